@@ -1,0 +1,15 @@
+#pragma once
+// The message sink of a running program: real message boxes, titled with
+// the application's name, as the class library showed them.
+
+#include "platform/mensajes.h"
+
+namespace plataforma {
+
+class SumideroCajas final : public SumideroMensajes {
+public:
+    void aviso(const QString& texto) override;
+    void error(const QString& texto) override;
+};
+
+} // namespace plataforma

@@ -1,0 +1,68 @@
+#include "platform/ficheros.h"
+
+#include "platform/codigo1252.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace plataforma {
+namespace {
+
+QString& base()
+{
+    static QString carpeta;
+    return carpeta;
+}
+
+QString componenteReal(const QDir& dir, const QString& parte)
+{
+    if (QFileInfo::exists(dir.filePath(parte)))
+        return parte;
+    const auto entradas =
+        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& e : entradas) {
+        if (e.compare(parte, Qt::CaseInsensitive) == 0)
+            return e;
+    }
+    return {};
+}
+
+} // namespace
+
+void establecerCarpetaBase(const QString& carpeta)
+{
+    base() = carpeta;
+}
+
+QString carpetaBase()
+{
+    return base().isEmpty() ? QDir::currentPath() : base();
+}
+
+QString resolverRuta(const QString& nombre)
+{
+    QString limpio = nombre;
+    limpio.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const bool absoluto = limpio.startsWith(QLatin1Char('/'));
+    QDir dir(absoluto ? QStringLiteral("/") : carpetaBase());
+    const QStringList partes = limpio.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    bool encontrado = true;
+    for (const QString& parte : partes) {
+        QString real;
+        if (encontrado && parte != QLatin1String(".") && parte != QLatin1String(".."))
+            real = componenteReal(dir, parte);
+        if (real.isEmpty()) {
+            encontrado = false;
+            real = parte;
+        }
+        dir.setPath(dir.filePath(real));
+    }
+    return QDir::cleanPath(dir.path());
+}
+
+QString resolverRuta(std::string_view nombre)
+{
+    return resolverRuta(desde1252(nombre));
+}
+
+} // namespace plataforma

@@ -1,0 +1,24 @@
+#pragma once
+// Data files are named as the programs always named them: relative to the
+// installation folder (the current folder), with '\' as separator and with
+// no regard to case ("CARRERA" and "carrera" are one file). Every data file
+// is opened through here.
+
+#include <QString>
+#include <string_view>
+
+namespace plataforma {
+
+// The folder every relative name is resolved against. Defaults to the
+// current folder at the time of the call.
+void establecerCarpetaBase(const QString& carpeta);
+QString carpetaBase();
+
+// The real path of `nombre` (bytes in Windows-1252, as the tables hold it).
+// Each component is matched exactly first, then without regard to case.
+// When nothing matches, the path is still returned with the unmatched
+// components as written, so callers can report it and creating works.
+QString resolverRuta(std::string_view nombre);
+QString resolverRuta(const QString& nombre);
+
+} // namespace plataforma

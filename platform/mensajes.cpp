@@ -1,0 +1,61 @@
+#include "platform/mensajes.h"
+
+#include <QStringList>
+#include <cstdio>
+
+namespace plataforma {
+namespace {
+
+SumideroConsola& consola()
+{
+    static SumideroConsola c;
+    return c;
+}
+
+SumideroMensajes*& actual()
+{
+    static SumideroMensajes* s = nullptr;
+    return s;
+}
+
+} // namespace
+
+void SumideroConsola::aviso(const QString& texto)
+{
+    std::fprintf(stderr, "%s\n", texto.toLocal8Bit().constData());
+}
+
+void SumideroConsola::error(const QString& texto)
+{
+    std::fprintf(stderr, "Error: %s\n", texto.toLocal8Bit().constData());
+}
+
+QStringList SumideroGrabador::textos() const
+{
+    QStringList l;
+    for (const auto& m : mensajes)
+        l << m.texto;
+    return l;
+}
+
+SumideroMensajes& sumidero()
+{
+    return actual() ? *actual() : consola();
+}
+
+void establecerSumidero(SumideroMensajes* s)
+{
+    actual() = s;
+}
+
+void mostrarMensaje(const QString& texto)
+{
+    sumidero().aviso(texto);
+}
+
+void mostrarError(const QString& texto)
+{
+    sumidero().error(texto);
+}
+
+} // namespace plataforma

@@ -1,0 +1,52 @@
+#pragma once
+// Where the programs' message boxes go. The programs show plain notices
+// (the class library's ShowMessage) and the default error box of an
+// uncaught error; both go through the current sink so that headless tests
+// record them instead of blocking.
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace plataforma {
+
+class SumideroMensajes {
+public:
+    virtual ~SumideroMensajes() = default;
+    // A notice with an OK button (ShowMessage).
+    virtual void aviso(const QString& texto) = 0;
+    // The default error box of an error that reached the class library.
+    virtual void error(const QString& texto) = 0;
+};
+
+// Writes to standard error; used before a GUI exists.
+class SumideroConsola final : public SumideroMensajes {
+public:
+    void aviso(const QString& texto) override;
+    void error(const QString& texto) override;
+};
+
+// Keeps every message in order; for tests.
+class SumideroGrabador final : public SumideroMensajes {
+public:
+    struct Mensaje {
+        bool esError;
+        QString texto;
+    };
+    void aviso(const QString& texto) override { mensajes.push_back({false, texto}); }
+    void error(const QString& texto) override { mensajes.push_back({true, texto}); }
+    std::vector<Mensaje> mensajes;
+    QStringList textos() const;
+    void vaciar() { mensajes.clear(); }
+};
+
+// The current sink; never null (the console sink until one is installed).
+SumideroMensajes& sumidero();
+// Installs `s` (not owned); nullptr restores the console sink.
+void establecerSumidero(SumideroMensajes* s);
+
+// Shortcuts.
+void mostrarMensaje(const QString& texto);
+void mostrarError(const QString& texto);
+
+} // namespace plataforma
