@@ -297,4 +297,48 @@ TEST(ListasInstaladas, EveryThemeBuildsItsSceneFromTheShippedLists)
     }
 }
 
+TEST(ListasInstaladas, EachThemeRendersItsBuildingAroundTheFigure)
+{
+    const QDir dir(QStringLiteral(SENDALIA_INSTALL_DIR));
+    if (!QFileInfo::exists(dir.filePath(QStringLiteral("segdxg1.DXG"))))
+        GTEST_SKIP() << "data set not generated";
+    dx::ListaImagenes comun;
+    ASSERT_TRUE(comun.cargar(dir.filePath(QStringLiteral("segdxg1.DXG"))).ok);
+    // Set SENDALIA_CAPTURAS to a folder to keep the frames as PNG.
+    const QString capturas = qEnvironmentVariable("SENDALIA_CAPTURAS");
+    struct {
+        int x, y;
+        const char* donde;
+    } const lugares[] = {{60, -100, "entrance"}, {100, -640, "middle corridor"},
+                         {-300, -1300, "upper corridor left"}, {700, -1300, "upper corridor right"}};
+    for (char l : {'H', 'I', 'C', 'N', 'A', 'P'}) {
+        const escena::TemaEscena* t = escena::temaPorLetra(l);
+        dx::ListaImagenes tema, deco;
+        ASSERT_TRUE(tema.cargar(dir.filePath(t->listaSprites)).ok);
+        const bool hayDeco = !t->listaDecoracion.isEmpty() && deco.cargar(dir.filePath(t->listaDecoracion)).ok;
+        prueba::AccionesGrabadas acciones;
+        escena::ConfigEscena c;
+        c.letraTema = l;
+        c.NombreCentro = QStringLiteral("IES Miguel de Cervantes");
+        c.textoUI = [](int n) { return QStringLiteral("Texto %1").arg(n); };
+        escena::Escena e(c, comun, tema, hayDeco ? &deco : nullptr, false, acciones);
+        dx::Superficie sup;
+        sup.inicializar();
+        for (const auto& lugar : lugares) {
+            e.PresentacionTexto = lugar.y == -100;
+            e.figura().x = lugar.x;
+            e.figura().y = lugar.y;
+            e.figura().mover(0);
+            e.figura().ponerZ(3); // as after the first click
+            for (int i = 0; i < 30; ++i)
+                e.fotograma(sup, QPoint(200, 200));
+            const QImage& img = sup.frontal();
+            // The figure's shirt in the middle of the screen.
+            EXPECT_EQ(img.pixel(512, 380), qRgb(196, 44, 40)) << l << " " << lugar.donde;
+            if (!capturas.isEmpty())
+                img.save(QStringLiteral("%1/%2_%3_%4.png").arg(capturas).arg(QLatin1Char(l)).arg(lugar.x).arg(lugar.y));
+        }
+    }
+}
+
 } // namespace
