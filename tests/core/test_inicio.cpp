@@ -167,3 +167,77 @@ TEST_F(Inicializacion, ABinaryOpenNeverCreatesTheFile)
 }
 
 } // namespace
+
+namespace {
+
+// A small but complete installation: every file the data layer reads, in
+// the order the start-up reads them, with no message and no abort.
+TEST_F(Inicializacion, LoadsACompleteFixtureInstallation)
+{
+    escribeLogo();
+    carpeta.escribir(QStringLiteral("puntos3"), ficheroPuntos());
+    carpeta.escribir(QStringLiteral("catVal/textos"), prueba::lineas({"Sortir", "S\xed"}));
+    const std::string lista = prueba::lineas({"-Familia", "uno", "dos"});
+    for (const char* n : {"COMUNIDA", "CARRERA", "FP", "FP2", "CUESGM", "certifica", "certificaH", "familias"})
+        carpeta.escribir(QString::fromLatin1(n), lista);
+    carpeta.escribir(QStringLiteral("LUGAR"), prueba::lineas({"01Universidad uno"}));
+    carpeta.escribir(QStringLiteral("COMUINT"), prueba::lineas({"Andalucia     http://a.es"}));
+    for (const char* n : {"LU1", "LU2", "LU3", "LU4"})
+        carpeta.escribir(QString::fromLatin1(n), prueba::lineas({"1Centro"}));
+    carpeta.escribir(QStringLiteral("dobles"), prueba::lineas({"01Doble", "   1001002"}));
+    std::string comarcas;
+    for (int n = 1; n <= 42; ++n)
+        comarcas += prueba::lineas({"4A" + std::string(n < 10 ? "0" : "") + std::to_string(n) + "Comarca"});
+    carpeta.escribir(QStringLiteral("comarcas"), comarcas);
+    carpeta.escribir(QStringLiteral("comarcasm"), prueba::lineas({"M101Zona"}));
+    for (const char* n : {"asignafp", "asignagm", "asignacar", "asignacarn", "asignaot"})
+        carpeta.escribir(QString::fromLatin1(n), prueba::lineas({"Cabecera", "3 Materia"}));
+    carpeta.escribir(QStringLiteral("datFPL2"), std::string(4 * MatrizCentros::bytesEnFichero, '\0'));
+
+    RepiteInicializaEnlace();
+    UsaCarpetaIdioma = true;
+    CarpetaIdioma = "catVal\\";
+    CargaTextos(CarpetaIdioma + "textos", TablaTextos);
+    AsignaTextos();
+    int n = 0;
+    CargaLista("COMUNIDA", TablaComunida, NumComunida, AnchoLista - 7);
+    CargaLugar("LUGAR", NumLugar);
+    CargaComuInt("COMUINT", NumComuInt);
+    CargaCentros("LU1", TablaLU1, CodigosLU1, NumLU1);
+    CargaCentros("LU2", TablaLU2, CodigosLU2, NumLU2);
+    CargaCentros("LU3", TablaLU3, CodigosLU3, NumLU3);
+    CargaCentros("LU4", TablaLU4, CodigosLU4, NumLU4);
+    CargaDobles("dobles", NumDobles);
+    CargaComarcas("comarcas", NumComarcas, 20);
+    CargaComarcasM("comarcasm", NumComarcasM, 25);
+    CargaLista("carrera", TablaCarrera, NumCarrera, AnchoLista);
+    CargaLista("FP", TablaFP, NumFP, AnchoCampo);
+    NumerosLinea familias{};
+    CargaListaMarcada("FP2", TablaFamiliasFP2, NumFamiliasFP2, familias, 60);
+    CargaAsignaturas("asignafp", AsignaturasFP);
+    CargaAsignaturas("asignagm", AsignaturasGM);
+    CargaAsignaCar("asignacar");
+    CargaAsignaCarN("asignacarn");
+    CargaAsignaOtras("asignaot");
+    CargaLista75("CUESGM", ListaTrabajo75, n, 75);
+    CargaDatFPL2("datFPL2");
+    CargaLista("certifica", TablaCertifica, NumCertifica, AnchoLista);
+    CargaLista90("certificaH", TablaCertificaH, NumCertificaH);
+    CargaListaDirecta("familias", ListaTrabajo, n);
+    CargaCodigos();
+
+    EXPECT_TRUE(prueba::grabador().mensajes.empty()) << prueba::avisos().front();
+    EXPECT_FALSE(Terminar);
+    EXPECT_EQ(TextoQ(2), QStringLiteral("Sí"));
+    EXPECT_EQ(NumComunida, 3);
+    EXPECT_EQ(TablaComunida[1].size(), 53u);
+    EXPECT_EQ(NumComarcas, 42);
+    EXPECT_EQ(NumFamiliasFP2, 1);
+    EXPECT_EQ(NumDobles, 1);
+    EXPECT_EQ(DificultadCarrera[1], 3);
+    EXPECT_EQ(WebComunidad[1], "http://a.es");
+    UsaCarpetaIdioma = false;
+    CarpetaIdioma.clear();
+}
+
+} // namespace
