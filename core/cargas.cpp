@@ -73,6 +73,22 @@ public:
         return true;
     }
 
+    // The first kind of failure when the file cannot be opened.
+    bool abrirOAvisar(std::string_view nombre)
+    {
+        if (abrir(nombre))
+            return true;
+        faltaFichero(nombre);
+        return false;
+    }
+
+    // The second kind.
+    void abrirOLanzar(std::string_view nombre)
+    {
+        if (!abrir(nombre))
+            errorApertura(nombre);
+    }
+
     bool siguiente(std::string_view& linea)
     {
         if (pos_ >= datos_.size())
@@ -123,8 +139,7 @@ template <class Tabla, class Forma>
 void cargaLineas(std::string_view nombre, Tabla& tabla, int& cuenta, Forma forma)
 {
     LectorLineas lector;
-    if (!lector.abrir(nombre)) {
-        faltaFichero(nombre);
+    if (!lector.abrirOAvisar(nombre)) {
         cuenta = 0;
         return;
     }
@@ -158,10 +173,8 @@ void cargaBloques(std::string_view nombre, Tabla& destino, std::size_t porBloque
                   FPrimera alaPrimera)
 {
     LectorLineas lector;
-    if (!lector.abrir(nombre)) {
-        faltaFichero(nombre);
+    if (!lector.abrirOAvisar(nombre))
         return;
-    }
     std::size_t i = 0;
     std::string_view linea;
     while (lector.siguiente(linea)) {
@@ -187,6 +200,15 @@ void cargaBloques(std::string_view nombre, Tabla& destino, std::size_t porBloque
 {
     cargaBloques(
         nombre, destino, porBloque, [](std::size_t) {}, [](std::size_t, const auto&) {});
+}
+
+// Little-endian values into fila[desde..hasta]; returns the next byte.
+template <class T, std::size_t N>
+const uchar* leeLE(const uchar* p, std::array<T, N>& fila, std::size_t desde, std::size_t hasta)
+{
+    for (std::size_t i = desde; i <= hasta; ++i, p += sizeof(T))
+        fila[i] = qFromLittleEndian<T>(p);
+    return p;
 }
 
 } // namespace
@@ -249,8 +271,7 @@ void CargaListaMarcada(std::string_view nombre, TablaLineas& tabla, int& cuenta,
                        int ancho)
 {
     LectorLineas lector;
-    if (!lector.abrir(nombre)) {
-        faltaFichero(nombre);
+    if (!lector.abrirOAvisar(nombre)) {
         cuenta = 0;
         return;
     }
@@ -273,10 +294,8 @@ void CargaListaMarcada(std::string_view nombre, TablaLineas& tabla, int& cuenta,
 void CargaTextos(std::string_view nombre, TablaLineas75& tabla)
 {
     LectorLineas lector;
-    if (!lector.abrir(nombre)) {
-        faltaFichero(nombre);
+    if (!lector.abrirOAvisar(nombre))
         return;
-    }
     tabla[0] = nombre;
     std::size_t n = 0;
     std::string_view linea;
@@ -321,8 +340,7 @@ void CargaComarcas(std::string_view nombre, int& cuenta, int ancho)
     constexpr int kComarcasMapa = 41; // one line per comarca of the map
     constexpr int kMaximo = 60;
     LectorLineas lector;
-    if (!lector.abrir(nombre))
-        errorApertura(nombre);
+    lector.abrirOLanzar(nombre);
     std::string_view linea;
     for (int n = 1; n <= kComarcasMapa; ++n) {
         if (!lector.siguiente(linea))
@@ -352,8 +370,7 @@ void CargaComarcasM(std::string_view nombre, int& cuenta, int ancho)
     constexpr std::size_t kZonas = 28;
     constexpr std::size_t kLineasPorZona = 3;
     LectorLineas lector;
-    if (!lector.abrir(nombre))
-        errorApertura(nombre);
+    lector.abrirOLanzar(nombre);
     NombresZonas[0].vaciar();
     std::array<int, kMaximo + 1> zona{};
     std::size_t n = 0;
@@ -381,8 +398,7 @@ void CargaComarcasM(std::string_view nombre, int& cuenta, int ancho)
 void CargaLugar(std::string_view nombre, int& cuenta)
 {
     LectorLineas lector;
-    if (!lector.abrir(nombre))
-        errorApertura(nombre);
+    lector.abrirOLanzar(nombre);
     TablaLugar[0] = nombre;
     std::size_t k = 0;
     std::string_view linea;
@@ -399,8 +415,7 @@ void CargaLugar(std::string_view nombre, int& cuenta)
 void CargaComuInt(std::string_view nombre, int& cuenta)
 {
     LectorLineas lector;
-    if (!lector.abrir(nombre))
-        errorApertura(nombre);
+    lector.abrirOLanzar(nombre);
     std::size_t k = 0;
     std::string_view linea;
     while (k < TablaLineas::capacidad && lector.siguiente(linea))
@@ -413,8 +428,7 @@ void CargaDobles(std::string_view nombre, int& cuenta)
     constexpr std::size_t kGrupos = 200;
     constexpr std::size_t kDetalles = 25;
     LectorLineas lector;
-    if (!lector.abrir(nombre)) {
-        faltaFichero(nombre);
+    if (!lector.abrirOAvisar(nombre)) {
         cuenta = 0;
         return;
     }
@@ -461,8 +475,7 @@ void CargaCentros(std::string_view nombre, TablaLineas& tabla, CodigosCentros& c
 {
     constexpr int kPiezas = 10; // title numbers per centre
     LectorLineas lector;
-    if (!lector.abrir(nombre)) {
-        faltaFichero(nombre);
+    if (!lector.abrirOAvisar(nombre)) {
         cuenta = 0;
         return;
     }
@@ -492,10 +505,7 @@ void DecodificaMatrizCentros(const char* datos, MatrizCentros& destino)
 {
     const auto* p = reinterpret_cast<const uchar*>(datos);
     for (std::size_t t = 1; t <= MatrizCentros::filas; ++t)
-        for (std::size_t c = 0; c < MatrizCentros::columnas; ++c) {
-            destino.fila[t][c] = qFromLittleEndian<quint16>(p);
-            p += 2;
-        }
+        p = leeLE(p, destino.fila[t], 0, MatrizCentros::columnas - 1);
 }
 
 void CargaDatFPL2(std::string_view nombre)
@@ -527,10 +537,7 @@ void CargaPuntos(std::string_view nombre)
         errorLectura(nombre);
     const auto* p = reinterpret_cast<const uchar*>(datos.constData());
     for (std::size_t x = 1; x <= RegPuntos::filas; ++x)
-        for (std::size_t i = 1; i <= RegPuntos::enteros; ++i) {
-            Puntos3.v[x][i] = qFromLittleEndian<qint32>(p);
-            p += 4;
-        }
+        p = leeLE(p, Puntos3.v[x], 1, RegPuntos::enteros);
 }
 
 void CargaCodigos()
