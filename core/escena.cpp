@@ -11,8 +11,7 @@ namespace escena {
 
 namespace {
 
-int redondear(double v)
-{
+int redondear(double v) {
     return static_cast<int>(std::lround(v));
 }
 
@@ -20,15 +19,18 @@ const QString kAno = QStringLiteral("2009-2010");
 
 } // namespace
 
-const TemaEscena* temaPorLetra(char letra)
-{
+const TemaEscena* temaPorLetra(char letra) {
     static const TemaEscena temas[] = {
         {'H', QStringLiteral("china.DXG"), {}, {}},
         {'I', QStringLiteral("inca.DXG"), {}, {}},
-        {'C', QStringLiteral("casti.DXG"), QStringLiteral("antorcha.dxg"), QStringLiteral("nieve.dxw")},
-        {'N', QStringLiteral("nieve.DXG"), QStringLiteral("antorcha.dxg"), QStringLiteral("nieve.dxw")},
-        {'A', QStringLiteral("AZTECA.DXG"), QStringLiteral("antorcha.dxg"), QStringLiteral("inicio.dxw")},
-        {'P', QStringLiteral("prehis.dxg"), QStringLiteral("antorcha.dxg"), QStringLiteral("inicio.dxw")},
+        {'C', QStringLiteral("casti.DXG"), QStringLiteral("antorcha.dxg"),
+         QStringLiteral("nieve.dxw")},
+        {'N', QStringLiteral("nieve.DXG"), QStringLiteral("antorcha.dxg"),
+         QStringLiteral("nieve.dxw")},
+        {'A', QStringLiteral("AZTECA.DXG"), QStringLiteral("antorcha.dxg"),
+         QStringLiteral("inicio.dxw")},
+        {'P', QStringLiteral("prehis.dxg"), QStringLiteral("antorcha.dxg"),
+         QStringLiteral("inicio.dxw")},
     };
     for (const auto& t : temas)
         if (t.letra == letra)
@@ -41,8 +43,7 @@ const TemaEscena* temaPorLetra(char letra)
 Escena::Escena(const ConfigEscena& config, const dx::ListaImagenes& comun,
                const dx::ListaImagenes& tema, const dx::ListaImagenes* decoracion, bool hayOndas,
                AccionesEscena& acciones)
-    : config_(config), comun_(comun), tema_(tema), acciones_(acciones)
-{
+    : config_(config), comun_(comun), tema_(tema), acciones_(acciones) {
     if (!config_.textoUI)
         config_.textoUI = [](int) { return QString(); };
     const Ritmo r = ritmoPorMHz(config_.mhz);
@@ -55,14 +56,12 @@ Escena::Escena(const ConfigEscena& config, const dx::ListaImagenes& comun,
     prepararTextos();
 }
 
-Escena::~Escena()
-{
+Escena::~Escena() {
     motor_.vaciar();
 }
 
 dx::SpriteImagen& Escena::coloca(const dx::ListaImagenes& lista, const QString& nombre, double x,
-                                 int z, double y)
-{
+                                 int z, double y) {
     auto& s = motor_.crear<dx::SpriteImagen>();
     s.ponerImagen(&lista.requerir(nombre));
     s.x = x;
@@ -71,8 +70,7 @@ dx::SpriteImagen& Escena::coloca(const dx::ListaImagenes& lista, const QString& 
     return s;
 }
 
-void Escena::construir(const dx::ListaImagenes* decoracion)
-{
+void Escena::construir(const dx::ListaImagenes* decoracion) {
     const auto& T = tema_;
     const auto& C = comun_;
     auto fondo = &motor_.crear<dx::SpriteFondo>();
@@ -91,16 +89,31 @@ void Escena::construir(const dx::ListaImagenes* decoracion)
             coloca(T, n, p.x, z, p.y);
     };
     const QString paredEx = QStringLiteral("paredEx");
-    varias(paredEx, 0, {{68, -1462}, {-1125, -1462}, {-1382, -1462}, {1250, -1462}, {68, -942},
-                        {-1125, -939}, {-1382, -939}, {1262, -939}, {1519, -939}});
+    varias(paredEx, 0,
+           {{68, -1462},
+            {-1125, -1462},
+            {-1382, -1462},
+            {1250, -1462},
+            {68, -942},
+            {-1125, -939},
+            {-1382, -939},
+            {1262, -939},
+            {1519, -939}});
     varias(paredEx, 3, {{-657, -416}, {-914, -416}, {536, -416}, {793, -416}, {1050, -416}});
     varias(paredEx, 4, {{515, 107}, {258, 107}, {1, 107}, {-256, 107}, {-513, 107}, {-770, 107}});
-    varias(QStringLiteral("lateral1"), 5, {{195, -1403}, {1200, -1403}, {-1025, -1403}, {-1025, -880},
-                                           {-670, -880}, {950, -880}, {-400, -357}, {400, -357}});
+    varias(QStringLiteral("lateral1"), 5,
+           {{195, -1403},
+            {1200, -1403},
+            {-1025, -1403},
+            {-1025, -880},
+            {-670, -880},
+            {950, -880},
+            {-400, -357},
+            {400, -357}});
     coloca(T, QStringLiteral("lateral2"), 195, 4, -1124);
     coloca(T, QStringLiteral("lateral2"), 1200, 5, -1124);
-    varias(QStringLiteral("lateral2"), -1, {{-1025, -1124}, {-1025, -601}, {-670, -601}, {950, -601},
-                                            {-400, -78}, {400, -78}});
+    varias(QStringLiteral("lateral2"), -1,
+           {{-1025, -1124}, {-1025, -601}, {-670, -601}, {950, -601}, {-400, -78}, {400, -78}});
     const QString paredUp = QStringLiteral("paredUp");
     coloca(T, paredUp, -868, 4, -1462);
     paredArriba_ = &coloca(T, paredUp, 325, 4, -1462);
@@ -108,13 +121,16 @@ void Escena::construir(const dx::ListaImagenes* decoracion)
     coloca(T, paredUp, 325, 4, -939);
     paredCentro_ = &coloca(T, paredUp, -868, 4, -939);
     coloca(T, paredUp, -400, 4, -416);
-    varias(QStringLiteral("pared"), 0, {{-868, -1331}, {325, -1331}, {-868, -808}, {325, -808}, {-400, -285}});
+    varias(QStringLiteral("pared"), 0,
+           {{-868, -1331}, {325, -1331}, {-868, -808}, {325, -808}, {-400, -285}});
     const double xArriba[6] = {-823, -475, -142, 372, 717, 1051};
     for (int k = 0; k < 6; ++k)
-        puertasArriba_[static_cast<size_t>(k)] = &coloca(T, QStringLiteral("puertab"), xArriba[k], 2, -1331);
+        puertasArriba_[static_cast<size_t>(k)] =
+            &coloca(T, QStringLiteral("puertab"), xArriba[k], 2, -1331);
     const double xCentro[3] = {-165, 365, 100};
     for (int k = 0; k < 3; ++k)
-        puertasCentro_[static_cast<size_t>(k)] = &coloca(T, QStringLiteral("puertaB"), xCentro[k], 0, -808);
+        puertasCentro_[static_cast<size_t>(k)] =
+            &coloca(T, QStringLiteral("puertaB"), xCentro[k], 0, -808);
     estatuas_[0] = &coloca(T, QStringLiteral("faraon1"), -260, 2, -800);
     estatuas_[1] = &coloca(T, QStringLiteral("faraon1"), 558, 2, -800);
     coloca(T, QStringLiteral("pedestal"), -308, 2, -673);
@@ -127,7 +143,8 @@ void Escena::construir(const dx::ListaImagenes* decoracion)
     coloca(T, QStringLiteral("rotulo1"), 855, 5, -700);
     coloca(T, QStringLiteral("rotulo2"), 380, 5, 70);
     coloca(T, QStringLiteral("rotulo2"), -545, 6, -700);
-    varias(QStringLiteral("tabla1"), 5, {{-40, -330}, {-198, -835}, {325, -835}, {63, -835}, {-510, -850}, {680, -850}});
+    varias(QStringLiteral("tabla1"), 5,
+           {{-40, -330}, {-198, -835}, {325, -835}, {63, -835}, {-510, -850}, {680, -850}});
     for (double x : xArriba)
         coloca(T, QStringLiteral("tabla1"), x - 35, 5, -1370);
     lupa_ = &coloca(C, QStringLiteral("lupa"), -200, 3, -1127);
@@ -138,10 +155,12 @@ void Escena::construir(const dx::ListaImagenes* decoracion)
     capa_ = &coloca(T, QStringLiteral("zoom"), -1700, 3, -1700);
 
     // Every picture the steps switch to must exist now, not mid-walk.
-    for (const char* n : {"manup", "manupder", "manupizq", "mandown", "mandoder", "mandoizq", "mander", "manizq"})
+    for (const char* n :
+         {"manup", "manupder", "manupizq", "mandown", "mandoder", "mandoizq", "mander", "manizq"})
         for (int k = 1; k <= 10; ++k)
             C.requerir(QString::asprintf("%s%02d", n, k));
-    for (const char* n : {"lupa2", "puertaS2", "diana2", "puerta2", "circ1", "circ2", "circ3", "circ4", "circ5", "circ6"})
+    for (const char* n : {"lupa2", "puertaS2", "diana2", "puerta2", "circ1", "circ2", "circ3",
+                          "circ4", "circ5", "circ6"})
         C.requerir(QString::fromLatin1(n));
     for (const char* n : {"faraon2", "puer3"})
         T.requerir(QString::fromLatin1(n));
@@ -172,8 +191,7 @@ void Escena::construir(const dx::ListaImagenes* decoracion)
 
 // ---------------------------------------------------------------- texts
 
-void Escena::prepararTextos()
-{
+void Escena::prepararTextos() {
     const QString times = QStringLiteral("Times New Roman");
     auto fuente = [&](int tam, bool negrita) {
         QFont f(times);
@@ -190,8 +208,8 @@ void Escena::prepararTextos()
     // Find a sign by picture and position.
     auto rotulo = [&](const QString& nombre, double x, double y) -> const dx::Sprite* {
         for (const dx::Sprite* s : motor_.ordenDibujo()) {
-            if (s->x == x && s->y == y && s->imagenActual()
-                && s->imagenActual()->nombre().compare(nombre, Qt::CaseInsensitive) == 0)
+            if (s->x == x && s->y == y && s->imagenActual() &&
+                s->imagenActual()->nombre().compare(nombre, Qt::CaseInsensitive) == 0)
                 return s;
         }
         return nullptr;
@@ -243,8 +261,7 @@ void Escena::prepararTextos()
     anadir(rotulo(r1, 855, -700), t(511), 0, -6, false);
 }
 
-void Escena::dibujarTextos(QPainter& p)
-{
+void Escena::dibujarTextos(QPainter& p) {
     const int fx = redondear(figura_->x);
     const int fy = redondear(figura_->y);
     const QRect ventana(0, 0, motor_.ancho(), motor_.alto());
@@ -252,8 +269,10 @@ void Escena::dibujarTextos(QPainter& p)
     p.setFont(fuente16_);
     for (const auto& t : textos_) {
         // TextoCentradoX / TextoCentradoY, then the table's offset.
-        const int x = redondear(t.rotulo->x) + t.rotulo->ancho / 2 - fx - t.tam.width() / 2 + 476 + t.dx;
-        const int y = redondear(t.rotulo->y) + t.rotulo->alto / 2 - fy - t.tam.height() / 2 + 300 + t.dy;
+        const int x =
+            redondear(t.rotulo->x) + t.rotulo->ancho / 2 - fx - t.tam.width() / 2 + 476 + t.dx;
+        const int y =
+            redondear(t.rotulo->y) + t.rotulo->alto / 2 - fy - t.tam.height() / 2 + 300 + t.dy;
         if (!ventana.intersects(QRect(x, y - 1, t.tam.width(), t.tam.height() + 1)))
             continue;
         if (t.grande != grande) {
@@ -273,8 +292,7 @@ void Escena::dibujarTextos(QPainter& p)
             p.drawText(567, 225 + 12 * i + fm.ascent(), TextosBocadillo[static_cast<size_t>(i)]);
 }
 
-void Escena::presentacion(QPainter& p)
-{
+void Escena::presentacion(QPainter& p) {
     const QString& nombre = config_.NombreCentro;
     ++ContadorLetras;
     if (ContadorLetras >= fotogramasPorLetra_) {
@@ -306,8 +324,7 @@ void Escena::presentacion(QPainter& p)
 
 // ---------------------------------------------------------------- frame
 
-void Escena::fotograma(dx::Superficie& sup, QPoint raton)
-{
+void Escena::fotograma(dx::Superficie& sup, QPoint raton) {
     if (!sup.puedeDibujar() || preguntaAbierta_)
         return;
     ++fotogramas_;
@@ -357,8 +374,7 @@ void Escena::fotograma(dx::Superficie& sup, QPoint raton)
     sup.voltear();
 }
 
-bool Escena::preguntarSalida()
-{
+bool Escena::preguntarSalida() {
     if (preguntaAbierta_)
         return false;
     preguntaAbierta_ = true;
@@ -367,8 +383,7 @@ bool Escena::preguntarSalida()
     return fin;
 }
 
-void Escena::accionesZona()
-{
+void Escena::accionesZona() {
     if (EnZonaDejar && !ZonaDejarHecha) {
         EnZonaDejar = false;
         ZonaDejarHecha = true;
@@ -392,14 +407,12 @@ void Escena::accionesZona()
     }
 }
 
-bool Escena::sobre(const dx::Sprite& s) const
-{
-    return s.x <= RatonMundoX && RatonMundoX <= s.x + s.ancho && s.y <= RatonMundoY
-        && RatonMundoY <= s.y + s.alto;
+bool Escena::sobre(const dx::Sprite& s) const {
+    return s.x <= RatonMundoX && RatonMundoX <= s.x + s.ancho && s.y <= RatonMundoY &&
+           RatonMundoY <= s.y + s.alto;
 }
 
-void Escena::hover()
-{
+void Escena::hover() {
     bool alguno = SobreLupa || SobreSalida;
     for (bool b : SobrePuertaCentro)
         alguno = alguno || b;
@@ -411,11 +424,13 @@ void Escena::hover()
 
     SobreMapa = RatonMundoX <= lupa_->x && RatonMundoY >= lupa_->y;
     SobreLupa = sobre(*lupa_);
-    lupa_->ponerImagen(&comun_.requerir(SobreLupa ? QStringLiteral("lupa2") : QStringLiteral("lupa")));
+    lupa_->ponerImagen(
+        &comun_.requerir(SobreLupa ? QStringLiteral("lupa2") : QStringLiteral("lupa")));
     if (SobreLupa)
         mano();
     SobreSalida = sobre(*salida_);
-    salida_->ponerImagen(&comun_.requerir(SobreSalida ? QStringLiteral("puertaS2") : QStringLiteral("puertaS")));
+    salida_->ponerImagen(
+        &comun_.requerir(SobreSalida ? QStringLiteral("puertaS2") : QStringLiteral("puertaS")));
     if (SobreSalida)
         mano();
     const QString puerta2 = QStringLiteral("puerta2");
@@ -431,9 +446,11 @@ void Escena::hover()
             if (k == 1 || k == 2)
                 estatuas_[1]->ponerImagen(&tema_.requerir(QStringLiteral("faraon2")));
         } else {
-            p.ponerImagen(&tema_.requerir(k == 2 ? QStringLiteral("puertab") : QStringLiteral("puertaB")));
+            p.ponerImagen(
+                &tema_.requerir(k == 2 ? QStringLiteral("puertab") : QStringLiteral("puertaB")));
             if (k < 2)
-                estatuas_[static_cast<size_t>(k)]->ponerImagen(&tema_.requerir(QStringLiteral("faraon1")));
+                estatuas_[static_cast<size_t>(k)]->ponerImagen(
+                    &tema_.requerir(QStringLiteral("faraon1")));
         }
     }
     for (int k = 0; k < 6; ++k) {
@@ -448,8 +465,7 @@ void Escena::hover()
 
 // ---------------------------------------------------------------- pointer
 
-void Escena::clic(QPoint raton)
-{
+void Escena::clic(QPoint raton) {
     if (preguntaAbierta_)
         return;
     PresentacionPaseo = false;
@@ -498,8 +514,7 @@ void Escena::clic(QPoint raton)
     figura_->ponerZ(3);
 }
 
-void Escena::elegirNuevaPuerta()
-{
+void Escena::elegirNuevaPuerta() {
     // Only the latest choice counts: the screen that opens is the door the
     // figure walks through.
     PuertaArribaElegida.fill(false);
@@ -508,8 +523,7 @@ void Escena::elegirNuevaPuerta()
     SaliendoPuertaArriba = SaliendoPuertaCentro = false;
 }
 
-void Escena::dobleClic()
-{
+void Escena::dobleClic() {
     if (preguntaAbierta_)
         return;
     for (int k = 0; k < 3; ++k) {
@@ -536,19 +550,16 @@ void Escena::dobleClic()
 // ---------------------------------------------------------------- ring
 
 TSeleccionSprite::TSeleccionSprite(dx::MotorSprites& motor, Escena& escena)
-    : dx::SpriteImagen(motor), e_(escena)
-{
+    : dx::SpriteImagen(motor), e_(escena) {
     ponerImagen(&e_.comun(QStringLiteral("circ1")));
 }
 
-void TSeleccionSprite::dibujar(QPainter& p, QPointF d)
-{
+void TSeleccionSprite::dibujar(QPainter& p, QPointF d) {
     dx::SpriteImagen::dibujar(p, d);
     avanzar();
 }
 
-void TSeleccionSprite::avanzar()
-{
+void TSeleccionSprite::avanzar() {
     if (registro && imagen())
         registro->push_back(imagen()->nombre());
     const int c = e_.ContadorAnillo;

@@ -85,8 +85,8 @@ public:
     // picture throws std::runtime_error: the caller falls back to the
     // static menu.
     Escena(const ConfigEscena& config, const dx::ListaImagenes& comun,
-           const dx::ListaImagenes& tema, const dx::ListaImagenes* decoracion,
-           bool hayOndas, AccionesEscena& acciones);
+           const dx::ListaImagenes& tema, const dx::ListaImagenes* decoracion, bool hayOndas,
+           AccionesEscena& acciones);
     ~Escena();
     Escena(const Escena&) = delete;
     Escena& operator=(const Escena&) = delete;

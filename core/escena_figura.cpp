@@ -8,8 +8,7 @@ namespace escena {
 
 namespace {
 
-int redondear(double v)
-{
+int redondear(double v) {
     return static_cast<int>(std::lround(v));
 }
 
@@ -29,21 +28,18 @@ constexpr Combinacion kCombinaciones[] = {
 } // namespace
 
 TPlayerSprite::TPlayerSprite(dx::MotorSprites& motor, Escena& escena)
-    : dx::SpriteImagen(motor), e_(escena)
-{
+    : dx::SpriteImagen(motor), e_(escena) {
     mostrar(QStringLiteral("mandown01"));
     x = 60;
     y = 0;
     ponerZ(2);
 }
 
-void TPlayerSprite::mostrar(const QString& nombre)
-{
+void TPlayerSprite::mostrar(const QString& nombre) {
     ponerImagen(&e_.comun(nombre));
 }
 
-void TPlayerSprite::mover(double n)
-{
+void TPlayerSprite::mover(double n) {
     dx::SpriteImagen::mover(n);
     Escena& e = e_;
     e.FiguraX = redondear(x);
@@ -89,8 +85,9 @@ void TPlayerSprite::mover(double n)
         QStringLiteral("    Es mejor seguir "), QStringLiteral("    estudiando.")};
     for (int i = 0; i < 4; ++i) {
         const int n = lineas[static_cast<size_t>(i)];
-        e.TextosBocadillo[static_cast<size_t>(i)] =
-            n == 0 ? QString() : n < 0 ? perdido[i] : e.config_.textoUI(n);
+        e.TextosBocadillo[static_cast<size_t>(i)] = n == 0  ? QString()
+                                                    : n < 0 ? perdido[i]
+                                                            : e.config_.textoUI(n);
     }
     e.bocadillo_->visible = lineas[0] != 0;
 
@@ -258,13 +255,12 @@ void TPlayerSprite::mover(double n)
     camara();
 }
 
-void TPlayerSprite::caminar(double n)
-{
+void TPlayerSprite::caminar(double n) {
     Escena& e = e_;
     const double paso = e.PasoFigura * n;
     for (const auto& c : kCombinaciones) {
-        if (e.AndaArriba != c.arriba || e.AndaAbajo != c.abajo || e.AndaDerecha != c.derecha
-            || e.AndaIzquierda != c.izquierda)
+        if (e.AndaArriba != c.arriba || e.AndaAbajo != c.abajo || e.AndaDerecha != c.derecha ||
+            e.AndaIzquierda != c.izquierda)
             continue;
         if (c.arriba)
             y -= paso;
@@ -311,8 +307,7 @@ void TPlayerSprite::caminar(double n)
     e.bocadillo_->y = y - 90;
 }
 
-void TPlayerSprite::paredes()
-{
+void TPlayerSprite::paredes() {
     Escena& e = e_;
     const int fx = e.FiguraX;
     const int fy = e.FiguraY;
@@ -334,8 +329,7 @@ void TPlayerSprite::paredes()
         tope(fy <= -1346, fy >= -1345);
 }
 
-void TPlayerSprite::camara()
-{
+void TPlayerSprite::camara() {
     auto& m = motor();
     m.desplazamiento = QPointF(m.ancho() / 2 - x - ancho / 2, m.alto() / 2 - y - alto / 2);
 }

@@ -7,13 +7,13 @@
 
 namespace escena::medidas {
 
-inline constexpr QSize Figura{72, 168};      // the camera offsets 476 and 300 assume it
-inline constexpr QSize Puerta{150, 150};     // band X + 10 .. X + 90
-inline constexpr QSize Pared{1200, 150};     // wall face holding the doors
-inline constexpr QSize ParedUp{1200, 131};   // wall top, down to the doors' top
-inline constexpr QSize ParedEx{257, 520};    // outer wall block
-inline constexpr QSize Lateral{60, 279};     // side wall
-inline constexpr QSize Fondo{128, 128};      // floor tile
+inline constexpr QSize Figura{72, 168};    // the camera offsets 476 and 300 assume it
+inline constexpr QSize Puerta{150, 150};   // band X + 10 .. X + 90
+inline constexpr QSize Pared{1200, 150};   // wall face holding the doors
+inline constexpr QSize ParedUp{1200, 131}; // wall top, down to the doors' top
+inline constexpr QSize ParedEx{257, 520};  // outer wall block
+inline constexpr QSize Lateral{60, 279};   // side wall
+inline constexpr QSize Fondo{128, 128};    // floor tile
 inline constexpr QSize Estatua{96, 128};
 inline constexpr QSize Pedestal{200, 56};
 inline constexpr QSize Rotulos{300, 70};
@@ -25,8 +25,8 @@ inline constexpr QSize Salida{46, 46};
 inline constexpr QSize Diana{9, 9};
 inline constexpr QSize Anillo{44, 22};
 inline constexpr QSize Bocadillo{240, 92};
-inline constexpr QSize Capa{820, 420};       // the overlay "zoom"
-inline constexpr QSize Antorcha{40, 80};     // per frame
+inline constexpr QSize Capa{820, 420};   // the overlay "zoom"
+inline constexpr QSize Antorcha{40, 80}; // per frame
 inline constexpr int FotogramasAntorcha = 4;
 inline constexpr QSize Espada{64, 96};
 inline constexpr QSize Payaso{72, 120};

@@ -5,8 +5,7 @@
 
 namespace escena {
 
-Ritmo ritmoPorMHz(int mhz)
-{
+Ritmo ritmoPorMHz(int mhz) {
     if (mhz < 400)
         return {0.25, 66, 5};
     if (mhz < 600)
@@ -20,22 +19,19 @@ Ritmo ritmoPorMHz(int mhz)
     return {0.2, 25, 20};
 }
 
-int fotogramasPorLetra(int pausaLetras)
-{
+int fotogramasPorLetra(int pausaLetras) {
     const int q = pausaLetras / 9;
     return q < 1 ? 1 : q;
 }
 
-int anguloClic(int h, int v, int anterior)
-{
+int anguloClic(int h, int v, int anterior) {
     if (v == 0)
         return anterior;
     const double a = std::atan(static_cast<double>(h) / static_cast<double>(v)) * 57.0;
     return std::abs(static_cast<int>(std::lround(a)));
 }
 
-Direcciones direccionesClic(int destinoX, int destinoY, int figuraX, int figuraY, int angulo)
-{
+Direcciones direccionesClic(int destinoX, int destinoY, int figuraX, int figuraY, int angulo) {
     Direcciones d;
     if (destinoY == figuraY)
         return d;
@@ -52,8 +48,7 @@ Direcciones direccionesClic(int destinoX, int destinoY, int figuraX, int figuraY
     return d;
 }
 
-std::array<int, 4> lineasBocadillo(int x, int y)
-{
+std::array<int, 4> lineasBocadillo(int x, int y) {
     std::array<int, 4> l{0, 0, 0, 0};
     if (y >= -260)
         l = {38, 448, 449, 640};

@@ -8,27 +8,23 @@
 
 namespace dx {
 
-Entrada::~Entrada()
-{
+Entrada::~Entrada() {
     if (joystick_ >= 0)
         ::close(joystick_);
 }
 
-void Entrada::teclaPulsada(int tecla)
-{
+void Entrada::teclaPulsada(int tecla) {
     if (std::find(teclasPulsadas_.begin(), teclasPulsadas_.end(), tecla) == teclasPulsadas_.end())
         teclasPulsadas_.push_back(tecla);
     recalcular();
 }
 
-void Entrada::teclaSoltada(int tecla)
-{
+void Entrada::teclaSoltada(int tecla) {
     std::erase(teclasPulsadas_, tecla);
     recalcular();
 }
 
-bool Entrada::abrirJoystick(int numero)
-{
+bool Entrada::abrirJoystick(int numero) {
     if (joystick_ >= 0)
         return true;
     const QByteArray ruta = "/dev/input/js" + QByteArray::number(numero);
@@ -36,8 +32,7 @@ bool Entrada::abrirJoystick(int numero)
     return joystick_ >= 0;
 }
 
-void Entrada::eventoEje(int eje, int valor)
-{
+void Entrada::eventoEje(int eje, int valor) {
     // Scale to the range and apply the dead zone.
     const long escalado = static_cast<long>(valor) * rango / 32767;
     const bool menos = escalado < -zonaMuerta;
@@ -52,8 +47,7 @@ void Entrada::eventoEje(int eje, int valor)
     recalcular();
 }
 
-void Entrada::eventoBoton(int numero, bool pulsado)
-{
+void Entrada::eventoBoton(int numero, bool pulsado) {
     if (numero < 0 || numero >= NumBotones)
         return;
     const auto i = static_cast<size_t>(Estado::Boton1) + static_cast<size_t>(numero);
@@ -61,8 +55,7 @@ void Entrada::eventoBoton(int numero, bool pulsado)
     recalcular();
 }
 
-void Entrada::leer()
-{
+void Entrada::leer() {
     if (joystick_ >= 0) {
         js_event ev{};
         while (::read(joystick_, &ev, sizeof ev) == static_cast<ssize_t>(sizeof ev)) {
@@ -76,15 +69,13 @@ void Entrada::leer()
     recalcular();
 }
 
-void Entrada::borrarBotones()
-{
+void Entrada::borrarBotones() {
     // Until the next read: a held button is down again then.
     for (size_t i = static_cast<size_t>(Estado::Boton1); i < estados_.size(); ++i)
         estados_[i] = false;
 }
 
-void Entrada::recalcular()
-{
+void Entrada::recalcular() {
     std::array<bool, NumEstados> teclado{};
     for (int t : teclasPulsadas_) {
         auto it = teclas_.find(t);

@@ -20,7 +20,9 @@ enum class Estado : int {
 };
 inline constexpr int NumBotones = 32;
 inline constexpr int NumEstados = 4 + NumBotones;
-inline Estado boton(int k) { return static_cast<Estado>(static_cast<int>(Estado::Boton1) + k - 1); }
+inline Estado boton(int k) {
+    return static_cast<Estado>(static_cast<int>(Estado::Boton1) + k - 1);
+}
 
 class Entrada final {
 public:
@@ -40,7 +42,7 @@ public:
     int zonaMuerta = 50;
     int rango = 1000;
     // Raw joystick events, as the device gives them (also for tests).
-    void eventoEje(int eje, int valor); // valor in -32767..32767
+    void eventoEje(int eje, int valor);         // valor in -32767..32767
     void eventoBoton(int numero, bool pulsado); // numero from 0
 
     // Reads pending joystick events and makes the states current.

@@ -4,16 +4,14 @@
 
 namespace dx::detalle {
 
-bool Lector::u8(std::uint8_t& v)
-{
+bool Lector::u8(std::uint8_t& v) {
     if (restantes() < 1)
         return false;
     v = static_cast<std::uint8_t>(datos_[pos_++]);
     return true;
 }
 
-bool Lector::u16(std::uint16_t& v)
-{
+bool Lector::u16(std::uint16_t& v) {
     std::uint8_t a = 0, b = 0;
     if (restantes() < 2 || !u8(a) || !u8(b))
         return false;
@@ -21,8 +19,7 @@ bool Lector::u16(std::uint16_t& v)
     return true;
 }
 
-bool Lector::u32(std::uint32_t& v)
-{
+bool Lector::u32(std::uint32_t& v) {
     std::uint16_t a = 0, b = 0;
     if (restantes() < 4 || !u16(a) || !u16(b))
         return false;
@@ -30,8 +27,7 @@ bool Lector::u32(std::uint32_t& v)
     return true;
 }
 
-bool Lector::bytes(std::uint32_t n, QByteArray& v)
-{
+bool Lector::bytes(std::uint32_t n, QByteArray& v) {
     if (static_cast<qsizetype>(n) > restantes())
         return false;
     v = datos_.mid(pos_, static_cast<qsizetype>(n));
@@ -39,20 +35,17 @@ bool Lector::bytes(std::uint32_t n, QByteArray& v)
     return true;
 }
 
-void Escritor::u16(std::uint16_t v)
-{
+void Escritor::u16(std::uint16_t v) {
     u8(static_cast<std::uint8_t>(v & 0xFF));
     u8(static_cast<std::uint8_t>(v >> 8));
 }
 
-void Escritor::u32(std::uint32_t v)
-{
+void Escritor::u32(std::uint32_t v) {
     u16(static_cast<std::uint16_t>(v & 0xFFFF));
     u16(static_cast<std::uint16_t>(v >> 16));
 }
 
-bool leerNombre(Lector& l, QString& nombre)
-{
+bool leerNombre(Lector& l, QString& nombre) {
     std::uint8_t n = 0;
     QByteArray b;
     if (!l.u8(n) || n == 0 || n > MaxLongitudNombre || !l.bytes(n, b))
@@ -61,8 +54,7 @@ bool leerNombre(Lector& l, QString& nombre)
     return true;
 }
 
-bool escribirNombre(Escritor& e, const QString& nombre)
-{
+bool escribirNombre(Escritor& e, const QString& nombre) {
     const std::string b = plataforma::a1252(nombre);
     if (b.empty() || b.size() > MaxLongitudNombre || plataforma::desde1252(b) != nombre)
         return false;

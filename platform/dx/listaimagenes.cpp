@@ -14,11 +14,8 @@ using detalle::Lector;
 
 ImagenDX::ImagenDX(QString nombre, const QImage& imagen, int anchoPatron, int altoPatron,
                    bool transparente, QColor colorTransparente)
-    : nombre_(std::move(nombre)),
-      original_(imagen),
-      transparente_(transparente),
-      colorTransparente_(colorTransparente)
-{
+    : nombre_(std::move(nombre)), original_(imagen), transparente_(transparente),
+      colorTransparente_(colorTransparente) {
     imagen_ = imagen.convertToFormat(QImage::Format_ARGB32);
     if (transparente_) {
         const QRgb clave = colorTransparente_.rgb() & 0xFFFFFF;
@@ -44,8 +41,7 @@ ImagenDX::ImagenDX(QString nombre, const QImage& imagen, int anchoPatron, int al
     }
 }
 
-QRect ImagenDX::rectFotograma(int i) const
-{
+QRect ImagenDX::rectFotograma(int i) const {
     i %= fotogramas_;
     if (i < 0)
         i += fotogramas_;
@@ -53,16 +49,14 @@ QRect ImagenDX::rectFotograma(int i) const
                  altoPatron_);
 }
 
-bool ImagenDX::opaco(int i, int x, int y) const
-{
+bool ImagenDX::opaco(int i, int x, int y) const {
     if (x < 0 || y < 0 || x >= anchoPatron_ || y >= altoPatron_)
         return false;
     const QRect r = rectFotograma(i);
     return qAlpha(imagen_.pixel(r.x() + x, r.y() + y)) != 0;
 }
 
-ResultadoCarga ListaImagenes::cargar(const QString& ruta)
-{
+ResultadoCarga ListaImagenes::cargar(const QString& ruta) {
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly)) {
         imagenes_.clear();
@@ -71,8 +65,7 @@ ResultadoCarga ListaImagenes::cargar(const QString& ruta)
     return cargarDatos(f.readAll(), ruta);
 }
 
-ResultadoCarga ListaImagenes::cargarDatos(const QByteArray& datos, const QString& nombreFichero)
-{
+ResultadoCarga ListaImagenes::cargarDatos(const QByteArray& datos, const QString& nombreFichero) {
     imagenes_.clear();
     auto fallo = [&](const QString& que) {
         imagenes_.clear();
@@ -117,30 +110,26 @@ ResultadoCarga ListaImagenes::cargarDatos(const QByteArray& datos, const QString
 }
 
 const ImagenDX& ListaImagenes::anadir(const QString& nombre, const QImage& imagen, int anchoPatron,
-                                      int altoPatron, bool transparente, QColor colorTransparente)
-{
+                                      int altoPatron, bool transparente, QColor colorTransparente) {
     imagenes_.push_back(std::make_unique<ImagenDX>(nombre, imagen, anchoPatron, altoPatron,
                                                    transparente, colorTransparente));
     return *imagenes_.back();
 }
 
-const ImagenDX* ListaImagenes::buscar(const QString& nombre) const
-{
+const ImagenDX* ListaImagenes::buscar(const QString& nombre) const {
     for (const auto& i : imagenes_)
         if (i->nombre().compare(nombre, Qt::CaseInsensitive) == 0)
             return i.get();
     return nullptr;
 }
 
-const ImagenDX& ListaImagenes::requerir(const QString& nombre) const
-{
+const ImagenDX& ListaImagenes::requerir(const QString& nombre) const {
     if (const ImagenDX* i = buscar(nombre))
         return *i;
     throw std::runtime_error("falta la imagen " + nombre.toStdString());
 }
 
-QByteArray ListaImagenes::serializar() const
-{
+QByteArray ListaImagenes::serializar() const {
     Escritor e;
     e.bytes(QByteArrayLiteral("SDXG"));
     e.u16(1);
@@ -152,8 +141,8 @@ QByteArray ListaImagenes::serializar() const
         QBuffer buf(&png);
         buf.open(QIODevice::WriteOnly);
         i->original().save(&buf, "PNG");
-        const bool patron = i->anchoPatron() != i->original().width()
-            || i->altoPatron() != i->original().height();
+        const bool patron =
+            i->anchoPatron() != i->original().width() || i->altoPatron() != i->original().height();
         e.u16(static_cast<std::uint16_t>(patron ? i->anchoPatron() : 0));
         e.u16(static_cast<std::uint16_t>(patron ? i->altoPatron() : 0));
         e.u8(i->transparente() ? 1 : 0);

@@ -85,8 +85,8 @@ private:
 };
 
 // Bounds of the list files, with the reasons.
-inline constexpr int MaxImagenesLista = 1024;   // far above any list we ship
-inline constexpr int MaxLadoImagen = 4096;      // four times the surface
+inline constexpr int MaxImagenesLista = 1024; // far above any list we ship
+inline constexpr int MaxLadoImagen = 4096;    // four times the surface
 inline constexpr std::uint32_t MaxBytesImagen = 16u << 20;
 
 } // namespace dx

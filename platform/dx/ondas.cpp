@@ -2,8 +2,8 @@
 
 #include "platform/dx/lectura.h"
 
-#include <QFile>
 #include <QAudioDevice>
+#include <QFile>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTemporaryFile>
@@ -15,8 +15,7 @@ namespace dx {
 using detalle::Escritor;
 using detalle::Lector;
 
-ResultadoCarga ListaOndas::cargar(const QString& ruta)
-{
+ResultadoCarga ListaOndas::cargar(const QString& ruta) {
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly)) {
         ondas_.clear();
@@ -25,8 +24,7 @@ ResultadoCarga ListaOndas::cargar(const QString& ruta)
     return cargarDatos(f.readAll(), ruta);
 }
 
-ResultadoCarga ListaOndas::cargarDatos(const QByteArray& datos, const QString& nombreFichero)
-{
+ResultadoCarga ListaOndas::cargarDatos(const QByteArray& datos, const QString& nombreFichero) {
     ondas_.clear();
     auto fallo = [&](const QString& que) {
         ondas_.clear();
@@ -62,16 +60,14 @@ ResultadoCarga ListaOndas::cargarDatos(const QByteArray& datos, const QString& n
     return {};
 }
 
-const Onda* ListaOndas::buscar(const QString& nombre) const
-{
+const Onda* ListaOndas::buscar(const QString& nombre) const {
     for (const auto& o : ondas_)
         if (o.nombre.compare(nombre, Qt::CaseInsensitive) == 0)
             return &o;
     return nullptr;
 }
 
-QByteArray ListaOndas::serializar() const
-{
+QByteArray ListaOndas::serializar() const {
     Escritor e;
     e.bytes(QByteArrayLiteral("SDXW"));
     e.u16(1);
@@ -92,8 +88,7 @@ namespace {
 // temporary file.
 class ReproductorQt final : public ReproductorOndas {
 public:
-    void reproducir(const Onda& onda) override
-    {
+    void reproducir(const Onda& onda) override {
         parar();
         auto& f = ficheros_[onda.nombre.toLower()];
         if (!f) {
@@ -117,8 +112,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<ReproductorOndas> crearReproductorSistema()
-{
+std::unique_ptr<ReproductorOndas> crearReproductorSistema() {
     if (QMediaDevices::audioOutputs().isEmpty())
         return std::make_unique<ReproductorSilencioso>();
     return std::make_unique<ReproductorQt>();

@@ -6,8 +6,8 @@
 #include "platform/dx/listaimagenes.h" // ResultadoCarga
 
 #include <QByteArray>
-#include <cstdint>
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -45,7 +45,10 @@ public:
 
 class ReproductorSilencioso final : public ReproductorOndas {
 public:
-    void reproducir(const Onda& onda) override { ultima = onda.nombre; ++veces; }
+    void reproducir(const Onda& onda) override {
+        ultima = onda.nombre;
+        ++veces;
+    }
     void parar() override {}
     QString ultima;
     int veces = 0;

@@ -11,8 +11,7 @@ namespace dx {
 Sprite::Sprite(MotorSprites& motor) : motor_(motor) {}
 Sprite::~Sprite() = default;
 
-void Sprite::ponerZ(int z)
-{
+void Sprite::ponerZ(int z) {
     if (z != z_) {
         z_ = z;
         motor_.desordenado_ = true;
@@ -23,8 +22,7 @@ void Sprite::mover(double) {}
 void Sprite::dibujar(QPainter&, QPointF) {}
 void Sprite::alChocar(Sprite&, bool&) {}
 
-int Sprite::comprobarColision()
-{
+int Sprite::comprobarColision() {
     if (!colisiona || muerto_)
         return 0;
     int n = 0;
@@ -42,8 +40,7 @@ int Sprite::comprobarColision()
     return n;
 }
 
-void SpriteImagen::ponerImagen(const ImagenDX* imagen, bool tomarTamano)
-{
+void SpriteImagen::ponerImagen(const ImagenDX* imagen, bool tomarTamano) {
     imagen_ = imagen;
     if (imagen_ && tomarTamano) {
         ancho = imagen_->ancho();
@@ -51,8 +48,7 @@ void SpriteImagen::ponerImagen(const ImagenDX* imagen, bool tomarTamano)
     }
 }
 
-void SpriteImagen::animarTodo(double velocidad)
-{
+void SpriteImagen::animarTodo(double velocidad) {
     animInicio = 0;
     animCuenta = imagen_ ? imagen_->fotogramas() : 0;
     animVelocidad = velocidad;
@@ -60,15 +56,13 @@ void SpriteImagen::animarTodo(double velocidad)
     animBucle = true;
 }
 
-int SpriteImagen::fotogramaActual() const
-{
+int SpriteImagen::fotogramaActual() const {
     if (animCuenta <= 0)
         return animInicio;
     return animInicio + static_cast<int>(std::floor(animPosicion));
 }
 
-void SpriteImagen::mover(double n)
-{
+void SpriteImagen::mover(double n) {
     if (animCuenta <= 0 || animVelocidad == 0)
         return;
     animPosicion += animVelocidad * n;
@@ -81,8 +75,7 @@ void SpriteImagen::mover(double n)
     }
 }
 
-void SpriteImagen::dibujar(QPainter& p, QPointF d)
-{
+void SpriteImagen::dibujar(QPainter& p, QPointF d) {
     if (!imagen_)
         return;
     const QRect fuente = imagen_->rectFotograma(fotogramaActual());
@@ -94,28 +87,26 @@ void SpriteImagen::dibujar(QPainter& p, QPointF d)
     p.drawImage(destino.topLeft(), imagen_->imagen(), fuente);
 }
 
-void SpriteFondo::ponerMapa(int columnas, int filas)
-{
+void SpriteFondo::ponerMapa(int columnas, int filas) {
     columnas_ = std::max(0, columnas);
     filas_ = std::max(0, filas);
     celdas_.assign(static_cast<size_t>(columnas_) * static_cast<size_t>(filas_), 0);
 }
 
-void SpriteFondo::ponerCelda(int c, int f, int fotograma)
-{
+void SpriteFondo::ponerCelda(int c, int f, int fotograma) {
     if (c >= 0 && f >= 0 && c < columnas_ && f < filas_)
-        celdas_[static_cast<size_t>(f) * static_cast<size_t>(columnas_) + static_cast<size_t>(c)] = fotograma;
+        celdas_[static_cast<size_t>(f) * static_cast<size_t>(columnas_) + static_cast<size_t>(c)] =
+            fotograma;
 }
 
-int SpriteFondo::celda(int c, int f) const
-{
+int SpriteFondo::celda(int c, int f) const {
     if (c < 0 || f < 0 || c >= columnas_ || f >= filas_)
         return -1;
-    return celdas_[static_cast<size_t>(f) * static_cast<size_t>(columnas_) + static_cast<size_t>(c)];
+    return celdas_[static_cast<size_t>(f) * static_cast<size_t>(columnas_) +
+                   static_cast<size_t>(c)];
 }
 
-void SpriteFondo::dibujar(QPainter& p, QPointF d)
-{
+void SpriteFondo::dibujar(QPainter& p, QPointF d) {
     if (!imagen_ || columnas_ == 0 || filas_ == 0)
         return;
     const int cw = imagen_->ancho();
@@ -130,8 +121,10 @@ void SpriteFondo::dibujar(QPainter& p, QPointF d)
     // With tiling, start from the copy of the map that covers the top-left.
     int x0 = ox, y0 = oy;
     if (mosaico) {
-        x0 = ox - static_cast<int>(std::ceil(static_cast<double>(ox - ventana.left()) / mapW)) * mapW;
-        y0 = oy - static_cast<int>(std::ceil(static_cast<double>(oy - ventana.top()) / mapH)) * mapH;
+        x0 = ox -
+             static_cast<int>(std::ceil(static_cast<double>(ox - ventana.left()) / mapW)) * mapW;
+        y0 =
+            oy - static_cast<int>(std::ceil(static_cast<double>(oy - ventana.top()) / mapH)) * mapH;
     }
     const int xFin = mosaico ? ventana.right() + 1 : ox + mapW;
     const int yFin = mosaico ? ventana.bottom() + 1 : oy + mapH;
@@ -152,23 +145,20 @@ void SpriteFondo::dibujar(QPainter& p, QPointF d)
 
 MotorSprites::~MotorSprites() = default;
 
-void MotorSprites::adoptar(std::unique_ptr<Sprite> s)
-{
+void MotorSprites::adoptar(std::unique_ptr<Sprite> s) {
     s->orden_ = siguiente_++;
     sprites_.push_back(std::move(s));
     desordenado_ = true;
 }
 
-void MotorSprites::mover(double n)
-{
+void MotorSprites::mover(double n) {
     const size_t cuantos = sprites_.size();
     for (size_t i = 0; i < cuantos; ++i)
         if (!sprites_[i]->muerto_)
             sprites_[i]->mover(n);
 }
 
-void MotorSprites::limpiarMuertos()
-{
+void MotorSprites::limpiarMuertos() {
     // Destructors may touch other sprites (a bullet tells its ship), so the
     // dead leave the list first and are destroyed afterwards.
     std::vector<std::unique_ptr<Sprite>> muertos;
@@ -182,8 +172,7 @@ void MotorSprites::limpiarMuertos()
     muertos.clear();
 }
 
-const std::vector<Sprite*>& MotorSprites::ordenDibujo()
-{
+const std::vector<Sprite*>& MotorSprites::ordenDibujo() {
     if (desordenado_) {
         orden_.clear();
         orden_.reserve(sprites_.size());
@@ -197,15 +186,13 @@ const std::vector<Sprite*>& MotorSprites::ordenDibujo()
     return orden_;
 }
 
-void MotorSprites::dibujar(QPainter& p)
-{
+void MotorSprites::dibujar(QPainter& p) {
     for (Sprite* s : ordenDibujo())
         if (s->visible && !s->muerto_)
             s->dibujar(p, desplazamiento);
 }
 
-void MotorSprites::vaciar()
-{
+void MotorSprites::vaciar() {
     auto todos = std::move(sprites_);
     sprites_.clear();
     orden_.clear();
@@ -213,8 +200,7 @@ void MotorSprites::vaciar()
     todos.clear();
 }
 
-bool MotorSprites::chocan(const Sprite& a, const Sprite& b)
-{
+bool MotorSprites::chocan(const Sprite& a, const Sprite& b) {
     const QRectF ra = a.rect();
     const QRectF rb = b.rect();
     if (!ra.intersects(rb))

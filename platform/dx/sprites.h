@@ -133,9 +133,7 @@ public:
 
     // Creates a sprite owned by the engine (safe inside a move step: a sprite
     // created during `mover` first moves in the next frame).
-    template <typename T, typename... A>
-    T& crear(A&&... args)
-    {
+    template <typename T, typename... A> T& crear(A&&... args) {
         auto s = std::make_unique<T>(*this, std::forward<A>(args)...);
         T& r = *s;
         adoptar(std::move(s));

@@ -2,21 +2,18 @@
 
 namespace dx {
 
-TemporizadorFrames::TemporizadorFrames(QObject* padre) : QObject(padre)
-{
+TemporizadorFrames::TemporizadorFrames(QObject* padre) : QObject(padre) {
     temporizador_.setTimerType(Qt::PreciseTimer);
     temporizador_.setInterval(intervalo_);
     connect(&temporizador_, &QTimer::timeout, this, &TemporizadorFrames::tick);
 }
 
-void TemporizadorFrames::ponerIntervalo(int ms)
-{
+void TemporizadorFrames::ponerIntervalo(int ms) {
     intervalo_ = ms < 1 ? 1 : ms;
     temporizador_.setInterval(intervalo_);
 }
 
-void TemporizadorFrames::activar(bool si)
-{
+void TemporizadorFrames::activar(bool si) {
     if (si == temporizador_.isActive())
         return;
     if (si) {
@@ -27,8 +24,7 @@ void TemporizadorFrames::activar(bool si)
     }
 }
 
-void TemporizadorFrames::tick()
-{
+void TemporizadorFrames::tick() {
     const qint64 pasado = reloj_.restart();
     const int retraso = pasado > intervalo_ ? static_cast<int>(pasado / intervalo_) - 1 : 0;
     if (alTick)

@@ -20,8 +20,7 @@ struct Nulas final : escena::AccionesEscena {
     void reproducirOnda(const QString&) override {}
 };
 
-void fotogramaCompleto(benchmark::State& estado)
-{
+void fotogramaCompleto(benchmark::State& estado) {
     const char letra = static_cast<char>(estado.range(0));
     prueba::ListasEscena prueba;
     dx::ListaImagenes comunReal, temaReal, decoReal;
@@ -30,13 +29,13 @@ void fotogramaCompleto(benchmark::State& estado)
     const dx::ListaImagenes* deco = &prueba.deco;
     const QDir dir(QStringLiteral(SENDALIA_INSTALL_DIR));
     const escena::TemaEscena* t = escena::temaPorLetra(letra);
-    if (comunReal.cargar(dir.filePath(QStringLiteral("segdxg1.DXG"))).ok
-        && temaReal.cargar(dir.filePath(t->listaSprites)).ok) {
+    if (comunReal.cargar(dir.filePath(QStringLiteral("segdxg1.DXG"))).ok &&
+        temaReal.cargar(dir.filePath(t->listaSprites)).ok) {
         comun = &comunReal;
         tema = &temaReal;
         deco = t->listaDecoracion.isEmpty() || !decoReal.cargar(dir.filePath(t->listaDecoracion)).ok
-            ? nullptr
-            : &decoReal;
+                   ? nullptr
+                   : &decoReal;
         estado.SetLabel("generated lists");
     } else {
         estado.SetLabel("test lists");
@@ -71,8 +70,7 @@ BENCHMARK(fotogramaCompleto)->Arg('H')->Arg('C')->Arg('N')->Unit(benchmark::kMil
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

@@ -13,8 +13,7 @@
 
 namespace prueba {
 
-inline QImage color(QSize s, QRgb c)
-{
+inline QImage color(QSize s, QRgb c) {
     QImage img(s, QImage::Format_RGB32);
     img.fill(c);
     return img;
@@ -28,10 +27,10 @@ inline constexpr QRgb ColorMapa = 0xffc0c000;
 
 struct ListasEscena {
     dx::ListaImagenes comun, tema, deco;
-    ListasEscena()
-    {
+    ListasEscena() {
         namespace m = escena::medidas;
-        for (const char* n : {"manup", "manupder", "manupizq", "mandown", "mandoder", "mandoizq", "mander", "manizq"})
+        for (const char* n : {"manup", "manupder", "manupizq", "mandown", "mandoder", "mandoizq",
+                              "mander", "manizq"})
             for (int k = 1; k <= 10; ++k)
                 comun.anadir(QString::asprintf("%s%02d", n, k), color(m::Figura, ColorFigura));
         comun.anadir(QStringLiteral("lupa"), color(m::Lupa, 0xff000001));
@@ -42,20 +41,21 @@ struct ListasEscena {
         comun.anadir(QStringLiteral("diana2"), color(m::Diana, 0xffff0001));
         comun.anadir(QStringLiteral("puerta2"), color(m::Puerta, 0xff000005));
         for (int k = 1; k <= 6; ++k)
-            comun.anadir(QStringLiteral("circ%1").arg(k), color(m::Anillo, 0xff000010 + static_cast<QRgb>(k)));
+            comun.anadir(QStringLiteral("circ%1").arg(k),
+                         color(m::Anillo, 0xff000010 + static_cast<QRgb>(k)));
         struct {
             const char* n;
             QSize s;
             QRgb c;
         } const tema[] = {
-            {"background", m::Fondo, ColorSuelo}, {"paredEx", m::ParedEx, 0xff606060},
-            {"lateral1", m::Lateral, 0xff505050}, {"lateral2", m::Lateral, 0xff505051},
-            {"paredUp", m::ParedUp, 0xff404040}, {"pared", m::Pared, 0xff707070},
-            {"puertab", m::Puerta, ColorPuerta}, {"puer3", m::Puerta, 0xff000006},
-            {"faraon1", m::Estatua, 0xff000007}, {"faraon2", m::Estatua, 0xff000008},
-            {"pedestal", m::Pedestal, 0xff000009}, {"rotulos", m::Rotulos, 0xff00000a},
-            {"rotulo1", m::Rotulo, 0xff00000b}, {"rotulo2", m::Rotulo, 0xff00000c},
-            {"tabla1", m::Tabla, 0xff00000d}, {"zoomC", m::MiniMapa, ColorMapa},
+            {"background", m::Fondo, ColorSuelo},    {"paredEx", m::ParedEx, 0xff606060},
+            {"lateral1", m::Lateral, 0xff505050},    {"lateral2", m::Lateral, 0xff505051},
+            {"paredUp", m::ParedUp, 0xff404040},     {"pared", m::Pared, 0xff707070},
+            {"puertab", m::Puerta, ColorPuerta},     {"puer3", m::Puerta, 0xff000006},
+            {"faraon1", m::Estatua, 0xff000007},     {"faraon2", m::Estatua, 0xff000008},
+            {"pedestal", m::Pedestal, 0xff000009},   {"rotulos", m::Rotulos, 0xff00000a},
+            {"rotulo1", m::Rotulo, 0xff00000b},      {"rotulo2", m::Rotulo, 0xff00000c},
+            {"tabla1", m::Tabla, 0xff00000d},        {"zoomC", m::MiniMapa, ColorMapa},
             {"bocadillo", m::Bocadillo, 0xfff0f0f0}, {"zoom", m::Capa, 0xff00000e},
         };
         for (const auto& t : tema)
@@ -69,8 +69,7 @@ class AccionesGrabadas final : public escena::AccionesEscena {
 public:
     void abrirPuerta(int codigo) override { puertas.push_back(codigo); }
     void dejar() override { ++dejadas; }
-    bool preguntarSalida() override
-    {
+    bool preguntarSalida() override {
         ++preguntas;
         if (durantePregunta)
             durantePregunta();
@@ -96,25 +95,23 @@ struct EscenaPrueba {
     dx::Superficie superficie;
     std::unique_ptr<escena::Escena> e;
 
-    explicit EscenaPrueba(QString nombre = {}, int mhz = 2000, char tema = 'C')
-    {
+    explicit EscenaPrueba(QString nombre = {}, int mhz = 2000, char tema = 'C') {
         escena::ConfigEscena c;
         c.letraTema = tema;
         c.NombreCentro = std::move(nombre);
         c.mhz = mhz;
         c.textoUI = [](int n) { return QStringLiteral("T%1").arg(n); };
-        e = std::make_unique<escena::Escena>(c, listas.comun, listas.tema, &listas.deco, true, acciones);
+        e = std::make_unique<escena::Escena>(c, listas.comun, listas.tema, &listas.deco, true,
+                                             acciones);
         superficie.inicializar();
     }
     // The scene after its introduction, the figure at (x, y).
-    void interactiva(double x, double y)
-    {
+    void interactiva(double x, double y) {
         e->PresentacionTexto = false;
         e->PresentacionPaseo = false;
         colocar(x, y);
     }
-    void colocar(double x, double y)
-    {
+    void colocar(double x, double y) {
         e->figura().x = x;
         e->figura().y = y;
     }

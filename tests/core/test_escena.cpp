@@ -11,8 +11,7 @@ namespace {
 
 using prueba::EscenaPrueba;
 
-TEST(Presentacion, TypesTheNameAtThePaceThenShowsTheYearAndWalks)
-{
+TEST(Presentacion, TypesTheNameAtThePaceThenShowsTheYearAndWalks) {
     struct {
         int mhz;
         const char* nombre;
@@ -21,25 +20,24 @@ TEST(Presentacion, TypesTheNameAtThePaceThenShowsTheYearAndWalks)
         bool paseo;
     } const casos[] = {
         {300, "IES Sol", 6, 6, false}, // below 600 MHz: one letter a frame
-        {300, "IES Sol", 7, 7, true},
-        {500, "IES", 3, 3, true},
-        {2000, "IES", 2, 0, false},    // 30 div 9 = 3 frames a letter
-        {2000, "IES", 3, 1, false},
-        {2000, "IES", 9, 3, true},
-        {900, "", 1, 0, true},         // empty name: the year at once
+        {300, "IES Sol", 7, 7, true},  {500, "IES", 3, 3, true},
+        {2000, "IES", 2, 0, false}, // 30 div 9 = 3 frames a letter
+        {2000, "IES", 3, 1, false},    {2000, "IES", 9, 3, true},
+        {900, "", 1, 0, true}, // empty name: the year at once
     };
     for (auto c : casos) {
         EscenaPrueba p(QString::fromUtf8(c.nombre), c.mhz);
         for (int i = 0; i < c.fotogramas; ++i)
             p.fotograma();
-        EXPECT_EQ(p.e->LetrasTecleadas, c.letras) << c.mhz << " " << c.nombre << " " << c.fotogramas;
+        EXPECT_EQ(p.e->LetrasTecleadas, c.letras)
+            << c.mhz << " " << c.nombre << " " << c.fotogramas;
         EXPECT_EQ(p.e->NombreTecleado, QString::fromUtf8(c.nombre).left(c.letras));
-        EXPECT_EQ(p.e->PresentacionPaseo, c.paseo) << c.mhz << " " << c.nombre << " " << c.fotogramas;
+        EXPECT_EQ(p.e->PresentacionPaseo, c.paseo)
+            << c.mhz << " " << c.nombre << " " << c.fotogramas;
     }
 }
 
-TEST(Presentacion, WalkEndsTheIntroductionAndAClickStopsTheWalk)
-{
+TEST(Presentacion, WalkEndsTheIntroductionAndAClickStopsTheWalk) {
     EscenaPrueba p(QString(), 2000);
     p.fotograma();
     ASSERT_TRUE(p.e->PresentacionPaseo);
@@ -58,8 +56,7 @@ TEST(Presentacion, WalkEndsTheIntroductionAndAClickStopsTheWalk)
     EXPECT_FALSE(q.e->PresentacionPaseo);
 }
 
-TEST(Clic, CentreRowSetsNoDirectionButShowsTheRing)
-{
+TEST(Clic, CentreRowSetsNoDirectionButShowsTheRing) {
     EscenaPrueba p;
     p.interactiva(0, -100);
     p.fotograma({700, 384});
@@ -69,8 +66,7 @@ TEST(Clic, CentreRowSetsNoDirectionButShowsTheRing)
     EXPECT_EQ(p.e->figura().z(), 3);
 }
 
-TEST(Clic, DirectionsFromTheAngleKeptByTheLastFrame)
-{
+TEST(Clic, DirectionsFromTheAngleKeptByTheLastFrame) {
     struct {
         QPoint raton;
         bool arriba, abajo, derecha, izquierda;
@@ -96,8 +92,7 @@ TEST(Clic, DirectionsFromTheAngleKeptByTheLastFrame)
     }
 }
 
-TEST(Anillo, DrawSequenceOfOneRing)
-{
+TEST(Anillo, DrawSequenceOfOneRing) {
     EscenaPrueba p;
     auto& anillo = p.e->motor().crear<escena::TSeleccionSprite>(*p.e);
     std::vector<QString> dibujos;
@@ -107,14 +102,14 @@ TEST(Anillo, DrawSequenceOfOneRing)
     while (!anillo.muerto())
         anillo.avanzar();
     std::vector<QString> esperado(23, QStringLiteral("circ1"));
-    for (const char* n : {"circ2", "circ2", "circ3", "circ3", "circ4", "circ4", "circ5", "circ5", "circ6"})
+    for (const char* n :
+         {"circ2", "circ2", "circ3", "circ3", "circ4", "circ4", "circ5", "circ5", "circ6"})
         esperado.push_back(QString::fromLatin1(n));
     EXPECT_EQ(dibujos, esperado);
     EXPECT_FALSE(p.e->AnilloActivo);
 }
 
-TEST(Anillo, TwoQuickClicksShareTheCounterAndEndTogether)
-{
+TEST(Anillo, TwoQuickClicksShareTheCounterAndEndTogether) {
     EscenaPrueba p;
     p.interactiva(0, -100);
     p.fotograma({512, 384});
@@ -136,11 +131,12 @@ TEST(Anillo, TwoQuickClicksShareTheCounterAndEndTogether)
 struct Puertas : ::testing::Test {
     EscenaPrueba p;
     // Screen point over world point (wx, wy) for the figure at (fx, fy).
-    static QPoint pantalla(int wx, int wy, int fx, int fy) { return {wx - fx + 476, wy - fy + 300}; }
+    static QPoint pantalla(int wx, int wy, int fx, int fy) {
+        return {wx - fx + 476, wy - fy + 300};
+    }
 };
 
-TEST_F(Puertas, NewDoubleClickReplacesEarlierDoorChoices)
-{
+TEST_F(Puertas, NewDoubleClickReplacesEarlierDoorChoices) {
     p.interactiva(-100, -1300);
     const QPoint sobre1 = pantalla(-823 + 75, -1331 + 75, -100, -1300);
     const QPoint sobre4 = pantalla(372 + 75, -1331 + 75, -100, -1300);
@@ -152,7 +148,8 @@ TEST_F(Puertas, NewDoubleClickReplacesEarlierDoorChoices)
     ASSERT_TRUE(p.e->SobrePuertaArriba[3]);
     p.e->clic(sobre4);
     p.e->dobleClic();
-    EXPECT_EQ(p.e->PuertaArribaElegida, (std::array<bool, 6>{false, false, false, true, false, false}));
+    EXPECT_EQ(p.e->PuertaArribaElegida,
+              (std::array<bool, 6>{false, false, false, true, false, false}));
     EXPECT_EQ(p.e->figura().z(), 4);
     // Walk until the figure has gone through.
     for (int i = 0; i < 400 && p.acciones.puertas.empty(); ++i)
@@ -161,8 +158,7 @@ TEST_F(Puertas, NewDoubleClickReplacesEarlierDoorChoices)
     EXPECT_TRUE(p.e->SaliendoPuertaArriba);
 }
 
-TEST_F(Puertas, MiddleDoorOpensAtOnceWhenTheFigureIsInTheMiddleCorridor)
-{
+TEST_F(Puertas, MiddleDoorOpensAtOnceWhenTheFigureIsInTheMiddleCorridor) {
     struct {
         int fy;
         bool abre;
@@ -179,8 +175,7 @@ TEST_F(Puertas, MiddleDoorOpensAtOnceWhenTheFigureIsInTheMiddleCorridor)
     }
 }
 
-TEST_F(Puertas, HoveringMiddleDoorThreeTurnsBothStatues)
-{
+TEST_F(Puertas, HoveringMiddleDoorThreeTurnsBothStatues) {
     p.interactiva(0, -600);
     p.fotograma(pantalla(100 + 75, -808 + 75, 0, -600));
     EXPECT_EQ(p.e->estatua(0).imagen()->nombre(), QStringLiteral("faraon2"));
@@ -195,8 +190,7 @@ TEST_F(Puertas, HoveringMiddleDoorThreeTurnsBothStatues)
     EXPECT_FALSE(p.acciones.mano);
 }
 
-TEST(Zonas, ExitZoneAsksOncePerEntryAndNeverTwiceAtOnce)
-{
+TEST(Zonas, ExitZoneAsksOncePerEntryAndNeverTwiceAtOnce) {
     EscenaPrueba p;
     p.interactiva(-200, -100);
     // While the question is open, frames and clicks on the exit icon wait.
@@ -218,8 +212,7 @@ TEST(Zonas, ExitZoneAsksOncePerEntryAndNeverTwiceAtOnce)
     EXPECT_EQ(p.acciones.preguntas, 2);
 }
 
-TEST(Zonas, FarRightOpensTheCertificatesOnceAndFacesLeft)
-{
+TEST(Zonas, FarRightOpensTheCertificatesOnceAndFacesLeft) {
     EscenaPrueba p;
     p.interactiva(1120, -1300);
     p.fotograma();
@@ -229,8 +222,7 @@ TEST(Zonas, FarRightOpensTheCertificatesOnceAndFacesLeft)
     EXPECT_FALSE(p.e->AndaDerecha);
 }
 
-TEST(Zonas, HelpZoneAndTheMagnifierStartTheHelp)
-{
+TEST(Zonas, HelpZoneAndTheMagnifierStartTheHelp) {
     EscenaPrueba p;
     p.interactiva(320, -100);
     p.fotograma();
@@ -246,8 +238,7 @@ TEST(Zonas, HelpZoneAndTheMagnifierStartTheHelp)
     EXPECT_EQ(q.acciones.ayudas, std::vector<bool>{true});
 }
 
-TEST(Render, OffscreenFrameShowsFigureDoorFloorAndMiniMap)
-{
+TEST(Render, OffscreenFrameShowsFigureDoorFloorAndMiniMap) {
     EscenaPrueba p;
     p.interactiva(100, -600);
     p.e->figura().mover(0);
@@ -267,8 +258,7 @@ TEST(Render, OffscreenFrameShowsFigureDoorFloorAndMiniMap)
         EXPECT_EQ(img.pixel(s.punto), s.color) << s.que;
 }
 
-TEST(ListasInstaladas, EveryThemeBuildsItsSceneFromTheShippedLists)
-{
+TEST(ListasInstaladas, EveryThemeBuildsItsSceneFromTheShippedLists) {
     const QDir dir(QStringLiteral(SENDALIA_INSTALL_DIR));
     if (!QFileInfo::exists(dir.filePath(QStringLiteral("segdxg1.DXG"))))
         GTEST_SKIP() << "data set not generated";
@@ -291,14 +281,13 @@ TEST(ListasInstaladas, EveryThemeBuildsItsSceneFromTheShippedLists)
         prueba::AccionesGrabadas acciones;
         escena::ConfigEscena c;
         c.letraTema = l;
-        EXPECT_NO_THROW(escena::Escena(c, comun, tema, t->listaDecoracion.isEmpty() ? nullptr : &deco,
-                                       false, acciones))
+        EXPECT_NO_THROW(escena::Escena(
+            c, comun, tema, t->listaDecoracion.isEmpty() ? nullptr : &deco, false, acciones))
             << l;
     }
 }
 
-TEST(ListasInstaladas, EachThemeRendersItsBuildingAroundTheFigure)
-{
+TEST(ListasInstaladas, EachThemeRendersItsBuildingAroundTheFigure) {
     const QDir dir(QStringLiteral(SENDALIA_INSTALL_DIR));
     if (!QFileInfo::exists(dir.filePath(QStringLiteral("segdxg1.DXG"))))
         GTEST_SKIP() << "data set not generated";
@@ -309,13 +298,16 @@ TEST(ListasInstaladas, EachThemeRendersItsBuildingAroundTheFigure)
     struct {
         int x, y;
         const char* donde;
-    } const lugares[] = {{60, -100, "entrance"}, {100, -640, "middle corridor"},
-                         {-300, -1300, "upper corridor left"}, {700, -1300, "upper corridor right"}};
+    } const lugares[] = {{60, -100, "entrance"},
+                         {100, -640, "middle corridor"},
+                         {-300, -1300, "upper corridor left"},
+                         {700, -1300, "upper corridor right"}};
     for (char l : {'H', 'I', 'C', 'N', 'A', 'P'}) {
         const escena::TemaEscena* t = escena::temaPorLetra(l);
         dx::ListaImagenes tema, deco;
         ASSERT_TRUE(tema.cargar(dir.filePath(t->listaSprites)).ok);
-        const bool hayDeco = !t->listaDecoracion.isEmpty() && deco.cargar(dir.filePath(t->listaDecoracion)).ok;
+        const bool hayDeco =
+            !t->listaDecoracion.isEmpty() && deco.cargar(dir.filePath(t->listaDecoracion)).ok;
         prueba::AccionesGrabadas acciones;
         escena::ConfigEscena c;
         c.letraTema = l;
@@ -336,7 +328,11 @@ TEST(ListasInstaladas, EachThemeRendersItsBuildingAroundTheFigure)
             // The figure's shirt in the middle of the screen.
             EXPECT_EQ(img.pixel(512, 380), qRgb(196, 44, 40)) << l << " " << lugar.donde;
             if (!capturas.isEmpty())
-                img.save(QStringLiteral("%1/%2_%3_%4.png").arg(capturas).arg(QLatin1Char(l)).arg(lugar.x).arg(lugar.y));
+                img.save(QStringLiteral("%1/%2_%3_%4.png")
+                             .arg(capturas)
+                             .arg(QLatin1Char(l))
+                             .arg(lugar.x)
+                             .arg(lugar.y));
         }
     }
 }

@@ -14,8 +14,7 @@ struct Figura : ::testing::Test {
     escena::Escena& e = *p.e;
 
     // One step without moving (n = 0), walking `d` towards a far target.
-    bool sigueAndando(int x, int y, Dir d)
-    {
+    bool sigueAndando(int x, int y, Dir d) {
         p.interactiva(x, y);
         e.AndaArriba = d == Arriba;
         e.AndaAbajo = d == Abajo;
@@ -25,17 +24,20 @@ struct Figura : ::testing::Test {
         e.DestinoY = d == Abajo ? 100000 : d == Arriba ? -100000 : y + 30;
         e.figura().mover(0);
         switch (d) {
-        case Arriba: return e.AndaArriba;
-        case Abajo: return e.AndaAbajo;
-        case Derecha: return e.AndaDerecha;
-        case Izquierda: return e.AndaIzquierda;
+        case Arriba:
+            return e.AndaArriba;
+        case Abajo:
+            return e.AndaAbajo;
+        case Derecha:
+            return e.AndaDerecha;
+        case Izquierda:
+            return e.AndaIzquierda;
         }
         return false;
     }
 };
 
-TEST_F(Figura, WallsStopAndPassagesLetThrough)
-{
+TEST_F(Figura, WallsStopAndPassagesLetThrough) {
     struct {
         int x, y;
         Dir d;
@@ -82,19 +84,18 @@ TEST_F(Figura, WallsStopAndPassagesLetThrough)
         {0, 79, Abajo, true, "just above the front wall"},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(sigueAndando(c.x, c.y, c.d), c.sigue) << c.que << " (" << c.x << ", " << c.y << ")";
+        EXPECT_EQ(sigueAndando(c.x, c.y, c.d), c.sigue)
+            << c.que << " (" << c.x << ", " << c.y << ")";
 }
 
-TEST_F(Figura, StoppingShowsTheDirectionsStopPicture)
-{
+TEST_F(Figura, StoppingShowsTheDirectionsStopPicture) {
     EXPECT_FALSE(sigueAndando(-820, -1300, Izquierda));
     EXPECT_EQ(p.imagenFigura(), QStringLiteral("manizq01"));
     EXPECT_FALSE(sigueAndando(100, -300, Abajo));
     EXPECT_EQ(p.imagenFigura(), QStringLiteral("mandown01"));
 }
 
-TEST_F(Figura, ZonesAndTheirDoneFlags)
-{
+TEST_F(Figura, ZonesAndTheirDoneFlags) {
     struct {
         int x, y;
         bool dejar, salida, ayuda;
@@ -118,8 +119,7 @@ TEST_F(Figura, ZonesAndTheirDoneFlags)
     }
 }
 
-TEST_F(Figura, BubbleLinesFollowThePositionAndHideElsewhere)
-{
+TEST_F(Figura, BubbleLinesFollowThePositionAndHideElsewhere) {
     p.interactiva(0, -1000);
     e.figura().mover(0);
     EXPECT_EQ(e.TextosBocadillo[0], QStringLiteral("T454"));
@@ -136,8 +136,7 @@ TEST_F(Figura, BubbleLinesFollowThePositionAndHideElsewhere)
     EXPECT_EQ(e.bocadillo().y, -1390);
 }
 
-TEST_F(Figura, UpperDoorBandTurnsTheFigureUpAndArrivalOpensNextFrame)
-{
+TEST_F(Figura, UpperDoorBandTurnsTheFigureUpAndArrivalOpensNextFrame) {
     // Door 1 at X -823, 150 wide: band strictly between -813 and -733.
     struct {
         int x;
@@ -162,13 +161,12 @@ TEST_F(Figura, UpperDoorBandTurnsTheFigureUpAndArrivalOpensNextFrame)
     EXPECT_FALSE(e.HaciaPuertaArriba);
 }
 
-TEST_F(Figura, MiddleDoorNeedsBandHeightAndPointerNearTheFigure)
-{
+TEST_F(Figura, MiddleDoorNeedsBandHeightAndPointerNearTheFigure) {
     struct {
         int x, y, raton;
         bool entra;
     } const casos[] = {
-        {-100, -700, -100, true},  {-100, -700, -31, true}, {-100, -700, -30, false},
+        {-100, -700, -100, true},  {-100, -700, -31, true},  {-100, -700, -30, false},
         {-100, -658, -100, false}, {-100, -659, -100, true}, {-155, -700, -155, false},
         {420, -700, 420, true}, // band of door 2 while door 1 is the chosen one
     };
@@ -190,8 +188,7 @@ TEST_F(Figura, MiddleDoorNeedsBandHeightAndPointerNearTheFigure)
     EXPECT_TRUE(e.LlegadaPuerta);
 }
 
-TEST_F(Figura, LeavingADoorWalksDownThenClearsTheChoice)
-{
+TEST_F(Figura, LeavingADoorWalksDownThenClearsTheChoice) {
     e.PuertaArribaElegida = {false, false, true, false, false, false};
     e.SaliendoPuertaArriba = true;
     p.interactiva(-100, -1300);
@@ -205,8 +202,7 @@ TEST_F(Figura, LeavingADoorWalksDownThenClearsTheChoice)
     EXPECT_FALSE(e.PuertaArribaElegida[2]);
 }
 
-TEST_F(Figura, WalkingFrameCycleLastsThirtySteps)
-{
+TEST_F(Figura, WalkingFrameCycleLastsThirtySteps) {
     p.interactiva(0, -1300);
     e.AndaDerecha = true;
     e.DestinoX = 100000;
@@ -218,13 +214,12 @@ TEST_F(Figura, WalkingFrameCycleLastsThirtySteps)
     EXPECT_NEAR(e.figura().x, 61 * 0.18, 1e-9);
 }
 
-TEST_F(Figura, DiagonalTargetNeedsBothTests)
-{
+TEST_F(Figura, DiagonalTargetNeedsBothTests) {
     p.interactiva(0, -100);
     e.AndaArriba = true;
     e.AndaDerecha = true;
-    e.DestinoX = 200 + 10;     // X reached at 200
-    e.DestinoY = -100 + 30;    // Y already reached
+    e.DestinoX = 200 + 10;  // X reached at 200
+    e.DestinoY = -100 + 30; // Y already reached
     e.figura().mover(0);
     EXPECT_TRUE(e.AndaArriba && e.AndaDerecha);
     p.colocar(200, -100);
@@ -233,8 +228,7 @@ TEST_F(Figura, DiagonalTargetNeedsBothTests)
     EXPECT_EQ(p.imagenFigura(), QStringLiteral("manupder01"));
 }
 
-TEST_F(Figura, CameraAndWidgetsFollowTheFigure)
-{
+TEST_F(Figura, CameraAndWidgetsFollowTheFigure) {
     p.interactiva(100, -200);
     e.figura().mover(0);
     EXPECT_EQ(e.motor().desplazamiento, QPointF(512 - 100 - 36, 384 + 200 - 84));
@@ -252,8 +246,7 @@ TEST_F(Figura, CameraAndWidgetsFollowTheFigure)
     EXPECT_EQ(e.capa().y, -939 - e.capa().alto + 10);
 }
 
-TEST_F(Figura, IntroductionWalkClimbsTwoPixelsAndEndsAboveMinus250)
-{
+TEST_F(Figura, IntroductionWalkClimbsTwoPixelsAndEndsAboveMinus250) {
     p.colocar(60, -240);
     e.PresentacionTexto = true;
     e.PresentacionPaseo = true;

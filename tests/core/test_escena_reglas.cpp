@@ -8,17 +8,16 @@ namespace {
 
 using namespace escena;
 
-TEST(Ritmo, PaceTableByProcessorSpeed)
-{
+TEST(Ritmo, PaceTableByProcessorSpeed) {
     struct {
         int mhz;
         double paso;
         int movimientos, pausa, fotogramasLetra;
     } const casos[] = {
-        {0, 0.25, 66, 5, 1},       {399, 0.25, 66, 5, 1},   {400, 0.23, 45, 8, 1},
-        {599, 0.23, 45, 8, 1},     {600, 0.21, 33, 15, 1},  {799, 0.21, 33, 15, 1},
-        {800, 0.2, 28, 20, 2},     {999, 0.2, 28, 20, 2},   {1000, 0.18, 25, 30, 3},
-        {4999, 0.18, 25, 30, 3},   {5000, 0.2, 25, 20, 2},  {12000, 0.2, 25, 20, 2},
+        {0, 0.25, 66, 5, 1},     {399, 0.25, 66, 5, 1},  {400, 0.23, 45, 8, 1},
+        {599, 0.23, 45, 8, 1},   {600, 0.21, 33, 15, 1}, {799, 0.21, 33, 15, 1},
+        {800, 0.2, 28, 20, 2},   {999, 0.2, 28, 20, 2},  {1000, 0.18, 25, 30, 3},
+        {4999, 0.18, 25, 30, 3}, {5000, 0.2, 25, 20, 2}, {12000, 0.2, 25, 20, 2},
     };
     for (auto c : casos) {
         const Ritmo r = ritmoPorMHz(c.mhz);
@@ -29,8 +28,7 @@ TEST(Ritmo, PaceTableByProcessorSpeed)
     }
 }
 
-TEST(Clic, AngleUsesFiftySevenAndKeepsTheOldValueOnTheCentreRow)
-{
+TEST(Clic, AngleUsesFiftySevenAndKeepsTheOldValueOnTheCentreRow) {
     struct {
         int h, v, anterior, angulo;
     } const casos[] = {
@@ -42,8 +40,7 @@ TEST(Clic, AngleUsesFiftySevenAndKeepsTheOldValueOnTheCentreRow)
     EXPECT_EQ(anguloClic(1000, 1, 0), 89); // 1.5698 x 57 = 89.48
 }
 
-TEST(Clic, DirectionsByAngleAndSide)
-{
+TEST(Clic, DirectionsByAngleAndSide) {
     struct {
         int dx, dy, angulo;
         Direcciones d;
@@ -54,16 +51,15 @@ TEST(Clic, DirectionsByAngleAndSide)
         {-50, 100, 71, {false, false, false, true}}, // beyond 70: sideways only
         {50, -100, 10, {true, false, false, false}}, // above: up
         {50, -100, 45, {true, false, true, false}},
-        {0, -100, 45, {true, false, false, false}},  // same column: no side
-        {50, 0, 80, {}},                             // same row: nothing
+        {0, -100, 45, {true, false, false, false}}, // same column: no side
+        {50, 0, 80, {}},                            // same row: nothing
     };
     for (auto c : casos)
         EXPECT_EQ(direccionesClic(c.dx, c.dy, 0, 0, c.angulo), c.d)
             << c.dx << "," << c.dy << " at " << c.angulo;
 }
 
-TEST(Bocadillo, RowsAtTheirBoundariesLaterRowsWin)
-{
+TEST(Bocadillo, RowsAtTheirBoundariesLaterRowsWin) {
     using L = std::array<int, 4>;
     const L entrada{38, 448, 449, 640}, hall{444, 445, 446, 447}, centro{450, 451, 452, 453},
         arriba{454, 455, 456, 414}, nada{0, 0, 0, 0}, perdido{-1, -1, -1, -1};
@@ -71,10 +67,10 @@ TEST(Bocadillo, RowsAtTheirBoundariesLaterRowsWin)
         int x, y;
         L l;
     } const casos[] = {
-        {0, 0, entrada},       {0, -260, entrada},  {0, -261, nada},     {0, -379, nada},
-        {0, -380, hall},       {0, -479, hall},     {0, -480, centro},   {0, -580, centro},
-        {0, -581, centro},     {0, -700, centro},   {0, -701, nada},     {0, -899, nada},
-        {0, -900, arriba},     {0, -1200, arriba},  {0, -1201, nada},    {1800, -1300, nada},
+        {0, 0, entrada},        {0, -260, entrada}, {0, -261, nada},   {0, -379, nada},
+        {0, -380, hall},        {0, -479, hall},    {0, -480, centro}, {0, -580, centro},
+        {0, -581, centro},      {0, -700, centro},  {0, -701, nada},   {0, -899, nada},
+        {0, -900, arriba},      {0, -1200, arriba}, {0, -1201, nada},  {1800, -1300, nada},
         {1801, -1300, perdido}, {1801, 0, perdido},
     };
     for (auto c : casos)

@@ -20,8 +20,7 @@ const QColor kVaquero(44, 72, 140);
 const QColor kZapato(40, 34, 30);
 const QColor kMochila(38, 128, 70);
 
-void pierna(QPainter& p, QPointF cadera, QPointF pie, QColor color, double dirX)
-{
+void pierna(QPainter& p, QPointF cadera, QPointF pie, QColor color, double dirX) {
     QPen pen(color, 10, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     p.setPen(pen);
     const QPointF rodilla((cadera.x() + pie.x()) / 2 + dirX * 2, (cadera.y() + pie.y()) / 2);
@@ -31,8 +30,7 @@ void pierna(QPainter& p, QPointF cadera, QPointF pie, QColor color, double dirX)
     p.drawEllipse(QRectF(pie.x() - 7 + dirX * 3, pie.y() - 5, 14, 8));
 }
 
-void brazo(QPainter& p, QPointF hombro, QPointF mano, QColor manga)
-{
+void brazo(QPainter& p, QPointF hombro, QPointF mano, QColor manga) {
     const QPointF codo = (hombro + mano) / 2;
     p.setPen(QPen(manga, 8, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(hombro, codo);
@@ -44,8 +42,7 @@ void brazo(QPainter& p, QPointF hombro, QPointF mano, QColor manga)
 }
 
 // One frame of the student walking towards (dirX, dirY); k from 1 to 10.
-QImage figura(double dirX, double dirY, int k)
-{
+QImage figura(double dirX, double dirY, int k) {
     QImage img = lienzo(m::Figura.width(), m::Figura.height());
     QPainter p(&img);
     suave(p);
@@ -62,8 +59,10 @@ QImage figura(double dirX, double dirY, int k)
     Pierna piernas[2] = {{cx - 7 * (1 - 0.6 * lado), s}, {cx + 7 * (1 - 0.6 * lado), -s}};
     auto dibujaPierna = [&](const Pierna& g, bool lejos) {
         const double pieX = g.base + g.vaiven * 12 * dirX;
-        const double pieY = 157 - std::max(0.0, g.vaiven) * 7 * std::abs(dirY) + g.vaiven * 3 * dirY;
-        pierna(p, QPointF(g.base, 100 + bote), QPointF(pieX, pieY), lejos ? kVaquero.darker(125) : kVaquero, dirX);
+        const double pieY =
+            157 - std::max(0.0, g.vaiven) * 7 * std::abs(dirY) + g.vaiven * 3 * dirY;
+        pierna(p, QPointF(g.base, 100 + bote), QPointF(pieX, pieY),
+               lejos ? kVaquero.darker(125) : kVaquero, dirX);
     };
     const int lejana = dirX >= 0 ? 0 : 1;
     dibujaPierna(piernas[lejana], lado > 0.5);
@@ -71,7 +70,8 @@ QImage figura(double dirX, double dirY, int k)
 
     const double anchoTorso = 30 * (1 - 0.3 * lado);
     const QRectF torso(cx - anchoTorso / 2, 56 + bote, anchoTorso, 48);
-    const QPointF hombroI(cx - anchoTorso / 2 + 3, 62 + bote), hombroD(cx + anchoTorso / 2 - 3, 62 + bote);
+    const QPointF hombroI(cx - anchoTorso / 2 + 3, 62 + bote),
+        hombroD(cx + anchoTorso / 2 - 3, 62 + bote);
     auto mano = [&](QPointF hombro, double vaiven) {
         return QPointF(hombro.x() + vaiven * 9 * dirX + (hombro.x() < cx ? -3 : 3) * (1 - lado),
                        hombro.y() + 36 - std::abs(vaiven) * 3 + vaiven * 3 * dirY);
@@ -85,7 +85,8 @@ QImage figura(double dirX, double dirY, int k)
         p.setBrush(kMochila);
         p.drawRoundedRect(r, 6, 6);
         p.setBrush(kMochila.lighter(115));
-        p.drawRoundedRect(QRectF(r.left() + 3, r.top() + 3, r.width() - 6, r.height() * 0.35), 4, 4);
+        p.drawRoundedRect(QRectF(r.left() + 3, r.top() + 3, r.width() - 6, r.height() * 0.35), 4,
+                          4);
     };
     if (dirY >= 0 || lado > 0.5)
         mochila(QRectF(cx - 12 - dirX * 14, 60 + bote, 24, 36));
@@ -104,7 +105,8 @@ QImage figura(double dirX, double dirY, int k)
         p.setPen(QPen(kMochila.darker(130), 3));
         p.drawLine(QPointF(cx - 8 + dirX * 4, 58 + bote), QPointF(cx - 8 + dirX * 4, 84 + bote));
         if (lado < 0.9)
-            p.drawLine(QPointF(cx + 8 + dirX * 4, 58 + bote), QPointF(cx + 8 + dirX * 4, 84 + bote));
+            p.drawLine(QPointF(cx + 8 + dirX * 4, 58 + bote),
+                       QPointF(cx + 8 + dirX * 4, 84 + bote));
     }
     brazo(p, hCerca, mano(hCerca, s), kCamisa);
 
@@ -142,8 +144,7 @@ QImage figura(double dirX, double dirY, int k)
     return aplanar(img);
 }
 
-QImage lupa(bool resalte)
-{
+QImage lupa(bool resalte) {
     QImage img = lienzo(m::Lupa.width(), m::Lupa.height());
     QPainter p(&img);
     suave(p);
@@ -163,8 +164,7 @@ QImage lupa(bool resalte)
     return aplanar(img);
 }
 
-QImage salida(bool resalte)
-{
+QImage salida(bool resalte) {
     QImage img = lienzo(m::Salida.width(), m::Salida.height());
     QPainter p(&img);
     suave(p);
@@ -179,7 +179,8 @@ QImage salida(bool resalte)
     p.setBrush(QColor(230, 200, 80));
     p.drawEllipse(QPointF(15, 26), 1.5, 1.5);
     // The arrow out.
-    p.setPen(QPen(resalte ? QColor(255, 230, 60) : QColor(40, 160, 60), 4, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(
+        QPen(resalte ? QColor(255, 230, 60) : QColor(40, 160, 60), 4, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(24, 23), QPointF(42, 23));
     p.drawLine(QPointF(42, 23), QPointF(35, 16));
     p.drawLine(QPointF(42, 23), QPointF(35, 30));
@@ -187,8 +188,7 @@ QImage salida(bool resalte)
     return aplanar(img);
 }
 
-QImage diana(QColor c)
-{
+QImage diana(QColor c) {
     QImage img = lienzo(m::Diana.width(), m::Diana.height());
     QPainter p(&img);
     suave(p);
@@ -200,8 +200,7 @@ QImage diana(QColor c)
 }
 
 // The click ring: an ellipse on the floor that widens and thins.
-QImage anillo(int n)
-{
+QImage anillo(int n) {
     QImage img = lienzo(m::Anillo.width(), m::Anillo.height());
     QPainter p(&img);
     suave(p);
@@ -220,8 +219,7 @@ QImage anillo(int n)
 }
 
 // The hovered door, shared by every theme: an open doorway full of light.
-QImage puertaIluminada()
-{
+QImage puertaIluminada() {
     QImage img = lienzo(m::Puerta.width(), m::Puerta.height());
     QPainter p(&img);
     suave(p);
@@ -243,16 +241,15 @@ QImage puertaIluminada()
     return aplanar(img);
 }
 
-void generarComun(gen::Instalacion& inst)
-{
+void generarComun(gen::Instalacion& inst) {
     ::dx::ListaImagenes l;
     const double d = std::numbers::sqrt2 / 2;
     struct {
         const char* prefijo;
         double x, y;
     } const direcciones[] = {
-        {"manup", 0, -1},     {"manupder", d, -d}, {"manupizq", -d, -d}, {"mandown", 0, 1},
-        {"mandoder", d, d},   {"mandoizq", -d, d}, {"mander", 1, 0},     {"manizq", -1, 0},
+        {"manup", 0, -1},   {"manupder", d, -d}, {"manupizq", -d, -d}, {"mandown", 0, 1},
+        {"mandoder", d, d}, {"mandoizq", -d, d}, {"mander", 1, 0},     {"manizq", -1, 0},
     };
     for (const auto& dir : direcciones)
         for (int k = 1; k <= 10; ++k)

@@ -17,9 +17,7 @@ namespace m = escena::medidas;
 constexpr int N = m::FotogramasDecoracion;
 
 // Four frames side by side.
-template <typename F>
-QImage tira(QSize celda, F dibujar)
-{
+template <typename F> QImage tira(QSize celda, F dibujar) {
     QImage img = lienzo(celda.width() * N, celda.height());
     QPainter p(&img);
     suave(p);
@@ -34,8 +32,7 @@ QImage tira(QSize celda, F dibujar)
     return aplanar(img);
 }
 
-void antorcha(QPainter& p, int k)
-{
+void antorcha(QPainter& p, int k) {
     // Bracket and stick.
     p.setPen(QPen(QColor(50, 40, 36), 2));
     p.setBrush(QColor(70, 60, 56));
@@ -64,8 +61,7 @@ void antorcha(QPainter& p, int k)
     p.drawPath(dentro);
 }
 
-void bandera(QPainter& p, int k)
-{
+void bandera(QPainter& p, int k) {
     p.setPen(QPen(QColor(90, 70, 50), 3));
     p.drawLine(QPointF(6, 4), QPointF(6, 78));
     p.setPen(QPen(QColor(120, 20, 20), 1.5));
@@ -84,8 +80,7 @@ void bandera(QPainter& p, int k)
     p.drawEllipse(QPointF(22, 21 + 3 * std::sin(f + 22 / 6.0)), 6, 6);
 }
 
-void espada(QPainter& p, int k)
-{
+void espada(QPainter& p, int k) {
     // A shield with two crossed swords; a glint runs along the blades.
     p.setPen(QPen(QColor(90, 60, 30), 2));
     p.setBrush(QColor(40, 70, 150));
@@ -105,8 +100,7 @@ void espada(QPainter& p, int k)
     }
 }
 
-void payaso(QPainter& p, int k)
-{
+void payaso(QPainter& p, int k) {
     // Body, face, hat; three balls go round.
     p.setPen(QPen(QColor(60, 30, 60), 1.5));
     p.setBrush(QColor(230, 60, 150));
@@ -136,8 +130,7 @@ void payaso(QPainter& p, int k)
 }
 
 // A short 16-bit mono WAVE of notes with a soft attack and decay.
-QByteArray melodia(const std::vector<std::pair<double, double>>& notas, double brillo)
-{
+QByteArray melodia(const std::vector<std::pair<double, double>>& notas, double brillo) {
     constexpr int kMuestras = 22050;
     QByteArray pcm;
     for (const auto& [frecuencia, segundos] : notas) {
@@ -146,7 +139,9 @@ QByteArray melodia(const std::vector<std::pair<double, double>>& notas, double b
             const double t = static_cast<double>(i) / kMuestras;
             const double env = std::min(1.0, t * 80) * std::exp(-t * 4.0);
             const double w = 2 * std::numbers::pi * frecuencia * t;
-            const double v = env * (std::sin(w) + brillo * std::sin(2 * w) + brillo * 0.5 * std::sin(3 * w)) / (1 + 1.5 * brillo);
+            const double v =
+                env * (std::sin(w) + brillo * std::sin(2 * w) + brillo * 0.5 * std::sin(3 * w)) /
+                (1 + 1.5 * brillo);
             const qint16 s = static_cast<qint16>(std::lround(v * 9000));
             pcm.append(static_cast<char>(s & 0xFF));
             pcm.append(static_cast<char>((s >> 8) & 0xFF));
@@ -177,8 +172,7 @@ QByteArray melodia(const std::vector<std::pair<double, double>>& notas, double b
     return wav + pcm;
 }
 
-void guardarOndas(gen::Instalacion& inst, const QString& nombre, const QByteArray& wav)
-{
+void guardarOndas(gen::Instalacion& inst, const QString& nombre, const QByteArray& wav) {
     ::dx::ListaOndas l;
     l.anadir({QStringLiteral("inicio"), false, wav});
     const QByteArray datos = l.serializar();
@@ -188,18 +182,23 @@ void guardarOndas(gen::Instalacion& inst, const QString& nombre, const QByteArra
     inst.binario(nombre, datos);
 }
 
-void generarDecoracion(gen::Instalacion& inst)
-{
+void generarDecoracion(gen::Instalacion& inst) {
     ::dx::ListaImagenes l;
-    l.anadir(QStringLiteral("antorcha"), tira(m::Antorcha, antorcha), m::Antorcha.width(), m::Antorcha.height());
-    l.anadir(QStringLiteral("bandera"), tira(m::Antorcha, bandera), m::Antorcha.width(), m::Antorcha.height());
-    l.anadir(QStringLiteral("espada"), tira(m::Espada, espada), m::Espada.width(), m::Espada.height());
-    l.anadir(QStringLiteral("payaso"), tira(m::Payaso, payaso), m::Payaso.width(), m::Payaso.height());
+    l.anadir(QStringLiteral("antorcha"), tira(m::Antorcha, antorcha), m::Antorcha.width(),
+             m::Antorcha.height());
+    l.anadir(QStringLiteral("bandera"), tira(m::Antorcha, bandera), m::Antorcha.width(),
+             m::Antorcha.height());
+    l.anadir(QStringLiteral("espada"), tira(m::Espada, espada), m::Espada.width(),
+             m::Espada.height());
+    l.anadir(QStringLiteral("payaso"), tira(m::Payaso, payaso), m::Payaso.width(),
+             m::Payaso.height());
     guardarLista(inst, QStringLiteral("antorcha.dxg"), l);
 
     // Snow themes: soft bell chimes; the others: a short fanfare.
-    guardarOndas(inst, QStringLiteral("nieve.dxw"),
-                 melodia({{1318.5, 0.22}, {1568.0, 0.22}, {2093.0, 0.22}, {1568.0, 0.22}, {2637.0, 0.6}}, 0.15));
+    guardarOndas(
+        inst, QStringLiteral("nieve.dxw"),
+        melodia({{1318.5, 0.22}, {1568.0, 0.22}, {2093.0, 0.22}, {1568.0, 0.22}, {2637.0, 0.6}},
+                0.15));
     guardarOndas(inst, QStringLiteral("inicio.dxw"),
                  melodia({{392.0, 0.16}, {523.3, 0.16}, {659.3, 0.16}, {784.0, 0.5}}, 0.6));
 }

@@ -14,23 +14,20 @@
 
 namespace gen::dx {
 
-inline QImage lienzo(int w, int h)
-{
+inline QImage lienzo(int w, int h) {
     QImage img(w, h, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     return img;
 }
 
-inline void suave(QPainter& p)
-{
+inline void suave(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
 // Transparent canvas -> RGB on white. Opaque pure white is nudged so that
 // it is not keyed out.
-inline QImage aplanar(const QImage& argb)
-{
+inline QImage aplanar(const QImage& argb) {
     QImage r(argb.size(), QImage::Format_RGB32);
     for (int y = 0; y < argb.height(); ++y) {
         const auto* s = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
@@ -51,8 +48,7 @@ inline QImage aplanar(const QImage& argb)
 }
 
 // Opaque picture: flattened without keying (backgrounds, walls).
-inline QImage opaco(const QImage& argb)
-{
+inline QImage opaco(const QImage& argb) {
     QImage r(argb.size(), QImage::Format_RGB32);
     r.fill(Qt::black);
     QPainter p(&r);
@@ -60,8 +56,7 @@ inline QImage opaco(const QImage& argb)
     return r;
 }
 
-inline QColor variar(std::mt19937& rng, QColor c, int cuanto)
-{
+inline QColor variar(std::mt19937& rng, QColor c, int cuanto) {
     std::uniform_int_distribution<int> d(-cuanto, cuanto);
     const int v = d(rng);
     return QColor(std::clamp(c.red() + v, 0, 254), std::clamp(c.green() + v, 0, 254),
@@ -70,8 +65,7 @@ inline QColor variar(std::mt19937& rng, QColor c, int cuanto)
 
 // Running-bond blocks over `r`, each shaded a little, with a lit top edge.
 inline void mamposteria(QPainter& p, QRectF r, double bw, double bh, QColor piedra, QColor mortero,
-                        unsigned semilla, double junta = 3, int variacion = 14)
-{
+                        unsigned semilla, double junta = 3, int variacion = 14) {
     std::mt19937 rng(semilla);
     p.save();
     p.setClipRect(r);
@@ -88,14 +82,14 @@ inline void mamposteria(QPainter& p, QRectF r, double bw, double bh, QColor pied
             p.setBrush(c.lighter(118));
             p.drawRect(QRectF(b.left(), b.top(), b.width(), std::max(1.5, bh * 0.12)));
             p.setBrush(c.darker(125));
-            p.drawRect(QRectF(b.left(), b.bottom() - std::max(1.5, bh * 0.1), b.width(), std::max(1.5, bh * 0.1)));
+            p.drawRect(QRectF(b.left(), b.bottom() - std::max(1.5, bh * 0.1), b.width(),
+                              std::max(1.5, bh * 0.1)));
         }
     }
     p.restore();
 }
 
-inline QPainterPath arco(QRectF r)
-{
+inline QPainterPath arco(QRectF r) {
     // A round-topped opening filling r.
     QPainterPath a;
     const double rad = r.width() / 2;
@@ -107,8 +101,7 @@ inline QPainterPath arco(QRectF r)
     return a;
 }
 
-inline void guardarLista(Instalacion& inst, const QString& nombre, const ::dx::ListaImagenes& l)
-{
+inline void guardarLista(Instalacion& inst, const QString& nombre, const ::dx::ListaImagenes& l) {
     const QByteArray datos = l.serializar();
     if (datos.isEmpty())
         throw ErrorGen(nombre + QStringLiteral(": nombre de imagen no representable"));

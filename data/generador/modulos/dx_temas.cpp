@@ -17,40 +17,117 @@ namespace m = escena::medidas;
 struct Paleta {
     char letra;
     const char* fichero;
-    QColor suelo1, suelo2;     // floor tile
-    QColor piedra, mortero;    // walls
-    QColor techo1, techo2;     // wall tops
-    QColor madera, metal;      // doors
-    QColor cartel, borde;      // signs (text in the theme's sign colour)
-    QColor cielo1, cielo2;     // the overlay
-    double bloqueW, bloqueH;   // masonry
+    QColor suelo1, suelo2;   // floor tile
+    QColor piedra, mortero;  // walls
+    QColor techo1, techo2;   // wall tops
+    QColor madera, metal;    // doors
+    QColor cartel, borde;    // signs (text in the theme's sign colour)
+    QColor cielo1, cielo2;   // the overlay
+    double bloqueW, bloqueH; // masonry
 };
 
 const Paleta kPaletas[] = {
-    {'H', "china.DXG", {196, 188, 172}, {176, 166, 150}, {172, 34, 28}, {96, 20, 14},
-     {32, 122, 84}, {226, 178, 52}, {150, 24, 22}, {226, 180, 60}, {150, 20, 20}, {228, 182, 64},
-     {18, 22, 60}, {60, 40, 90}, 64, 22},
-    {'I', "inca.DXG", {178, 156, 112}, {160, 138, 96}, {146, 134, 116}, {82, 72, 60},
-     {196, 164, 86}, {150, 120, 60}, {112, 70, 34}, {232, 186, 60}, {84, 62, 44}, {220, 176, 60},
-     {40, 70, 120}, {120, 150, 190}, 58, 34},
-    {'C', "casti.DXG", {152, 150, 146}, {132, 130, 126}, {124, 118, 110}, {70, 66, 62},
-     {140, 134, 126}, {96, 92, 86}, {122, 78, 40}, {60, 60, 66}, {232, 214, 168}, {120, 76, 36},
-     {40, 50, 90}, {110, 120, 160}, 48, 24},
-    {'N', "nieve.DXG", {236, 242, 250}, {220, 232, 246}, {196, 222, 244}, {148, 182, 218},
-     {246, 250, 254}, {170, 206, 236}, {40, 80, 150}, {200, 220, 240}, {214, 236, 250}, {40, 90, 170},
-     {120, 150, 190}, {210, 226, 244}, 60, 30},
-    {'A', "AZTECA.DXG", {204, 174, 116}, {188, 158, 100}, {178, 160, 128}, {112, 96, 72},
-     {40, 150, 140}, {186, 50, 40}, {120, 84, 50}, {40, 160, 150}, {36, 92, 66}, {60, 180, 160},
-     {230, 120, 50}, {250, 200, 110}, 52, 26},
-    {'P', "prehis.dxg", {122, 92, 60}, {104, 80, 50}, {112, 102, 92}, {70, 60, 52},
-     {96, 86, 76}, {70, 62, 54}, {132, 96, 60}, {90, 60, 36}, {86, 56, 32}, {150, 110, 64},
-     {60, 40, 40}, {170, 90, 50}, 70, 40},
+    {'H',
+     "china.DXG",
+     {196, 188, 172},
+     {176, 166, 150},
+     {172, 34, 28},
+     {96, 20, 14},
+     {32, 122, 84},
+     {226, 178, 52},
+     {150, 24, 22},
+     {226, 180, 60},
+     {150, 20, 20},
+     {228, 182, 64},
+     {18, 22, 60},
+     {60, 40, 90},
+     64,
+     22},
+    {'I',
+     "inca.DXG",
+     {178, 156, 112},
+     {160, 138, 96},
+     {146, 134, 116},
+     {82, 72, 60},
+     {196, 164, 86},
+     {150, 120, 60},
+     {112, 70, 34},
+     {232, 186, 60},
+     {84, 62, 44},
+     {220, 176, 60},
+     {40, 70, 120},
+     {120, 150, 190},
+     58,
+     34},
+    {'C',
+     "casti.DXG",
+     {152, 150, 146},
+     {132, 130, 126},
+     {124, 118, 110},
+     {70, 66, 62},
+     {140, 134, 126},
+     {96, 92, 86},
+     {122, 78, 40},
+     {60, 60, 66},
+     {232, 214, 168},
+     {120, 76, 36},
+     {40, 50, 90},
+     {110, 120, 160},
+     48,
+     24},
+    {'N',
+     "nieve.DXG",
+     {236, 242, 250},
+     {220, 232, 246},
+     {196, 222, 244},
+     {148, 182, 218},
+     {246, 250, 254},
+     {170, 206, 236},
+     {40, 80, 150},
+     {200, 220, 240},
+     {214, 236, 250},
+     {40, 90, 170},
+     {120, 150, 190},
+     {210, 226, 244},
+     60,
+     30},
+    {'A',
+     "AZTECA.DXG",
+     {204, 174, 116},
+     {188, 158, 100},
+     {178, 160, 128},
+     {112, 96, 72},
+     {40, 150, 140},
+     {186, 50, 40},
+     {120, 84, 50},
+     {40, 160, 150},
+     {36, 92, 66},
+     {60, 180, 160},
+     {230, 120, 50},
+     {250, 200, 110},
+     52,
+     26},
+    {'P',
+     "prehis.dxg",
+     {122, 92, 60},
+     {104, 80, 50},
+     {112, 102, 92},
+     {70, 60, 52},
+     {96, 86, 76},
+     {70, 62, 54},
+     {132, 96, 60},
+     {90, 60, 36},
+     {86, 56, 32},
+     {150, 110, 64},
+     {60, 40, 40},
+     {170, 90, 50},
+     70,
+     40},
 };
 
 // ---------------------------------------------------------------- floor
 
-QImage suelo(const Paleta& t)
-{
+QImage suelo(const Paleta& t) {
     QImage img = lienzo(m::Fondo.width(), m::Fondo.height());
     QPainter p(&img);
     suave(p);
@@ -69,7 +146,7 @@ QImage suelo(const Paleta& t)
             p.drawLine(r.center() - QPointF(0, 10), r.center() + QPointF(0, 10));
         }
         break;
-    case 'I': // fitted polygonal stones
+    case 'I':   // fitted polygonal stones
     case 'P': { // earth with pebbles and tufts
         p.fillRect(img.rect(), t.letra == 'I' ? t.suelo2.darker(120) : t.suelo1);
         const int n = t.letra == 'I' ? 9 : 24;
@@ -123,8 +200,10 @@ QImage suelo(const Paleta& t)
             p.drawRect(r.adjusted(1, 1, -1, -1));
             QPolygonF greca;
             for (int k = 0; k < 4; ++k)
-                greca << r.topLeft() + QPointF(12 + k * 10, 40) << r.topLeft() + QPointF(12 + k * 10, 30)
-                      << r.topLeft() + QPointF(17 + k * 10, 30) << r.topLeft() + QPointF(17 + k * 10, 40);
+                greca << r.topLeft() + QPointF(12 + k * 10, 40)
+                      << r.topLeft() + QPointF(12 + k * 10, 30)
+                      << r.topLeft() + QPointF(17 + k * 10, 30)
+                      << r.topLeft() + QPointF(17 + k * 10, 40);
             p.setPen(QPen(QColor(40, 150, 140), 2));
             p.drawPolyline(greca);
         }
@@ -136,8 +215,7 @@ QImage suelo(const Paleta& t)
 
 // ---------------------------------------------------------------- walls
 
-void muro(QPainter& p, const Paleta& t, QRectF r, unsigned semilla)
-{
+void muro(QPainter& p, const Paleta& t, QRectF r, unsigned semilla) {
     switch (t.letra) {
     case 'H': { // red lacquered wall with posts
         QLinearGradient g(r.topLeft(), r.bottomLeft());
@@ -164,8 +242,7 @@ void muro(QPainter& p, const Paleta& t, QRectF r, unsigned semilla)
     }
 }
 
-QImage paredEx(const Paleta& t)
-{
+QImage paredEx(const Paleta& t) {
     QImage img = lienzo(m::ParedEx.width(), m::ParedEx.height());
     QPainter p(&img);
     suave(p);
@@ -179,8 +256,7 @@ QImage paredEx(const Paleta& t)
     return opaco(img);
 }
 
-QImage lateral(const Paleta& t, bool segundo)
-{
+QImage lateral(const Paleta& t, bool segundo) {
     QImage img = lienzo(m::Lateral.width(), m::Lateral.height());
     QPainter p(&img);
     suave(p);
@@ -197,8 +273,7 @@ QImage lateral(const Paleta& t, bool segundo)
     return opaco(img);
 }
 
-QImage pared(const Paleta& t)
-{
+QImage pared(const Paleta& t) {
     QImage img = lienzo(m::Pared.width(), m::Pared.height());
     QPainter p(&img);
     suave(p);
@@ -210,8 +285,7 @@ QImage pared(const Paleta& t)
 }
 
 // The top of a wall, with the theme's crown.
-QImage paredUp(const Paleta& t)
-{
+QImage paredUp(const Paleta& t) {
     const int w = m::ParedUp.width(), h = m::ParedUp.height();
     QImage img = lienzo(w, h);
     QPainter p(&img);
@@ -261,7 +335,8 @@ QImage paredUp(const Paleta& t)
         mamposteria(p, QRectF(0, 40, w, h - 40), 48, 24, t.piedra, t.mortero, 88);
         for (double x = 0; x < w; x += 60) {
             const QRectF almena(x, 4, 36, 40);
-            mamposteria(p, almena, 36, 20, t.piedra.lighter(108), t.mortero, static_cast<unsigned>(x) + 1);
+            mamposteria(p, almena, 36, 20, t.piedra.lighter(108), t.mortero,
+                        static_cast<unsigned>(x) + 1);
             p.setPen(QPen(t.mortero.darker(120), 2));
             p.setBrush(Qt::NoBrush);
             p.drawRect(almena);
@@ -284,7 +359,9 @@ QImage paredUp(const Paleta& t)
         p.setPen(Qt::NoPen);
         std::uniform_int_distribution<int> largo(10, 34);
         for (int x = 10; x < w; x += 23) {
-            QPolygonF c{{double(x), double(h - 12)}, {x + 8.0, double(h - 12)}, {x + 4.0, double(h - 12 + largo(rng) / 3)}};
+            QPolygonF c{{double(x), double(h - 12)},
+                        {x + 8.0, double(h - 12)},
+                        {x + 4.0, double(h - 12 + largo(rng) / 3)}};
             p.setBrush(QColor(220, 240, 254));
             p.drawPolygon(c);
         }
@@ -301,8 +378,16 @@ QImage paredUp(const Paleta& t)
         for (double x = 0; x < w; x += 50) {
             p.setPen(QPen(t.mortero, 1.5));
             p.setBrush(t.piedra.lighter(112));
-            p.drawPolygon(QPolygonF{{x, 22}, {x + 8, 22}, {x + 8, 12}, {x + 16, 12}, {x + 16, 2},
-                                    {x + 34, 2}, {x + 34, 12}, {x + 42, 12}, {x + 42, 22}, {x + 50, 22}});
+            p.drawPolygon(QPolygonF{{x, 22},
+                                    {x + 8, 22},
+                                    {x + 8, 12},
+                                    {x + 16, 12},
+                                    {x + 16, 2},
+                                    {x + 34, 2},
+                                    {x + 34, 12},
+                                    {x + 42, 12},
+                                    {x + 42, 22},
+                                    {x + 50, 22}});
         }
         break;
     }
@@ -313,7 +398,8 @@ QImage paredUp(const Paleta& t)
         std::uniform_int_distribution<int> largo(8, 26);
         for (int x = 5; x < w; x += 31) {
             p.setBrush(t.techo1.darker(115));
-            p.drawPolygon(QPolygonF{{double(x), double(h - 14)}, {x + 12.0, double(h - 14)},
+            p.drawPolygon(QPolygonF{{double(x), double(h - 14)},
+                                    {x + 12.0, double(h - 14)},
                                     {x + 6.0, double(h - 14 + largo(rng) / 2)}});
         }
         break;
@@ -331,8 +417,7 @@ QImage paredUp(const Paleta& t)
 // ---------------------------------------------------------------- doors
 
 // The door's opening in the theme's shape.
-QPainterPath hueco(const Paleta& t)
-{
+QPainterPath hueco(const Paleta& t) {
     QPainterPath h;
     switch (t.letra) {
     case 'H':
@@ -349,8 +434,8 @@ QPainterPath hueco(const Paleta& t)
         h = arco(QRectF(18, 24, 114, 126)); // igloo entrance
         break;
     case 'A':
-        h.addPolygon(QPolygonF{{36, 10}, {114, 10}, {114, 30}, {126, 30}, {126, 150},
-                               {24, 150}, {24, 30}, {36, 30}});
+        h.addPolygon(QPolygonF{
+            {36, 10}, {114, 10}, {114, 30}, {126, 30}, {126, 150}, {24, 150}, {24, 30}, {36, 30}});
         h.closeSubpath();
         break;
     default: { // cave mouth
@@ -364,8 +449,7 @@ QPainterPath hueco(const Paleta& t)
     return h;
 }
 
-QImage puerta(const Paleta& t, bool abierta)
-{
+QImage puerta(const Paleta& t, bool abierta) {
     QImage img = lienzo(m::Puerta.width(), m::Puerta.height());
     QPainter p(&img);
     suave(p);
@@ -427,7 +511,8 @@ QImage puerta(const Paleta& t, bool abierta)
         default: { // I and A: carved panels with a sun
             p.setPen(QPen(t.madera.darker(150), 2));
             p.setBrush(Qt::NoBrush);
-            p.drawRect(QRectF(caja.left() + 16, caja.top() + 30, caja.width() - 32, caja.height() - 44));
+            p.drawRect(
+                QRectF(caja.left() + 16, caja.top() + 30, caja.width() - 32, caja.height() - 44));
             p.setPen(QPen(t.metal, 3));
             p.setBrush(t.metal);
             p.drawEllipse(QPointF(75, 80), 12, 12);
@@ -450,8 +535,7 @@ QImage puerta(const Paleta& t, bool abierta)
 
 // ---------------------------------------------------------------- statues
 
-QImage estatua(const Paleta& t, bool girada)
-{
+QImage estatua(const Paleta& t, bool girada) {
     const int w = m::Estatua.width(), h = m::Estatua.height();
     QImage img = lienzo(w, h);
     QPainter p(&img);
@@ -470,10 +554,10 @@ QImage estatua(const Paleta& t, bool girada)
     case 'H': { // guardian lion in bronze
         const QColor bronce(182, 140, 60);
         contorno(bronce);
-        p.drawRoundedRect(QRectF(22, 60, 56, 62), 12, 12);       // body
-        p.drawEllipse(QRectF(16, 10, 60, 58));                   // mane
+        p.drawRoundedRect(QRectF(22, 60, 56, 62), 12, 12); // body
+        p.drawEllipse(QRectF(16, 10, 60, 58));             // mane
         contorno(bronce.lighter(115));
-        p.drawEllipse(QRectF(28, 22, 36, 36));                   // face
+        p.drawEllipse(QRectF(28, 22, 36, 36)); // face
         p.setPen(QPen(bronce.darker(170), 2));
         for (int i = 0; i < 10; ++i) {
             const double a = i * std::numbers::pi / 5;
@@ -487,7 +571,7 @@ QImage estatua(const Paleta& t, bool girada)
         p.setPen(QPen(QColor(240, 220, 150), 2));
         p.drawArc(QRectF(38, 46, 16, 8), 200 * 16, 140 * 16);
         contorno(bronce);
-        p.drawEllipse(QRectF(60, 96, 26, 26));                  // ball under the paw
+        p.drawEllipse(QRectF(60, 96, 26, 26)); // ball under the paw
         break;
     }
     case 'I': { // stone pillar with a golden sun mask
@@ -516,14 +600,14 @@ QImage estatua(const Paleta& t, bool girada)
         p.setPen(QPen(QColor(110, 80, 40), 4));
         p.drawLine(QPointF(78, 4), QPointF(78, 126));
         contorno(acero);
-        p.drawRoundedRect(QRectF(30, 40, 36, 50), 8, 8);        // breastplate
+        p.drawRoundedRect(QRectF(30, 40, 36, 50), 8, 8); // breastplate
         p.drawRect(QRectF(32, 88, 13, 38));
         p.drawRect(QRectF(51, 88, 13, 38));
-        p.drawRoundedRect(QRectF(32, 6, 32, 36), 12, 12);       // helmet
+        p.drawRoundedRect(QRectF(32, 6, 32, 36), 12, 12); // helmet
         p.drawRect(QRectF(20, 44, 12, 36));
         p.drawRect(QRectF(64, 44, 12, 36));
         p.setBrush(ojo);
-        p.drawRect(QRectF(36, 20, 24, 4));                      // visor slit
+        p.drawRect(QRectF(36, 20, 24, 4)); // visor slit
         contorno(QColor(160, 30, 30));
         p.drawPolygon(QPolygonF{{8, 50}, {30, 50}, {30, 74}, {19, 88}, {8, 74}}); // shield
         p.setPen(QPen(QColor(240, 200, 60), 3));
@@ -576,15 +660,15 @@ QImage estatua(const Paleta& t, bool girada)
     default: { // a cave dweller with a club
         const QColor piel(196, 140, 96);
         contorno(QColor(130, 90, 50));
-        p.drawPolygon(QPolygonF{{26, 50}, {70, 50}, {74, 96}, {22, 96}});   // fur tunic
+        p.drawPolygon(QPolygonF{{26, 50}, {70, 50}, {74, 96}, {22, 96}}); // fur tunic
         contorno(piel);
         p.drawRect(QRectF(30, 96, 12, 30));
         p.drawRect(QRectF(54, 96, 12, 30));
         p.drawEllipse(QRectF(30, 12, 36, 40));
         p.setBrush(QColor(60, 40, 24));
         p.setPen(Qt::NoPen);
-        p.drawEllipse(QRectF(26, 6, 44, 22));                 // hair
-        p.drawEllipse(QRectF(34, 38, 28, 18));                // beard
+        p.drawEllipse(QRectF(26, 6, 44, 22));  // hair
+        p.drawEllipse(QRectF(34, 38, 28, 18)); // beard
         p.setBrush(ojo);
         p.drawEllipse(QPointF(42, 30), 2.5, 2.5);
         p.drawEllipse(QPointF(54, 30), 2.5, 2.5);
@@ -594,7 +678,7 @@ QImage estatua(const Paleta& t, bool girada)
         p.setBrush(QColor(110, 74, 40));
         p.drawEllipse(QRectF(76, 14, 20, 30));
         contorno(piel);
-        p.drawEllipse(QRectF(70, 74, 14, 14));                // hand
+        p.drawEllipse(QRectF(70, 74, 14, 14)); // hand
         break;
     }
     }
@@ -602,8 +686,7 @@ QImage estatua(const Paleta& t, bool girada)
     return aplanar(img);
 }
 
-QImage pedestal(const Paleta& t)
-{
+QImage pedestal(const Paleta& t) {
     QImage img = lienzo(m::Pedestal.width(), m::Pedestal.height());
     QPainter p(&img);
     suave(p);
@@ -621,8 +704,7 @@ QImage pedestal(const Paleta& t)
 
 // ---------------------------------------------------------------- signs
 
-QImage cartel(const Paleta& t, QSize s, int variante)
-{
+QImage cartel(const Paleta& t, QSize s, int variante) {
     QImage img = lienzo(s.width(), s.height());
     QPainter p(&img);
     suave(p);
@@ -634,9 +716,14 @@ QImage cartel(const Paleta& t, QSize s, int variante)
     p.setBrush(g);
     switch (t.letra) {
     case 'H': // lacquer board with cut corners and tassels
-        p.drawPolygon(QPolygonF{{r.left() + 10, r.top()}, {r.right() - 10, r.top()}, {r.right(), r.top() + 10},
-                                {r.right(), r.bottom() - 10}, {r.right() - 10, r.bottom()},
-                                {r.left() + 10, r.bottom()}, {r.left(), r.bottom() - 10}, {r.left(), r.top() + 10}});
+        p.drawPolygon(QPolygonF{{r.left() + 10, r.top()},
+                                {r.right() - 10, r.top()},
+                                {r.right(), r.top() + 10},
+                                {r.right(), r.bottom() - 10},
+                                {r.right() - 10, r.bottom()},
+                                {r.left() + 10, r.bottom()},
+                                {r.left(), r.bottom() - 10},
+                                {r.left(), r.top() + 10}});
         break;
     case 'C':
     case 'P': { // planks
@@ -670,8 +757,7 @@ QImage cartel(const Paleta& t, QSize s, int variante)
 
 // ---------------------------------------------------------------- map, bubble, overlay
 
-QImage miniMapa(const Paleta& t)
-{
+QImage miniMapa(const Paleta& t) {
     const int w = m::MiniMapa.width(), h = m::MiniMapa.height();
     QImage img = lienzo(w, h);
     QPainter p(&img);
@@ -681,11 +767,14 @@ QImage miniMapa(const Paleta& t)
     p.drawRoundedRect(QRectF(1.5, 1.5, w - 3, h - 3), 6, 6);
     // The walkable plan, in the dot's scale (X / 24 + 30, Y / 22 + 70).
     auto a = [](double x, double y) { return QPointF(30 + (x + 36) / 24, 70 + (y + 150) / 22); };
-    auto zona = [&](double x0, double y0, double x1, double y1) { return QRectF(a(x0, y0), a(x1, y1)); };
+    auto zona = [&](double x0, double y0, double x1, double y1) {
+        return QRectF(a(x0, y0), a(x1, y1));
+    };
     p.setPen(Qt::NoPen);
     p.setBrush(t.piedra.darker(110));
-    for (QRectF r : {zona(-820, -1345, 1110, -1232), zona(-470, -822, 870, -480), zona(-230, -299, 340, 80),
-                     zona(-4, -476, 89, -186), zona(-486, -999, -363, -709), zona(711, -999, 834, -709)})
+    for (QRectF r :
+         {zona(-820, -1345, 1110, -1232), zona(-470, -822, 870, -480), zona(-230, -299, 340, 80),
+          zona(-4, -476, 89, -186), zona(-486, -999, -363, -709), zona(711, -999, 834, -709)})
         p.drawRect(r);
     p.setBrush(t.madera);
     for (double x : {-823.0, -475.0, -142.0, 372.0, 717.0, 1051.0})
@@ -694,8 +783,7 @@ QImage miniMapa(const Paleta& t)
     return aplanar(img);
 }
 
-QImage bocadillo()
-{
+QImage bocadillo() {
     const int w = m::Bocadillo.width(), h = m::Bocadillo.height();
     QImage img = lienzo(w, h);
     QPainter p(&img);
@@ -715,8 +803,7 @@ QImage bocadillo()
 }
 
 // Above the top wall: the theme's sky, so what lies beyond stays unseen.
-QImage capa(const Paleta& t)
-{
+QImage capa(const Paleta& t) {
     const int w = m::Capa.width(), h = m::Capa.height();
     QImage img = lienzo(w, h);
     QPainter p(&img);
@@ -747,8 +834,7 @@ QImage capa(const Paleta& t)
     return opaco(img);
 }
 
-void generarTemas(gen::Instalacion& inst)
-{
+void generarTemas(gen::Instalacion& inst) {
     for (const Paleta& t : kPaletas) {
         ::dx::ListaImagenes l;
         l.anadir(QStringLiteral("background"), suelo(t), 0, 0, false);

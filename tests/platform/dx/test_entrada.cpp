@@ -6,8 +6,7 @@
 
 namespace {
 
-TEST(Entrada, KeysAndJoystickFeedTheSameStates)
-{
+TEST(Entrada, KeysAndJoystickFeedTheSameStates) {
     dx::Entrada e;
     e.asignarTecla(Qt::Key_Up, dx::Estado::Arriba);
     e.asignarTecla(Qt::Key_K, dx::Estado::Arriba);
@@ -36,8 +35,7 @@ TEST(Entrada, KeysAndJoystickFeedTheSameStates)
     }
 }
 
-TEST(Entrada, ClearingButtonsKeepsDirectionsUntilTheNextRead)
-{
+TEST(Entrada, ClearingButtonsKeepsDirectionsUntilTheNextRead) {
     dx::Entrada e;
     e.asignarTecla(Qt::Key_Z, dx::boton(1));
     e.asignarTecla(Qt::Key_Left, dx::Estado::Izquierda);

@@ -8,8 +8,7 @@
 
 namespace {
 
-QImage cuadros(int w, int h)
-{
+QImage cuadros(int w, int h) {
     QImage img(w, h, QImage::Format_RGB32);
     img.fill(Qt::white);
     for (int y = 0; y < h; ++y)
@@ -18,21 +17,18 @@ QImage cuadros(int w, int h)
     return img;
 }
 
-QByteArray listaDePrueba()
-{
+QByteArray listaDePrueba() {
     dx::ListaImagenes l;
     l.anadir(QStringLiteral("puertaB"), cuadros(40, 20), 10, 20);
     l.anadir(QStringLiteral("lupa"), cuadros(8, 8), 0, 0, false);
     return l.serializar();
 }
 
-QByteArray wav()
-{
+QByteArray wav() {
     return QByteArrayLiteral("RIFF\x04\0\0\0WAVE");
 }
 
-TEST(ListaImagenes, RoundTripKeepsNamesFramesAndTransparency)
-{
+TEST(ListaImagenes, RoundTripKeepsNamesFramesAndTransparency) {
     dx::ListaImagenes l;
     ASSERT_TRUE(l.cargarDatos(listaDePrueba(), QStringLiteral("x.DXG")).ok);
     ASSERT_EQ(l.cantidad(), 2);
@@ -42,9 +38,9 @@ TEST(ListaImagenes, RoundTripKeepsNamesFramesAndTransparency)
     EXPECT_EQ(p->fotogramas(), 4);
     EXPECT_EQ(p->rectFotograma(3), QRect(30, 0, 10, 20));
     EXPECT_EQ(p->rectFotograma(5), QRect(10, 0, 10, 20)); // taken modulo the count
-    EXPECT_TRUE(p->opaco(0, 0, 0));   // red half
-    EXPECT_FALSE(p->opaco(3, 5, 5));  // white, keyed out
-    EXPECT_FALSE(p->opaco(0, 10, 0)); // outside the frame
+    EXPECT_TRUE(p->opaco(0, 0, 0));                       // red half
+    EXPECT_FALSE(p->opaco(3, 5, 5));                      // white, keyed out
+    EXPECT_FALSE(p->opaco(0, 10, 0));                     // outside the frame
     const dx::ImagenDX* lupa = l.buscar(QStringLiteral("Lupa"));
     ASSERT_NE(lupa, nullptr);
     EXPECT_EQ(lupa->fotogramas(), 1);
@@ -53,8 +49,7 @@ TEST(ListaImagenes, RoundTripKeepsNamesFramesAndTransparency)
     EXPECT_THROW(l.requerir(QStringLiteral("nada")), std::runtime_error);
 }
 
-TEST(ListaImagenes, EveryTruncationIsRefused)
-{
+TEST(ListaImagenes, EveryTruncationIsRefused) {
     const QByteArray buena = listaDePrueba();
     for (qsizetype n = 0; n < buena.size(); ++n) {
         dx::ListaImagenes l;
@@ -65,8 +60,7 @@ TEST(ListaImagenes, EveryTruncationIsRefused)
     }
 }
 
-TEST(ListaImagenes, CorruptHeadersAreRefused)
-{
+TEST(ListaImagenes, CorruptHeadersAreRefused) {
     struct Caso {
         const char* que;
         qsizetype pos;
@@ -95,8 +89,7 @@ TEST(ListaImagenes, CorruptHeadersAreRefused)
     EXPECT_FALSE(l.cargarDatos(buena + "x", QStringLiteral("f")).ok) << "trailing bytes";
 }
 
-TEST(ListaImagenes, OversizedPictureIsRefusedBeforeDecoding)
-{
+TEST(ListaImagenes, OversizedPictureIsRefusedBeforeDecoding) {
     dx::ListaImagenes grande;
     grande.anadir(QStringLiteral("g"), QImage(dx::MaxLadoImagen + 1, 1, QImage::Format_RGB32));
     dx::ListaImagenes l;
@@ -105,14 +98,12 @@ TEST(ListaImagenes, OversizedPictureIsRefusedBeforeDecoding)
     EXPECT_TRUE(r.error.contains(QStringLiteral("tamaño")));
 }
 
-TEST(ListaImagenes, MissingFileIsAnError)
-{
+TEST(ListaImagenes, MissingFileIsAnError) {
     dx::ListaImagenes l;
     EXPECT_FALSE(l.cargar(QStringLiteral("/nonexistent/segdxg1.DXG")).ok);
 }
 
-TEST(ListaOndas, RoundTripAndBounds)
-{
+TEST(ListaOndas, RoundTripAndBounds) {
     dx::ListaOndas o;
     o.anadir({QStringLiteral("inicio"), false, wav()});
     o.anadir({QStringLiteral("Motor"), true, wav()});
@@ -129,8 +120,7 @@ TEST(ListaOndas, RoundTripAndBounds)
     EXPECT_FALSE(l.cargarDatos(noWav, QStringLiteral("w")).ok);
 }
 
-TEST(ListaOndas, NameThatCannotBeStoredGivesNoFile)
-{
+TEST(ListaOndas, NameThatCannotBeStoredGivesNoFile) {
     dx::ListaOndas o;
     o.anadir({QString(70, QLatin1Char('a')), false, wav()});
     EXPECT_TRUE(o.serializar().isEmpty());

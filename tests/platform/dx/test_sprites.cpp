@@ -9,8 +9,7 @@
 
 namespace {
 
-QImage lleno(int w, int h, QColor c)
-{
+QImage lleno(int w, int h, QColor c) {
     QImage img(w, h, QImage::Format_RGB32);
     img.fill(c);
     return img;
@@ -20,13 +19,11 @@ QImage lleno(int w, int h, QColor c)
 struct Registrador final : dx::SpriteImagen {
     Registrador(dx::MotorSprites& m, std::vector<int>* log, int id)
         : dx::SpriteImagen(m), log_(log), id_(id) {}
-    void mover(double n) override
-    {
+    void mover(double n) override {
         dx::SpriteImagen::mover(n);
         log_->push_back(id_);
     }
-    void dibujar(QPainter& p, QPointF d) override
-    {
+    void dibujar(QPainter& p, QPointF d) override {
         log_->push_back(id_);
         dx::SpriteImagen::dibujar(p, d);
     }
@@ -36,8 +33,7 @@ struct Registrador final : dx::SpriteImagen {
     int id_;
 };
 
-TEST(MotorSprites, DrawsByZThenByCreationOrder)
-{
+TEST(MotorSprites, DrawsByZThenByCreationOrder) {
     dx::MotorSprites m(100, 100);
     std::vector<int> log;
     struct {
@@ -65,8 +61,7 @@ TEST(MotorSprites, DrawsByZThenByCreationOrder)
     EXPECT_EQ(log, (std::vector<int>{2, 4, 6, 3, 1, 5}));
 }
 
-TEST(MotorSprites, DeadSpritesSkipDrawingAndLeaveAfterCleanUp)
-{
+TEST(MotorSprites, DeadSpritesSkipDrawingAndLeaveAfterCleanUp) {
     dx::MotorSprites m(100, 100);
     std::vector<int> log;
     m.crear<Registrador>(&log, 1);
@@ -79,12 +74,10 @@ TEST(MotorSprites, DeadSpritesSkipDrawingAndLeaveAfterCleanUp)
     EXPECT_EQ(m.cantidad(), 1);
 }
 
-TEST(MotorSprites, SpriteCreatedDuringMoveFirstMovesNextFrame)
-{
+TEST(MotorSprites, SpriteCreatedDuringMoveFirstMovesNextFrame) {
     struct Padre final : dx::Sprite {
         Padre(dx::MotorSprites& m, std::vector<int>* log) : dx::Sprite(m), log_(log) {}
-        void mover(double) override
-        {
+        void mover(double) override {
             if (!hecho) {
                 motor().crear<Registrador>(log_, 9);
                 hecho = true;
@@ -102,8 +95,7 @@ TEST(MotorSprites, SpriteCreatedDuringMoveFirstMovesNextFrame)
     EXPECT_EQ(log, (std::vector<int>{9}));
 }
 
-TEST(SpriteImagen, AnimationLoopsOrStopsAtTheLastFrame)
-{
+TEST(SpriteImagen, AnimationLoopsOrStopsAtTheLastFrame) {
     dx::ListaImagenes l;
     const auto& img = l.anadir(QStringLiteral("a"), lleno(40, 10, Qt::red), 10, 10);
     dx::MotorSprites m(10, 10);
@@ -124,8 +116,7 @@ TEST(SpriteImagen, AnimationLoopsOrStopsAtTheLastFrame)
     EXPECT_EQ(s.fotogramaActual(), 3);
 }
 
-TEST(Colision, RectangleAndPixelExact)
-{
+TEST(Colision, RectangleAndPixelExact) {
     dx::ListaImagenes l;
     // A 20 x 20 picture whose only opaque pixels are the left column.
     QImage barra = lleno(20, 20, Qt::white);
@@ -162,8 +153,7 @@ TEST(Colision, RectangleAndPixelExact)
     }
 }
 
-TEST(SpriteFondo, TilesTheMapOverTheWholeSurfaceWithTheCamera)
-{
+TEST(SpriteFondo, TilesTheMapOverTheWholeSurfaceWithTheCamera) {
     dx::ListaImagenes l;
     QImage dos(20, 10, QImage::Format_RGB32);
     dos.fill(Qt::red);
@@ -193,8 +183,7 @@ TEST(SpriteFondo, TilesTheMapOverTheWholeSurfaceWithTheCamera)
     EXPECT_EQ(t.pixel(63, 20), qRgb(255, 0, 0)); // world 66: first cell again
 }
 
-TEST(Superficie, FlipShowsTheBackBufferAndCallsTheWindow)
-{
+TEST(Superficie, FlipShowsTheBackBufferAndCallsTheWindow) {
     dx::Superficie s(8, 8);
     int veces = 0;
     s.alVoltear = [&] { ++veces; };

@@ -1,0 +1,86 @@
+#include "core/escena_vista.h"
+
+#include "core/enlace.h"
+#include "core/escena.h"
+#include "platform/codigo1252.h"
+
+#include <QCursor>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace escena {
+
+VistaEscena::VistaEscena(QWidget* padre) : QWidget(padre) {
+    setObjectName(QStringLiteral("DXDraw"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    temporizador_.setObjectName(QStringLiteral("DXTimer"));
+    temporizador_.ponerIntervalo(33);
+    temporizador_.alTick = [this](int) { fotograma(); };
+    superficie_.alVoltear = [this] { update(); };
+}
+
+void VistaEscena::inicializar() {
+    superficie_.inicializar();
+    temporizador_.activar(true);
+}
+
+void VistaEscena::finalizar() {
+    temporizador_.activar(false);
+    superficie_.finalizar();
+}
+
+void VistaEscena::detener() {
+    hide();
+    temporizador_.activar(false);
+    setCursor(Qt::ArrowCursor);
+}
+
+QPoint VistaEscena::raton() const {
+    return mapFromGlobal(QCursor::pos());
+}
+
+void VistaEscena::fotograma() {
+    if (escena_)
+        escena_->fotograma(superficie_, raton());
+}
+
+void VistaEscena::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawImage(rect(), superficie_.frontal());
+}
+
+void VistaEscena::mouseReleaseEvent(QMouseEvent* e) {
+    // The release that ends a double click is not a click of its own.
+    if (trasDobleClic_) {
+        trasDobleClic_ = false;
+        return;
+    }
+    if (escena_ && e->button() == Qt::LeftButton)
+        escena_->clic(e->position().toPoint());
+}
+
+void VistaEscena::mouseDoubleClickEvent(QMouseEvent* e) {
+    trasDobleClic_ = true;
+    if (escena_ && e->button() == Qt::LeftButton)
+        escena_->dobleClic();
+}
+
+void VistaEscena::wheelEvent(QWheelEvent* e) {
+    if (escena_)
+        escena_->clic(e->position().toPoint());
+}
+
+ConfigEscena configDesdeEnlace(int mhz) {
+    ConfigEscena c;
+    c.letraTema = sendalia::LetraTema;
+    c.NombreCentro = plataforma::desde1252(sendalia::NombreCentro);
+    c.AjusteFuente = sendalia::AjusteFuente;
+    c.ColorEscena = QColor::fromRgb(sendalia::ColoresTema.ColorEscena);
+    c.ColorRotulo = QColor::fromRgb(sendalia::ColoresTema.ColorRotulo);
+    c.mhz = mhz;
+    c.textoUI = [](int n) { return sendalia::TextoQ(n); };
+    return c;
+}
+
+} // namespace escena
