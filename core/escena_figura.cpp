@@ -1,6 +1,6 @@
 // The walking figure's move step: corridor walls, the target, doors, zones,
 // the speech bubble, the widgets that follow it and the camera.
-#include "core/escena.h"
+#include "core/escenario.h"
 
 #include <cmath>
 

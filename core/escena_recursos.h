@@ -3,7 +3,7 @@
 // installation folder: the common pictures, the theme's pictures, its
 // decorations and its waves (when the theme names them).
 
-#include "core/escena.h"
+#include "core/escenario.h"
 #include "platform/dx/listaimagenes.h"
 #include "platform/dx/ondas.h"
 

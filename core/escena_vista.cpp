@@ -1,7 +1,7 @@
 #include "core/escena_vista.h"
 
 #include "core/enlace.h"
-#include "core/escena.h"
+#include "core/escenario.h"
 #include "platform/codigo1252.h"
 
 #include <QCursor>

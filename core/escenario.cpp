@@ -1,4 +1,4 @@
-#include "core/escena.h"
+#include "core/escenario.h"
 
 #include "platform/dx/superficie.h"
 
