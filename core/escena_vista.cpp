@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QThread>
 
 namespace escena {
 
@@ -69,6 +70,29 @@ void VistaEscena::mouseDoubleClickEvent(QMouseEvent* e) {
 void VistaEscena::wheelEvent(QWheelEvent* e) {
     if (escena_)
         escena_->clic(e->position().toPoint());
+}
+
+void VistaEscena::transicionDeslizante(const QImage& imagen, int pausaMs) {
+    for (const QRect& r : pasosTransicion(superficie_.ancho(), superficie_.alto())) {
+        if (!superficie_.puedeDibujar())
+            continue;
+        {
+            QPainter p(&superficie_.trasera());
+            p.drawImage(r, imagen);
+        }
+        superficie_.voltear();
+        if (isVisible())
+            repaint();
+        if (pausaMs > 0)
+            QThread::msleep(static_cast<unsigned long>(pausaMs));
+    }
+}
+
+std::vector<QRect> pasosTransicion(int ancho, int alto) {
+    std::vector<QRect> pasos;
+    for (int w = 1, h = 1; w < ancho; w += 65, h += 50)
+        pasos.push_back(QRect(QPoint(0, alto - h), QPoint(w, alto)));
+    return pasos;
 }
 
 ConfigEscena configDesdeEnlace(int mhz) {

@@ -8,6 +8,7 @@
 #include "platform/dx/temporizador.h"
 
 #include <QWidget>
+#include <vector>
 
 namespace escena {
 
@@ -34,6 +35,10 @@ public:
     QPoint raton() const;
     // One frame (the timer's tick; tests call it directly).
     void fotograma();
+    // TransicionDeslizante: `imagen` grows from the bottom-left corner to
+    // the whole surface. A step whose surface cannot be drawn is skipped,
+    // never repeated, so the transition always ends.
+    void transicionDeslizante(const QImage& imagen, int pausaMs = 16);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -47,6 +52,10 @@ private:
     Escena* escena_ = nullptr;
     bool trasDobleClic_ = false;
 };
+
+// The rectangles of the slide transition: (0, 768 - h) to (w, 768) with w
+// and h from 1, growing by 65 and 50 while w is below 1024 (16 steps).
+std::vector<QRect> pasosTransicion(int ancho = 1024, int alto = 768);
 
 // The scene's settings from the data layer: centre name, theme letter and
 // colours, font adjustment and the UI text slots; `mhz` from MideMHz.

@@ -191,6 +191,14 @@ void Escena::construir(const dx::ListaImagenes* decoracion) {
 
 // ---------------------------------------------------------------- texts
 
+void Escena::ponerAjusteFuente(int ajuste) {
+    if (ajuste == config_.AjusteFuente)
+        return;
+    config_.AjusteFuente = ajuste;
+    textos_.clear();
+    prepararTextos();
+}
+
 void Escena::prepararTextos() {
     const QString times = QStringLiteral("Times New Roman");
     auto fuente = [&](int tam, bool negrita) {

@@ -95,6 +95,9 @@ public:
     void fotograma(dx::Superficie& superficie, QPoint raton);
     void clic(QPoint raton);
     void dobleClic();
+    // The font adjustment is known only after the scene is built (the
+    // screen's resolution); texts are measured again when it changes.
+    void ponerAjusteFuente(int ajuste);
     // True while the exit question is open: frames and clicks wait.
     bool preguntaAbierta() const { return preguntaAbierta_; }
 

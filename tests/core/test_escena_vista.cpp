@@ -51,6 +51,26 @@ TEST(VistaEscena, ClickDoubleClickAndWheelReachTheScene) {
     EXPECT_FALSE(v.isVisible());
 }
 
+TEST(VistaEscena, SlideTransitionGrowsFromTheBottomLeftInSixteenSteps) {
+    const auto pasos = escena::pasosTransicion();
+    ASSERT_EQ(pasos.size(), 16u);
+    EXPECT_EQ(pasos.front(), QRect(QPoint(0, 767), QPoint(1, 768)));
+    EXPECT_EQ(pasos.back(), QRect(QPoint(0, 768 - 751), QPoint(976, 768)));
+
+    escena::VistaEscena v;
+    QImage rojo(64, 48, QImage::Format_RGB32);
+    rojo.fill(Qt::red);
+    int volteos = 0;
+    v.superficie().alVoltear = [&] { ++volteos; };
+    v.transicionDeslizante(rojo, 0); // surface not initialised: every step skipped
+    EXPECT_EQ(volteos, 0);
+    v.inicializar();
+    v.transicionDeslizante(rojo, 0);
+    EXPECT_EQ(volteos, 16);
+    EXPECT_EQ(v.superficie().frontal().pixel(10, 760), QColor(Qt::red).rgb());
+    EXPECT_NE(v.superficie().frontal().pixel(1000, 10), QColor(Qt::red).rgb());
+}
+
 TEST(VistaEscena, SettingsComeFromTheDataLayer) {
     sendalia::LetraTema = 'N';
     sendalia::NombreCentro = plataforma::literal1252("IES Peñalara");
