@@ -189,6 +189,28 @@ void TPlayerSprite::mover(double n) {
     const dx::ImagenDX& puer3 = e.deTema(QStringLiteral("puer3"));
     auto enBanda = [&](const dx::Sprite& p) { return fx > p.x + 10 && fx < p.x + p.ancho - 60; };
 
+    // Chosen doors stand open; leaving one walks the figure down until it
+    // is 100 pixels below the door's top, then the choice is cleared.
+    auto abrirElegidas = [&](auto& elegidas, auto puerta) {
+        for (int j = 0; j < static_cast<int>(elegidas.size()); ++j)
+            if (elegidas[static_cast<size_t>(j)])
+                puerta(j).ponerImagen(&puer3);
+    };
+    auto salir = [&](bool& saliendo, auto& elegidas, int yPuerta, auto puerta) {
+        if (!saliendo)
+            return;
+        if (fy < yPuerta + 100) {
+            e.AndaArriba = false;
+            e.AndaAbajo = true;
+            abrirElegidas(elegidas, puerta);
+        } else {
+            elegidas.fill(false);
+            saliendo = false;
+        }
+    };
+    auto arriba = [&](int j) -> dx::SpriteImagen& { return e.puertaArriba(j); };
+    auto centro = [&](int j) -> dx::SpriteImagen& { return e.puertaCentro(j); };
+
     // Heading for an upper door.
     if (e.HaciaPuertaArriba) {
         for (int k = 0; k < 6; ++k) {
@@ -196,9 +218,7 @@ void TPlayerSprite::mover(double n) {
                 continue;
             e.AndaArriba = true;
             e.AndaDerecha = e.AndaIzquierda = false;
-            for (int j = 0; j < 6; ++j)
-                if (e.PuertaArribaElegida[static_cast<size_t>(j)])
-                    e.puertaArriba(j).ponerImagen(&puer3);
+            abrirElegidas(e.PuertaArribaElegida, arriba);
             if (fy < -1331 - 150) {
                 e.HaciaPuertaArriba = false;
                 e.LlegadaPuerta = true;
@@ -206,19 +226,7 @@ void TPlayerSprite::mover(double n) {
             break;
         }
     }
-    // Leaving an upper door.
-    if (e.SaliendoPuertaArriba) {
-        if (fy < -1331 + 100) {
-            e.AndaArriba = false;
-            e.AndaAbajo = true;
-            for (int j = 0; j < 6; ++j)
-                if (e.PuertaArribaElegida[static_cast<size_t>(j)])
-                    e.puertaArriba(j).ponerImagen(&puer3);
-        } else {
-            e.PuertaArribaElegida.fill(false);
-            e.SaliendoPuertaArriba = false;
-        }
-    }
+    salir(e.SaliendoPuertaArriba, e.PuertaArribaElegida, -1331, arriba);
     // Heading for a middle door.
     if (e.HaciaPuertaCentro) {
         bool banda = false;
@@ -228,28 +236,14 @@ void TPlayerSprite::mover(double n) {
         if (fy < -808 + altoPuerta && e.RatonMundoX > fx - 70 && e.RatonMundoX < fx + 70 && banda) {
             e.AndaArriba = true;
             e.AndaDerecha = e.AndaIzquierda = false;
-            for (int j = 0; j < 3; ++j)
-                if (e.PuertaCentroElegida[static_cast<size_t>(j)])
-                    e.puertaCentro(j).ponerImagen(&puer3);
+            abrirElegidas(e.PuertaCentroElegida, centro);
             if (fy < -808 - 150) {
                 e.HaciaPuertaCentro = false;
                 e.LlegadaPuerta = true;
             }
         }
     }
-    // Leaving a middle door.
-    if (e.SaliendoPuertaCentro) {
-        if (fy < -808 + 100) {
-            e.AndaArriba = false;
-            e.AndaAbajo = true;
-            for (int j = 0; j < 3; ++j)
-                if (e.PuertaCentroElegida[static_cast<size_t>(j)])
-                    e.puertaCentro(j).ponerImagen(&puer3);
-        } else {
-            e.PuertaCentroElegida.fill(false);
-            e.SaliendoPuertaCentro = false;
-        }
-    }
+    salir(e.SaliendoPuertaCentro, e.PuertaCentroElegida, -808, centro);
 
     caminar(n);
     camara();
