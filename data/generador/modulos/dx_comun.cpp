@@ -60,7 +60,7 @@ QImage figura(double dirX, double dirY, int k) {
     auto dibujaPierna = [&](const Pierna& g, bool lejos) {
         const double pieX = g.base + g.vaiven * 12 * dirX;
         const double pieY =
-            157 - std::max(0.0, g.vaiven) * 7 * std::abs(dirY) + g.vaiven * 3 * dirY;
+            157 - std::max(0.0, g.vaiven) * 11 * std::abs(dirY) + g.vaiven * 3 * dirY;
         pierna(p, QPointF(g.base, 100 + bote), QPointF(pieX, pieY),
                lejos ? kVaquero.darker(125) : kVaquero, dirX);
     };
@@ -127,14 +127,14 @@ QImage figura(double dirX, double dirY, int k) {
         pelo.addEllipse(QRectF(cabeza.x() - 14 - dirX * 3, cabeza.y() - 16, 28, 18));
         p.drawPath(pelo);
         if (lado > 0.3)
-            p.drawEllipse(QPointF(cabeza.x() - dirX * 8, cabeza.y() - 2), 7, 10);
+            p.drawEllipse(QPointF(cabeza.x() - dirX * 10, cabeza.y() - 3), 5, 9);
         // Eyes and mouth.
         p.setBrush(QColor(30, 30, 40));
         if (lado > 0.9) {
             p.drawEllipse(QPointF(cabeza.x() + dirX * 8, cabeza.y() + 1), 1.8, 2.2);
         } else if (dirY >= -0.1) {
-            p.drawEllipse(QPointF(cabeza.x() - 5 + dirX * 4, cabeza.y() + 1), 1.8, 2.2);
-            p.drawEllipse(QPointF(cabeza.x() + 5 + dirX * 4, cabeza.y() + 1), 1.8, 2.2);
+            p.drawEllipse(QPointF(cabeza.x() - 5 + dirX * 5, cabeza.y() + 1), 1.8, 2.2);
+            p.drawEllipse(QPointF(cabeza.x() + 5 + dirX * 5, cabeza.y() + 1), 1.8, 2.2);
             p.setPen(QPen(QColor(150, 60, 50), 1.5));
             p.setBrush(Qt::NoBrush);
             p.drawArc(QRectF(cabeza.x() - 4 + dirX * 4, cabeza.y() + 3, 8, 5), 200 * 16, 140 * 16);
