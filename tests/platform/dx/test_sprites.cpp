@@ -194,3 +194,37 @@ TEST(Superficie, FlipShowsTheBackBufferAndCallsTheWindow) {
 }
 
 } // namespace
+
+#include "platform/dx/efectos.h"
+
+namespace {
+
+TEST(Efectos, WaveShiftsEachRowBySineOfItsPhase) {
+    dx::ListaImagenes l;
+    QImage barra(4, 32, QImage::Format_RGB32);
+    barra.fill(Qt::blue);
+    const auto& img = l.anadir(QStringLiteral("logo"), barra, 0, 0, false);
+    struct {
+        int amplitud, fase, fila, xEsperada;
+    } const casos[] = {
+        {0, 0, 8, 20},  // plain
+        {6, 0, 0, 20},  // sin 0
+        {6, 0, 8, 26},  // a quarter of the 32-pixel wave
+        {6, 0, 24, 14}, // three quarters
+        {6, 64, 0, 26}, // phase of a quarter turn
+    };
+    for (auto c : casos) {
+        QImage lienzo(64, 40, QImage::Format_RGB32);
+        lienzo.fill(Qt::black);
+        {
+            QPainter p(&lienzo);
+            dx::dibujarOndulado(p, img, 0, QPoint(20, 4), 32, c.amplitud, c.fase);
+        }
+        int x = 0;
+        while (x < 64 && lienzo.pixel(x, 4 + c.fila) != QColor(Qt::blue).rgb())
+            ++x;
+        EXPECT_EQ(x, c.xEsperada) << c.amplitud << " " << c.fase << " row " << c.fila;
+    }
+}
+
+} // namespace
