@@ -63,9 +63,9 @@ QString sinComillas(const QString& palabra, const QString& home)
 
 } // namespace
 
-QString carpetaPredeterminada()
+QString carpetaPredeterminada(const QString& home)
 {
-    return QDir::homePath() + QStringLiteral("/Sendalia9_10");
+    return QDir::cleanPath(home + QStringLiteral("/Sendalia9_10"));
 }
 
 QString carpetaAbsoluta(const QString& escrita)

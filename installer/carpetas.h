@@ -9,7 +9,7 @@
 namespace colocador {
 
 // The folder offered when the window opens: $HOME/Sendalia9_10.
-QString carpetaPredeterminada();
+QString carpetaPredeterminada(const QString& home);
 
 // A folder typed in the box, as the installation uses it: a relative path
 // is taken against the current folder and the result cleaned

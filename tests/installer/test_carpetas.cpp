@@ -49,7 +49,8 @@ TEST(CarpetaInstalacion, typedFolderIsMadeAbsoluteAgainstTheCurrentFolder)
 
 TEST(CarpetaInstalacion, defaultIsSendaliaInTheHomeFolder)
 {
-    EXPECT_EQ(carpetaPredeterminada(), QDir::homePath() + QStringLiteral("/Sendalia9_10"));
+    EXPECT_EQ(carpetaPredeterminada(QStringLiteral("/home/ana")), QStringLiteral("/home/ana/Sendalia9_10"));
+    EXPECT_EQ(carpetaPredeterminada(QStringLiteral("/home/ana/")), QStringLiteral("/home/ana/Sendalia9_10"));
 }
 
 TEST(CarpetaInstalacion, createsOnlyTheLastLevelAndReusesAnExistingFolder)
