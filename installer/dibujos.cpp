@@ -61,7 +61,7 @@ QPixmap dibujoSenda(int ancho, int alto)
     QLinearGradient cielo(0, 0, 0, horizonte);
     cielo.setColorAt(0, QColor(120, 170, 220));
     cielo.setColorAt(1, QColor(255, 222, 190));
-    p.fillRect(QRectF(0, 0, w, horizonte + 2), cielo);
+    p.fillRect(QRectF(0, 0, w, h), cielo);
 
     QRadialGradient sol(w * 0.7, horizonte * 0.45, w * 0.22);
     sol.setColorAt(0, QColor(255, 250, 210));
