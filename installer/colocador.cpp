@@ -4,7 +4,7 @@
 #include "installer/extractorzip.h"
 #include "installer/inspasInt.h"
 #include "installer/piel.h"
-#include "installer/zip/dialogosqt.h"
+#include "installer/dialogosarchivo.h"
 #include "platform/cajamensajes.h"
 
 #include <QApplication>
@@ -19,7 +19,7 @@ int main(int argc, char** argv)
     plataforma::SumideroCajas cajas;
     plataforma::establecerSumidero(&cajas);
 
-    zf::DialogosQt dialogosArchivo;
+    colocador::DialogosArchivoQt dialogosArchivo;
     colocador::ExtractorZip extractor(&dialogosArchivo);
     colocador::DialogosQt dialogos;
     colocador::TfmMain fmMain(dialogos, extractor, colocador::EntornoXdg::delProceso(),
