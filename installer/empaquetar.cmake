@@ -52,10 +52,21 @@ if(NOT r EQUAL 0)
   message(FATAL_ERROR "empaquetar: zip failed (${r})")
 endif()
 
+# The program in front goes without its debugging sections: they are most of
+# its size and no user needs them.
+set(cabeza "${TRABAJO}/cabeza")
+find_program(STRIP strip)
+if(STRIP)
+  execute_process(COMMAND "${STRIP}" --strip-debug -o "${cabeza}" "${PROGRAMA}" RESULT_VARIABLE r)
+endif()
+if(NOT STRIP OR NOT r EQUAL 0)
+  file(COPY_FILE "${PROGRAMA}" "${cabeza}")
+endif()
+
 get_filename_component(carpeta_salida "${SALIDA}" DIRECTORY)
 file(MAKE_DIRECTORY "${carpeta_salida}")
 set(temporal "${SALIDA}.nuevo")
-execute_process(COMMAND cat "${PROGRAMA}" "${archivo}" OUTPUT_FILE "${temporal}" RESULT_VARIABLE r)
+execute_process(COMMAND cat "${cabeza}" "${archivo}" OUTPUT_FILE "${temporal}" RESULT_VARIABLE r)
 if(NOT r EQUAL 0)
   message(FATAL_ERROR "empaquetar: could not write ${temporal}")
 endif()
