@@ -5,33 +5,40 @@
 
 namespace colocador {
 
-QString escaparValor(const QString& valor)
-{
+QString escaparValor(const QString& valor) {
     QString r;
     r.reserve(valor.size() + 8);
     for (qsizetype i = 0; i < valor.size(); ++i) {
         const QChar c = valor.at(i);
         switch (c.unicode()) {
-        case '\\': r += QStringLiteral("\\\\"); break;
-        case '\n': r += QStringLiteral("\\n"); break;
-        case '\t': r += QStringLiteral("\\t"); break;
-        case '\r': r += QStringLiteral("\\r"); break;
+        case '\\':
+            r += QStringLiteral("\\\\");
+            break;
+        case '\n':
+            r += QStringLiteral("\\n");
+            break;
+        case '\t':
+            r += QStringLiteral("\\t");
+            break;
+        case '\r':
+            r += QStringLiteral("\\r");
+            break;
         case ' ':
             // Readers drop blanks after '='; a leading one must be escaped.
             r += i == 0 ? QStringLiteral("\\s") : QStringLiteral(" ");
             break;
-        default: r += c;
+        default:
+            r += c;
         }
     }
     return r;
 }
 
-QString valorExec(const QString& programa)
-{
+QString valorExec(const QString& programa) {
     QString citado = QStringLiteral("\"");
     for (const QChar c : programa) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$')
-            || c == QLatin1Char('\\'))
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') ||
+            c == QLatin1Char('\\'))
             citado += QLatin1Char('\\');
         if (c == QLatin1Char('%'))
             citado += QLatin1Char('%');
@@ -46,8 +53,7 @@ QString valorExec(const QString& programa)
     return escaparValor(citado);
 }
 
-QByteArray entradaEscritorio(const QString& programa, const QString& carpeta)
-{
+QByteArray entradaEscritorio(const QString& programa, const QString& carpeta) {
     QString t;
     t += QStringLiteral("[Desktop Entry]\n");
     t += QStringLiteral("Type=Application\n");
@@ -61,8 +67,7 @@ QByteArray entradaEscritorio(const QString& programa, const QString& carpeta)
 }
 
 bool crearAccesoDirecto(const QString& programa, const QString& carpetaTrabajo,
-                        const QString& carpeta, QString* error)
-{
+                        const QString& carpeta, QString* error) {
     if (carpeta.isEmpty() || QDir::cleanPath(carpeta) == QStringLiteral("/")) {
         *error = QStringLiteral("carpeta de accesos no válida");
         return false;
@@ -73,9 +78,9 @@ bool crearAccesoDirecto(const QString& programa, const QString& carpetaTrabajo,
         return false;
     }
     f.write(entradaEscritorio(programa, carpetaTrabajo));
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                     | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
-                     | QFileDevice::ExeOther);
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                     QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                     QFileDevice::ExeOther);
     if (!f.commit()) {
         *error = f.errorString();
         return false;

@@ -11,22 +11,19 @@ namespace {
 
 // An XDG base folder: the variable when it holds an absolute path, else the
 // default under $HOME (the base-directory rules ignore relative values).
-QString baseXdg(const QString& valor, const QString& home, const QString& pordefecto)
-{
+QString baseXdg(const QString& valor, const QString& home, const QString& pordefecto) {
     if (!valor.isEmpty() && QDir::isAbsolutePath(valor))
         return QDir::cleanPath(valor);
     return QDir::cleanPath(home + QLatin1Char('/') + pordefecto);
 }
 
-bool esRaiz(const QString& ruta)
-{
+bool esRaiz(const QString& ruta) {
     return QDir::cleanPath(ruta) == QStringLiteral("/");
 }
 
 // The shell's reading of one assigned word: quotes removed, backslash
 // escapes applied, $HOME expanded outside single quotes.
-QString sinComillas(const QString& palabra, const QString& home)
-{
+QString sinComillas(const QString& palabra, const QString& home) {
     QString r;
     QChar comilla;
     for (qsizetype i = 0; i < palabra.size(); ++i) {
@@ -45,9 +42,8 @@ QString sinComillas(const QString& palabra, const QString& home)
             } else {
                 r += c;
             }
-        } else if (c == QLatin1Char('$')
-                   && (palabra.mid(i, 5) == QStringLiteral("$HOME")
-                       || palabra.mid(i, 7) == QStringLiteral("${HOME}"))) {
+        } else if (c == QLatin1Char('$') && (palabra.mid(i, 5) == QStringLiteral("$HOME") ||
+                                             palabra.mid(i, 7) == QStringLiteral("${HOME}"))) {
             r += home;
             i += palabra.at(i + 1) == QLatin1Char('{') ? 6 : 4;
         } else if (comilla.isNull() && (c == QLatin1Char('"') || c == QLatin1Char('\''))) {
@@ -63,20 +59,17 @@ QString sinComillas(const QString& palabra, const QString& home)
 
 } // namespace
 
-QString carpetaPredeterminada(const QString& home)
-{
+QString carpetaPredeterminada(const QString& home) {
     return QDir::cleanPath(home + QStringLiteral("/Sendalia9_10"));
 }
 
-QString carpetaAbsoluta(const QString& escrita)
-{
+QString carpetaAbsoluta(const QString& escrita) {
     if (escrita.isEmpty())
         return escrita;
     return QDir::cleanPath(QDir::current().absoluteFilePath(escrita));
 }
 
-bool crearCarpetaInstalacion(const QString& ruta)
-{
+bool crearCarpetaInstalacion(const QString& ruta) {
     if (ruta.isEmpty())
         return false;
     if (QFileInfo(ruta).isDir())
@@ -84,8 +77,7 @@ bool crearCarpetaInstalacion(const QString& ruta)
     return QDir().mkdir(ruta);
 }
 
-EntornoXdg EntornoXdg::delProceso()
-{
+EntornoXdg EntornoXdg::delProceso() {
     EntornoXdg e;
     e.home = QDir::homePath();
     e.configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
@@ -93,8 +85,7 @@ EntornoXdg EntornoXdg::delProceso()
     return e;
 }
 
-QString valorUserDirs(const QString& contenido, const QString& clave, const QString& home)
-{
+QString valorUserDirs(const QString& contenido, const QString& clave, const QString& home) {
     const QString nombre = QStringLiteral("XDG_") + clave + QStringLiteral("_DIR=");
     QString valor;
     const QStringList lineas = contenido.split(QLatin1Char('\n'));
@@ -107,12 +98,12 @@ QString valorUserDirs(const QString& contenido, const QString& clave, const QStr
     return valor;
 }
 
-QString carpetaEscritorio(const EntornoXdg& e)
-{
+QString carpetaEscritorio(const EntornoXdg& e) {
     const QString config = baseXdg(e.configHome, e.home, QStringLiteral(".config"));
     QFile f(config + QStringLiteral("/user-dirs.dirs"));
     if (f.open(QIODevice::ReadOnly)) {
-        const QString v = valorUserDirs(QString::fromUtf8(f.readAll()), QStringLiteral("DESKTOP"), e.home);
+        const QString v =
+            valorUserDirs(QString::fromUtf8(f.readAll()), QStringLiteral("DESKTOP"), e.home);
         if (!v.isEmpty() && QDir::isAbsolutePath(v) && !esRaiz(v) && QFileInfo(v).isDir())
             return QDir::cleanPath(v);
     }
@@ -121,9 +112,9 @@ QString carpetaEscritorio(const EntornoXdg& e)
     return pordefecto;
 }
 
-QString carpetaAplicaciones(const EntornoXdg& e)
-{
-    const QString r = baseXdg(e.dataHome, e.home, QStringLiteral(".local/share")) + QStringLiteral("/applications");
+QString carpetaAplicaciones(const EntornoXdg& e) {
+    const QString r = baseXdg(e.dataHome, e.home, QStringLiteral(".local/share")) +
+                      QStringLiteral("/applications");
     QDir().mkpath(r);
     return r;
 }

@@ -1,16 +1,15 @@
 // Entry of the installer: one window; the suite it installs is the ZIP
 // archive appended to this very executable.
 #include "installer/dialogos.h"
+#include "installer/dialogosarchivo.h"
 #include "installer/extractorzip.h"
 #include "installer/inspasInt.h"
 #include "installer/piel.h"
-#include "installer/dialogosarchivo.h"
 #include "platform/cajamensajes.h"
 
 #include <QApplication>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("InstalaSendalia"));
     // Message boxes and the reader's dialogs wear the window's skin too.

@@ -4,10 +4,9 @@
 
 namespace colocador {
 
-std::optional<QString> DialogosQt::elegirCarpeta(QWidget* padre, const QString& titulo)
-{
-    const QString r = QFileDialog::getExistingDirectory(padre, titulo, QString(),
-                                                        QFileDialog::ShowDirsOnly);
+std::optional<QString> DialogosQt::elegirCarpeta(QWidget* padre, const QString& titulo) {
+    const QString r =
+        QFileDialog::getExistingDirectory(padre, titulo, QString(), QFileDialog::ShowDirsOnly);
     if (r.isEmpty())
         return std::nullopt;
     return r;

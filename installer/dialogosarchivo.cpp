@@ -7,8 +7,7 @@
 namespace colocador {
 
 zf::DialogosZF::Boton DialogosArchivoQt::confirmar(const QString& texto,
-                                                    const std::vector<Boton>& botones)
-{
+                                                   const std::vector<Boton>& botones) {
     QMessageBox caja(QMessageBox::Question, tituloConfirmacion(), texto, QMessageBox::NoButton,
                      padre_);
     caja.setTextFormat(Qt::PlainText);
@@ -24,10 +23,10 @@ zf::DialogosZF::Boton DialogosArchivoQt::confirmar(const QString& texto,
 }
 
 std::optional<QString> DialogosArchivoQt::pedirTexto(const QString& titulo, const QString& etiqueta,
-                                                     const QString& inicial)
-{
+                                                     const QString& inicial) {
     bool ok = false;
-    const QString t = QInputDialog::getText(padre_, titulo, etiqueta, QLineEdit::Normal, inicial, &ok);
+    const QString t =
+        QInputDialog::getText(padre_, titulo, etiqueta, QLineEdit::Normal, inicial, &ok);
     if (!ok)
         return std::nullopt;
     return t;

@@ -9,16 +9,14 @@ namespace colocador {
 
 namespace {
 
-QPixmap transparente(int ancho, int alto)
-{
+QPixmap transparente(int ancho, int alto) {
     QPixmap p(ancho, alto);
     p.fill(Qt::transparent);
     return p;
 }
 
 // One board of the signpost, pointing left or right.
-void tablilla(QPainter& p, QRectF r, bool derecha, const QColor& color, const QString& texto)
-{
+void tablilla(QPainter& p, QRectF r, bool derecha, const QColor& color, const QString& texto) {
     QPainterPath forma;
     const qreal punta = r.height() / 2;
     if (derecha) {
@@ -49,8 +47,7 @@ void tablilla(QPainter& p, QRectF r, bool derecha, const QColor& color, const QS
 
 } // namespace
 
-QPixmap dibujoSenda(int ancho, int alto)
-{
+QPixmap dibujoSenda(int ancho, int alto) {
     QPixmap px(ancho, alto);
     QPainter p(&px);
     p.setRenderHint(QPainter::Antialiasing);
@@ -107,8 +104,7 @@ QPixmap dibujoSenda(int ancho, int alto)
     return px;
 }
 
-QPixmap dibujoPoste(int ancho, int alto)
-{
+QPixmap dibujoPoste(int ancho, int alto) {
     QPixmap px = transparente(ancho, alto);
     QPainter p(&px);
     p.setRenderHint(QPainter::Antialiasing);
@@ -136,8 +132,7 @@ QPixmap dibujoPoste(int ancho, int alto)
     return px;
 }
 
-QPixmap dibujoLibros(int ancho, int alto)
-{
+QPixmap dibujoLibros(int ancho, int alto) {
     QPixmap px = transparente(ancho, alto);
     QPainter p(&px);
     p.setRenderHint(QPainter::Antialiasing);

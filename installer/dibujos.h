@@ -7,8 +7,8 @@
 
 namespace colocador {
 
-QPixmap dibujoSenda(int ancho, int alto);    // Image2
-QPixmap dibujoPoste(int ancho, int alto);    // Image3, transparent
-QPixmap dibujoLibros(int ancho, int alto);   // Image1, transparent
+QPixmap dibujoSenda(int ancho, int alto);  // Image2
+QPixmap dibujoPoste(int ancho, int alto);  // Image3, transparent
+QPixmap dibujoLibros(int ancho, int alto); // Image1, transparent
 
 } // namespace colocador

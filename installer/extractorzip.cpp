@@ -4,8 +4,7 @@
 
 namespace colocador {
 
-ResultadoExtraccion ExtractorZip::extraer(const QString& archivo, const QString& carpeta)
-{
+ResultadoExtraccion ExtractorZip::extraer(const QString& archivo, const QString& carpeta) {
     zf::TZipForge Archiver;
     Archiver.Name = QStringLiteral("Archiver");
     Archiver.Dialogos = dialogos_;

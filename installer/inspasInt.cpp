@@ -15,15 +15,13 @@ namespace colocador {
 
 namespace {
 
-QFont fuente(const char* familia, int pixeles)
-{
+QFont fuente(const char* familia, int pixeles) {
     QFont f(QString::fromLatin1(familia));
     f.setPixelSize(pixeles);
     return f;
 }
 
-QLabel* etiqueta(QWidget* padre, const char* nombre, int x, int y, const QFont& f)
-{
+QLabel* etiqueta(QWidget* padre, const char* nombre, int x, int y, const QFont& f) {
     auto* l = new QLabel(padre);
     l->setObjectName(QString::fromLatin1(nombre));
     l->setTextFormat(Qt::PlainText);
@@ -32,8 +30,7 @@ QLabel* etiqueta(QWidget* padre, const char* nombre, int x, int y, const QFont& 
     return l;
 }
 
-QLabel* imagen(QWidget* padre, const char* nombre, const QRect& r, const QPixmap& px)
-{
+QLabel* imagen(QWidget* padre, const char* nombre, const QRect& r, const QPixmap& px) {
     auto* l = new QLabel(padre);
     l->setObjectName(QString::fromLatin1(nombre));
     l->setGeometry(r);
@@ -44,8 +41,7 @@ QLabel* imagen(QWidget* padre, const char* nombre, const QRect& r, const QPixmap
 }
 
 QPushButton* boton(QWidget* padre, const char* nombre, const QString& texto, const QRect& r,
-                   const QFont& f)
-{
+                   const QFont& f) {
     auto* b = new QPushButton(texto, padre);
     b->setObjectName(QString::fromLatin1(nombre));
     b->setGeometry(r);
@@ -55,19 +51,16 @@ QPushButton* boton(QWidget* padre, const char* nombre, const QString& texto, con
 
 } // namespace
 
-QString paraMostrar(QString texto)
-{
+QString paraMostrar(QString texto) {
     return texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
 TfmMain::TfmMain(ServicioDialogos& dialogos, Extractor& extractor, EntornoXdg entorno,
                  QString ejecutable, QWidget* padre)
-    : QWidget(padre, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                         | Qt::WindowCloseButtonHint),
-      dialogos_(dialogos),
-      home_(entorno.home),
-      instalador_(extractor, std::move(entorno), std::move(ejecutable))
-{
+    : QWidget(padre, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint),
+      dialogos_(dialogos), home_(entorno.home),
+      instalador_(extractor, std::move(entorno), std::move(ejecutable)) {
     setObjectName(QStringLiteral("fmMain"));
     setWindowTitle(QStringLiteral("InstalaSendalia"));
     setFixedSize(590, 392);
@@ -97,8 +90,8 @@ TfmMain::TfmMain(ServicioDialogos& dialogos, Extractor& extractor, EntornoXdg en
                     fuente("Times New Roman", 13));
 
     const QFont fuenteBotones = fuente("Times New Roman", 15);
-    BotCancelar = boton(Panel1, "BotCancelar", QStringLiteral("Cancelar"),
-                        QRect(128, 288, 75, 25), fuenteBotones);
+    BotCancelar = boton(Panel1, "BotCancelar", QStringLiteral("Cancelar"), QRect(128, 288, 75, 25),
+                        fuenteBotones);
     BotSiguiente = boton(Panel1, "BotSiguiente", QStringLiteral("Instalar"),
                          QRect(256, 288, 75, 25), fuenteBotones);
     setTabOrder(BotCancelar, BotSiguiente);
@@ -117,8 +110,7 @@ TfmMain::TfmMain(ServicioDialogos& dialogos, Extractor& extractor, EntornoXdg en
         move(pantalla->availableGeometry().center() - rect().center());
 }
 
-void TfmMain::FormCreate()
-{
+void TfmMain::FormCreate() {
     Label1->setText(QStringLiteral("Curso 2009/10"));
     QPalette pal = Panel1->palette();
     pal.setColor(QPalette::Window, QColor(255, 184, 141));
@@ -140,14 +132,13 @@ void TfmMain::FormCreate()
     }
 }
 
-void TfmMain::button2Click()
-{
-    if (const auto carpeta = dialogos_.elegirCarpeta(this, QStringLiteral("Seleccionar Carpeta ...")))
+void TfmMain::button2Click() {
+    if (const auto carpeta =
+            dialogos_.elegirCarpeta(this, QStringLiteral("Seleccionar Carpeta ...")))
         EditFiche->setText(*carpeta);
 }
 
-void TfmMain::BotSiguienteClick()
-{
+void TfmMain::BotSiguienteClick() {
     const ResultadoInstalacion r = instalador_.instalar(EditFiche->text());
     dirInstalacion_ = r.carpeta;
     switch (r.fin) {
@@ -165,8 +156,7 @@ void TfmMain::BotSiguienteClick()
     }
 }
 
-void TfmMain::BotCancelarClick()
-{
+void TfmMain::BotCancelarClick() {
     close();
 }
 

@@ -11,11 +11,11 @@ namespace {
 // How many failed names a message lists before "..." (the box must fit).
 constexpr int kMaxNombresEnMensaje = 10;
 
-QString textoFallo(const ResultadoExtraccion& r)
-{
+QString textoFallo(const ResultadoExtraccion& r) {
     if (!r.abierto)
-        return r.error.isEmpty() ? QStringLiteral("No se ha podido leer el contenido del instalador.")
-                                 : r.error;
+        return r.error.isEmpty()
+                   ? QStringLiteral("No se ha podido leer el contenido del instalador.")
+                   : r.error;
     if (r.total == 0)
         return QStringLiteral("El instalador no contiene ningún fichero que instalar.\r"
                               "No se ha creado ningún acceso directo.");
@@ -36,12 +36,9 @@ QString textoFallo(const ResultadoExtraccion& r)
 } // namespace
 
 Instalador::Instalador(Extractor& extractor, EntornoXdg entorno, QString ejecutable)
-    : extractor_(extractor), entorno_(std::move(entorno)), ejecutable_(std::move(ejecutable))
-{
-}
+    : extractor_(extractor), entorno_(std::move(entorno)), ejecutable_(std::move(ejecutable)) {}
 
-ResultadoInstalacion Instalador::instalar(const QString& textoCarpeta)
-{
+ResultadoInstalacion Instalador::instalar(const QString& textoCarpeta) {
     ResultadoInstalacion r;
     const QString dirInstalacion = carpetaAbsoluta(textoCarpeta);
     r.carpeta = dirInstalacion;
@@ -76,8 +73,7 @@ ResultadoInstalacion Instalador::instalar(const QString& textoCarpeta)
     return r;
 }
 
-QString ejecutableEnCurso()
-{
+QString ejecutableEnCurso() {
     return QStringLiteral("/proc/self/exe");
 }
 

@@ -23,8 +23,7 @@ struct ResultadoExtraccion {
     QStringList fallidas;
     bool abortada = false;
 
-    bool completa() const
-    {
+    bool completa() const {
         return abierto && total > 0 && escritas == total && fallidas.isEmpty() && !abortada;
     }
 };

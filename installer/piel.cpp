@@ -18,12 +18,9 @@ const QColor kMelocoton(255, 206, 170);
 
 } // namespace
 
-PielColocador::PielColocador() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
-{
-}
+PielColocador::PielColocador() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
-QPalette PielColocador::standardPalette() const
-{
+QPalette PielColocador::standardPalette() const {
     QPalette pal = QProxyStyle::standardPalette();
     pal.setColor(QPalette::Window, QColor(255, 226, 204));
     pal.setColor(QPalette::Button, kMelocoton);
@@ -38,28 +35,24 @@ QPalette PielColocador::standardPalette() const
     return pal;
 }
 
-void PielColocador::polish(QPalette& paleta)
-{
+void PielColocador::polish(QPalette& paleta) {
     paleta = standardPalette();
 }
 
-void PielColocador::polish(QWidget* w)
-{
+void PielColocador::polish(QWidget* w) {
     QProxyStyle::polish(w);
     if (qobject_cast<QAbstractButton*>(w))
         w->setAttribute(Qt::WA_Hover, true);
 }
 
-void PielColocador::unpolish(QWidget* w)
-{
+void PielColocador::unpolish(QWidget* w) {
     if (qobject_cast<QAbstractButton*>(w))
         w->setAttribute(Qt::WA_Hover, false);
     QProxyStyle::unpolish(w);
 }
 
 void PielColocador::drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPainter* p,
-                                  const QWidget* w) const
-{
+                                  const QWidget* w) const {
     switch (pe) {
     case PE_PanelButtonCommand: {
         const bool hundido = opt->state & (State_Sunken | State_On);
@@ -83,7 +76,8 @@ void PielColocador::drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, 
         if (!hundido) {
             // A thin light line under the top edge: the bevel.
             p->setPen(QPen(QColor(255, 255, 255, 170), 1));
-            p->drawLine(QPointF(r.left() + 4, r.top() + 1.5), QPointF(r.right() - 4, r.top() + 1.5));
+            p->drawLine(QPointF(r.left() + 4, r.top() + 1.5),
+                        QPointF(r.right() - 4, r.top() + 1.5));
         }
         p->restore();
         return;
@@ -115,8 +109,7 @@ void PielColocador::drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, 
     }
 }
 
-void aplicarPiel(QWidget* ventana)
-{
+void aplicarPiel(QWidget* ventana) {
     auto* piel = new PielColocador;
     piel->setParent(ventana);
     ventana->setStyle(piel);

@@ -15,8 +15,7 @@ using namespace colocador;
 namespace {
 
 // Runs a tool; returns its exit code and fills `salida` with both streams.
-int ejecutar(const QString& programa, const QStringList& args, QString* salida)
-{
+int ejecutar(const QString& programa, const QStringList& args, QString* salida) {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(programa, args);
@@ -38,8 +37,7 @@ const char* const kNombres[] = {
 };
 
 // Installs a stand-in main program that records where it was started.
-void programaFalso(const QString& carpeta, const QString& informe)
-{
+void programaFalso(const QString& carpeta, const QString& informe) {
     QFile f(QDir(carpeta).filePath(QString::fromLatin1(kProgramaPrincipal)));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("#!/bin/sh\n{ pwd; printf '%s\\n' \"$0\" \"$#\"; } > \"$SENDALIA_INFORME\"\n");
@@ -50,8 +48,7 @@ void programaFalso(const QString& carpeta, const QString& informe)
 
 } // namespace
 
-TEST(EntradaEscritorio, escapesEachLayerOfExecAndPath)
-{
+TEST(EntradaEscritorio, escapesEachLayerOfExecAndPath) {
     const struct {
         const char* programa;
         const char* exec;
@@ -71,8 +68,7 @@ TEST(EntradaEscritorio, escapesEachLayerOfExecAndPath)
               QStringLiteral("\\sa\\\\b\\tc\\nd\\re f"));
 }
 
-TEST(EntradaEscritorio, validEntriesStartTheProgramInTheExactFolder)
-{
+TEST(EntradaEscritorio, validEntriesStartTheProgramInTheExactFolder) {
     QTemporaryDir base;
     QTemporaryDir accesos;
     const QString informe = base.filePath(QStringLiteral("informe"));
@@ -110,8 +106,7 @@ TEST(EntradaEscritorio, validEntriesStartTheProgramInTheExactFolder)
     }
 }
 
-TEST(EntradaEscritorio, isNeverWrittenToTheRootOrAnEmptyFolder)
-{
+TEST(EntradaEscritorio, isNeverWrittenToTheRootOrAnEmptyFolder) {
     for (const char* carpeta : {"", "/", "//"}) {
         SCOPED_TRACE(carpeta);
         QString error;
@@ -122,8 +117,7 @@ TEST(EntradaEscritorio, isNeverWrittenToTheRootOrAnEmptyFolder)
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/") + QString::fromLatin1(kNombreAcceso)));
 }
 
-TEST(EntradaEscritorio, aFolderThatCannotBeWrittenIsReported)
-{
+TEST(EntradaEscritorio, aFolderThatCannotBeWrittenIsReported) {
     QTemporaryDir t;
     QString error;
     EXPECT_FALSE(crearAccesoDirecto(QStringLiteral("/a/sendalia9_10"), QStringLiteral("/a"),

@@ -11,8 +11,7 @@ using namespace colocador;
 
 namespace {
 
-void escribir(const QString& ruta, const QByteArray& bytes)
-{
+void escribir(const QString& ruta, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(ruta).path());
     QFile f(ruta);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -28,8 +27,7 @@ struct CasaFalsa {
 
 } // namespace
 
-TEST(CarpetaInstalacion, typedFolderIsMadeAbsoluteAgainstTheCurrentFolder)
-{
+TEST(CarpetaInstalacion, typedFolderIsMadeAbsoluteAgainstTheCurrentFolder) {
     const QString cwd = QDir::currentPath();
     const struct {
         const char* escrita;
@@ -47,14 +45,14 @@ TEST(CarpetaInstalacion, typedFolderIsMadeAbsoluteAgainstTheCurrentFolder)
     }
 }
 
-TEST(CarpetaInstalacion, defaultIsSendaliaInTheHomeFolder)
-{
-    EXPECT_EQ(carpetaPredeterminada(QStringLiteral("/home/ana")), QStringLiteral("/home/ana/Sendalia9_10"));
-    EXPECT_EQ(carpetaPredeterminada(QStringLiteral("/home/ana/")), QStringLiteral("/home/ana/Sendalia9_10"));
+TEST(CarpetaInstalacion, defaultIsSendaliaInTheHomeFolder) {
+    EXPECT_EQ(carpetaPredeterminada(QStringLiteral("/home/ana")),
+              QStringLiteral("/home/ana/Sendalia9_10"));
+    EXPECT_EQ(carpetaPredeterminada(QStringLiteral("/home/ana/")),
+              QStringLiteral("/home/ana/Sendalia9_10"));
 }
 
-TEST(CarpetaInstalacion, createsOnlyTheLastLevelAndReusesAnExistingFolder)
-{
+TEST(CarpetaInstalacion, createsOnlyTheLastLevelAndReusesAnExistingFolder) {
     QTemporaryDir t;
     const QString nueva = t.filePath(QStringLiteral("nueva"));
     EXPECT_TRUE(crearCarpetaInstalacion(nueva));
@@ -69,8 +67,7 @@ TEST(CarpetaInstalacion, createsOnlyTheLastLevelAndReusesAnExistingFolder)
     EXPECT_FALSE(crearCarpetaInstalacion(QString()));
 }
 
-TEST(UserDirs, readsTheDesktopValueAsTheShellWould)
-{
+TEST(UserDirs, readsTheDesktopValueAsTheShellWould) {
     const QString home = QStringLiteral("/home/ana");
     const struct {
         const char* contenido;
@@ -94,8 +91,7 @@ TEST(UserDirs, readsTheDesktopValueAsTheShellWould)
     }
 }
 
-TEST(CarpetaEscritorio, usesTheConfiguredFolderWhenItExists)
-{
+TEST(CarpetaEscritorio, usesTheConfiguredFolderWhenItExists) {
     CasaFalsa casa;
     QDir().mkpath(casa.ruta(QStringLiteral("Escritorio")));
     escribir(casa.ruta(QStringLiteral(".config/user-dirs.dirs")),
@@ -110,8 +106,7 @@ TEST(CarpetaEscritorio, usesTheConfiguredFolderWhenItExists)
     EXPECT_EQ(carpetaEscritorio(e), casa.dir.path());
 }
 
-TEST(CarpetaEscritorio, fallsBackToTheCreatedDefaultAndNeverTheRoot)
-{
+TEST(CarpetaEscritorio, fallsBackToTheCreatedDefaultAndNeverTheRoot) {
     const struct {
         const char* nombre;
         const char* contenido; // nullptr: no user-dirs.dirs at all
@@ -135,8 +130,7 @@ TEST(CarpetaEscritorio, fallsBackToTheCreatedDefaultAndNeverTheRoot)
     }
 }
 
-TEST(CarpetaAplicaciones, isUnderXdgDataHomeOrItsDefaultAndIsCreated)
-{
+TEST(CarpetaAplicaciones, isUnderXdgDataHomeOrItsDefaultAndIsCreated) {
     CasaFalsa casa;
     EntornoXdg e = casa.entorno();
     EXPECT_EQ(carpetaAplicaciones(e), casa.ruta(QStringLiteral(".local/share/applications")));

@@ -20,8 +20,7 @@ namespace {
 
 class DialogosArchivoGuionados final : public zf::DialogosZF {
 public:
-    Boton confirmar(const QString& texto, const std::vector<Boton>&) override
-    {
+    Boton confirmar(const QString& texto, const std::vector<Boton>&) override {
         textos.push_back(texto);
         if (respuestas.empty())
             return Ninguno;
@@ -29,16 +28,14 @@ public:
         respuestas.erase(respuestas.begin());
         return b;
     }
-    std::optional<QString> pedirTexto(const QString&, const QString&, const QString&) override
-    {
+    std::optional<QString> pedirTexto(const QString&, const QString&, const QString&) override {
         return std::nullopt;
     }
     std::vector<Boton> respuestas;
     QStringList textos;
 };
 
-int ejecutar(const QString& programa, const QStringList& args, QString* salida = nullptr)
-{
+int ejecutar(const QString& programa, const QStringList& args, QString* salida = nullptr) {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(programa, args);
@@ -49,8 +46,8 @@ int ejecutar(const QString& programa, const QStringList& args, QString* salida =
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
-void escribir(const QString& ruta, const QByteArray& bytes, QFileDevice::Permissions permisos = {})
-{
+void escribir(const QString& ruta, const QByteArray& bytes,
+              QFileDevice::Permissions permisos = {}) {
     QDir().mkpath(QFileInfo(ruta).path());
     QFile f(ruta);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << ruta.toStdString();
@@ -60,15 +57,13 @@ void escribir(const QString& ruta, const QByteArray& bytes, QFileDevice::Permiss
         f.setPermissions(permisos);
 }
 
-QByteArray leer(const QString& ruta)
-{
+QByteArray leer(const QString& ruta) {
     QFile f(ruta);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Every file under `raiz`, relative path -> bytes.
-std::map<QString, QByteArray> arbol(const QString& raiz)
-{
+std::map<QString, QByteArray> arbol(const QString& raiz) {
     std::map<QString, QByteArray> r;
     QDirIterator it(raiz, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -78,16 +73,15 @@ std::map<QString, QByteArray> arbol(const QString& raiz)
     return r;
 }
 
-const QFileDevice::Permissions kEjecutable = QFileDevice::ReadOwner | QFileDevice::WriteOwner
-    | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ExeGroup
-    | QFileDevice::ReadOther | QFileDevice::ExeOther;
+const QFileDevice::Permissions kEjecutable =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+    QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
 
 // A small suite: a stand-in main program, data files with CR LF and 8-bit
 // bytes, a language folder, and one larger file that deflates.
 class Paquete : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         trabajo_ = new QTemporaryDir;
         const QString origen = trabajo_->filePath(QStringLiteral("origen"));
         escribir(origen + QStringLiteral("/sendalia9_10"),
@@ -111,24 +105,22 @@ protected:
 
         instalador_ = trabajo_->filePath(QStringLiteral("salida/colocador"));
         QString salida;
-        const int rc = ejecutar(QStringLiteral(CMAKE_PROGRAMA),
-                                {QStringLiteral("-DPROGRAMA=" COLOCADOR_PROGRAMA),
-                                 QStringLiteral("-DORIGEN=") + origen,
-                                 QStringLiteral("-DTRABAJO=") + trabajo_->filePath(QStringLiteral("t")),
-                                 QStringLiteral("-DSALIDA=") + instalador_,
-                                 QStringLiteral("-P"), QStringLiteral(COLOCADOR_EMPAQUETAR)},
-                                &salida);
+        const int rc = ejecutar(
+            QStringLiteral(CMAKE_PROGRAMA),
+            {QStringLiteral("-DPROGRAMA=" COLOCADOR_PROGRAMA), QStringLiteral("-DORIGEN=") + origen,
+             QStringLiteral("-DTRABAJO=") + trabajo_->filePath(QStringLiteral("t")),
+             QStringLiteral("-DSALIDA=") + instalador_, QStringLiteral("-P"),
+             QStringLiteral(COLOCADOR_EMPAQUETAR)},
+            &salida);
         ASSERT_EQ(rc, 0) << salida.toStdString();
         origen_ = origen;
     }
-    static void TearDownTestSuite()
-    {
+    static void TearDownTestSuite() {
         delete trabajo_;
         trabajo_ = nullptr;
     }
 
-    void abrir(const QString& ejecutable)
-    {
+    void abrir(const QString& ejecutable) {
         extractor_ = std::make_unique<ExtractorZip>(&dialogosArchivo);
         v.abrir(*extractor_, ejecutable);
     }
@@ -146,8 +138,7 @@ QString Paquete::instalador_;
 QString Paquete::origen_;
 
 // The copy of the installer with one byte of "roto.bmp" changed.
-QString instaladorDanado(const QString& instalador, const QString& carpeta)
-{
+QString instaladorDanado(const QString& instalador, const QString& carpeta) {
     QByteArray b = leer(instalador);
     const QByteArray nombre = "roto.bmp";
     qsizetype o = -1;
@@ -160,7 +151,8 @@ QString instaladorDanado(const QString& instalador, const QString& carpeta)
     if (o < 0)
         return {};
     const int extra = static_cast<uchar>(b[o - 2]) | static_cast<uchar>(b[o - 1]) << 8;
-    b[o + nombre.size() + extra + 100] = static_cast<char>(b[o + nombre.size() + extra + 100] ^ 0x5A);
+    b[o + nombre.size() + extra + 100] =
+        static_cast<char>(b[o + nombre.size() + extra + 100] ^ 0x5A);
     const QString r = QDir(carpeta).filePath(QStringLiteral("danado"));
     escribir(r, b, kEjecutable);
     return r;
@@ -168,8 +160,7 @@ QString instaladorDanado(const QString& instalador, const QString& carpeta)
 
 } // namespace
 
-TEST_F(Paquete, installsEveryFileWithItsModesAndTheShortcutStartsTheProgram)
-{
+TEST_F(Paquete, installsEveryFileWithItsModesAndTheShortcutStartsTheProgram) {
     abrir(instalador_);
     const QString destino = v.ruta(QStringLiteral("Mis programas/Sendalia $9 'de' \"10\""));
     QDir().mkpath(QFileInfo(destino).path());
@@ -181,7 +172,8 @@ TEST_F(Paquete, installsEveryFileWithItsModesAndTheShortcutStartsTheProgram)
     ASSERT_EQ(grabador().mensajes.size(), 1u);
     EXPECT_FALSE(grabador().mensajes[0].esError) << grabador().mensajes[0].texto.toStdString();
     EXPECT_EQ(grabador().mensajes[0].texto,
-              QStringLiteral("Instalación finalizada.\nSe ha creado un acceso directo\nen el escritorio."));
+              QStringLiteral(
+                  "Instalación finalizada.\nSe ha creado un acceso directo\nen el escritorio."));
     EXPECT_FALSE(v.ventana->isVisible());
     EXPECT_TRUE(dialogosArchivo.textos.isEmpty());
     EXPECT_EQ(arbol(destino), arbol(origen_));
@@ -204,8 +196,7 @@ TEST_F(Paquete, installsEveryFileWithItsModesAndTheShortcutStartsTheProgram)
     }
 }
 
-TEST_F(Paquete, aFailedEntryEndsWithoutSuccessOrShortcutWhateverTheAnswer)
-{
+TEST_F(Paquete, aFailedEntryEndsWithoutSuccessOrShortcutWhateverTheAnswer) {
     const QString danado = instaladorDanado(instalador_, v.ruta(QString()));
     ASSERT_FALSE(danado.isEmpty());
     using B = zf::DialogosZF;
@@ -238,8 +229,7 @@ TEST_F(Paquete, aFailedEntryEndsWithoutSuccessOrShortcutWhateverTheAnswer)
     }
 }
 
-TEST_F(Paquete, anInstallerWithoutArchiveOrMissingShowsNoSuccess)
-{
+TEST_F(Paquete, anInstallerWithoutArchiveOrMissingShowsNoSuccess) {
     for (const QString& ejecutable :
          {QStringLiteral(COLOCADOR_PROGRAMA), v.ruta(QStringLiteral("no-existe"))}) {
         SCOPED_TRACE(ejecutable.toStdString());

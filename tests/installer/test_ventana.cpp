@@ -20,8 +20,7 @@ const QString kExe = QStringLiteral("/ruta/del/colocador");
 // Writes two files and reports the result it was given.
 class ExtractorGuionado final : public Extractor {
 public:
-    ResultadoExtraccion extraer(const QString& archivo, const QString& carpeta) override
-    {
+    ResultadoExtraccion extraer(const QString& archivo, const QString& carpeta) override {
         ++llamadas;
         archivoLeido = archivo;
         carpetaDestino = carpeta;
@@ -36,8 +35,8 @@ public:
     QString carpetaDestino;
 };
 
-const QString kFinalizada = QStringLiteral(
-    "Instalación finalizada.\nSe ha creado un acceso directo\nen el escritorio.");
+const QString kFinalizada =
+    QStringLiteral("Instalación finalizada.\nSe ha creado un acceso directo\nen el escritorio.");
 
 class Ventana : public ::testing::Test {
 protected:
@@ -48,8 +47,7 @@ protected:
 
 } // namespace
 
-TEST_F(Ventana, opensWithItsTextsDefaultFolderAndFocusOnCancel)
-{
+TEST_F(Ventana, opensWithItsTextsDefaultFolderAndFocusOnCancel) {
     EXPECT_EQ(v.ventana->windowTitle(), QStringLiteral("InstalaSendalia"));
     EXPECT_EQ(v.ventana->size(), QSize(590, 392));
     EXPECT_EQ(v.control<QLabel>("Label2")->text(), QStringLiteral("Programa Sendalia Instalación"));
@@ -63,7 +61,8 @@ TEST_F(Ventana, opensWithItsTextsDefaultFolderAndFocusOnCancel)
     EXPECT_EQ(v.control<QPushButton>("BotSiguiente")->text(), QStringLiteral("Instalar"));
     for (const char* nombre : {"Image1", "Image2", "Image3", "Panel1"})
         EXPECT_NE(v.control<QWidget>(nombre), nullptr) << nombre;
-    EXPECT_EQ(v.control<QWidget>("Panel1")->palette().color(QPalette::Window), QColor(255, 184, 141));
+    EXPECT_EQ(v.control<QWidget>("Panel1")->palette().color(QPalette::Window),
+              QColor(255, 184, 141));
 
     v.ventana->activateWindow();
     EXPECT_EQ(v.ventana->focusWidget(), v.control<QWidget>("BotCancelar"));
@@ -80,8 +79,7 @@ TEST_F(Ventana, opensWithItsTextsDefaultFolderAndFocusOnCancel)
             << orden[i];
 }
 
-TEST_F(Ventana, browserAnswerReplacesTheFolderAndCancelKeepsIt)
-{
+TEST_F(Ventana, browserAnswerReplacesTheFolderAndCancelKeepsIt) {
     v.dialogos.respuesta = QStringLiteral("/srv/elegida");
     v.control<QPushButton>("button2")->click();
     EXPECT_EQ(v.edit()->text(), QStringLiteral("/srv/elegida"));
@@ -91,8 +89,7 @@ TEST_F(Ventana, browserAnswerReplacesTheFolderAndCancelKeepsIt)
     EXPECT_EQ(v.dialogos.titulos, QStringList(2, QStringLiteral("Seleccionar Carpeta ...")));
 }
 
-TEST_F(Ventana, installCreatesTheFolderUnpacksMakesBothShortcutsAndEnds)
-{
+TEST_F(Ventana, installCreatesTheFolderUnpacksMakesBothShortcutsAndEnds) {
     const QString destino = v.ruta(QStringLiteral("Mi Sendalia"));
     v.instalarEn(destino);
 
@@ -105,12 +102,12 @@ TEST_F(Ventana, installCreatesTheFolderUnpacksMakesBothShortcutsAndEnds)
     for (const QString& acceso : {v.accesoEscritorio(), v.accesoMenu()}) {
         QFile f(acceso);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << acceso.toStdString();
-        EXPECT_EQ(f.readAll(), entradaEscritorio(destino + QStringLiteral("/sendalia9_10"), destino));
+        EXPECT_EQ(f.readAll(),
+                  entradaEscritorio(destino + QStringLiteral("/sendalia9_10"), destino));
     }
 }
 
-TEST_F(Ventana, existingFolderIsReusedAndItsOtherFilesStay)
-{
+TEST_F(Ventana, existingFolderIsReusedAndItsOtherFilesStay) {
     const QString destino = v.ruta(QStringLiteral("ya"));
     QDir().mkpath(destino);
     QFile f(destino + QStringLiteral("/otro"));
@@ -122,8 +119,7 @@ TEST_F(Ventana, existingFolderIsReusedAndItsOtherFilesStay)
     EXPECT_EQ(grabador().textos(), QStringList{kFinalizada});
 }
 
-TEST_F(Ventana, relativeFolderIsInstalledUnderTheCurrentFolder)
-{
+TEST_F(Ventana, relativeFolderIsInstalledUnderTheCurrentFolder) {
     const QString antes = QDir::currentPath();
     QDir::setCurrent(v.casa.path());
     v.instalarEn(QStringLiteral("relativa/../Sendalia"));
@@ -131,11 +127,11 @@ TEST_F(Ventana, relativeFolderIsInstalledUnderTheCurrentFolder)
     EXPECT_EQ(extractor.carpetaDestino, v.ruta(QStringLiteral("Sendalia")));
     QFile f(v.accesoEscritorio());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.readAll().contains("\nPath=" + v.ruta(QStringLiteral("Sendalia")).toUtf8() + "\n"));
+    EXPECT_TRUE(
+        f.readAll().contains("\nPath=" + v.ruta(QStringLiteral("Sendalia")).toUtf8() + "\n"));
 }
 
-TEST_F(Ventana, impossibleFolderKeepsTheWindowAndDoesNothingElse)
-{
+TEST_F(Ventana, impossibleFolderKeepsTheWindowAndDoesNothingElse) {
     for (const QString& carpeta : {v.ruta(QStringLiteral("falta/Sendalia")), QString()}) {
         SCOPED_TRACE(carpeta.toStdString());
         grabador().vaciar();
@@ -153,18 +149,19 @@ TEST_F(Ventana, impossibleFolderKeepsTheWindowAndDoesNothingElse)
     EXPECT_EQ(grabador().textos().last(), kFinalizada);
 }
 
-TEST_F(Ventana, failedOrAbortedExtractionShowsNoSuccessAndMakesNoShortcut)
-{
+TEST_F(Ventana, failedOrAbortedExtractionShowsNoSuccessAndMakesNoShortcut) {
     const struct {
         const char* caso;
         ResultadoExtraccion resultado;
         const char* enMensaje;
     } casos[] = {
-        {"archive unreadable", {false, QStringLiteral("Archiver: Invalid archive file."), 0, 0, {}, false},
+        {"archive unreadable",
+         {false, QStringLiteral("Archiver: Invalid archive file."), 0, 0, {}, false},
          "Archiver: Invalid archive file."},
         {"archive empty", {true, {}, 0, 0, {}, false}, "no contiene ningún fichero"},
         {"aborted", {true, {}, 5, 2, {QStringLiteral("datos/textos")}, true}, "se ha interrumpido"},
-        {"entries skipped", {true, {}, 5, 3, {QStringLiteral("a"), QStringLiteral("b")}, false},
+        {"entries skipped",
+         {true, {}, 5, 3, {QStringLiteral("a"), QStringLiteral("b")}, false},
          "No se han podido escribir:\n  a\n  b\n"},
         {"stopped silently", {true, {}, 5, 4, {}, false}, "Se han escrito 4 de 5 ficheros."},
     };
@@ -184,8 +181,7 @@ TEST_F(Ventana, failedOrAbortedExtractionShowsNoSuccessAndMakesNoShortcut)
     }
 }
 
-TEST(VentanaAccesos, aShortcutThatCannotBeWrittenIsReportedNotSuccess)
-{
+TEST(VentanaAccesos, aShortcutThatCannotBeWrittenIsReportedNotSuccess) {
     prueba::VentanaDePrueba v;
     ExtractorGuionado extractor;
     // A file where the data folder should be: applications cannot be made.
@@ -202,8 +198,7 @@ TEST(VentanaAccesos, aShortcutThatCannotBeWrittenIsReportedNotSuccess)
     EXPECT_TRUE(v.ventana->isVisible());
 }
 
-TEST(VentanaCancelar, cancelClosesWithoutTouchingAnything)
-{
+TEST(VentanaCancelar, cancelClosesWithoutTouchingAnything) {
     prueba::VentanaDePrueba v;
     ExtractorGuionado extractor;
     v.abrir(extractor, kExe);

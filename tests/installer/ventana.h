@@ -16,8 +16,7 @@ namespace prueba {
 
 class DialogosGuionados final : public colocador::ServicioDialogos {
 public:
-    std::optional<QString> elegirCarpeta(QWidget*, const QString& titulo) override
-    {
+    std::optional<QString> elegirCarpeta(QWidget*, const QString& titulo) override {
         titulos.push_back(titulo);
         return respuesta;
     }
@@ -33,33 +32,30 @@ struct VentanaDePrueba {
     colocador::EntornoXdg entorno() const { return {casa.path(), {}, {}}; }
 
     void abrir(colocador::Extractor& extractor, const QString& ejecutable,
-               colocador::EntornoXdg e)
-    {
+               colocador::EntornoXdg e) {
         grabador().vaciar();
-        ventana = std::make_unique<colocador::TfmMain>(dialogos, extractor, std::move(e), ejecutable);
+        ventana =
+            std::make_unique<colocador::TfmMain>(dialogos, extractor, std::move(e), ejecutable);
         ventana->show();
     }
-    void abrir(colocador::Extractor& extractor, const QString& ejecutable)
-    {
+    void abrir(colocador::Extractor& extractor, const QString& ejecutable) {
         abrir(extractor, ejecutable, entorno());
     }
 
-    template <typename T>
-    T* control(const char* nombre) const
-    {
+    template <typename T> T* control(const char* nombre) const {
         return ventana->findChild<T*>(QString::fromLatin1(nombre));
     }
     QLineEdit* edit() const { return control<QLineEdit>("EditFiche"); }
-    void instalarEn(const QString& carpeta) const
-    {
+    void instalarEn(const QString& carpeta) const {
         edit()->setText(carpeta);
         control<QPushButton>("BotSiguiente")->click();
     }
 
     QString ruta(const QString& r) const { return casa.filePath(r); }
-    QString accesoEscritorio() const { return ruta(QStringLiteral("Desktop/Sendalia9_10.desktop")); }
-    QString accesoMenu() const
-    {
+    QString accesoEscritorio() const {
+        return ruta(QStringLiteral("Desktop/Sendalia9_10.desktop"));
+    }
+    QString accesoMenu() const {
         return ruta(QStringLiteral(".local/share/applications/Sendalia9_10.desktop"));
     }
 };
