@@ -19,6 +19,20 @@ ResultadoExtraccion ExtractorZip::extraer(const QString& archivo, const QString&
     Archiver.setCompressionLevel(zf::clMax);
     Archiver.setCompressionMode(9);
 
+    // The reader tells the caller only how many entries failed; the file
+    // progress events name them: an entry that starts and never ends failed.
+    QStringList empezadas;
+    QStringList terminadas;
+    Archiver.OnFileProgress = [&](zf::TZFBaseArchiver*, const QString& nombre, double,
+                                  zf::TZFProcessOperation, zf::TZFProgressPhase fase, bool&) {
+        QString n = nombre;
+        n.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        if (fase == zf::ppStart && !empezadas.contains(n))
+            empezadas.push_back(n);
+        else if (fase == zf::ppEnd)
+            terminadas.push_back(n);
+    };
+
     ResultadoExtraccion r;
     try {
         Archiver.Options.OverwriteMode = zf::omAlways;
@@ -32,6 +46,10 @@ ResultadoExtraccion ExtractorZip::extraer(const QString& archivo, const QString&
         Archiver.CloseArchiveFile();
         r.escritas = op.processed;
         r.abortada = op.aborted || op.cancelled;
+        for (const QString& n : std::as_const(empezadas)) {
+            if (!terminadas.contains(n))
+                r.fallidas.push_back(n);
+        }
     } catch (const zf::EZFException& e) {
         r.abierto = false;
         r.error = e.Message();

@@ -221,6 +221,9 @@ TEST_F(Paquete, aFailedEntryEndsWithoutSuccessOrShortcutWhateverTheAnswer) {
         ASSERT_EQ(grabador().mensajes.size(), 1u);
         EXPECT_TRUE(grabador().mensajes[0].esError);
         EXPECT_FALSE(grabador().mensajes[0].texto.contains(QStringLiteral("finalizada")));
+        EXPECT_TRUE(grabador().mensajes[0].texto.contains(
+            QStringLiteral("No se han podido escribir:\n  roto.bmp\n")))
+            << grabador().mensajes[0].texto.toStdString();
         EXPECT_TRUE(v.ventana->isVisible());
         EXPECT_FALSE(QFileInfo::exists(v.accesoEscritorio()));
         EXPECT_FALSE(QFileInfo::exists(v.accesoMenu()));
