@@ -7,6 +7,7 @@
 #include <QString>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -48,11 +49,6 @@ bool byteMostrable(unsigned char b)
     return b >= 0x20 && b != 0x7F && b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D;
 }
 
-std::string bytesDe(const char* utf8)
-{
-    return QString::fromUtf8(utf8).toLatin1().toStdString();
-}
-
 class TextosInstalados : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override
@@ -81,7 +77,7 @@ TEST_P(TextosInstalados, everyLineFitsItsSlotInShowableBytesWithCrLf)
 // Slots written so far in each language (the rest is still being written).
 int escritosHasta(const std::string& carpeta)
 {
-    return carpeta.empty() ? 372 : 0;
+    return carpeta == "euskera/" ? 0 : 372;
 }
 
 TEST_P(TextosInstalados, everyReadSlotHasATextAndUnreadLinesStayEmpty)
@@ -118,10 +114,14 @@ TEST_P(TextosInstalados, textsReadInPiecesHoldWhatTheReadersTake)
 {
     if (escritosHasta(GetParam()) == 0)
         GTEST_SKIP() << "not written yet";
-    // The diagram draws the first two characters of these as course numbers.
-    EXPECT_EQ(texto(86).substr(0, 2), bytesDe("1º"));
-    EXPECT_EQ(texto(87).substr(0, 2), bytesDe("2º"));
-    EXPECT_EQ(texto(188), bytesDe("4º"));
+    // The diagram draws the first two characters of these as course numbers
+    // ("1º", "1r", "1."...).
+    const std::pair<int, char> cursos[] = {{86, '1'}, {87, '2'}, {188, '4'}};
+    for (const auto& [n, cifra] : cursos) {
+        ASSERT_GE(texto(n).size(), 2u) << n;
+        EXPECT_EQ(texto(n)[0], cifra) << n;
+        EXPECT_NE(texto(n)[1], ' ') << n;
+    }
     // Characters 1 to 3 of UI text 2 are drawn one under the other.
     EXPECT_GE(texto(2).size(), 3u);
     EXPECT_NE(texto(2).substr(0, 3).find_first_not_of(' '), std::string::npos);
