@@ -74,19 +74,15 @@ TEST_P(TextosInstalados, everyLineFitsItsSlotInShowableBytesWithCrLf)
     }
 }
 
-// Slots written so far in each language (the rest is still being written).
-int escritosHasta(const std::string& carpeta)
-{
-    return carpeta == "euskera/" ? 0 : 372;
-}
+// Slots written so far (the rest comes from the second table).
+constexpr int EscritosHasta = 372;
 
 TEST_P(TextosInstalados, everyReadSlotHasATextAndUnreadLinesStayEmpty)
 {
-    const int hasta = escritosHasta(GetParam());
     for (int n = gen::PrimerTexto; n <= gen::UltimoTexto; ++n) {
         if (gen::anchoTexto(n) == 0) {
             EXPECT_TRUE(texto(n).empty()) << "line " << n << " has no slot";
-        } else if (n <= hasta) {
+        } else if (n <= EscritosHasta) {
             EXPECT_FALSE(texto(n).empty()) << "UI text " << n << " is empty";
         }
     }
@@ -112,8 +108,6 @@ TEST_P(TextosInstalados, helpLinesFitTheirPanels)
 // Texts of which other screens take a fixed part or to which they append.
 TEST_P(TextosInstalados, textsReadInPiecesHoldWhatTheReadersTake)
 {
-    if (escritosHasta(GetParam()) == 0)
-        GTEST_SKIP() << "not written yet";
     // The diagram draws the first two characters of these as course numbers
     // ("1º", "1r", "1."...).
     const std::pair<int, char> cursos[] = {{86, '1'}, {87, '2'}, {188, '4'}};
@@ -166,20 +160,17 @@ protected:
 TEST_P(ViajeInstalado, everyLineFitsTheGameAndEveryReadLineHasAText)
 {
     EXPECT_TRUE(finesCorrectos_);
-    const bool escrito = escritosHasta(GetParam()) > 0;
     for (int n = 1; n <= 55; ++n) {
         const std::string& t = linea(n);
         EXPECT_LE(t.size(), 60u) << "line " << n; // the game's loader keeps 60
         for (unsigned char b : t)
             EXPECT_TRUE(byteMostrable(b)) << "line " << n << " byte " << int(b);
-        if (escrito && n != 50) { // the game never reads line 50
+        if (n != 50) { // the game never reads line 50
             EXPECT_FALSE(t.empty()) << "line " << n;
         }
     }
     // The first two characters of line 1 are skipped: a statement must follow.
-    if (escrito) {
-        EXPECT_GT(linea(1).size(), 2u);
-    }
+    EXPECT_GT(linea(1).size(), 2u);
 }
 
 TEST_P(ViajeInstalado, messagesFitTheThirtyEightColumnDisplay)
