@@ -74,15 +74,12 @@ TEST_P(TextosInstalados, everyLineFitsItsSlotInShowableBytesWithCrLf)
     }
 }
 
-// Slots written so far (the rest comes from the second table).
-constexpr int EscritosHasta = 372;
-
 TEST_P(TextosInstalados, everyReadSlotHasATextAndUnreadLinesStayEmpty)
 {
     for (int n = gen::PrimerTexto; n <= gen::UltimoTexto; ++n) {
         if (gen::anchoTexto(n) == 0) {
             EXPECT_TRUE(texto(n).empty()) << "line " << n << " has no slot";
-        } else if (n <= EscritosHasta) {
+        } else {
             EXPECT_FALSE(texto(n).empty()) << "UI text " << n << " is empty";
         }
     }
