@@ -1,7 +1,9 @@
 // The installed interface texts ("textos") and game texts ("viaje") in the
 // four languages: every line fits where the programs put it, in bytes the
 // programs can show, and no text a screen reads is missing.
+#include "core/enlace.h"
 #include "data/generador/anchostextos.h"
+#include "platform/ficheros.h"
 
 #include <QFile>
 #include <QString>
@@ -139,7 +141,32 @@ TEST_P(TextosInstalados, textsReadInPiecesHoldWhatTheReadersTake)
         EXPECT_LE(texto(n).size(), 12u) << "answer label UI text " << n;
 }
 
+// The program loads "textos" through the data layer: every slot must come
+// out whole, never cut by the slot's width or the loader's 75 characters.
+TEST_P(TextosInstalados, theDataLayerFillsEverySlotWithTheWholeLine)
+{
+    const QString anterior = plataforma::carpetaBase();
+    plataforma::establecerCarpetaBase(QStringLiteral(SENDALIA_INSTALL_DIR));
+    sendalia::TablaTextos.vaciar();
+    sendalia::CargaTextos(std::string(GetParam()) + "textos", sendalia::TablaTextos);
+    sendalia::AsignaTextos();
+    plataforma::establecerCarpetaBase(anterior);
+    for (int n = gen::PrimerTexto; n <= gen::UltimoTexto; ++n) {
+        if (gen::anchoTexto(n) > 0) {
+            EXPECT_EQ(sendalia::Texto(n), texto(n)) << "UI text " << n;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(CuatroIdiomas, TextosInstalados, ::testing::ValuesIn(CarpetasIdioma));
+
+// The generator keeps its own copy of the slot widths; it must be the data
+// layer's.
+TEST(AnchosTextos, generatorWidthsAreTheDataLayerWidths)
+{
+    for (int n = 0; n <= gen::UltimoTexto + 1; ++n)
+        EXPECT_EQ(gen::anchoTexto(n), sendalia::AnchoTexto(n)) << "UI text " << n;
+}
 
 class ViajeInstalado : public ::testing::TestWithParam<const char*> {
 protected:
