@@ -1,5 +1,6 @@
 // The generated maps, grids and area files agree with each other and with
 // the fixed tables the programs hold (place codes, the small map's boxes).
+#include "core/enlace.h"
 #include "platform/codigo1252.h"
 
 #include <QColor>
@@ -46,19 +47,6 @@ std::vector<std::string> lineas(const char* nombre)
     return res;
 }
 
-constexpr std::array<const char*, 64> kCodigos = {
-    "37", "38", "39", "3A", "3B", "3C", "3G", "3D", "3E", "3F", "16", "1I", "1J", "1K", "11", "2E",
-    "36", "3J", "14", "21", "24", "2D", "26", "27", "12", "13", "17", "1A", "1D", "1E", "1F", "1G",
-    "1H", "45", "4A", "46", "47", "48", "49", "2K", "2L", "15", "18", "19", "1B", "2J", "28", "2H",
-    "29", "2A", "2B", "2C", "33", "2I", "42", "43", "41", "44", "22", "25", "23", "2G", "31", "32"};
-
-constexpr int kCajas[19][4] = {
-    {69, 218, 131, 236},  {153, 139, 164, 170}, {71, 122, 99, 132},   {204, 177, 233, 202},
-    {167, 233, 236, 258}, {106, 125, 120, 136}, {106, 185, 144, 202}, {80, 137, 110, 164},
-    {179, 134, 202, 165}, {63, 180, 86, 208},   {41, 120, 67, 149},   {125, 142, 142, 155},
-    {106, 168, 122, 180}, {139, 209, 157, 226}, {143, 130, 149, 151}, {158, 180, 174, 212},
-    {126, 126, 134, 140}, {78, 251, 91, 260},   {130, 251, 144, 262}};
-
 // The three grids as the data layer reads them from "puntos3".
 struct Rejillas {
     std::vector<int> espana, cataluna, madrid; // [x][y], x 1..281
@@ -104,10 +92,10 @@ TEST_F(Instalacion, everySmallMapBoxLiesInsideItsRegion)
 {
     // The browser's hit test: x1 <= x + 5 < x2 and y1 - 1 <= y + 90 < y2.
     for (int r = 1; r <= 19; ++r) {
-        const int* c = kCajas[r - 1];
+        const sendalia::Rectangulo& c = sendalia::RectangulosRegion[static_cast<std::size_t>(r)];
         int fuera = 0;
-        for (int y = c[1] - 91; y <= c[3] - 91; ++y)
-            for (int x = c[0] - 5; x <= c[2] - 6; ++x)
+        for (int y = c.arriba - 91; y + 90 < c.abajo; ++y)
+            for (int x = c.izquierda - 5; x + 5 < c.derecha; ++x)
                 if (g.en(g.espana, 196, x, y) != r)
                     ++fuera;
         EXPECT_EQ(fuera, 0) << "region " << r;
@@ -191,6 +179,8 @@ TEST(ArchivosDeZonas, comunidaRegionsPointToConsecutiveUnsharedPlaceCodes)
         ASSERT_LE(ls[i].size(), 2u + 35u);
         ++lugares[static_cast<std::size_t>(r)];
     }
+    sendalia::CargaCodigos();
+    auto codigo = [](int k) { return sendalia::TablaCodigos[static_cast<std::size_t>(k)].texto(); };
     std::array<int, 65> dueno{};
     for (int r = 1; r <= 19; ++r) {
         const std::string& l = ls[static_cast<std::size_t>(r - 1)];
@@ -200,13 +190,13 @@ TEST(ArchivosDeZonas, comunidaRegionsPointToConsecutiveUnsharedPlaceCodes)
         const int n = std::max(1, lugares[static_cast<std::size_t>(r)]);
         ASSERT_TRUE(primero >= 1 && primero + n - 1 <= 64) << "region " << r;
         for (int k = primero; k < primero + n; ++k) {
-            EXPECT_EQ(dueno[static_cast<std::size_t>(k)], 0) << "code " << kCodigos[static_cast<std::size_t>(k - 1)];
+            EXPECT_EQ(dueno[static_cast<std::size_t>(k)], 0) << "code " << codigo(k);
             dueno[static_cast<std::size_t>(k)] = r;
         }
     }
     // Catalonia and Madrid list their centres from "LU4" letter 5 and "LU2" letter 8.
-    EXPECT_STREQ(kCodigos[static_cast<std::size_t>(std::stoi(ls[8].substr(0, 2)) - 1)], "45");
-    EXPECT_STREQ(kCodigos[static_cast<std::size_t>(std::stoi(ls[12].substr(0, 2)) - 1)], "28");
+    EXPECT_EQ(codigo(std::stoi(ls[8].substr(0, 2))), "45");
+    EXPECT_EQ(codigo(std::stoi(ls[12].substr(0, 2))), "28");
 }
 
 TEST(ArchivosDeZonas, comarcasNumberEachComarcaOnceWithItsOwnCode)

@@ -4,6 +4,7 @@
 // into a label image; the picture and the grid are both made from it.
 #include "data/generador/generador.h"
 #include "data/generador/geografia.h"
+#include "core/enlace.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -21,27 +22,14 @@ namespace {
 using namespace gen;
 using namespace gen::geo;
 
-// The data layer's fixed table of place codes (entry i = index i - 1).
-constexpr std::array<const char*, 64> kCodigos = {
-    "37", "38", "39", "3A", "3B", "3C", "3G", "3D", "3E", "3F", "16", "1I", "1J", "1K", "11", "2E",
-    "36", "3J", "14", "21", "24", "2D", "26", "27", "12", "13", "17", "1A", "1D", "1E", "1F", "1G",
-    "1H", "45", "4A", "46", "47", "48", "49", "2K", "2L", "15", "18", "19", "1B", "2J", "28", "2H",
-    "29", "2A", "2B", "2C", "33", "2I", "42", "43", "41", "44", "22", "25", "23", "2G", "31", "32"};
-
-// The small map's hit boxes (left, top, right, bottom), region 1..19. The
-// browser finds a region when x1 <= x + 5 < x2 and y1 - 1 <= y + 90 < y2, so
-// in "mapa" pixels a box covers x1-5..x2-6 and y1-91..y2-91.
-constexpr int kCajas[19][4] = {
-    {69, 218, 131, 236},  {153, 139, 164, 170}, {71, 122, 99, 132},   {204, 177, 233, 202},
-    {167, 233, 236, 258}, {106, 125, 120, 136}, {106, 185, 144, 202}, {80, 137, 110, 164},
-    {179, 134, 202, 165}, {63, 180, 86, 208},   {41, 120, 67, 149},   {125, 142, 142, 155},
-    {106, 168, 122, 180}, {139, 209, 157, 226}, {143, 130, 149, 151}, {158, 180, 174, 212},
-    {126, 126, 134, 140}, {78, 251, 91, 260},   {130, 251, 144, 262}};
-
+// The place codes and the small map's hit boxes are the data layer's own
+// tables. A box (left, top, right, bottom) finds a region when
+// x1 <= x + 5 < x2 and y1 - 1 <= y + 90 < y2, so in "mapa" pixels it covers
+// x1-5..x2-6 and y1-91..y2-91.
 QRect cajaEnMapa(int region)
 {
-    const int* c = kCajas[region - 1];
-    return QRect(QPoint(c[0] - 5, c[1] - 91), QPoint(c[2] - 6, c[3] - 91));
+    const sendalia::Rectangulo& c = sendalia::RectangulosRegion[static_cast<std::size_t>(region)];
+    return QRect(QPoint(c.izquierda - 5, c.arriba - 91), QPoint(c.derecha - 6, c.abajo - 91));
 }
 
 bool blanco(const QImage& m, int x, int y)
@@ -78,7 +66,7 @@ const QColor kFondoDetalle(232, 228, 216);
 struct Region {
     QString nombre;
     QColor color;
-    int primerCodigo = 0; // 1-based entry of kCodigos
+    int primerCodigo = 0; // 1-based entry of the place codes
     QStringList lugares;
 };
 
@@ -154,11 +142,16 @@ QString dosDigitos(int n)
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
-int indiceCodigo(const QString& codigo)
+QString codigo(int i)
 {
-    for (std::size_t i = 0; i < kCodigos.size(); ++i)
-        if (codigo == QLatin1String(kCodigos[i]))
-            return static_cast<int>(i) + 1;
+    return QString::fromLatin1(sendalia::TablaCodigos[static_cast<std::size_t>(i)].vista());
+}
+
+int indiceCodigo(const QString& c)
+{
+    for (int i = 1; i <= 64; ++i)
+        if (c == codigo(i))
+            return i;
     return 0;
 }
 
@@ -200,7 +193,7 @@ void leerComunidades(const Instalacion& inst, Datos& d)
         reg.primerCodigo = indiceCodigo(cods.front());
         for (std::size_t p = 0; p < cods.size(); ++p) {
             const int i = reg.primerCodigo + static_cast<int>(p);
-            if (reg.primerCodigo == 0 || i > 64 || cods[p] != QLatin1String(kCodigos[static_cast<std::size_t>(i - 1)]))
+            if (reg.primerCodigo == 0 || i > 64 || cods[p] != codigo(i))
                 throw ErrorGen(QStringLiteral("%1: el lugar %2 de la región %3 (código %4) no sigue a los "
                                               "anteriores en la tabla de códigos")
                                    .arg(fuente)
@@ -832,6 +825,7 @@ QByteArray puntos3(const MapaEspana& e, const MapaDetalle& c, const MapaDetalle&
 
 void generarMapas(Instalacion& inst)
 {
+    sendalia::CargaCodigos();
     Datos d;
     leerComunidades(inst, d);
     leerSemillas(inst, d);
