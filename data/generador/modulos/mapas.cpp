@@ -92,6 +92,10 @@ struct Datos {
     std::vector<std::pair<QString, QString>> barcelona; // code, name
     std::map<int, Zona> zonas;
     Voronoi zonaDe;
+    QPolygonF bordeMadrid; // longitude, latitude
+    // The towns alone, before the boxes of the small map were fitted: the
+    // detail maps show the regions as they are.
+    Voronoi regionNatural;
 };
 
 int entero(const QString& s, const QString& donde)
@@ -215,6 +219,25 @@ bool especial(int r)
     return r == kRegionBaleares || r == kRegionCanarias || r == kRegionCeuta || r == kRegionMelilla;
 }
 
+// The region of a point of land: inside Madrid's traced border it is Madrid,
+// elsewhere the nearest town's. On "mapa" (`conCajas`) the small map's boxes
+// win over both.
+int regionEn(const Datos& d, Punto p, bool conCajas = true)
+{
+    if (!conCajas)
+        return d.bordeMadrid.containsPoint(QPointF(p.lon, p.lat), Qt::OddEvenFill) ? kRegionMadrid
+                                                                                   : d.regionNatural.cercano(p);
+    if (d.bordeMadrid.containsPoint(QPointF(p.lon, p.lat), Qt::OddEvenFill)) {
+        const QPointF q = kProyeccionEspana.a(p);
+        const QPoint px(static_cast<int>(std::floor(q.x())), static_cast<int>(std::floor(q.y())));
+        for (int r = 1; r <= kNumRegiones; ++r)
+            if (r != kRegionMadrid && !especial(r) && cajaEnMapa(r).contains(px))
+                return d.regionDe.cercano(p);
+        return kRegionMadrid;
+    }
+    return d.regionDe.cercano(p);
+}
+
 // A town of one region may not sit in another region's box: the box keeps
 // that spot for its own region, so the town would only make a hole in it.
 void anadirRegion(Datos& d, Punto p, int region, const QString& lugar)
@@ -241,7 +264,7 @@ void ajustarCajas(Datos& d, const QImage& tierra)
             const QRect c = cajaEnMapa(r);
             for (int y = c.top(); y <= c.bottom(); ++y)
                 for (int x = c.left(); x <= c.right(); ++x)
-                    if (blanco(tierra, x, y) && d.regionDe.cercano(kProyeccionEspana.de(centro(x, y))) != r)
+                    if (blanco(tierra, x, y) && regionEn(d, kProyeccionEspana.de(centro(x, y))) != r)
                         ajenos.push_back({QPoint(x, y), r});
         }
         if (ajenos.empty())
@@ -307,9 +330,14 @@ void leerComarcas(const Instalacion& inst, Datos& d)
 void leerZonas(const Instalacion& inst, Datos& d)
 {
     const QString fuente = QStringLiteral("mapas/zonas.tsv");
+    std::vector<std::pair<Punto, QString>> zonasPendientes;
     for (const auto& f : inst.leerTabla(fuente)) {
         const QString w = donde(fuente, f.linea);
         const QString tipo = f.campos.value(0);
+        if (tipo == QLatin1String("borde") && f.campos.size() == 3) {
+            d.bordeMadrid << QPointF(real(f.campos[1], w), real(f.campos[2], w));
+            continue;
+        }
         const int n = entero(f.campos.value(1), w);
         if (n < 1 || n > kNumZonas)
             throw ErrorGen(QStringLiteral("%1: la zona %2 no existe").arg(w).arg(n));
@@ -330,8 +358,13 @@ void leerZonas(const Instalacion& inst, Datos& d)
             throw ErrorGen(QStringLiteral("%1: fila no reconocida").arg(w));
         }
         d.zonaDe.anadir(p, n);
-        anadirRegion(d, p, kRegionMadrid, w);
+        zonasPendientes.push_back({p, w});
     }
+    if (d.bordeMadrid.size() < 3)
+        throw ErrorGen(QStringLiteral("%1: falta el borde de la Comunidad de Madrid").arg(fuente));
+    for (const auto& [p, w] : zonasPendientes)
+        if (!d.bordeMadrid.containsPoint(QPointF(p.lon, p.lat), Qt::OddEvenFill))
+            throw ErrorGen(QStringLiteral("%1: el pueblo queda fuera del borde de Madrid").arg(w));
     if (static_cast<int>(d.zonas.size()) != kNumZonas)
         throw ErrorGen(QStringLiteral("%1: hay %2 zonas, el mapa tiene %3").arg(fuente).arg(d.zonas.size()).arg(kNumZonas));
 }
@@ -426,7 +459,7 @@ MapaEspana etiquetarEspana(const Datos& d)
             if (blanco(islas, x, y))
                 id = kRegionBaleares;
             else if (blanco(peninsula, x, y))
-                id = d.regionDe.cercano(kProyeccionEspana.de(centro(x, y)));
+                id = regionEn(d, kProyeccionEspana.de(centro(x, y)));
             m.tierra.en(x, y) = id;
         }
     m.rejilla = m.tierra;
@@ -606,7 +639,7 @@ MapaDetalle etiquetarDetalle(const Datos& d, int objetivo, const Voronoi& areaDe
             if (blanco(islas, x, y))
                 r = kRegionBaleares;
             else if (blanco(peninsula, x, y))
-                r = d.regionDe.cercano(pr.de(centro(x, y)));
+                r = regionEn(d, pr.de(centro(x, y)), false);
             m.regiones.en(x, y) = r;
             if (r == objetivo && x >= 1 && y >= 1 && x <= kRejillaAncho && y <= kRejillaAltoDetalle)
                 m.areas.en(x, y) = areaDe.cercano(pr.de(centro(x, y)));
@@ -832,6 +865,7 @@ void generarMapas(Instalacion& inst)
     leerComarcas(inst, d);
     leerZonas(inst, d);
     leerContornos(inst, d);
+    d.regionNatural = d.regionDe;
     ajustarCajas(d, mascara(d.peninsula, kProyeccionEspana, kTamEspana));
 
     const MapaEspana espana = etiquetarEspana(d);
