@@ -692,7 +692,15 @@ void comprobarDetalle(const MapaDetalle& m, int n, const QString& nombre)
 const std::array<QColor, 6> kPaleta = {QColor(246, 178, 140), QColor(170, 212, 150), QColor(150, 190, 230),
                                        QColor(244, 220, 130), QColor(208, 170, 222), QColor(140, 210, 200)};
 
-QImage pintarDetalle(const MapaDetalle& m, const Datos& d, int n, int objetivo)
+// A fixed name on a detail map (countries, the sea).
+struct Rotulo {
+    Punto lugar;
+    const char* texto;
+    bool mar;
+};
+
+QImage pintarDetalle(const MapaDetalle& m, const Datos& d, int n, int objetivo,
+                     std::initializer_list<Rotulo> rotulos = {})
 {
     QImage img(kTamDetalle, QImage::Format_RGB32);
     img.fill(kMar);
@@ -771,6 +779,11 @@ QImage pintarDetalle(const MapaDetalle& m, const Datos& d, int n, int objetivo)
         if (sitio.x() < 0)
             continue;
         p.drawText(QRect(sitio - QPoint(tam.width() / 2, tam.height() / 2), tam), Qt::AlignCenter, t);
+    }
+    for (const Rotulo& r : rotulos) {
+        p.setPen(r.mar ? QColor(70, 100, 140) : QColor(130, 124, 110));
+        p.drawText(QRectF(m.pr.a(r.lugar) - QPointF(60, 6), QSizeF(120, 12)), Qt::AlignCenter,
+                   QString::fromUtf8(r.texto));
     }
     return img;
 }
@@ -873,7 +886,9 @@ void generarMapas(Instalacion& inst)
     const MapaDetalle mad = detalle(d, kRegionMadrid, d.zonaDe, {-4.9, 39.7}, {-2.7, 41.4});
     // The pictures go first so that a failed check can be looked at.
     inst.imagen(QStringLiteral("mapa"), pintarEspana(espana, d));
-    inst.imagen(QStringLiteral("mapac"), pintarDetalle(cat, d, kNumComarcas, kRegionCataluna));
+    inst.imagen(QStringLiteral("mapac"),
+                pintarDetalle(cat, d, kNumComarcas, kRegionCataluna,
+                              {{{2.2, 42.72}, "Francia", false}, {{2.55, 40.95}, "Mar Mediterráneo", true}}));
     inst.imagen(QStringLiteral("mapam"), pintarDetalle(mad, d, kNumZonas, kRegionMadrid));
     comprobarEspana(espana, d);
     comprobarDetalle(cat, kNumComarcas, QStringLiteral("mapac"));
