@@ -5,21 +5,18 @@
 
 namespace gen::dibujo {
 
-QImage lienzo(int ancho, int alto, QColor fondo)
-{
+QImage lienzo(int ancho, int alto, QColor fondo) {
     QImage img(ancho, alto, QImage::Format_RGB32);
     img.fill(fondo);
     return img;
 }
 
-void suave(QPainter& p)
-{
+void suave(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 
-void grano(QImage& img, int amplitud, unsigned semilla)
-{
+void grano(QImage& img, int amplitud, unsigned semilla) {
     std::mt19937 azar(semilla);
     std::uniform_int_distribution<int> d(-amplitud, amplitud);
     for (int y = 0; y < img.height(); ++y) {
@@ -33,8 +30,7 @@ void grano(QImage& img, int amplitud, unsigned semilla)
     }
 }
 
-void envolver(QPainter& p, QSize tile, const std::function<void(QPainter&)>& f)
-{
+void envolver(QPainter& p, QSize tile, const std::function<void(QPainter&)>& f) {
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) {
             p.save();
@@ -44,9 +40,8 @@ void envolver(QPainter& p, QSize tile, const std::function<void(QPainter&)>& f)
         }
 }
 
-void sillares(QPainter& p, const QRectF& zona, double ancho, double alto, QColor color, QColor junta,
-              int variacion, unsigned semilla, double radio)
-{
+void sillares(QPainter& p, const QRectF& zona, double ancho, double alto, QColor color,
+              QColor junta, int variacion, unsigned semilla, double radio) {
     std::mt19937 azar(semilla);
     std::uniform_int_distribution<int> d(-variacion, variacion);
     p.save();
@@ -67,22 +62,21 @@ void sillares(QPainter& p, const QRectF& zona, double ancho, double alto, QColor
             p.setPen(QPen(c.lighter(118), 1));
             p.drawLine(QPointF(b.left() + 1, b.top() + 0.5), QPointF(b.right() - 1, b.top() + 0.5));
             p.setPen(QPen(c.darker(125), 1));
-            p.drawLine(QPointF(b.left() + 1, b.bottom() - 0.5), QPointF(b.right() - 1, b.bottom() - 0.5));
+            p.drawLine(QPointF(b.left() + 1, b.bottom() - 0.5),
+                       QPointF(b.right() - 1, b.bottom() - 0.5));
         }
     }
     p.restore();
 }
 
-void degradado(QPainter& p, const QRectF& r, QColor arriba, QColor abajo)
-{
+void degradado(QPainter& p, const QRectF& r, QColor arriba, QColor abajo) {
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0, arriba);
     g.setColorAt(1, abajo);
     p.fillRect(r, g);
 }
 
-QColor mezcla(QColor a, QColor b, double t)
-{
+QColor mezcla(QColor a, QColor b, double t) {
     return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * t),
                             static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * t),
                             static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * t));

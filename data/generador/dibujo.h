@@ -26,8 +26,8 @@ void envolver(QPainter& p, QSize tile, const std::function<void(QPainter&)>& f);
 
 // Rows of bricks or stone blocks: each block gets its own shade of `color`
 // and a light top edge; joints in `junta`.
-void sillares(QPainter& p, const QRectF& zona, double ancho, double alto, QColor color, QColor junta,
-              int variacion, unsigned semilla, double radio = 1.5);
+void sillares(QPainter& p, const QRectF& zona, double ancho, double alto, QColor color,
+              QColor junta, int variacion, unsigned semilla, double radio = 1.5);
 
 // A vertical gradient fill.
 void degradado(QPainter& p, const QRectF& r, QColor arriba, QColor abajo);

@@ -7,8 +7,7 @@
 
 namespace gen::geo {
 
-std::vector<Poligono> leerContorno(const Instalacion& inst, const QString& fuente)
-{
+std::vector<Poligono> leerContorno(const Instalacion& inst, const QString& fuente) {
     std::vector<Poligono> res;
     const QStringList lineas = inst.leerFuente(fuente);
     for (int i = 0; i < lineas.size(); ++i) {
@@ -34,8 +33,7 @@ std::vector<Poligono> leerContorno(const Instalacion& inst, const QString& fuent
     return res;
 }
 
-std::vector<Poligono> leerPoligonosTabla(const Instalacion& inst, const QString& fuente)
-{
+std::vector<Poligono> leerPoligonosTabla(const Instalacion& inst, const QString& fuente) {
     std::vector<Poligono> res;
     for (const auto& f : inst.leerTabla(fuente)) {
         if (f.campos.value(0) == QLatin1String("pais")) {
@@ -58,16 +56,14 @@ std::vector<Poligono> leerPoligonosTabla(const Instalacion& inst, const QString&
 // being drawn, so that every map agrees on who is nearest.
 constexpr Proyeccion kMetrica{15.2, 0.0, -16.85, 0.0};
 
-void Voronoi::anadir(Punto p, int id)
-{
+void Voronoi::anadir(Punto p, int id) {
     const QPointF q = kMetrica.a(p);
     xs_.push_back(q.x());
     ys_.push_back(q.y());
     ids_.push_back(id);
 }
 
-int Voronoi::cercano(Punto p) const
-{
+int Voronoi::cercano(Punto p) const {
     const QPointF q = kMetrica.a(p);
     double mejor = std::numeric_limits<double>::max();
     int id = 0;
@@ -84,8 +80,7 @@ int Voronoi::cercano(Punto p) const
 }
 
 QImage mascara(const std::vector<const Poligono*>& poligonos, const Proyeccion& pr, QSize tam,
-               double escala, QPointF centroEscala)
-{
+               double escala, QPointF centroEscala) {
     QImage m(tam, QImage::Format_RGB32);
     m.fill(Qt::black);
     QPainter p(&m);
@@ -105,8 +100,7 @@ QImage mascara(const std::vector<const Poligono*>& poligonos, const Proyeccion& 
     return m;
 }
 
-std::vector<int> colorear(const Etiquetas& e, int n, int colores)
-{
+std::vector<int> colorear(const Etiquetas& e, int n, int colores) {
     std::vector<std::set<int>> vecinos(static_cast<std::size_t>(n + 1));
     for (int y = 0; y < e.alto; ++y)
         for (int x = 0; x < e.ancho; ++x) {
@@ -139,8 +133,7 @@ std::vector<int> colorear(const Etiquetas& e, int n, int colores)
 }
 
 void pintar(QImage& img, const Etiquetas& e, const std::vector<QColor>& colorDeId, QColor borde,
-            QColor costa)
-{
+            QColor costa) {
     auto idEn = [&](int x, int y) {
         if (x < 0 || y < 0 || x >= e.ancho || y >= e.alto)
             return 0;
@@ -164,8 +157,7 @@ void pintar(QImage& img, const Etiquetas& e, const std::vector<QColor>& colorDeI
         }
 }
 
-QColor color(const QString& hex, const QString& donde)
-{
+QColor color(const QString& hex, const QString& donde) {
     const QColor c = QColor::fromString(hex);
     if (!c.isValid())
         throw ErrorGen(QStringLiteral("%1: color no válido \"%2\"").arg(donde, hex));

@@ -78,8 +78,8 @@ std::vector<int> colorear(const Etiquetas& e, int n, int colores);
 
 // Paints the ids: fill colours per id, darker border between different ids,
 // coast line where an id meets 0. Pixels with id 0 are left as they are.
-void pintar(QImage& img, const Etiquetas& e, const std::vector<QColor>& colorDeId,
-            QColor borde, QColor costa);
+void pintar(QImage& img, const Etiquetas& e, const std::vector<QColor>& colorDeId, QColor borde,
+            QColor costa);
 
 QColor color(const QString& hex, const QString& donde);
 

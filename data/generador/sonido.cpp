@@ -8,15 +8,13 @@ namespace gen {
 
 namespace {
 
-void anadir32(QByteArray& b, std::uint32_t v)
-{
+void anadir32(QByteArray& b, std::uint32_t v) {
     char c[4];
     qToLittleEndian<std::uint32_t>(v, c);
     b.append(c, 4);
 }
 
-void anadir16(QByteArray& b, std::uint16_t v)
-{
+void anadir16(QByteArray& b, std::uint16_t v) {
     char c[2];
     qToLittleEndian<std::uint16_t>(v, c);
     b.append(c, 2);
@@ -24,8 +22,7 @@ void anadir16(QByteArray& b, std::uint16_t v)
 
 } // namespace
 
-QByteArray wavPcm16(const std::vector<std::int16_t>& muestras, int muestrasPorSegundo)
-{
+QByteArray wavPcm16(const std::vector<std::int16_t>& muestras, int muestrasPorSegundo) {
     const auto datos = static_cast<std::uint32_t>(muestras.size() * 2);
     QByteArray b;
     b.append("RIFF");
@@ -45,8 +42,7 @@ QByteArray wavPcm16(const std::vector<std::int16_t>& muestras, int muestrasPorSe
     return b;
 }
 
-std::vector<std::int16_t> a16bits(const std::vector<double>& senal)
-{
+std::vector<std::int16_t> a16bits(const std::vector<double>& senal) {
     std::vector<std::int16_t> r;
     r.reserve(senal.size());
     for (double v : senal)

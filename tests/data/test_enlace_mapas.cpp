@@ -12,8 +12,7 @@ using namespace sendalia;
 
 namespace {
 
-std::string recortado(std::string s)
-{
+std::string recortado(std::string s) {
     while (!s.empty() && s.back() == ' ')
         s.pop_back();
     return s;
@@ -21,8 +20,7 @@ std::string recortado(std::string s)
 
 class EnlaceInstalado : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         anterior_ = plataforma::carpetaBase();
         plataforma::establecerCarpetaBase(QStringLiteral(SENDALIA_INSTALL_DIR));
         prueba::grabador().vaciar();
@@ -31,10 +29,10 @@ protected:
     QString anterior_;
 };
 
-TEST_F(EnlaceInstalado, startUpReadsLogoAndGridsWithoutAMessage)
-{
+TEST_F(EnlaceInstalado, startUpReadsLogoAndGridsWithoutAMessage) {
     RepiteInicializaEnlace();
-    EXPECT_TRUE(prueba::grabador().mensajes.empty()) << prueba::grabador().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(prueba::grabador().mensajes.empty())
+        << prueba::grabador().textos().join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(FaltanFicherosInicio);
     EXPECT_FALSE(LogoCabecera.isNull());
     // The initial-programmes browser's hit boxes (x1 <= x + 5 < x2 and
@@ -44,21 +42,22 @@ TEST_F(EnlaceInstalado, startUpReadsLogoAndGridsWithoutAMessage)
         ASSERT_LT(c.izquierda, c.derecha);
         for (int y = c.arriba - 91; y + 90 < c.abajo; ++y)
             for (int x = c.izquierda - 5; x + 5 < c.derecha; ++x) {
-                ASSERT_EQ(RejillaEspana[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)], r)
+                ASSERT_EQ(RejillaEspana[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)],
+                          r)
                     << "box " << r << " at " << x << "," << y;
             }
     }
 }
 
-TEST_F(EnlaceInstalado, areaFilesLoadAndNameWhatTheGridsHold)
-{
+TEST_F(EnlaceInstalado, areaFilesLoadAndNameWhatTheGridsHold) {
     RepiteInicializaEnlace();
     CargaCodigos();
     int numComunida = 0, numComarcas = 0, numZonas = 0;
     CargaLista("COMUNIDA", TablaComunida, numComunida, AnchoLista - 7);
     CargaComarcas("comarcas", numComarcas, 20);
     CargaComarcasM("comarcasm", numZonas, 25);
-    EXPECT_TRUE(prueba::grabador().mensajes.empty()) << prueba::grabador().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(prueba::grabador().mensajes.empty())
+        << prueba::grabador().textos().join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(Terminar);
 
     std::set<int> regiones, comarcas, zonas;
@@ -77,7 +76,8 @@ TEST_F(EnlaceInstalado, areaFilesLoadAndNameWhatTheGridsHold)
         EXPECT_FALSE(recortado(linea.substr(2)).empty()) << "region " << r << " is named";
         const int primero = std::stoi(linea.substr(0, 2));
         ASSERT_TRUE(primero >= 1 && primero <= 64);
-        EXPECT_NE(TablaCodigos[static_cast<std::size_t>(primero)].texto().find_first_of("1234"), std::string::npos);
+        EXPECT_NE(TablaCodigos[static_cast<std::size_t>(primero)].texto().find_first_of("1234"),
+                  std::string::npos);
     }
 
     ASSERT_GE(numComarcas, 46);

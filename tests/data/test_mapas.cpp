@@ -18,20 +18,17 @@
 
 namespace {
 
-QString instalado(const char* nombre)
-{
+QString instalado(const char* nombre) {
     return QDir(QStringLiteral(SENDALIA_INSTALL_DIR)).filePath(QString::fromLatin1(nombre));
 }
 
-QByteArray leer(const QString& ruta)
-{
+QByteArray leer(const QString& ruta) {
     QFile f(ruta);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Lines of an installed line file; every line must end in CR LF.
-std::vector<std::string> lineas(const char* nombre)
-{
+std::vector<std::string> lineas(const char* nombre) {
     const QByteArray b = leer(instalado(nombre));
     std::vector<std::string> res;
     qsizetype desde = 0;
@@ -50,21 +47,20 @@ std::vector<std::string> lineas(const char* nombre)
 // The three grids as the data layer reads them from "puntos3".
 struct Rejillas {
     std::vector<int> espana, cataluna, madrid; // [x][y], x 1..281
-    int en(const std::vector<int>& g, int alto, int x, int y) const
-    {
+    int en(const std::vector<int>& g, int alto, int x, int y) const {
         return g[static_cast<std::size_t>((x - 1) * alto + (y - 1))];
     }
 };
 
 class Instalacion : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         const QByteArray b = leer(instalado("puntos3"));
         ASSERT_EQ(b.size(), 714864);
         for (int x = 1; x <= 281; ++x)
             for (int i = 1; i <= 636; ++i) {
-                const auto v = qFromLittleEndian<qint32>(b.constData() + ((x - 1) * 636 + i - 1) * 4);
+                const auto v =
+                    qFromLittleEndian<qint32>(b.constData() + ((x - 1) * 636 + i - 1) * 4);
                 (i <= 196 ? g.espana : i <= 416 ? g.cataluna : g.madrid).push_back(v);
             }
     }
@@ -72,8 +68,7 @@ protected:
 };
 Rejillas Instalacion::g;
 
-TEST_F(Instalacion, gridsHoldEveryRegionComarcaAndZoneAndNothingElse)
-{
+TEST_F(Instalacion, gridsHoldEveryRegionComarcaAndZoneAndNothingElse) {
     const struct {
         const std::vector<int>* rejilla;
         int maximo;
@@ -88,8 +83,7 @@ TEST_F(Instalacion, gridsHoldEveryRegionComarcaAndZoneAndNothingElse)
     }
 }
 
-TEST_F(Instalacion, everySmallMapBoxLiesInsideItsRegion)
-{
+TEST_F(Instalacion, everySmallMapBoxLiesInsideItsRegion) {
     // The browser's hit test: x1 <= x + 5 < x2 and y1 - 1 <= y + 90 < y2.
     for (int r = 1; r <= 19; ++r) {
         const sendalia::Rectangulo& c = sendalia::RectangulosRegion[static_cast<std::size_t>(r)];
@@ -103,8 +97,7 @@ TEST_F(Instalacion, everySmallMapBoxLiesInsideItsRegion)
 }
 
 // What a student sees painted in a region's colour is that region when clicked.
-TEST_F(Instalacion, mapOfSpainColoursMatchTheGrid)
-{
+TEST_F(Instalacion, mapOfSpainColoursMatchTheGrid) {
     const QImage mapa(instalado("mapa"), "BMP");
     ASSERT_FALSE(mapa.isNull());
     EXPECT_EQ(mapa.size(), QSize(286, 214));
@@ -132,8 +125,7 @@ TEST_F(Instalacion, mapOfSpainColoursMatchTheGrid)
 
 // On the detail maps every painted area is clickable and every clickable
 // pixel inside an area is painted as one.
-TEST_F(Instalacion, detailMapsPaintExactlyTheirAreas)
-{
+TEST_F(Instalacion, detailMapsPaintExactlyTheirAreas) {
     const struct {
         const char* nombre;
         const std::vector<int>* rejilla;
@@ -148,8 +140,9 @@ TEST_F(Instalacion, detailMapsPaintExactlyTheirAreas)
         for (int y = 2; y < 220; ++y)
             for (int x = 2; x < 281; ++x) {
                 const int a = g.en(*c.rejilla, 220, x, y);
-                if (a == 0 || g.en(*c.rejilla, 220, x + 1, y) != a || g.en(*c.rejilla, 220, x - 1, y) != a ||
-                    g.en(*c.rejilla, 220, x, y + 1) != a || g.en(*c.rejilla, 220, x, y - 1) != a)
+                if (a == 0 || g.en(*c.rejilla, 220, x + 1, y) != a ||
+                    g.en(*c.rejilla, 220, x - 1, y) != a || g.en(*c.rejilla, 220, x, y + 1) != a ||
+                    g.en(*c.rejilla, 220, x, y - 1) != a)
                     continue;
                 colores[a].insert(img.pixel(x, y));
             }
@@ -161,21 +154,22 @@ TEST_F(Instalacion, detailMapsPaintExactlyTheirAreas)
         for (int y = 1; y <= 220; ++y)
             for (int x = 1; x <= 281; ++x) {
                 if (deAreas.count(img.pixel(x, y))) {
-                    ASSERT_NE(g.en(*c.rejilla, 220, x, y), 0) << c.nombre << " pixel " << x << "," << y;
+                    ASSERT_NE(g.en(*c.rejilla, 220, x, y), 0)
+                        << c.nombre << " pixel " << x << "," << y;
                 }
             }
     }
 }
 
-TEST(ArchivosDeZonas, comunidaRegionsPointToConsecutiveUnsharedPlaceCodes)
-{
+TEST(ArchivosDeZonas, comunidaRegionsPointToConsecutiveUnsharedPlaceCodes) {
     const auto ls = lineas("COMUNIDA");
     ASSERT_GE(ls.size(), 19u);
     std::array<int, 20> lugares{};
     for (std::size_t i = 19; i < ls.size(); ++i) {
         const int r = std::stoi(ls[i].substr(0, 2));
         ASSERT_TRUE(r >= 1 && r <= 19) << "line " << i + 1;
-        ASSERT_TRUE(i == 19 || std::stoi(ls[i - 1].substr(0, 2)) <= r) << "places grouped by region";
+        ASSERT_TRUE(i == 19 || std::stoi(ls[i - 1].substr(0, 2)) <= r)
+            << "places grouped by region";
         ASSERT_LE(ls[i].size(), 2u + 35u);
         ++lugares[static_cast<std::size_t>(r)];
     }
@@ -199,8 +193,7 @@ TEST(ArchivosDeZonas, comunidaRegionsPointToConsecutiveUnsharedPlaceCodes)
     EXPECT_EQ(codigo(std::stoi(ls[12].substr(0, 2))), "28");
 }
 
-TEST(ArchivosDeZonas, comarcasNumberEachComarcaOnceWithItsOwnCode)
-{
+TEST(ArchivosDeZonas, comarcasNumberEachComarcaOnceWithItsOwnCode) {
     const auto ls = lineas("comarcas");
     ASSERT_GE(ls.size(), 46u);
     ASSERT_LE(ls.size(), 60u);
@@ -228,8 +221,7 @@ TEST(ArchivosDeZonas, comarcasNumberEachComarcaOnceWithItsOwnCode)
     }
 }
 
-TEST(ArchivosDeZonas, comarcasmGivesEachZoneOneCodeAndUpToThreeNames)
-{
+TEST(ArchivosDeZonas, comarcasmGivesEachZoneOneCodeAndUpToThreeNames) {
     const auto ls = lineas("comarcasm");
     std::map<int, std::vector<std::string>> zonas;
     std::set<std::string> codigos;

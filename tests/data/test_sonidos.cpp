@@ -15,8 +15,7 @@ struct Wav {
     QByteArray todo;
 };
 
-Wav leerWav(const char* nombre)
-{
+Wav leerWav(const char* nombre) {
     Wav w;
     QFile f(QDir(QStringLiteral(SENDALIA_INSTALL_DIR)).filePath(QString::fromLatin1(nombre)));
     if (!f.open(QIODevice::ReadOnly))
@@ -35,13 +34,11 @@ Wav leerWav(const char* nombre)
     return w;
 }
 
-qint16 muestra(const Wav& w, qsizetype byte)
-{
+qint16 muestra(const Wav& w, qsizetype byte) {
     return qFromLittleEndian<qint16>(w.todo.constData() + byte);
 }
 
-TEST(Sonidos, bothArePcmWithAConsistentDataChunk)
-{
+TEST(Sonidos, bothArePcmWithAConsistentDataChunk) {
     for (const char* nombre : {"tecla.wav", "motor.wav"}) {
         const Wav w = leerWav(nombre);
         ASSERT_EQ(w.inicioDatos, 44) << nombre;
@@ -51,8 +48,7 @@ TEST(Sonidos, bothArePcmWithAConsistentDataChunk)
     }
 }
 
-TEST(Sonidos, keyClickIsWellUnderATenthOfASecond)
-{
+TEST(Sonidos, keyClickIsWellUnderATenthOfASecond) {
     const Wav w = leerWav("tecla.wav");
     ASSERT_GT(w.tasa, 0);
     const double ms = 1000.0 * w.bytesDatos / (w.tasa * 2);
@@ -60,8 +56,7 @@ TEST(Sonidos, keyClickIsWellUnderATenthOfASecond)
     EXPECT_LT(ms, 50.0);
 }
 
-TEST(Sonidos, engineLoopsFromItsFirst40000BytesWithoutAJump)
-{
+TEST(Sonidos, engineLoopsFromItsFirst40000BytesWithoutAJump) {
     const Wav w = leerWav("motor.wav");
     ASSERT_GE(w.todo.size(), 40000);
     // The step from the last sample of the looped block back to the first is

@@ -16,8 +16,7 @@ using namespace gen::dibujo;
 const QSize kChica(76, 118);
 const QSize kHeli(95, 55);
 
-QImage chica()
-{
+QImage chica() {
     QImage img = lienzo(kChica.width(), kChica.height(), Qt::white);
     QPainter p(&img);
     suave(p);
@@ -35,7 +34,8 @@ QImage chica()
     p.drawRoundedRect(QRectF(39, 106, 14, 7), 3, 3);
     // Skirt and jumper.
     p.setBrush(QColor(128, 0, 0));
-    p.drawPolygon(QPolygonF() << QPointF(25, 72) << QPointF(51, 72) << QPointF(56, 88) << QPointF(20, 88));
+    p.drawPolygon(QPolygonF() << QPointF(25, 72) << QPointF(51, 72) << QPointF(56, 88)
+                              << QPointF(20, 88));
     p.setBrush(QColor(40, 150, 90));
     p.drawRoundedRect(QRectF(23, 42, 30, 34), 8, 8);
     // Ponytail behind the head.
@@ -88,8 +88,7 @@ QImage chica()
     return img;
 }
 
-QImage heli()
-{
+QImage heli() {
     QImage img = lienzo(kHeli.width(), kHeli.height(), Qt::white);
     QPainter p(&img);
     suave(p);
@@ -97,9 +96,11 @@ QImage heli()
     p.setPen(QPen(contorno, 1.2));
     // Tail boom and tail rotor.
     p.setBrush(QColor(220, 40, 30));
-    p.drawPolygon(QPolygonF() << QPointF(6, 22) << QPointF(44, 24) << QPointF(44, 32) << QPointF(8, 27));
+    p.drawPolygon(QPolygonF() << QPointF(6, 22) << QPointF(44, 24) << QPointF(44, 32)
+                              << QPointF(8, 27));
     p.setBrush(QColor(250, 200, 40));
-    p.drawPolygon(QPolygonF() << QPointF(3, 12) << QPointF(10, 12) << QPointF(12, 26) << QPointF(5, 26));
+    p.drawPolygon(QPolygonF() << QPointF(3, 12) << QPointF(10, 12) << QPointF(12, 26)
+                              << QPointF(5, 26));
     p.setBrush(QColor(120, 120, 130, 160));
     p.drawEllipse(QPointF(8, 19), 2.5, 9);
     // Body and cockpit.
@@ -133,8 +134,7 @@ QImage heli()
     return img;
 }
 
-void generarFiguras(gen::Instalacion& inst)
-{
+void generarFiguras(gen::Instalacion& inst) {
     inst.imagen(QStringLiteral("chica.bmp"), chica());
     inst.imagen(QStringLiteral("heli.bmp"), heli());
 }

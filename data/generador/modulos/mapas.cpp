@@ -2,9 +2,9 @@
 // lookup grids ("puntos3") and the files that name what the grids hold
 // ("COMUNIDA", "comarcas", "comarcasm"). Every id is computed once per pixel
 // into a label image; the picture and the grid are both made from it.
+#include "core/enlace.h"
 #include "data/generador/generador.h"
 #include "data/generador/geografia.h"
-#include "core/enlace.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -26,19 +26,16 @@ using namespace gen::geo;
 // tables. A box (left, top, right, bottom) finds a region when
 // x1 <= x + 5 < x2 and y1 - 1 <= y + 90 < y2, so in "mapa" pixels it covers
 // x1-5..x2-6 and y1-91..y2-91.
-QRect cajaEnMapa(int region)
-{
+QRect cajaEnMapa(int region) {
     const sendalia::Rectangulo& c = sendalia::RectangulosRegion[static_cast<std::size_t>(region)];
     return QRect(QPoint(c.izquierda - 5, c.arriba - 91), QPoint(c.derecha - 6, c.abajo - 91));
 }
 
-bool blanco(const QImage& m, int x, int y)
-{
+bool blanco(const QImage& m, int x, int y) {
     return qRed(m.pixel(x, y)) > 127;
 }
 
-QPointF centro(int x, int y)
-{
+QPointF centro(int x, int y) {
     return {x + 0.5, y + 0.5};
 }
 
@@ -98,8 +95,7 @@ struct Datos {
     Voronoi regionNatural;
 };
 
-int entero(const QString& s, const QString& donde)
-{
+int entero(const QString& s, const QString& donde) {
     bool ok = false;
     const int v = s.toInt(&ok);
     if (!ok)
@@ -107,8 +103,7 @@ int entero(const QString& s, const QString& donde)
     return v;
 }
 
-double real(const QString& s, const QString& donde)
-{
+double real(const QString& s, const QString& donde) {
     bool ok = false;
     const double v = s.toDouble(&ok);
     if (!ok)
@@ -116,14 +111,12 @@ double real(const QString& s, const QString& donde)
     return v;
 }
 
-QString donde(const QString& fuente, int linea)
-{
+QString donde(const QString& fuente, int linea) {
     return QStringLiteral("%1, línea %2").arg(fuente).arg(linea);
 }
 
 // A text that must fit a fixed field of the installed file.
-QString campo(const QString& texto, int ancho, const QString& lugar)
-{
+QString campo(const QString& texto, int ancho, const QString& lugar) {
     const std::string b = Instalacion::a1252(texto, lugar);
     if (static_cast<int>(b.size()) > ancho)
         throw ErrorGen(QStringLiteral("%1: \"%2\" tiene %3 caracteres, el campo admite %4")
@@ -134,33 +127,28 @@ QString campo(const QString& texto, int ancho, const QString& lugar)
 }
 
 // Lines end at their last character: the loaders pad them again.
-QString sinBlancosFinal(QString s)
-{
+QString sinBlancosFinal(QString s) {
     while (s.endsWith(QLatin1Char(' ')))
         s.chop(1);
     return s;
 }
 
-QString dosDigitos(int n)
-{
+QString dosDigitos(int n) {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
-QString codigo(int i)
-{
+QString codigo(int i) {
     return QString::fromLatin1(sendalia::TablaCodigos[static_cast<std::size_t>(i)].vista());
 }
 
-int indiceCodigo(const QString& c)
-{
+int indiceCodigo(const QString& c) {
     for (int i = 1; i <= 64; ++i)
         if (c == codigo(i))
             return i;
     return 0;
 }
 
-void leerComunidades(const Instalacion& inst, Datos& d)
-{
+void leerComunidades(const Instalacion& inst, Datos& d) {
     const QString fuente = QStringLiteral("mapas/comunidades.tsv");
     std::array<std::vector<QString>, kNumRegiones + 1> codigos;
     for (const auto& f : inst.leerTabla(fuente)) {
@@ -191,19 +179,22 @@ void leerComunidades(const Instalacion& inst, Datos& d)
         if (reg.nombre.isEmpty())
             throw ErrorGen(QStringLiteral("%1: falta la región %2").arg(fuente).arg(r));
         if (cods.empty())
-            throw ErrorGen(QStringLiteral("%1: la región %2 no tiene código de lugar").arg(fuente).arg(r));
+            throw ErrorGen(
+                QStringLiteral("%1: la región %2 no tiene código de lugar").arg(fuente).arg(r));
         if (!reg.lugares.isEmpty() && reg.lugares.size() != static_cast<int>(cods.size()))
-            throw ErrorGen(QStringLiteral("%1: la región %2 mezcla \"unico\" y \"lugar\"").arg(fuente).arg(r));
+            throw ErrorGen(
+                QStringLiteral("%1: la región %2 mezcla \"unico\" y \"lugar\"").arg(fuente).arg(r));
         reg.primerCodigo = indiceCodigo(cods.front());
         for (std::size_t p = 0; p < cods.size(); ++p) {
             const int i = reg.primerCodigo + static_cast<int>(p);
             if (reg.primerCodigo == 0 || i > 64 || cods[p] != codigo(i))
-                throw ErrorGen(QStringLiteral("%1: el lugar %2 de la región %3 (código %4) no sigue a los "
-                                              "anteriores en la tabla de códigos")
-                                   .arg(fuente)
-                                   .arg(p + 1)
-                                   .arg(r)
-                                   .arg(cods[p]));
+                throw ErrorGen(
+                    QStringLiteral("%1: el lugar %2 de la región %3 (código %4) no sigue a los "
+                                   "anteriores en la tabla de códigos")
+                        .arg(fuente)
+                        .arg(p + 1)
+                        .arg(r)
+                        .arg(cods[p]));
             if (dueno[static_cast<std::size_t>(i)] != 0)
                 throw ErrorGen(QStringLiteral("%1: el código %2 es de las regiones %3 y %4")
                                    .arg(fuente, cods[p])
@@ -214,19 +205,18 @@ void leerComunidades(const Instalacion& inst, Datos& d)
     }
 }
 
-bool especial(int r)
-{
+bool especial(int r) {
     return r == kRegionBaleares || r == kRegionCanarias || r == kRegionCeuta || r == kRegionMelilla;
 }
 
 // The region of a point of land: inside Madrid's traced border it is Madrid,
 // elsewhere the nearest town's. On "mapa" (`conCajas`) the small map's boxes
 // win over both.
-int regionEn(const Datos& d, Punto p, bool conCajas = true)
-{
+int regionEn(const Datos& d, Punto p, bool conCajas = true) {
     if (!conCajas)
-        return d.bordeMadrid.containsPoint(QPointF(p.lon, p.lat), Qt::OddEvenFill) ? kRegionMadrid
-                                                                                   : d.regionNatural.cercano(p);
+        return d.bordeMadrid.containsPoint(QPointF(p.lon, p.lat), Qt::OddEvenFill)
+                   ? kRegionMadrid
+                   : d.regionNatural.cercano(p);
     if (d.bordeMadrid.containsPoint(QPointF(p.lon, p.lat), Qt::OddEvenFill)) {
         const QPointF q = kProyeccionEspana.a(p);
         const QPoint px(static_cast<int>(std::floor(q.x())), static_cast<int>(std::floor(q.y())));
@@ -240,13 +230,13 @@ int regionEn(const Datos& d, Punto p, bool conCajas = true)
 
 // A town of one region may not sit in another region's box: the box keeps
 // that spot for its own region, so the town would only make a hole in it.
-void anadirRegion(Datos& d, Punto p, int region, const QString& lugar)
-{
+void anadirRegion(Datos& d, Punto p, int region, const QString& lugar) {
     const QPointF q = kProyeccionEspana.a(p);
     const QPoint px(static_cast<int>(std::floor(q.x())), static_cast<int>(std::floor(q.y())));
     for (int r = 1; r <= kNumRegiones; ++r)
         if (r != region && !especial(r) && cajaEnMapa(r).contains(px))
-            throw ErrorGen(QStringLiteral("%1: el pueblo cae en la caja de la región %2").arg(lugar).arg(r));
+            throw ErrorGen(
+                QStringLiteral("%1: el pueblo cae en la caja de la región %2").arg(lugar).arg(r));
     d.regionDe.anadir(p, region);
 }
 
@@ -254,8 +244,7 @@ void anadirRegion(Datos& d, Punto p, int region, const QString& lugar)
 // drawn by hand and reach a little past the real borders. Where a box pixel
 // on land falls to a neighbour, the pixel itself becomes a point of the box's
 // region; repeated until every box holds.
-void ajustarCajas(Datos& d, const QImage& tierra)
-{
+void ajustarCajas(Datos& d, const QImage& tierra) {
     for (int vuelta = 0; vuelta < 50; ++vuelta) {
         std::vector<std::pair<QPoint, int>> ajenos;
         for (int r = 1; r <= kNumRegiones; ++r) {
@@ -264,7 +253,8 @@ void ajustarCajas(Datos& d, const QImage& tierra)
             const QRect c = cajaEnMapa(r);
             for (int y = c.top(); y <= c.bottom(); ++y)
                 for (int x = c.left(); x <= c.right(); ++x)
-                    if (blanco(tierra, x, y) && regionEn(d, kProyeccionEspana.de(centro(x, y))) != r)
+                    if (blanco(tierra, x, y) &&
+                        regionEn(d, kProyeccionEspana.de(centro(x, y))) != r)
                         ajenos.push_back({QPoint(x, y), r});
         }
         if (ajenos.empty())
@@ -275,8 +265,7 @@ void ajustarCajas(Datos& d, const QImage& tierra)
     throw ErrorGen(QStringLiteral("mapa: las cajas no caben en sus regiones"));
 }
 
-void leerSemillas(const Instalacion& inst, Datos& d)
-{
+void leerSemillas(const Instalacion& inst, Datos& d) {
     const QString fuente = QStringLiteral("mapas/semillas.tsv");
     for (const auto& f : inst.leerTabla(fuente)) {
         const QString w = donde(fuente, f.linea);
@@ -285,12 +274,12 @@ void leerSemillas(const Instalacion& inst, Datos& d)
         const int r = entero(f.campos[3], w);
         if (r < 1 || r > kNumRegiones || r == kRegionCataluna || r == kRegionMadrid)
             throw ErrorGen(QStringLiteral("%1: región %2 fuera de lugar aquí").arg(w).arg(r));
-        anadirRegion(d, {real(f.campos[1], w), real(f.campos[2], w)}, r, w + QStringLiteral(" (") + f.campos[0] + QLatin1Char(')'));
+        anadirRegion(d, {real(f.campos[1], w), real(f.campos[2], w)}, r,
+                     w + QStringLiteral(" (") + f.campos[0] + QLatin1Char(')'));
     }
 }
 
-void leerComarcas(const Instalacion& inst, Datos& d)
-{
+void leerComarcas(const Instalacion& inst, Datos& d) {
     const QString fuente = QStringLiteral("mapas/comarcas.tsv");
     for (const auto& f : inst.leerTabla(fuente)) {
         const QString w = donde(fuente, f.linea);
@@ -304,7 +293,9 @@ void leerComarcas(const Instalacion& inst, Datos& d)
             d.comarcas[n] = {f.campos[2], f.campos[3]};
         } else if (tipo == QLatin1String("pueblo") && f.campos.size() == 5) {
             if (!d.comarcas.count(n))
-                throw ErrorGen(QStringLiteral("%1: el pueblo es de la comarca %2, aún sin definir").arg(w).arg(n));
+                throw ErrorGen(QStringLiteral("%1: el pueblo es de la comarca %2, aún sin definir")
+                                   .arg(w)
+                                   .arg(n));
             const Punto p{real(f.campos[2], w), real(f.campos[3], w)};
             d.comarcaDe.anadir(p, n);
             anadirRegion(d, p, kRegionCataluna, w);
@@ -324,11 +315,11 @@ void leerComarcas(const Instalacion& inst, Datos& d)
         d.barcelona.push_back({f.campos[0], f.campos[1]});
     }
     if (kNumComarcas + static_cast<int>(d.barcelona.size()) > kMaxComarcas)
-        throw ErrorGen(QStringLiteral("%1: más de %2 líneas en \"comarcas\"").arg(fb).arg(kMaxComarcas));
+        throw ErrorGen(
+            QStringLiteral("%1: más de %2 líneas en \"comarcas\"").arg(fb).arg(kMaxComarcas));
 }
 
-void leerZonas(const Instalacion& inst, Datos& d)
-{
+void leerZonas(const Instalacion& inst, Datos& d) {
     const QString fuente = QStringLiteral("mapas/zonas.tsv");
     std::vector<std::pair<Punto, QString>> zonasPendientes;
     for (const auto& f : inst.leerTabla(fuente)) {
@@ -352,7 +343,9 @@ void leerZonas(const Instalacion& inst, Datos& d)
             p = {real(f.campos[3], w), real(f.campos[4], w)};
         } else if (tipo == QLatin1String("pueblo") && f.campos.size() == 5) {
             if (!d.zonas.count(n))
-                throw ErrorGen(QStringLiteral("%1: el pueblo es de la zona %2, aún sin definir").arg(w).arg(n));
+                throw ErrorGen(QStringLiteral("%1: el pueblo es de la zona %2, aún sin definir")
+                                   .arg(w)
+                                   .arg(n));
             p = {real(f.campos[2], w), real(f.campos[3], w)};
         } else {
             throw ErrorGen(QStringLiteral("%1: fila no reconocida").arg(w));
@@ -366,11 +359,13 @@ void leerZonas(const Instalacion& inst, Datos& d)
         if (!d.bordeMadrid.containsPoint(QPointF(p.lon, p.lat), Qt::OddEvenFill))
             throw ErrorGen(QStringLiteral("%1: el pueblo queda fuera del borde de Madrid").arg(w));
     if (static_cast<int>(d.zonas.size()) != kNumZonas)
-        throw ErrorGen(QStringLiteral("%1: hay %2 zonas, el mapa tiene %3").arg(fuente).arg(d.zonas.size()).arg(kNumZonas));
+        throw ErrorGen(QStringLiteral("%1: hay %2 zonas, el mapa tiene %3")
+                           .arg(fuente)
+                           .arg(d.zonas.size())
+                           .arg(kNumZonas));
 }
 
-void leerContornos(const Instalacion& inst, Datos& d)
-{
+void leerContornos(const Instalacion& inst, Datos& d) {
     d.contorno = leerContorno(inst, QStringLiteral("mapas/contorno-espana.txt"));
     d.vecinos = leerPoligonosTabla(inst, QStringLiteral("mapas/vecinos.tsv"));
     for (const Poligono& p : d.contorno) {
@@ -390,21 +385,21 @@ void leerContornos(const Instalacion& inst, Datos& d)
         else
             d.peninsula.push_back(&p);
     }
-    if (d.ceuta.empty() || d.melilla.empty() || d.canarias.empty() || d.baleares.empty() || d.peninsula.empty())
+    if (d.ceuta.empty() || d.melilla.empty() || d.canarias.empty() || d.baleares.empty() ||
+        d.peninsula.empty())
         throw ErrorGen(QStringLiteral("mapas/contorno-espana.txt: faltan polígonos"));
 }
 
-QRectF limites(const std::vector<const Poligono*>& ps, const Proyeccion& pr)
-{
+QRectF limites(const std::vector<const Poligono*>& ps, const Proyeccion& pr) {
     QRectF r;
     for (const Poligono* p : ps)
         for (const Punto& pt : p->puntos) {
             const QPointF a = pr.a(pt);
-            r = r.isNull() ? QRectF(a, QSizeF(0.01, 0.01)) : r.united(QRectF(a, QSizeF(0.01, 0.01)));
+            r = r.isNull() ? QRectF(a, QSizeF(0.01, 0.01))
+                           : r.united(QRectF(a, QSizeF(0.01, 0.01)));
         }
     return r;
 }
-
 
 // ---------------------------------------------------------------- Spain
 
@@ -417,13 +412,11 @@ struct MapaEspana {
 };
 
 // A rounded frame over a region's box, with a margin of `m` pixels.
-QRect lupa(int region, int m)
-{
+QRect lupa(int region, int m) {
     return cajaEnMapa(region).adjusted(-m, -m, m, m);
 }
 
-bool dentroRedondeado(const QRectF& r, double radio, QPointF p)
-{
+bool dentroRedondeado(const QRectF& r, double radio, QPointF p) {
     if (!r.contains(p))
         return false;
     const double cx = std::clamp(p.x(), r.left() + radio, r.right() - radio);
@@ -433,23 +426,23 @@ bool dentroRedondeado(const QRectF& r, double radio, QPointF p)
 }
 
 // Draws an enlarged place (Ceuta, Melilla) centred in a frame.
-void ampliar(Etiquetas& e, const std::vector<const Poligono*>& ps, QRect marco, int id)
-{
+void ampliar(Etiquetas& e, const std::vector<const Poligono*>& ps, QRect marco, int id) {
     const QRectF b = limites(ps, kProyeccionEspana);
-    const double escala = std::min((marco.width() - 5) / b.width(), (marco.height() - 5) / b.height());
+    const double escala =
+        std::min((marco.width() - 5) / b.width(), (marco.height() - 5) / b.height());
     const QPointF desplaza = QRectF(marco).center() + QPointF(0.5, 0.5) - b.center();
     Proyeccion pr = kProyeccionEspana;
     pr.bx += desplaza.x();
     pr.by += desplaza.y();
-    const QImage m = mascara(ps, pr, kTamEspana, escala, QRectF(marco).center() + QPointF(0.5, 0.5));
+    const QImage m =
+        mascara(ps, pr, kTamEspana, escala, QRectF(marco).center() + QPointF(0.5, 0.5));
     for (int y = marco.top(); y <= marco.bottom(); ++y)
         for (int x = marco.left(); x <= marco.right(); ++x)
             if (blanco(m, x, y))
                 e.en(x, y) = id;
 }
 
-MapaEspana etiquetarEspana(const Datos& d)
-{
+MapaEspana etiquetarEspana(const Datos& d) {
     MapaEspana m;
     const QImage peninsula = mascara(d.peninsula, kProyeccionEspana, kTamEspana);
     const QImage islas = mascara(d.baleares, kProyeccionEspana, kTamEspana);
@@ -477,7 +470,8 @@ MapaEspana etiquetarEspana(const Datos& d)
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx) {
                     const QPoint q = p + QPoint(dx, dy);
-                    if (q.x() < 0 || q.y() < 0 || q.x() >= kTamEspana.width() || q.y() >= kTamEspana.height())
+                    if (q.x() < 0 || q.y() < 0 || q.x() >= kTamEspana.width() ||
+                        q.y() >= kTamEspana.height())
                         continue;
                     if (m.rejilla.en(q.x(), q.y()) == 0)
                         nuevos.push_back({q, m.rejilla.en(p.x(), p.y())});
@@ -491,7 +485,8 @@ MapaEspana etiquetarEspana(const Datos& d)
     }
 
     // The Balearic Islands are small: the sea around them counts as theirs.
-    m.zonaBaleares = QRectF(limites(d.baleares, kProyeccionEspana)).united(cajaEnMapa(kRegionBaleares))
+    m.zonaBaleares = QRectF(limites(d.baleares, kProyeccionEspana))
+                         .united(cajaEnMapa(kRegionBaleares))
                          .adjusted(-3, -3, 4, 4);
     for (int y = 0; y < kTamEspana.height(); ++y)
         for (int x = 0; x < kTamEspana.width(); ++x)
@@ -515,8 +510,8 @@ MapaEspana etiquetarEspana(const Datos& d)
     // Ceuta and Melilla, enlarged in round frames over their boxes.
     m.lupaCeuta = lupa(kRegionCeuta, 2);
     m.lupaMelilla = lupa(kRegionMelilla, 2);
-    for (const auto& [marco, id, ps] :
-         {std::tuple{m.lupaCeuta, kRegionCeuta, &d.ceuta}, std::tuple{m.lupaMelilla, kRegionMelilla, &d.melilla}}) {
+    for (const auto& [marco, id, ps] : {std::tuple{m.lupaCeuta, kRegionCeuta, &d.ceuta},
+                                        std::tuple{m.lupaMelilla, kRegionMelilla, &d.melilla}}) {
         for (int y = marco.top(); y <= marco.bottom(); ++y)
             for (int x = marco.left(); x <= marco.right(); ++x)
                 if (dentroRedondeado(QRectF(marco).adjusted(0, 0, 1, 1), 4, centro(x, y))) {
@@ -534,8 +529,7 @@ MapaEspana etiquetarEspana(const Datos& d)
     return m;
 }
 
-void comprobarEspana(const MapaEspana& m, const Datos& d)
-{
+void comprobarEspana(const MapaEspana& m, const Datos& d) {
     std::array<int, kNumRegiones + 1> pixeles{};
     for (int y = 1; y <= kRejillaAltoEspana; ++y)
         for (int x = 1; x <= kRejillaAncho; ++x)
@@ -561,8 +555,7 @@ void comprobarEspana(const MapaEspana& m, const Datos& d)
         throw ErrorGen(QStringLiteral("mapa: ") + fallos.join(QStringLiteral("; ")));
 }
 
-QImage pintarEspana(const MapaEspana& m, const Datos& d)
-{
+QImage pintarEspana(const MapaEspana& m, const Datos& d) {
     QImage img(kTamEspana, QImage::Format_RGB32);
     img.fill(kMar);
     {
@@ -627,8 +620,8 @@ struct MapaDetalle {
     Proyeccion pr;
 };
 
-MapaDetalle etiquetarDetalle(const Datos& d, int objetivo, const Voronoi& areaDe, const Proyeccion& pr)
-{
+MapaDetalle etiquetarDetalle(const Datos& d, int objetivo, const Voronoi& areaDe,
+                             const Proyeccion& pr) {
     MapaDetalle m;
     m.pr = pr;
     const QImage peninsula = mascara(d.peninsula, pr, kTamDetalle);
@@ -649,11 +642,12 @@ MapaDetalle etiquetarDetalle(const Datos& d, int objetivo, const Voronoi& areaDe
 
 // Fits the region into the picture: a first pass over a rough window finds
 // its extent, the second centres it with a margin.
-MapaDetalle detalle(const Datos& d, int objetivo, const Voronoi& areaDe, Punto sudoeste, Punto noreste)
-{
+MapaDetalle detalle(const Datos& d, int objetivo, const Voronoi& areaDe, Punto sudoeste,
+                    Punto noreste) {
     auto ajustar = [&](Punto so, Punto ne, double margen) {
         const double kx = (kRejillaAncho - 2 * margen) / (kProyeccionEspana.ax * (ne.lon - so.lon));
-        const double ky = (kRejillaAltoDetalle - 2 * margen) / (-kProyeccionEspana.ay * (ne.lat - so.lat));
+        const double ky =
+            (kRejillaAltoDetalle - 2 * margen) / (-kProyeccionEspana.ay * (ne.lat - so.lat));
         const double k = std::min(kx, ky);
         Proyeccion pr{kProyeccionEspana.ax * k, 0, kProyeccionEspana.ay * k, 0};
         const QPointF c((so.lon + ne.lon) / 2 * pr.ax, (so.lat + ne.lat) / 2 * pr.ay);
@@ -674,8 +668,7 @@ MapaDetalle detalle(const Datos& d, int objetivo, const Voronoi& areaDe, Punto s
     return etiquetarDetalle(d, objetivo, areaDe, ajustar(so, ne, 6));
 }
 
-void comprobarDetalle(const MapaDetalle& m, int n, const QString& nombre)
-{
+void comprobarDetalle(const MapaDetalle& m, int n, const QString& nombre) {
     std::vector<int> pixeles(static_cast<std::size_t>(n + 1), 0);
     for (int v : m.areas.id)
         if (v >= 1 && v <= n)
@@ -685,12 +678,14 @@ void comprobarDetalle(const MapaDetalle& m, int n, const QString& nombre)
         if (pixeles[static_cast<std::size_t>(i)] < 40)
             pocos << QString::number(i);
     if (!pocos.isEmpty())
-        throw ErrorGen(QStringLiteral("%1: demasiado pequeñas para pulsarlas: %2").arg(nombre, pocos.join(QStringLiteral(", "))));
+        throw ErrorGen(QStringLiteral("%1: demasiado pequeñas para pulsarlas: %2")
+                           .arg(nombre, pocos.join(QStringLiteral(", "))));
 }
 
 // Soft colours for the areas of a detail map.
-const std::array<QColor, 6> kPaleta = {QColor(246, 178, 140), QColor(170, 212, 150), QColor(150, 190, 230),
-                                       QColor(244, 220, 130), QColor(208, 170, 222), QColor(140, 210, 200)};
+const std::array<QColor, 6> kPaleta = {QColor(246, 178, 140), QColor(170, 212, 150),
+                                       QColor(150, 190, 230), QColor(244, 220, 130),
+                                       QColor(208, 170, 222), QColor(140, 210, 200)};
 
 // A fixed name on a detail map (countries, the sea).
 struct Rotulo {
@@ -700,8 +695,7 @@ struct Rotulo {
 };
 
 QImage pintarDetalle(const MapaDetalle& m, const Datos& d, int n, int objetivo,
-                     std::initializer_list<Rotulo> rotulos = {})
-{
+                     std::initializer_list<Rotulo> rotulos = {}) {
     QImage img(kTamDetalle, QImage::Format_RGB32);
     img.fill(kMar);
     {
@@ -728,7 +722,8 @@ QImage pintarDetalle(const MapaDetalle& m, const Datos& d, int n, int objetivo,
     const std::vector<int> cols = colorear(areas, n, static_cast<int>(kPaleta.size()));
     std::vector<QColor> colores(static_cast<std::size_t>(n + 1));
     for (int i = 1; i <= n; ++i)
-        colores[static_cast<std::size_t>(i)] = kPaleta[static_cast<std::size_t>(cols[static_cast<std::size_t>(i)])];
+        colores[static_cast<std::size_t>(i)] =
+            kPaleta[static_cast<std::size_t>(cols[static_cast<std::size_t>(i)])];
     // Borders of the region drawn as coast: mark pixels of the region outside the grid as none.
     pintar(img, areas, colores, QColor(110, 100, 90), kCosta);
     // Names of the neighbours, where enough of them shows.
@@ -750,7 +745,8 @@ QImage pintarDetalle(const MapaDetalle& m, const Datos& d, int n, int objetivo,
         auto cabe = [&](int x, int y) {
             for (int yy = y - tam.height() / 2; yy <= y + tam.height() / 2; yy += 2)
                 for (int xx = x - tam.width() / 2; xx <= x + tam.width() / 2; xx += 2)
-                    if (xx < 0 || yy < 0 || xx >= otras.ancho || yy >= otras.alto || otras.en(xx, yy) != r)
+                    if (xx < 0 || yy < 0 || xx >= otras.ancho || yy >= otras.alto ||
+                        otras.en(xx, yy) != r)
                         return false;
             return true;
         };
@@ -778,7 +774,8 @@ QImage pintarDetalle(const MapaDetalle& m, const Datos& d, int n, int objetivo,
             }
         if (sitio.x() < 0)
             continue;
-        p.drawText(QRect(sitio - QPoint(tam.width() / 2, tam.height() / 2), tam), Qt::AlignCenter, t);
+        p.drawText(QRect(sitio - QPoint(tam.width() / 2, tam.height() / 2), tam), Qt::AlignCenter,
+                   t);
     }
     for (const Rotulo& r : rotulos) {
         p.setPen(r.mar ? QColor(70, 100, 140) : QColor(130, 124, 110));
@@ -790,8 +787,7 @@ QImage pintarDetalle(const MapaDetalle& m, const Datos& d, int n, int objetivo,
 
 // ---------------------------------------------------------- text files
 
-void escribirComunida(Instalacion& inst, const Datos& d)
-{
+void escribirComunida(Instalacion& inst, const Datos& d) {
     QStringList lineas;
     for (int r = 1; r <= kNumRegiones; ++r) {
         const Region& reg = d.regiones[static_cast<std::size_t>(r)];
@@ -801,58 +797,76 @@ void escribirComunida(Instalacion& inst, const Datos& d)
     }
     for (int r = 1; r <= kNumRegiones; ++r)
         for (const QString& l : d.regiones[static_cast<std::size_t>(r)].lugares)
-            lineas << sinBlancosFinal(dosDigitos(r) + campo(l, 35, QStringLiteral("COMUNIDA, lugar de la región %1").arg(r)));
+            lineas << sinBlancosFinal(
+                dosDigitos(r) +
+                campo(l, 35, QStringLiteral("COMUNIDA, lugar de la región %1").arg(r)));
     inst.texto(QStringLiteral("COMUNIDA"), lineas, 53);
 }
 
-void escribirComarcas(Instalacion& inst, const Datos& d)
-{
+void escribirComarcas(Instalacion& inst, const Datos& d) {
     QStringList lineas;
     std::map<QString, int> codigos;
     auto codigoUnico = [&](const QString& c, int linea) {
         if (c.trimmed().isEmpty())
             return;
         if (Instalacion::a1252(c, QStringLiteral("comarcas")).size() != 2)
-            throw ErrorGen(QStringLiteral("comarcas, línea %1: el código \"%2\" no tiene dos caracteres").arg(linea).arg(c));
+            throw ErrorGen(
+                QStringLiteral("comarcas, línea %1: el código \"%2\" no tiene dos caracteres")
+                    .arg(linea)
+                    .arg(c));
         if (codigos.count(c))
-            throw ErrorGen(QStringLiteral("comarcas: el código \"%1\" está en las líneas %2 y %3").arg(c).arg(codigos[c]).arg(linea));
+            throw ErrorGen(QStringLiteral("comarcas: el código \"%1\" está en las líneas %2 y %3")
+                               .arg(c)
+                               .arg(codigos[c])
+                               .arg(linea));
         if (!c.startsWith(QLatin1Char('5')))
-            throw ErrorGen(QStringLiteral("comarcas, línea %1: los centros catalanes llevan la letra 5").arg(linea));
+            throw ErrorGen(
+                QStringLiteral("comarcas, línea %1: los centros catalanes llevan la letra 5")
+                    .arg(linea));
         codigos[c] = linea;
     };
     for (const auto& [n, c] : d.comarcas) {
         codigoUnico(c.codigo, n);
-        lineas << sinBlancosFinal(c.codigo + dosDigitos(n) + campo(c.nombre, 20, QStringLiteral("comarcas, comarca %1").arg(n)));
+        lineas << sinBlancosFinal(
+            c.codigo + dosDigitos(n) +
+            campo(c.nombre, 20, QStringLiteral("comarcas, comarca %1").arg(n)));
     }
     for (const auto& [codigo, nombre] : d.barcelona) {
         const int linea = static_cast<int>(lineas.size()) + 1;
         codigoUnico(codigo, linea);
         const QString c = codigo.isEmpty() ? QStringLiteral("  ") : codigo;
-        lineas << sinBlancosFinal(c + campo(nombre, 30, QStringLiteral("comarcas, línea %1").arg(linea)));
+        lineas << sinBlancosFinal(
+            c + campo(nombre, 30, QStringLiteral("comarcas, línea %1").arg(linea)));
     }
     if (lineas.size() < 47 || d.barcelona.size() < 5 || !d.barcelona[4].first.trimmed().isEmpty())
-        throw ErrorGen(QStringLiteral("barcelona.tsv: la quinta área es la separación y no lleva código"));
+        throw ErrorGen(
+            QStringLiteral("barcelona.tsv: la quinta área es la separación y no lleva código"));
     inst.texto(QStringLiteral("comarcas"), lineas, 32);
 }
 
-void escribirComarcasM(Instalacion& inst, const Datos& d)
-{
+void escribirComarcasM(Instalacion& inst, const Datos& d) {
     QStringList lineas;
     std::map<QString, int> codigos;
     for (const auto& [n, z] : d.zonas) {
-        if (Instalacion::a1252(z.codigo, QStringLiteral("comarcasm")).size() != 2 || !z.codigo.startsWith(QLatin1Char('8')))
-            throw ErrorGen(QStringLiteral("comarcasm, zona %1: el código es la letra 8 y un carácter").arg(n));
+        if (Instalacion::a1252(z.codigo, QStringLiteral("comarcasm")).size() != 2 ||
+            !z.codigo.startsWith(QLatin1Char('8')))
+            throw ErrorGen(
+                QStringLiteral("comarcasm, zona %1: el código es la letra 8 y un carácter").arg(n));
         if (codigos.count(z.codigo))
-            throw ErrorGen(QStringLiteral("comarcasm: el código \"%1\" es de las zonas %2 y %3").arg(z.codigo).arg(codigos[z.codigo]).arg(n));
+            throw ErrorGen(QStringLiteral("comarcasm: el código \"%1\" es de las zonas %2 y %3")
+                               .arg(z.codigo)
+                               .arg(codigos[z.codigo])
+                               .arg(n));
         codigos[z.codigo] = n;
         for (const QString& nombre : z.nombres)
-            lineas << sinBlancosFinal(z.codigo + dosDigitos(n) + campo(nombre, 25, QStringLiteral("comarcasm, zona %1").arg(n)));
+            lineas << sinBlancosFinal(
+                z.codigo + dosDigitos(n) +
+                campo(nombre, 25, QStringLiteral("comarcasm, zona %1").arg(n)));
     }
     inst.texto(QStringLiteral("comarcasm"), lineas, 29);
 }
 
-QByteArray puntos3(const MapaEspana& e, const MapaDetalle& c, const MapaDetalle& m)
-{
+QByteArray puntos3(const MapaEspana& e, const MapaDetalle& c, const MapaDetalle& m) {
     QByteArray b(kRejillaAncho * kEnterosPorFila * 4, '\0');
     auto poner = [&](int x, int i, int v) {
         const qsizetype at = (static_cast<qsizetype>(x - 1) * kEnterosPorFila + (i - 1)) * 4;
@@ -869,8 +883,7 @@ QByteArray puntos3(const MapaEspana& e, const MapaDetalle& c, const MapaDetalle&
     return b;
 }
 
-void generarMapas(Instalacion& inst)
-{
+void generarMapas(Instalacion& inst) {
     sendalia::CargaCodigos();
     Datos d;
     leerComunidades(inst, d);
@@ -887,8 +900,9 @@ void generarMapas(Instalacion& inst)
     // The pictures go first so that a failed check can be looked at.
     inst.imagen(QStringLiteral("mapa"), pintarEspana(espana, d));
     inst.imagen(QStringLiteral("mapac"),
-                pintarDetalle(cat, d, kNumComarcas, kRegionCataluna,
-                              {{{2.2, 42.72}, "Francia", false}, {{2.55, 40.95}, "Mar Mediterráneo", true}}));
+                pintarDetalle(
+                    cat, d, kNumComarcas, kRegionCataluna,
+                    {{{2.2, 42.72}, "Francia", false}, {{2.55, 40.95}, "Mar Mediterráneo", true}}));
     inst.imagen(QStringLiteral("mapam"), pintarDetalle(mad, d, kNumZonas, kRegionMadrid));
     comprobarEspana(espana, d);
     comprobarDetalle(cat, kNumComarcas, QStringLiteral("mapac"));

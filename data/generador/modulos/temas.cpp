@@ -27,8 +27,7 @@ const QSize kMarco(40, 96);
 const QSize kRotulo(104, 72);
 const QSize kImagen(200, 150);
 
-QPainterPath arcoRedondo(const QRectF& r)
-{
+QPainterPath arcoRedondo(const QRectF& r) {
     QPainterPath p;
     const double radio = r.width() / 2;
     p.moveTo(r.left(), r.bottom());
@@ -39,8 +38,7 @@ QPainterPath arcoRedondo(const QRectF& r)
     return p;
 }
 
-QPainterPath arcoApuntado(const QRectF& r)
-{
+QPainterPath arcoApuntado(const QRectF& r) {
     QPainterPath p;
     const double h = r.width() * 0.85;
     p.moveTo(r.left(), r.bottom());
@@ -52,8 +50,7 @@ QPainterPath arcoApuntado(const QRectF& r)
     return p;
 }
 
-QPainterPath trapecio(const QRectF& r, double estrecha)
-{
+QPainterPath trapecio(const QRectF& r, double estrecha) {
     QPainterPath p;
     p.moveTo(r.left(), r.bottom());
     p.lineTo(r.left() + estrecha, r.top());
@@ -63,8 +60,7 @@ QPainterPath trapecio(const QRectF& r, double estrecha)
     return p;
 }
 
-QPainterPath escalonado(const QRectF& r, int escalones, double paso)
-{
+QPainterPath escalonado(const QRectF& r, int escalones, double paso) {
     QPainterPath p;
     p.moveTo(r.left(), r.bottom());
     double x = r.left(), y = r.top() + escalones * paso;
@@ -92,8 +88,7 @@ QPainterPath escalonado(const QRectF& r, int escalones, double paso)
 }
 
 // The dark inside of a doorway with a frame around it.
-void nicho(QPainter& p, const QPainterPath& forma, QColor marco, double grosor, QColor fondo)
-{
+void nicho(QPainter& p, const QPainterPath& forma, QColor marco, double grosor, QColor fondo) {
     p.setPen(QPen(marco, grosor, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     QLinearGradient g(kNicho.topLeft(), kNicho.bottomLeft());
     g.setColorAt(0, fondo.darker(180));
@@ -115,21 +110,19 @@ struct Sillar {
 };
 
 // A wall of blocks with grain, ready for the theme's details.
-QImage muro(const Sillar& s, int granoAmplitud, unsigned semilla)
-{
+QImage muro(const Sillar& s, int granoAmplitud, unsigned semilla) {
     QImage img = lienzo(kParteAncho, kParteAlto, s.junta);
     {
         QPainter p(&img);
         suave(p);
-        sillares(p, QRectF(0, 0, kParteAncho, kParteAlto), s.ancho, s.alto, s.piedra, s.junta, s.variacion,
-                 semilla, s.radio);
+        sillares(p, QRectF(0, 0, kParteAncho, kParteAlto), s.ancho, s.alto, s.piedra, s.junta,
+                 s.variacion, semilla, s.radio);
     }
     grano(img, granoAmplitud, semilla + 1);
     return img;
 }
 
-QImage parteOriental()
-{
+QImage parteOriental() {
     QImage img = lienzo(kParteAncho, kParteAlto, QColor(176, 36, 28));
     QPainter p(&img);
     suave(p);
@@ -169,8 +162,7 @@ QImage parteOriental()
     return img;
 }
 
-QImage parteInca()
-{
+QImage parteInca() {
     QImage img = lienzo(kParteAncho, kParteAlto, QColor(96, 88, 78));
     QPainter p(&img);
     suave(p);
@@ -207,8 +199,7 @@ QImage parteInca()
     return img;
 }
 
-QImage parteCastillo()
-{
+QImage parteCastillo() {
     QImage img = muro({29, 17, QColor(150, 146, 140), QColor(96, 92, 90), 14, 1.5}, 7, 5);
     QPainter q(&img);
     suave(q);
@@ -228,8 +219,7 @@ QImage parteCastillo()
     return img;
 }
 
-QImage parteNieve()
-{
+QImage parteNieve() {
     QImage img = muro({44, 22, QColor(226, 238, 250), QColor(160, 190, 222), 8, 4}, 4, 13);
     QPainter q(&img);
     suave(q);
@@ -247,8 +237,7 @@ QImage parteNieve()
     return img;
 }
 
-QImage parteAzteca()
-{
+QImage parteAzteca() {
     QImage img = muro({34, 20, QColor(190, 168, 120), QColor(130, 110, 76), 12, 1.5}, 6, 23);
     QPainter q(&img);
     suave(q);
@@ -266,8 +255,7 @@ QImage parteAzteca()
     return img;
 }
 
-QImage partePrehistoria()
-{
+QImage partePrehistoria() {
     QImage img = lienzo(kParteAncho, kParteAlto, QColor(140, 104, 70));
     QPainter p(&img);
     suave(p);
@@ -296,7 +284,8 @@ QImage partePrehistoria()
     q.setBrush(QColor(170, 60, 30));
     q.drawEllipse(QPointF(17, 60), 6, 7);
     for (int i = 0; i < 5; ++i)
-        q.drawRoundedRect(QRectF(10 + i * 3.2, 44 - (i == 0 ? -6 : (i == 2 ? 4 : 0)), 2.4, 12), 1, 1);
+        q.drawRoundedRect(QRectF(10 + i * 3.2, 44 - (i == 0 ? -6 : (i == 2 ? 4 : 0)), 2.4, 12), 1,
+                          1);
     q.setBrush(QColor(120, 40, 20));
     q.drawEllipse(QPointF(152, 40), 12, 7);
     q.drawEllipse(QPointF(162, 37), 5, 5);
@@ -308,8 +297,7 @@ QImage partePrehistoria()
 
 // ---------------------------------------------------------------- floors
 
-QImage sueloOriental()
-{
+QImage sueloOriental() {
     QImage img = lienzo(kSuelo, kSuelo, QColor(214, 196, 140));
     QPainter p(&img);
     // Tatami: woven rows and a dark border every half tile.
@@ -324,8 +312,7 @@ QImage sueloOriental()
     return img;
 }
 
-QImage sueloInca()
-{
+QImage sueloInca() {
     QImage img = lienzo(kSuelo, kSuelo, QColor(200, 160, 110));
     QPainter p(&img);
     suave(p);
@@ -335,11 +322,13 @@ QImage sueloInca()
     envolver(p, QSize(kSuelo, kSuelo), [](QPainter& q) {
         QPolygonF cruz;
         const double c = 48, a = 6, b = 14, e = 22;
-        cruz << QPointF(c - a, c - e) << QPointF(c + a, c - e) << QPointF(c + a, c - b) << QPointF(c + b, c - b)
-             << QPointF(c + b, c - a) << QPointF(c + e, c - a) << QPointF(c + e, c + a) << QPointF(c + b, c + a)
-             << QPointF(c + b, c + b) << QPointF(c + a, c + b) << QPointF(c + a, c + e) << QPointF(c - a, c + e)
-             << QPointF(c - a, c + b) << QPointF(c - b, c + b) << QPointF(c - b, c + a) << QPointF(c - e, c + a)
-             << QPointF(c - e, c - a) << QPointF(c - b, c - a) << QPointF(c - b, c - b) << QPointF(c - a, c - b);
+        cruz << QPointF(c - a, c - e) << QPointF(c + a, c - e) << QPointF(c + a, c - b)
+             << QPointF(c + b, c - b) << QPointF(c + b, c - a) << QPointF(c + e, c - a)
+             << QPointF(c + e, c + a) << QPointF(c + b, c + a) << QPointF(c + b, c + b)
+             << QPointF(c + a, c + b) << QPointF(c + a, c + e) << QPointF(c - a, c + e)
+             << QPointF(c - a, c + b) << QPointF(c - b, c + b) << QPointF(c - b, c + a)
+             << QPointF(c - e, c + a) << QPointF(c - e, c - a) << QPointF(c - b, c - a)
+             << QPointF(c - b, c - b) << QPointF(c - a, c - b);
         q.setPen(QPen(QColor(110, 20, 20), 2));
         q.setBrush(QColor(160, 40, 30));
         q.drawPolygon(cruz);
@@ -353,8 +342,7 @@ QImage sueloInca()
     return img;
 }
 
-QImage sueloCastillo()
-{
+QImage sueloCastillo() {
     QImage img = lienzo(kSuelo, kSuelo, QColor(120, 110, 100));
     QPainter p(&img);
     for (int y = 0; y < 2; ++y)
@@ -367,8 +355,7 @@ QImage sueloCastillo()
     return img;
 }
 
-QImage sueloNieve()
-{
+QImage sueloNieve() {
     QImage img = lienzo(kSuelo, kSuelo, QColor(238, 244, 252));
     QPainter p(&img);
     suave(p);
@@ -378,7 +365,8 @@ QImage sueloNieve()
         q.drawEllipse(QPointF(24, 30), 30, 10);
         q.drawEllipse(QPointF(72, 74), 34, 11);
         q.setBrush(Qt::white);
-        for (const QPointF pt : {QPointF(10, 12), QPointF(60, 20), QPointF(86, 50), QPointF(30, 66), QPointF(52, 90)})
+        for (const QPointF pt :
+             {QPointF(10, 12), QPointF(60, 20), QPointF(86, 50), QPointF(30, 66), QPointF(52, 90)})
             q.drawEllipse(pt, 1.5, 1.5);
     });
     p.end();
@@ -386,8 +374,7 @@ QImage sueloNieve()
     return img;
 }
 
-QImage sueloAzteca()
-{
+QImage sueloAzteca() {
     QImage img = lienzo(kSuelo, kSuelo, QColor(186, 160, 110));
     QPainter p(&img);
     suave(p);
@@ -407,8 +394,7 @@ QImage sueloAzteca()
     return img;
 }
 
-QImage sueloPrehistoria()
-{
+QImage sueloPrehistoria() {
     QImage img = lienzo(kSuelo, kSuelo, QColor(176, 146, 100));
     QPainter p(&img);
     suave(p);
@@ -432,8 +418,7 @@ QImage sueloPrehistoria()
 // ---------------------------------------------------------------- frames
 
 // A vertical strip tiled down the screen's sides; the left one is the mirror.
-QImage marcoPiedra()
-{
+QImage marcoPiedra() {
     QImage img = lienzo(kMarco.width(), kMarco.height(), QColor(196, 170, 128));
     QPainter p(&img);
     suave(p);
@@ -451,8 +436,7 @@ QImage marcoPiedra()
     return img;
 }
 
-QImage marcoOriental()
-{
+QImage marcoOriental() {
     QImage img = lienzo(kMarco.width(), kMarco.height(), QColor(176, 36, 28));
     QPainter p(&img);
     suave(p);
@@ -466,16 +450,15 @@ QImage marcoOriental()
     return img;
 }
 
-QImage marcoNieve()
-{
+QImage marcoNieve() {
     QImage img = lienzo(kMarco.width(), kMarco.height(), QColor(200, 224, 246));
     QPainter p(&img);
     suave(p);
     degradado(p, QRectF(0, 0, 40, 96), QColor(226, 240, 252), QColor(190, 214, 240));
     // A small snowy fir.
     QPolygonF abeto;
-    abeto << QPointF(20, 10) << QPointF(34, 44) << QPointF(26, 44) << QPointF(36, 70) << QPointF(4, 70)
-          << QPointF(14, 44) << QPointF(6, 44);
+    abeto << QPointF(20, 10) << QPointF(34, 44) << QPointF(26, 44) << QPointF(36, 70)
+          << QPointF(4, 70) << QPointF(14, 44) << QPointF(6, 44);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(30, 90, 70));
     p.drawPolygon(abeto);
@@ -488,8 +471,7 @@ QImage marcoNieve()
     return img;
 }
 
-QImage marcoHueso()
-{
+QImage marcoHueso() {
     QImage img = lienzo(kMarco.width(), kMarco.height(), QColor(120, 88, 58));
     QPainter p(&img);
     suave(p);
@@ -508,15 +490,13 @@ QImage marcoHueso()
     return img;
 }
 
-QImage espejo(const QImage& img)
-{
+QImage espejo(const QImage& img) {
     return img.mirrored(true, false);
 }
 
 // ---------------------------------------------------------------- signs
 
-QImage rotuloMadera(bool nieve)
-{
+QImage rotuloMadera(bool nieve) {
     QImage img = lienzo(kRotulo.width(), kRotulo.height(), QColor(255, 255, 255));
     QPainter p(&img);
     suave(p);
@@ -553,13 +533,11 @@ QImage rotuloMadera(bool nieve)
 
 // ---------------------------------------------------------- theme pictures
 
-void cielo(QPainter& p, QColor arriba, QColor abajo)
-{
+void cielo(QPainter& p, QColor arriba, QColor abajo) {
     degradado(p, QRectF(QPointF(0, 0), kImagen), arriba, abajo);
 }
 
-QImage imagenOriental()
-{
+QImage imagenOriental() {
     QImage img = lienzo(kImagen.width(), kImagen.height(), Qt::white);
     QPainter p(&img);
     suave(p);
@@ -569,8 +547,8 @@ QImage imagenOriental()
     p.drawEllipse(QPointF(150, 40), 22, 22);
     p.setBrush(QColor(120, 140, 150));
     QPolygonF montes;
-    montes << QPointF(0, 120) << QPointF(40, 80) << QPointF(70, 105) << QPointF(110, 70) << QPointF(160, 110)
-           << QPointF(200, 90) << QPointF(200, 150) << QPointF(0, 150);
+    montes << QPointF(0, 120) << QPointF(40, 80) << QPointF(70, 105) << QPointF(110, 70)
+           << QPointF(160, 110) << QPointF(200, 90) << QPointF(200, 150) << QPointF(0, 150);
     p.drawPolygon(montes);
     // A pagoda of three roofs.
     const double cx = 70;
@@ -579,10 +557,11 @@ QImage imagenOriental()
         p.setBrush(QColor(176, 36, 28));
         p.drawRect(QRectF(cx - w / 2 + 6, y - 16, w - 12, 16));
         QPainterPath tejado;
-        tejado.addPolygon(QPolygonF() << QPointF(cx - w / 2 - 13, y - 11) << QPointF(cx - w / 2 + 2, y - 18)
-                                      << QPointF(cx - 5, y - 29) << QPointF(cx + 5, y - 29)
-                                      << QPointF(cx + w / 2 - 2, y - 18) << QPointF(cx + w / 2 + 13, y - 11)
-                                      << QPointF(cx + w / 2, y - 14) << QPointF(cx - w / 2, y - 14));
+        tejado.addPolygon(QPolygonF()
+                          << QPointF(cx - w / 2 - 13, y - 11) << QPointF(cx - w / 2 + 2, y - 18)
+                          << QPointF(cx - 5, y - 29) << QPointF(cx + 5, y - 29)
+                          << QPointF(cx + w / 2 - 2, y - 18) << QPointF(cx + w / 2 + 13, y - 11)
+                          << QPointF(cx + w / 2, y - 14) << QPointF(cx - w / 2, y - 14));
         p.setBrush(QColor(0, 0, 128));
         p.drawPath(tejado);
     }
@@ -595,14 +574,13 @@ QImage imagenOriental()
     p.drawLine(QPointF(170, 76), QPointF(160, 100));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(250, 180, 200));
-    for (const QPointF c : {QPointF(152, 84), QPointF(162, 78), QPointF(178, 70), QPointF(160, 98), QPointF(190, 64),
-                            QPointF(168, 88)})
+    for (const QPointF c : {QPointF(152, 84), QPointF(162, 78), QPointF(178, 70), QPointF(160, 98),
+                            QPointF(190, 64), QPointF(168, 88)})
         p.drawEllipse(c, 5, 5);
     return img;
 }
 
-QImage imagenInca()
-{
+QImage imagenInca() {
     QImage img = lienzo(kImagen.width(), kImagen.height(), Qt::white);
     QPainter p(&img);
     suave(p);
@@ -612,8 +590,8 @@ QImage imagenInca()
     p.drawEllipse(QPointF(40, 34), 16, 16);
     // The peak over the terraces.
     QPolygonF pico;
-    pico << QPointF(110, 150) << QPointF(138, 30) << QPointF(150, 26) << QPointF(170, 60) << QPointF(200, 70)
-         << QPointF(200, 150);
+    pico << QPointF(110, 150) << QPointF(138, 30) << QPointF(150, 26) << QPointF(170, 60)
+         << QPointF(200, 70) << QPointF(200, 150);
     p.setBrush(QColor(70, 110, 70));
     p.drawPolygon(pico);
     for (int i = 0; i < 6; ++i) {
@@ -627,7 +605,8 @@ QImage imagenInca()
         p.setBrush(QColor(170, 160, 140));
         p.drawRect(QRectF(x, 76, 22, 20));
         p.setBrush(QColor(60, 50, 40));
-        p.drawPolygon(QPolygonF() << QPointF(x + 8, 96) << QPointF(x + 9, 84) << QPointF(x + 13, 84) << QPointF(x + 14, 96));
+        p.drawPolygon(QPolygonF() << QPointF(x + 8, 96) << QPointF(x + 9, 84) << QPointF(x + 13, 84)
+                                  << QPointF(x + 14, 96));
     }
     p.setPen(QPen(QColor(128, 0, 0), 3));
     p.setBrush(Qt::NoBrush);
@@ -635,8 +614,7 @@ QImage imagenInca()
     return img;
 }
 
-QImage imagenCastillo()
-{
+QImage imagenCastillo() {
     QImage img = lienzo(kImagen.width(), kImagen.height(), Qt::white);
     QPainter p(&img);
     suave(p);
@@ -672,21 +650,21 @@ QImage imagenCastillo()
     return img;
 }
 
-QImage imagenNieve()
-{
+QImage imagenNieve() {
     QImage img = lienzo(kImagen.width(), kImagen.height(), Qt::white);
     QPainter p(&img);
     suave(p);
     cielo(p, QColor(40, 80, 200), QColor(190, 210, 245));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(110, 130, 170));
-    p.drawPolygon(QPolygonF() << QPointF(0, 120) << QPointF(60, 30) << QPointF(100, 90) << QPointF(140, 20)
-                              << QPointF(200, 110) << QPointF(200, 150) << QPointF(0, 150));
+    p.drawPolygon(QPolygonF() << QPointF(0, 120) << QPointF(60, 30) << QPointF(100, 90)
+                              << QPointF(140, 20) << QPointF(200, 110) << QPointF(200, 150)
+                              << QPointF(0, 150));
     p.setBrush(Qt::white);
-    p.drawPolygon(QPolygonF() << QPointF(46, 52) << QPointF(60, 30) << QPointF(74, 52) << QPointF(66, 48)
-                              << QPointF(60, 54) << QPointF(54, 47));
-    p.drawPolygon(QPolygonF() << QPointF(124, 46) << QPointF(140, 20) << QPointF(158, 48) << QPointF(148, 44)
-                              << QPointF(140, 50) << QPointF(132, 43));
+    p.drawPolygon(QPolygonF() << QPointF(46, 52) << QPointF(60, 30) << QPointF(74, 52)
+                              << QPointF(66, 48) << QPointF(60, 54) << QPointF(54, 47));
+    p.drawPolygon(QPolygonF() << QPointF(124, 46) << QPointF(140, 20) << QPointF(158, 48)
+                              << QPointF(148, 44) << QPointF(140, 50) << QPointF(132, 43));
     p.setBrush(QColor(244, 248, 255));
     p.drawEllipse(QPointF(100, 170), 160, 54);
     // Snowman.
@@ -706,7 +684,8 @@ QImage imagenNieve()
     // Firs and flakes.
     for (double x : {30.0, 52.0}) {
         p.setBrush(QColor(30, 90, 70));
-        p.drawPolygon(QPolygonF() << QPointF(x, 82) << QPointF(x + 14, 126) << QPointF(x - 14, 126));
+        p.drawPolygon(QPolygonF() << QPointF(x, 82) << QPointF(x + 14, 126)
+                                  << QPointF(x - 14, 126));
         p.setBrush(Qt::white);
         p.drawEllipse(QPointF(x, 88), 4, 3);
     }
@@ -718,8 +697,7 @@ QImage imagenNieve()
     return img;
 }
 
-QImage imagenAzteca()
-{
+QImage imagenAzteca() {
     QImage img = lienzo(kImagen.width(), kImagen.height(), Qt::white);
     QPainter p(&img);
     suave(p);
@@ -739,7 +717,8 @@ QImage imagenAzteca()
         p.fillRect(QRectF(100 - w / 2, y - 3, w, 2), QColor(120, 100, 70));
     }
     p.setBrush(QColor(150, 120, 80));
-    p.drawPolygon(QPolygonF() << QPointF(90, 130) << QPointF(110, 130) << QPointF(104, 50) << QPointF(96, 50));
+    p.drawPolygon(QPolygonF() << QPointF(90, 130) << QPointF(110, 130) << QPointF(104, 50)
+                              << QPointF(96, 50));
     p.setBrush(QColor(160, 40, 30));
     p.drawRect(QRectF(86, 30, 28, 20));
     p.setBrush(Qt::black);
@@ -749,8 +728,7 @@ QImage imagenAzteca()
     return img;
 }
 
-QImage imagenPrehistoria()
-{
+QImage imagenPrehistoria() {
     QImage img = lienzo(kImagen.width(), kImagen.height(), Qt::white);
     QPainter p(&img);
     suave(p);
@@ -758,9 +736,11 @@ QImage imagenPrehistoria()
     p.setPen(Qt::NoPen);
     // Volcano with smoke.
     p.setBrush(QColor(110, 80, 60));
-    p.drawPolygon(QPolygonF() << QPointF(100, 120) << QPointF(140, 40) << QPointF(156, 40) << QPointF(200, 120));
+    p.drawPolygon(QPolygonF() << QPointF(100, 120) << QPointF(140, 40) << QPointF(156, 40)
+                              << QPointF(200, 120));
     p.setBrush(QColor(230, 80, 20));
-    p.drawPolygon(QPolygonF() << QPointF(140, 40) << QPointF(156, 40) << QPointF(150, 60) << QPointF(146, 52));
+    p.drawPolygon(QPolygonF() << QPointF(140, 40) << QPointF(156, 40) << QPointF(150, 60)
+                              << QPointF(146, 52));
     p.setBrush(QColor(150, 140, 140, 200));
     for (int i = 0; i < 4; ++i)
         p.drawEllipse(QPointF(148 - i * 6, 30 - i * 8), 8 + i * 3, 6 + i * 2);
@@ -797,8 +777,7 @@ QImage imagenPrehistoria()
     return img;
 }
 
-void generarTemas(gen::Instalacion& inst)
-{
+void generarTemas(gen::Instalacion& inst) {
     inst.imagen(QStringLiteral("imageh"), imagenOriental());
     inst.imagen(QStringLiteral("imagei"), imagenInca());
     inst.imagen(QStringLiteral("imagec"), imagenCastillo());
