@@ -1,6 +1,7 @@
 #include "core/listados.h"
 
 #include "core/HardCopy.h"
+#include "core/enlace.h"
 #include "platform/codigo1252.h"
 
 #include <algorithm>
@@ -178,3 +179,34 @@ bool ImprimeListado3Col(plataforma::SuperficieImpresion& s, const Cabecera& c,
 }
 
 } // namespace listados
+
+namespace {
+
+listados::Cabecera cabeceraDelPrograma()
+{
+    return {plataforma::desde1252(sendalia::NombreCentro), sendalia::TextoQ(175),
+            sendalia::LogoCabecera};
+}
+
+listados::Negritas negritasDelPrograma()
+{
+    const int cuenta = std::clamp(sendalia::LineasNegrita[0], 0, 90);
+    return listados::Negritas(sendalia::LineasNegrita.begin() + 1,
+                              sendalia::LineasNegrita.begin() + 1 + cuenta);
+}
+
+} // namespace
+
+bool ImprimeListado(plataforma::SuperficieImpresion& s, sendalia::TablaImpresion& buffer, int n,
+                    bool courier, int puntos)
+{
+    return listados::ImprimeListado(s, cabeceraDelPrograma(), buffer, n, courier, puntos,
+                                    negritasDelPrograma());
+}
+
+bool ImprimeListado3Col(plataforma::SuperficieImpresion& s, sendalia::TablaImpresion& buffer, int n,
+                        bool ancho)
+{
+    return listados::ImprimeListado3Col(s, cabeceraDelPrograma(), buffer, n, ancho,
+                                        negritasDelPrograma());
+}

@@ -49,3 +49,10 @@ Reparto3Col reparto3Col(int n, bool ancho);
 inline constexpr const char* kCursoEscolar = "2009-2010";
 
 } // namespace listados
+
+// The same over the data layer's state: the centre's name, UI text 175,
+// the logo "chica.bmp" and `LineasNegrita`.
+bool ImprimeListado(plataforma::SuperficieImpresion& s, sendalia::TablaImpresion& buffer, int n,
+                    bool courier, int puntos);
+bool ImprimeListado3Col(plataforma::SuperficieImpresion& s, sendalia::TablaImpresion& buffer, int n,
+                        bool ancho);
