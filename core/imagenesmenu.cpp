@@ -142,35 +142,32 @@ QImage icono(int n)
 
 } // namespace
 
+namespace {
+
+std::vector<QImage> dibuja(int cuantas, QImage (*f)(int))
+{
+    std::vector<QImage> v;
+    for (int i = 0; i < cuantas; ++i)
+        v.push_back(f(i));
+    return v;
+}
+
+} // namespace
+
 const std::vector<QImage>& ImageList1()
 {
-    static const std::vector<QImage> l = [] {
-        std::vector<QImage> v;
-        for (int i = 0; i < 8; ++i)
-            v.push_back(figura(i));
-        return v;
-    }();
+    static const std::vector<QImage> l = dibuja(8, figura);
     return l;
 }
 
 const std::vector<QImage>& ImageListPuerta()
 {
-    static const std::vector<QImage> l = [] {
-        std::vector<QImage> v;
-        for (int i = 0; i < 5; ++i)
-            v.push_back(puerta(i));
-        return v;
-    }();
+    static const std::vector<QImage> l = dibuja(5, puerta);
     return l;
 }
 
 const std::vector<QImage>& ImageListIconos()
 {
-    static const std::vector<QImage> l = [] {
-        std::vector<QImage> v;
-        for (int i = 0; i < 12; ++i)
-            v.push_back(icono(i));
-        return v;
-    }();
+    static const std::vector<QImage> l = dibuja(12, icono);
     return l;
 }

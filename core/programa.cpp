@@ -19,6 +19,19 @@
 #include <QApplication>
 #include <QProgressBar>
 
+namespace {
+
+// The form variable is set before the creation handler runs, so a screen
+// whose handler failed part way still exists, as with the class library.
+template <typename T>
+void crea(T*& variable)
+{
+    variable = new T;
+    variable->FormCreate();
+}
+
+} // namespace
+
 ResultadoArranque ArrancaPrograma(const QStringList& parametros)
 {
     sendalia::Terminar = false;
@@ -39,48 +52,21 @@ ResultadoArranque ArrancaPrograma(const QStringList& parametros)
             Form0 = new Tform0;
             Form0->FormCreate(parametros);
             break;
-        case Pantalla::TForm6:
-            Form6 = new TForm6;
-            Form6->FormCreate();
-            break;
-        case Pantalla::TForm1:
-            Form1 = new TForm1;
-            Form1->FormCreate();
-            break;
-        case Pantalla::TForm2:
-            Form2 = new TForm2;
-            Form2->FormCreate();
-            break;
-        case Pantalla::TForm5:
-            Form5 = new TForm5;
-            Form5->FormCreate();
-            break;
-        case Pantalla::TForm3:
-            Form3 = new TForm3;
-            Form3->FormCreate();
-            break;
+        case Pantalla::TForm6: crea(Form6); break;
+        case Pantalla::TForm1: crea(Form1); break;
+        case Pantalla::TForm2: crea(Form2); break;
+        case Pantalla::TForm5: crea(Form5); break;
+        case Pantalla::TForm3: crea(Form3); break;
         case Pantalla::TForm4: {
             auto* f = new TForm4(Form0);
             EstableceForm4(f);
             f->FormCreate();
             break;
         }
-        case Pantalla::TFIniPro:
-            FIniPro = new TFIniPro;
-            FIniPro->FormCreate();
-            break;
-        case Pantalla::TCertifica:
-            Certifica = new TCertifica;
-            Certifica->FormCreate();
-            break;
-        case Pantalla::Tprofe:
-            profe = new Tprofe;
-            profe->FormCreate();
-            break;
-        case Pantalla::TFormCat:
-            FormCat = new TFormCat;
-            FormCat->FormCreate();
-            break;
+        case Pantalla::TFIniPro: crea(FIniPro); break;
+        case Pantalla::TCertifica: crea(Certifica); break;
+        case Pantalla::Tprofe: crea(profe); break;
+        case Pantalla::TFormCat: crea(FormCat); break;
         }
     };
     auto barra = [](int v) {
