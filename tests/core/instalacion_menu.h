@@ -4,6 +4,9 @@
 // line N reads "T<N>".
 
 #include "core/enlace.h"
+#include "core/resolucion.h"
+#include "platform/modal.h"
+#include "platform/modopantalla.h"
 #include "tests/testutil.h"
 
 #include <QBuffer>
@@ -39,7 +42,7 @@ public:
         escribir(QStringLiteral("puntos3"), std::string(714864, '\0'));
         for (const char* f : {"mapa", "mapac", "mapam", "heli.bmp", "rotuloa.bmp", "rotulon.bmp"})
             escribir(QString::fromLatin1(f), bmp(30, 30, qRgb(0, 0, 200)));
-        for (const char* t : {"h", "i", "c", "n", "a", "p", "P"}) {
+        for (const char* t : {"h", "i", "c", "n", "a", "p"}) {
             for (const char* base : {"image", "parte", "suelo"})
                 escribir(QString::fromLatin1(base) + QString::fromLatin1(t),
                          bmp(174, 305, qRgb(120, 80, 40)));
@@ -52,6 +55,10 @@ public:
         escribir(QStringLiteral("sendalia.ini"), "NombreCentro=IES Castro\nLetraTema=H\n");
         sendalia::RepiteInicializaEnlace();
         grabador().vaciar();
+        // A display already in the program's mode, and no dialog that waits.
+        static plataforma::ServicioModosNulo pantalla({1024, 768, 32});
+        EstableceServicioModos(&pantalla);
+        plataforma::establecerEjecutorModal([](QDialog&) { return 2; });
     }
 };
 
