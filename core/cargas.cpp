@@ -30,30 +30,26 @@ namespace {
 
 ModoApertura modoFicheros = ModoApertura::LecturaEscritura;
 
-QString nombreQ(std::string_view nombre)
-{
+QString nombreQ(std::string_view nombre) {
     return plataforma::desde1252(nombre);
 }
 
 // The first kind of failure: a notice, and start-up ends at its next test.
-void faltaFichero(std::string_view nombre)
-{
+void faltaFichero(std::string_view nombre) {
     plataforma::mostrarMensaje(QStringLiteral("Faltan ficheros (") + nombreQ(nombre) +
                                QStringLiteral("). Vuelva a instalar el programa"));
     Terminar = true;
 }
 
 // The second kind: the class library's input/output error.
-[[noreturn]] void errorApertura(std::string_view nombre)
-{
+[[noreturn]] void errorApertura(std::string_view nombre) {
     const bool existe = QFileInfo::exists(plataforma::resolverRuta(nombre));
     throw plataforma::ErrorES(existe ? plataforma::ErrorES::AccesoDenegado
                                      : plataforma::ErrorES::FicheroNoEncontrado,
                               nombreQ(nombre));
 }
 
-[[noreturn]] void errorLectura(std::string_view nombre)
-{
+[[noreturn]] void errorLectura(std::string_view nombre) {
     throw plataforma::ErrorES(plataforma::ErrorES::FinDeFichero, nombreQ(nombre));
 }
 
@@ -61,8 +57,7 @@ void faltaFichero(std::string_view nombre)
 class LectorLineas final {
 public:
     // False when the file cannot be opened; throws on a read error.
-    bool abrir(std::string_view nombre)
-    {
+    bool abrir(std::string_view nombre) {
         QFile f(plataforma::resolverRuta(nombre));
         if (!f.open(QIODevice::ReadOnly))
             return false;
@@ -73,8 +68,21 @@ public:
         return true;
     }
 
-    bool siguiente(std::string_view& linea)
-    {
+    // The first kind of failure when the file cannot be opened.
+    bool abrirOAvisar(std::string_view nombre) {
+        if (abrir(nombre))
+            return true;
+        faltaFichero(nombre);
+        return false;
+    }
+
+    // The second kind.
+    void abrirOLanzar(std::string_view nombre) {
+        if (!abrir(nombre))
+            errorApertura(nombre);
+    }
+
+    bool siguiente(std::string_view& linea) {
         if (pos_ >= datos_.size())
             return false;
         qsizetype fin = datos_.indexOf('\n', pos_);
@@ -97,8 +105,7 @@ private:
 };
 
 // Columns desde..hasta (1-based, inclusive) of `s`, cut to its length.
-std::string_view columnas(std::string_view s, int desde, int hasta)
-{
+std::string_view columnas(std::string_view s, int desde, int hasta) {
     if (desde < 1 || hasta < desde || static_cast<std::size_t>(desde) > s.size())
         return {};
     const std::size_t inicio = static_cast<std::size_t>(desde - 1);
@@ -107,8 +114,7 @@ std::string_view columnas(std::string_view s, int desde, int hasta)
 
 // A line as the list loaders store it: w-1 blanks appended (at most 80),
 // then the first w characters kept.
-std::string rellenada(std::string_view linea, int ancho)
-{
+std::string rellenada(std::string_view linea, int ancho) {
     if (ancho <= 0)
         return {};
     std::string s(linea);
@@ -120,11 +126,9 @@ std::string rellenada(std::string_view linea, int ancho)
 
 // Cell 0 := the name; cell n := `forma(line n)`, cut to the cell width.
 template <class Tabla, class Forma>
-void cargaLineas(std::string_view nombre, Tabla& tabla, int& cuenta, Forma forma)
-{
+void cargaLineas(std::string_view nombre, Tabla& tabla, int& cuenta, Forma forma) {
     LectorLineas lector;
-    if (!lector.abrir(nombre)) {
-        faltaFichero(nombre);
+    if (!lector.abrirOAvisar(nombre)) {
         cuenta = 0;
         return;
     }
@@ -137,15 +141,12 @@ void cargaLineas(std::string_view nombre, Tabla& tabla, int& cuenta, Forma forma
 }
 
 template <class Tabla>
-void cargaRellenada(std::string_view nombre, Tabla& tabla, int& cuenta, int ancho)
-{
+void cargaRellenada(std::string_view nombre, Tabla& tabla, int& cuenta, int ancho) {
     cargaLineas(nombre, tabla, cuenta, [ancho](std::string_view l) { return rellenada(l, ancho); });
 }
 
 // Each line's first characters as the cell holds them, no padding.
-template <class Tabla>
-void cargaDirecta(std::string_view nombre, Tabla& tabla, int& cuenta)
-{
+template <class Tabla> void cargaDirecta(std::string_view nombre, Tabla& tabla, int& cuenta) {
     cargaLineas(nombre, tabla, cuenta, [](std::string_view l) { return l; });
 }
 
@@ -154,14 +155,11 @@ void cargaDirecta(std::string_view nombre, Tabla& tabla, int& cuenta)
 // `alEncabezado(b)` and `alaPrimera(b, celda)` let a caller read more.
 // Lines past the table's last block are ignored.
 template <class Tabla, class FEncabezado, class FPrimera>
-void cargaBloques(std::string_view nombre, Tabla& destino, std::size_t porBloque, FEncabezado alEncabezado,
-                  FPrimera alaPrimera)
-{
+void cargaBloques(std::string_view nombre, Tabla& destino, std::size_t porBloque,
+                  FEncabezado alEncabezado, FPrimera alaPrimera) {
     LectorLineas lector;
-    if (!lector.abrir(nombre)) {
-        faltaFichero(nombre);
+    if (!lector.abrirOAvisar(nombre))
         return;
-    }
     std::size_t i = 0;
     std::string_view linea;
     while (lector.siguiente(linea)) {
@@ -183,28 +181,32 @@ void cargaBloques(std::string_view nombre, Tabla& destino, std::size_t porBloque
 }
 
 template <class Tabla>
-void cargaBloques(std::string_view nombre, Tabla& destino, std::size_t porBloque)
-{
+void cargaBloques(std::string_view nombre, Tabla& destino, std::size_t porBloque) {
     cargaBloques(
         nombre, destino, porBloque, [](std::size_t) {}, [](std::size_t, const auto&) {});
+}
+
+// Little-endian values into fila[desde..hasta]; returns the next byte.
+template <class T, std::size_t N>
+const uchar* leeLE(const uchar* p, std::array<T, N>& fila, std::size_t desde, std::size_t hasta) {
+    for (std::size_t i = desde; i <= hasta; ++i, p += sizeof(T))
+        fila[i] = qFromLittleEndian<T>(p);
+    return p;
 }
 
 } // namespace
 
 // ---------------------------------------------------------------------------
 
-ModoApertura ModoFicheros()
-{
+ModoApertura ModoFicheros() {
     return modoFicheros;
 }
 
-void EstableceModoFicheros(ModoApertura modo)
-{
+void EstableceModoFicheros(ModoApertura modo) {
     modoFicheros = modo;
 }
 
-bool AbreFicheroBinario(QFile& f, std::string_view nombre)
-{
+bool AbreFicheroBinario(QFile& f, std::string_view nombre) {
     f.setFileName(plataforma::resolverRuta(nombre));
     const QIODevice::OpenMode modo = modoFicheros == ModoApertura::LecturaEscritura
                                          ? QIODevice::ReadWrite | QIODevice::ExistingOnly
@@ -212,8 +214,7 @@ bool AbreFicheroBinario(QFile& f, std::string_view nombre)
     return f.open(modo);
 }
 
-bool ExisteFichero(std::string_view nombre)
-{
+bool ExisteFichero(std::string_view nombre) {
     if (nombre.empty())
         return true;
     QFile f;
@@ -225,32 +226,26 @@ bool ExisteFichero(std::string_view nombre)
     return false;
 }
 
-void CargaLista(std::string_view nombre, TablaLineas& tabla, int& cuenta, int ancho)
-{
+void CargaLista(std::string_view nombre, TablaLineas& tabla, int& cuenta, int ancho) {
     cargaRellenada(nombre, tabla, cuenta, ancho);
 }
 
-void CargaLista75(std::string_view nombre, TablaLineas75& tabla, int& cuenta, int ancho)
-{
+void CargaLista75(std::string_view nombre, TablaLineas75& tabla, int& cuenta, int ancho) {
     cargaRellenada(nombre, tabla, cuenta, ancho);
 }
 
-void CargaLista90(std::string_view nombre, TablaLineas90& tabla, int& cuenta)
-{
+void CargaLista90(std::string_view nombre, TablaLineas90& tabla, int& cuenta) {
     cargaDirecta(nombre, tabla, cuenta);
 }
 
-void CargaListaDirecta(std::string_view nombre, TablaLineas& tabla, int& cuenta)
-{
+void CargaListaDirecta(std::string_view nombre, TablaLineas& tabla, int& cuenta) {
     cargaDirecta(nombre, tabla, cuenta);
 }
 
-void CargaListaMarcada(std::string_view nombre, TablaLineas& tabla, int& cuenta, NumerosLinea& lineas,
-                       int ancho)
-{
+void CargaListaMarcada(std::string_view nombre, TablaLineas& tabla, int& cuenta,
+                       NumerosLinea& lineas, int ancho) {
     LectorLineas lector;
-    if (!lector.abrir(nombre)) {
-        faltaFichero(nombre);
+    if (!lector.abrirOAvisar(nombre)) {
         cuenta = 0;
         return;
     }
@@ -270,13 +265,10 @@ void CargaListaMarcada(std::string_view nombre, TablaLineas& tabla, int& cuenta,
     cuenta = k;
 }
 
-void CargaTextos(std::string_view nombre, TablaLineas75& tabla)
-{
+void CargaTextos(std::string_view nombre, TablaLineas75& tabla) {
     LectorLineas lector;
-    if (!lector.abrir(nombre)) {
-        faltaFichero(nombre);
+    if (!lector.abrirOAvisar(nombre))
         return;
-    }
     tabla[0] = nombre;
     std::size_t n = 0;
     std::string_view linea;
@@ -284,18 +276,15 @@ void CargaTextos(std::string_view nombre, TablaLineas75& tabla)
         tabla[++n] = QuitaBlancosFinal(linea);
 }
 
-void CargaAsignaturas(std::string_view nombre, TablaAsignaturasFP& destino)
-{
+void CargaAsignaturas(std::string_view nombre, TablaAsignaturasFP& destino) {
     cargaBloques(nombre, destino, 26);
 }
 
-void CargaAsignaturas(std::string_view nombre, TablaAsignaturasGM& destino)
-{
+void CargaAsignaturas(std::string_view nombre, TablaAsignaturasGM& destino) {
     cargaBloques(nombre, destino, 26);
 }
 
-void CargaAsignaCar(std::string_view nombre)
-{
+void CargaAsignaCar(std::string_view nombre) {
     // Each block's difficulty is the digit that begins its first cell; a
     // block without one gets 0.
     cargaBloques(
@@ -306,23 +295,19 @@ void CargaAsignaCar(std::string_view nombre)
         });
 }
 
-void CargaAsignaCarN(std::string_view nombre)
-{
+void CargaAsignaCarN(std::string_view nombre) {
     cargaBloques(nombre, AsignaturasCarreraN, 15);
 }
 
-void CargaAsignaOtras(std::string_view nombre)
-{
+void CargaAsignaOtras(std::string_view nombre) {
     cargaBloques(nombre, AsignaturasOtras, 51);
 }
 
-void CargaComarcas(std::string_view nombre, int& cuenta, int ancho)
-{
+void CargaComarcas(std::string_view nombre, int& cuenta, int ancho) {
     constexpr int kComarcasMapa = 41; // one line per comarca of the map
     constexpr int kMaximo = 60;
     LectorLineas lector;
-    if (!lector.abrir(nombre))
-        errorApertura(nombre);
+    lector.abrirOLanzar(nombre);
     std::string_view linea;
     for (int n = 1; n <= kComarcasMapa; ++n) {
         if (!lector.siguiente(linea))
@@ -346,14 +331,12 @@ void CargaComarcas(std::string_view nombre, int& cuenta, int ancho)
     cuenta = n;
 }
 
-void CargaComarcasM(std::string_view nombre, int& cuenta, int ancho)
-{
+void CargaComarcasM(std::string_view nombre, int& cuenta, int ancho) {
     constexpr std::size_t kMaximo = 100;
     constexpr std::size_t kZonas = 28;
     constexpr std::size_t kLineasPorZona = 3;
     LectorLineas lector;
-    if (!lector.abrir(nombre))
-        errorApertura(nombre);
+    lector.abrirOLanzar(nombre);
     NombresZonas[0].vaciar();
     std::array<int, kMaximo + 1> zona{};
     std::size_t n = 0;
@@ -378,11 +361,9 @@ void CargaComarcasM(std::string_view nombre, int& cuenta, int ancho)
     cuenta = static_cast<int>(n);
 }
 
-void CargaLugar(std::string_view nombre, int& cuenta)
-{
+void CargaLugar(std::string_view nombre, int& cuenta) {
     LectorLineas lector;
-    if (!lector.abrir(nombre))
-        errorApertura(nombre);
+    lector.abrirOLanzar(nombre);
     TablaLugar[0] = nombre;
     std::size_t k = 0;
     std::string_view linea;
@@ -396,11 +377,9 @@ void CargaLugar(std::string_view nombre, int& cuenta)
     cuenta = static_cast<int>(k);
 }
 
-void CargaComuInt(std::string_view nombre, int& cuenta)
-{
+void CargaComuInt(std::string_view nombre, int& cuenta) {
     LectorLineas lector;
-    if (!lector.abrir(nombre))
-        errorApertura(nombre);
+    lector.abrirOLanzar(nombre);
     std::size_t k = 0;
     std::string_view linea;
     while (k < TablaLineas::capacidad && lector.siguiente(linea))
@@ -408,13 +387,11 @@ void CargaComuInt(std::string_view nombre, int& cuenta)
     cuenta = static_cast<int>(k);
 }
 
-void CargaDobles(std::string_view nombre, int& cuenta)
-{
+void CargaDobles(std::string_view nombre, int& cuenta) {
     constexpr std::size_t kGrupos = 200;
     constexpr std::size_t kDetalles = 25;
     LectorLineas lector;
-    if (!lector.abrir(nombre)) {
-        faltaFichero(nombre);
+    if (!lector.abrirOAvisar(nombre)) {
         cuenta = 0;
         return;
     }
@@ -457,12 +434,11 @@ void CargaDobles(std::string_view nombre, int& cuenta)
     cuenta = static_cast<int>(g);
 }
 
-void CargaCentros(std::string_view nombre, TablaLineas& tabla, CodigosCentros& codigos, int& cuenta)
-{
+void CargaCentros(std::string_view nombre, TablaLineas& tabla, CodigosCentros& codigos,
+                  int& cuenta) {
     constexpr int kPiezas = 10; // title numbers per centre
     LectorLineas lector;
-    if (!lector.abrir(nombre)) {
-        faltaFichero(nombre);
+    if (!lector.abrirOAvisar(nombre)) {
         cuenta = 0;
         return;
     }
@@ -488,18 +464,13 @@ void CargaCentros(std::string_view nombre, TablaLineas& tabla, CodigosCentros& c
     cuenta = static_cast<int>(k);
 }
 
-void DecodificaMatrizCentros(const char* datos, MatrizCentros& destino)
-{
+void DecodificaMatrizCentros(const char* datos, MatrizCentros& destino) {
     const auto* p = reinterpret_cast<const uchar*>(datos);
     for (std::size_t t = 1; t <= MatrizCentros::filas; ++t)
-        for (std::size_t c = 0; c < MatrizCentros::columnas; ++c) {
-            destino.fila[t][c] = qFromLittleEndian<quint16>(p);
-            p += 2;
-        }
+        p = leeLE(p, destino.fila[t], 0, MatrizCentros::columnas - 1);
 }
 
-void CargaDatFPL2(std::string_view nombre)
-{
+void CargaDatFPL2(std::string_view nombre) {
     QFile f;
     if (!AbreFicheroBinario(f, nombre)) {
         faltaFichero(nombre);
@@ -517,29 +488,26 @@ void CargaDatFPL2(std::string_view nombre)
         errorLectura(nombre);
 }
 
-void CargaPuntos(std::string_view nombre)
-{
+void CargaPuntos(std::string_view nombre) {
     QFile f;
     if (!AbreFicheroBinario(f, nombre))
         errorApertura(nombre);
     const QByteArray datos = f.read(static_cast<qint64>(RegPuntos::bytesEnFichero));
-    if (datos.size() != static_cast<qsizetype>(RegPuntos::bytesEnFichero) || f.error() != QFileDevice::NoError)
+    if (datos.size() != static_cast<qsizetype>(RegPuntos::bytesEnFichero) ||
+        f.error() != QFileDevice::NoError)
         errorLectura(nombre);
     const auto* p = reinterpret_cast<const uchar*>(datos.constData());
     for (std::size_t x = 1; x <= RegPuntos::filas; ++x)
-        for (std::size_t i = 1; i <= RegPuntos::enteros; ++i) {
-            Puntos3.v[x][i] = qFromLittleEndian<qint32>(p);
-            p += 4;
-        }
+        p = leeLE(p, Puntos3.v[x], 1, RegPuntos::enteros);
 }
 
-void CargaCodigos()
-{
+void CargaCodigos() {
     static constexpr std::array<const char*, 64> kCodigos = {
-        "37", "38", "39", "3A", "3B", "3C", "3G", "3D", "3E", "3F", "16", "1I", "1J", "1K", "11", "2E",
-        "36", "3J", "14", "21", "24", "2D", "26", "27", "12", "13", "17", "1A", "1D", "1E", "1F", "1G",
-        "1H", "45", "4A", "46", "47", "48", "49", "2K", "2L", "15", "18", "19", "1B", "2J", "28", "2H",
-        "29", "2A", "2B", "2C", "33", "2I", "42", "43", "41", "44", "22", "25", "23", "2G", "31", "32",
+        "37", "38", "39", "3A", "3B", "3C", "3G", "3D", "3E", "3F", "16", "1I", "1J",
+        "1K", "11", "2E", "36", "3J", "14", "21", "24", "2D", "26", "27", "12", "13",
+        "17", "1A", "1D", "1E", "1F", "1G", "1H", "45", "4A", "46", "47", "48", "49",
+        "2K", "2L", "15", "18", "19", "1B", "2J", "28", "2H", "29", "2A", "2B", "2C",
+        "33", "2I", "42", "43", "41", "44", "22", "25", "23", "2G", "31", "32",
     };
     for (std::size_t i = 0; i < kCodigos.size(); ++i)
         TablaCodigos[i + 1] = std::string_view(kCodigos[i]);

@@ -14,8 +14,8 @@ namespace sendalia {
 
 TemaColores ColoresTema;
 
-TablaLineas TablaCarrera, TablaCarreraN, TablaFP, TablaRequisit, TablaSalidas, TablaReqFP, TablaComunida,
-    TablaLugar, WebLugar, WebComunidad, TablaLU1, TablaLU2, TablaLU3, TablaLU4;
+TablaLineas TablaCarrera, TablaCarreraN, TablaFP, TablaRequisit, TablaSalidas, TablaReqFP,
+    TablaComunida, TablaLugar, WebLugar, WebComunidad, TablaLU1, TablaLU2, TablaLU3, TablaLU4;
 TablaLineas TablaInforma, TablaFP2, TablaFamiliasFP2;
 TablaLineas TablaFpip, TablaIPmodulos;
 TablaLineas TablaCertifica;
@@ -42,7 +42,8 @@ TablaAsignaturasCarreraN AsignaturasCarreraN;
 TablaAsignaturasOtras AsignaturasOtras;
 
 BloqueIndices200 DatCarRequisitos{}, DatCarSalidas{};
-BloqueIndices300 DatCarnUniversidades{}, DatCarnNotas{}, DatCarnBloque2{}, DatCarnBloque4{}, DatCarnBloque5{};
+BloqueIndices300 DatCarnUniversidades{}, DatCarnNotas{}, DatCarnBloque2{}, DatCarnBloque4{},
+    DatCarnBloque5{};
 TablasDatFPR DatFPR;
 MatrizCentros CentrosFPActual, CentrosFP2Actual;
 MatricesCentros CentrosFP{}, CentrosFP2{};
@@ -106,8 +107,9 @@ int AjusteFuente = 0;
 bool Terminar = false;
 bool FaltanFicherosInicio = false;
 
-bool ModoAsistente = false, ModoPorLugares = false, ModoPorTitulos = false, ModoCuestionarioGM = false,
-     IntroHelicoptero = false, PrimeraVez = false, VieneDeItinerarios = false, VieneDeMasInformacion = false;
+bool ModoAsistente = false, ModoPorLugares = false, ModoPorTitulos = false,
+     ModoCuestionarioGM = false, IntroHelicoptero = false, PrimeraVez = false,
+     VieneDeItinerarios = false, VieneDeMasInformacion = false;
 int PasoAyuda = 0, PasoAyuda2 = 0, ContadorParpadeo = 0;
 int RegionMapa = 1;
 int AnchoRotuloMapa = 115;
@@ -128,8 +130,7 @@ namespace {
 bool inicializado = false;
 
 // Copies the low byte of each "puntos3" integer into the three grids.
-void copiaRejillas()
-{
+void copiaRejillas() {
     for (std::size_t x = 1; x <= RegPuntos::filas; ++x) {
         const auto& fila = Puntos3.v[x];
         for (std::size_t y = 1; y <= 196; ++y)
@@ -143,8 +144,7 @@ void copiaRejillas()
 
 } // namespace
 
-void RepiteInicializaEnlace()
-{
+void RepiteInicializaEnlace() {
     inicializado = true;
 
     PasoAyuda = 0;
@@ -184,8 +184,7 @@ void RepiteInicializaEnlace()
     }
 }
 
-void InicializaEnlace()
-{
+void InicializaEnlace() {
     if (!inicializado)
         RepiteInicializaEnlace();
 }

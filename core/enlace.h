@@ -48,7 +48,7 @@ namespace sendalia {
 // ---------------------------------------------------------------------------
 // Widths (characters) and fixed colours.
 
-inline constexpr int AnchoLista = 60;  // block loaders pad their lines to this
+inline constexpr int AnchoLista = 60; // block loaders pad their lines to this
 inline constexpr int AnchoCampo = 60;
 inline constexpr int AnchoLargo = 90;
 inline constexpr int AnchoNombre = 45;
@@ -76,17 +76,17 @@ extern TemaColores ColoresTema;
 // as in the files; element 0 is unused unless said.
 
 // Blocks 1..Bloques of cells 1..Celdas, each of up to Ancho characters.
-template <std::size_t Bloques, std::size_t Celdas, std::size_t Ancho>
-struct TablaBloques {
+template <std::size_t Bloques, std::size_t Celdas, std::size_t Ancho> struct TablaBloques {
     static constexpr std::size_t bloques = Bloques;
     static constexpr std::size_t celdas = Celdas;
     static constexpr std::size_t ancho = Ancho;
     std::array<std::array<Cadena<Ancho>, Celdas + 1>, Bloques + 1> bloque{};
 
     std::array<Cadena<Ancho>, Celdas + 1>& operator[](std::size_t b) { return bloque[b]; }
-    const std::array<Cadena<Ancho>, Celdas + 1>& operator[](std::size_t b) const { return bloque[b]; }
-    void vaciar()
-    {
+    const std::array<Cadena<Ancho>, Celdas + 1>& operator[](std::size_t b) const {
+        return bloque[b];
+    }
+    void vaciar() {
         for (auto& b : bloque)
             b.fill({});
     }
@@ -112,9 +112,10 @@ using MatricesCentros = std::array<MatrizCentros, 5>;
 struct TablasDatFPR {
     static constexpr std::size_t titulos = 170;
     static constexpr std::size_t bytesEnFichero = 8670;
-    std::array<std::array<std::uint8_t, 21>, titulos + 1> requisitos{}; // count, up to 20 "REQFP" lines
-    std::array<std::array<std::uint8_t, 26>, titulos + 1> tabla2{};     // count, up to 25 numbers
-    std::array<std::array<std::uint8_t, 4>, titulos + 1> grupos{};      // count, up to 3 groups
+    std::array<std::array<std::uint8_t, 21>, titulos + 1>
+        requisitos{};                                               // count, up to 20 "REQFP" lines
+    std::array<std::array<std::uint8_t, 26>, titulos + 1> tabla2{}; // count, up to 25 numbers
+    std::array<std::array<std::uint8_t, 4>, titulos + 1> grupos{};  // count, up to 3 groups
 };
 
 // "puntos3": 281 rows (x = 1..281) of 636 integers; [x][i], i = 1..636.
@@ -135,8 +136,7 @@ struct Rectangulo {
     int arriba = 0;
     int derecha = 0;
     int abajo = 0;
-    constexpr bool contiene(int x, int y) const
-    {
+    constexpr bool contiene(int x, int y) const {
         return x >= izquierda && x < derecha && y >= arriba && y < abajo;
     }
 };
@@ -223,14 +223,14 @@ extern std::array<Cadena<30>, 10> LeyendaCertificados;
 // ---------------------------------------------------------------------------
 // Settings and flags.
 
-extern std::string NombreCentro;  // Windows-1252
-extern int CodigoIdioma;          // 0 castellano, 1 catalán/valenciano, 2 gallego, 3 euskera
+extern std::string NombreCentro; // Windows-1252
+extern int CodigoIdioma;         // 0 castellano, 1 catalán/valenciano, 2 gallego, 3 euskera
 extern bool UsaCarpetaIdioma;
 extern std::string CarpetaIdioma; // "catVal\", "galego\", "euskera\" or empty
 extern char LetraTema;            // H, I, C, N, A or P
 extern bool AnimacionActiva;
-extern bool ModoEstatico;         // true until the main screen decides
-extern int AjusteFuente;          // 0, or -2 on screens above 100 dpi
+extern bool ModoEstatico; // true until the main screen decides
+extern int AjusteFuente;  // 0, or -2 on screens above 100 dpi
 extern bool Terminar;
 extern bool FaltanFicherosInicio;
 
@@ -279,8 +279,8 @@ void CargaLista90(std::string_view nombre, TablaLineas90& tabla, int& cuenta);
 void CargaListaDirecta(std::string_view nombre, TablaLineas& tabla, int& cuenta);
 // Only the lines that begin with '-': entry k := characters 2..w+1 padded
 // as in CargaLista, lineas[k] := its line number in the file. Cell 0 kept.
-void CargaListaMarcada(std::string_view nombre, TablaLineas& tabla, int& cuenta, NumerosLinea& lineas,
-                       int ancho);
+void CargaListaMarcada(std::string_view nombre, TablaLineas& tabla, int& cuenta,
+                       NumerosLinea& lineas, int ancho);
 // "textos": each line without trailing blanks, cut to 75; no count.
 void CargaTextos(std::string_view nombre, TablaLineas75& tabla);
 
@@ -298,7 +298,8 @@ void CargaLugar(std::string_view nombre, int& cuenta);
 void CargaComuInt(std::string_view nombre, int& cuenta);
 
 void CargaDobles(std::string_view nombre, int& cuenta);
-void CargaCentros(std::string_view nombre, TablaLineas& tabla, CodigosCentros& codigos, int& cuenta);
+void CargaCentros(std::string_view nombre, TablaLineas& tabla, CodigosCentros& codigos,
+                  int& cuenta);
 // Four MatrizCentros into CentrosFP2[1..4]; first kind when missing,
 // ErrorES when shorter than four records.
 void CargaDatFPL2(std::string_view nombre);

@@ -60,8 +60,7 @@ constexpr Tramo kTramos[] = {
     {723, 732, 55}, {733, 733, 20}, {734, 749, 45},
 };
 
-constexpr std::array<std::uint8_t, UltimoTexto + 1> calculaAnchos()
-{
+constexpr std::array<std::uint8_t, UltimoTexto + 1> calculaAnchos() {
     std::array<std::uint8_t, UltimoTexto + 1> a{};
     for (const Tramo& t : kTramos)
         for (int n = t.desde; n <= t.hasta; ++n)
@@ -71,8 +70,7 @@ constexpr std::array<std::uint8_t, UltimoTexto + 1> calculaAnchos()
 
 constexpr auto kAnchos = calculaAnchos();
 
-constexpr int cuentaSlots()
-{
+constexpr int cuentaSlots() {
     int c = 0;
     for (std::size_t n = 1; n < kAnchos.size(); ++n)
         c += kAnchos[n] != 0 ? 1 : 0;
@@ -85,15 +83,13 @@ std::array<Cadena<75>, UltimoTexto + 1> TextosInterfaz{};
 
 } // namespace
 
-int AnchoTexto(int n)
-{
+int AnchoTexto(int n) {
     if (n < 1 || n > UltimoTexto)
         return 0;
     return kAnchos[static_cast<std::size_t>(n)];
 }
 
-void AsignaTextos()
-{
+void AsignaTextos() {
     for (int n = 1; n <= UltimoTexto; ++n) {
         const auto i = static_cast<std::size_t>(n);
         TextosInterfaz[i].vaciar();
@@ -103,15 +99,13 @@ void AsignaTextos()
     }
 }
 
-std::string_view Texto(int n)
-{
+std::string_view Texto(int n) {
     if (AnchoTexto(n) == 0)
         return {};
     return TextosInterfaz[static_cast<std::size_t>(n)].vista();
 }
 
-QString TextoQ(int n)
-{
+QString TextoQ(int n) {
     return plataforma::desde1252(Texto(n));
 }
 

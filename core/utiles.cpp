@@ -14,27 +14,23 @@
 
 namespace sendalia {
 
-std::string RellenaCadena(int n, char c)
-{
+std::string RellenaCadena(int n, char c) {
     constexpr int kMaximo = 80;
     if (n < 2)
         return {};
     return std::string(static_cast<std::size_t>(std::min(n - 1, kMaximo)), c);
 }
 
-std::string QuitaBlancosFinal(std::string_view texto)
-{
+std::string QuitaBlancosFinal(std::string_view texto) {
     const std::size_t fin = texto.find_last_not_of(' ');
     return fin == std::string_view::npos ? std::string() : std::string(texto.substr(0, fin + 1));
 }
 
-bool EsBlanco(std::string_view texto)
-{
+bool EsBlanco(std::string_view texto) {
     return texto.find_first_not_of(' ') == std::string_view::npos;
 }
 
-bool LeeNumero(std::string_view texto, int& valor)
-{
+bool LeeNumero(std::string_view texto, int& valor) {
     std::size_t i = 0;
     while (i < texto.size() && texto[i] == ' ')
         ++i;
@@ -58,8 +54,7 @@ bool LeeNumero(std::string_view texto, int& valor)
     return true;
 }
 
-void OrdenaConIndices(TablaLineas& tabla, std::span<int> indices, int n)
-{
+void OrdenaConIndices(TablaLineas& tabla, std::span<int> indices, int n) {
     if (indices.empty())
         return;
     const std::size_t tope = std::min(TablaLineas::capacidad, indices.size() - 1);
@@ -88,13 +83,13 @@ void OrdenaConIndices(TablaLineas& tabla, std::span<int> indices, int n)
             }
 }
 
-RelojesMHz RelojesSistema()
-{
+RelojesMHz RelojesSistema() {
     RelojesMHz r;
     r.milisegundos = [] {
         timespec ts{};
         clock_gettime(CLOCK_MONOTONIC, &ts);
-        const auto ms = static_cast<std::uint64_t>(ts.tv_sec) * 1000u + static_cast<std::uint64_t>(ts.tv_nsec) / 1000000u;
+        const auto ms = static_cast<std::uint64_t>(ts.tv_sec) * 1000u +
+                        static_cast<std::uint64_t>(ts.tv_nsec) / 1000000u;
         return static_cast<std::uint32_t>(ms);
     };
     r.contador = [] {
@@ -104,19 +99,18 @@ RelojesMHz RelojesSistema()
         // No time-stamp counter: nanoseconds, so the result reads 1000.
         timespec ts{};
         clock_gettime(CLOCK_MONOTONIC_RAW, &ts);
-        return static_cast<std::uint64_t>(ts.tv_sec) * 1000000000u + static_cast<std::uint64_t>(ts.tv_nsec);
+        return static_cast<std::uint64_t>(ts.tv_sec) * 1000000000u +
+               static_cast<std::uint64_t>(ts.tv_nsec);
 #endif
     };
     return r;
 }
 
-int MideMHz()
-{
+int MideMHz() {
     return MideMHz(RelojesSistema());
 }
 
-int MideMHz(const RelojesMHz& relojes)
-{
+int MideMHz(const RelojesMHz& relojes) {
     constexpr std::uint32_t kIntervalo = 1000; // ms
     const std::uint32_t t0 = relojes.milisegundos();
     while (relojes.milisegundos() == t0) {
@@ -130,8 +124,7 @@ int MideMHz(const RelojesMHz& relojes)
     return static_cast<int>((c1 - c0 + 500000u) / 1000000u);
 }
 
-void RellenaImagen(QPainter& lienzo, const QSize& area, const QImage& bitmap)
-{
+void RellenaImagen(QPainter& lienzo, const QSize& area, const QImage& bitmap) {
     if (bitmap.width() <= 0 || bitmap.height() <= 0)
         return;
     for (int y = 0; y < area.height(); y += bitmap.height())
@@ -139,14 +132,12 @@ void RellenaImagen(QPainter& lienzo, const QSize& area, const QImage& bitmap)
             lienzo.drawImage(x, y, bitmap);
 }
 
-void RellenaImagen(QPaintDevice& lienzo, const QImage& bitmap)
-{
+void RellenaImagen(QPaintDevice& lienzo, const QImage& bitmap) {
     QPainter p(&lienzo);
     RellenaImagen(p, QSize(lienzo.width(), lienzo.height()), bitmap);
 }
 
-void MosaicoPantalla(QImage& fondo, const QImage& bitmap)
-{
+void MosaicoPantalla(QImage& fondo, const QImage& bitmap) {
     constexpr int kAncho = 1024;
     constexpr int kAlto = 768;
     if (fondo.size() != QSize(kAncho, kAlto)) {

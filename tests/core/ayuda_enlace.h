@@ -11,8 +11,7 @@
 namespace prueba {
 
 // Lines joined with CR LF, the last one ended too.
-inline std::string lineas(std::initializer_list<std::string_view> ls)
-{
+inline std::string lineas(std::initializer_list<std::string_view> ls) {
     std::string s;
     for (std::string_view l : ls) {
         s += l;
@@ -21,14 +20,12 @@ inline std::string lineas(std::initializer_list<std::string_view> ls)
     return s;
 }
 
-inline std::string faltan(std::string_view nombre)
-{
+inline std::string faltan(std::string_view nombre) {
     return "Faltan ficheros (" + std::string(nombre) + "). Vuelva a instalar el programa";
 }
 
 // The recorded notices, as UTF-8 for readable assertions.
-inline std::vector<std::string> avisos()
-{
+inline std::vector<std::string> avisos() {
     std::vector<std::string> r;
     for (const auto& m : grabador().mensajes)
         r.push_back(m.texto.toStdString());

@@ -15,15 +15,13 @@ using namespace sendalia;
 namespace {
 
 // `texto` padded with blanks (or cut) to `n` characters.
-std::string campo(std::string_view texto, std::size_t n)
-{
+std::string campo(std::string_view texto, std::size_t n) {
     std::string s(texto.substr(0, std::min(n, texto.size())));
     s.resize(n, ' ');
     return s;
 }
 
-std::string dosCifras(int v)
-{
+std::string dosCifras(int v) {
     return (v < 10 ? "0" : "") + std::to_string(v);
 }
 
@@ -38,8 +36,7 @@ protected:
 
 class CargaDoblesTest : public EnlaceEspeciales {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         EnlaceEspeciales::SetUp();
         NombresDobles.fill({});
         CodigosDobles.fill(0);
@@ -49,8 +46,7 @@ protected:
     }
 };
 
-TEST_F(CargaDoblesTest, GroupsDetailsAndBadFields)
-{
+TEST_F(CargaDoblesTest, GroupsDetailsAndBadFields) {
     carpeta.escribir(QStringLiteral("dobles"), prueba::lineas({
                                                    "05Doble uno",
                                                    "   1012034",
@@ -78,12 +74,11 @@ TEST_F(CargaDoblesTest, GroupsDetailsAndBadFields)
     EXPECT_EQ(SegundaCarreraDobles[1][3], 0) << "\"0 2\" is not a number";
     EXPECT_EQ(CodigosDobles[2], 7);
     EXPECT_EQ(CifraDobles[2][0], 0);
-    EXPECT_EQ(prueba::avisos(),
-              (std::vector<std::string>{"ERROR en fichero de dobles", "ERROR en fichero de dobles"}));
+    EXPECT_EQ(prueba::avisos(), (std::vector<std::string>{"ERROR en fichero de dobles",
+                                                          "ERROR en fichero de dobles"}));
 }
 
-TEST_F(CargaDoblesTest, DataPastTheTablesIsIgnored)
-{
+TEST_F(CargaDoblesTest, DataPastTheTablesIsIgnored) {
     std::string contenido = prueba::lineas({"   1001002"}); // a detail before any group
     for (int g = 1; g <= 201; ++g) {
         contenido += prueba::lineas({dosCifras(g % 99 + 1) + "Grupo " + std::to_string(g)});
@@ -107,8 +102,7 @@ TEST_F(CargaDoblesTest, DataPastTheTablesIsIgnored)
 
 // --- Centre files -------------------------------------------------------
 
-TEST_F(EnlaceEspeciales, CentreLinesAndTheirTitleNumbers)
-{
+TEST_F(EnlaceEspeciales, CentreLinesAndTheirTitleNumbers) {
     const std::string base = "5" + campo("IES Uno de Lugar", 44) + "912345678" + " "; // 55 columns
     ASSERT_EQ(base.size(), 55u);
     carpeta.escribir(QStringLiteral("LU3"), prueba::lineas({
@@ -143,19 +137,18 @@ TEST_F(EnlaceEspeciales, CentreLinesAndTheirTitleNumbers)
 
 // --- "comarcas" and "comarcasm" -------------------------------------------
 
-std::string lineaComarca(int v)
-{
+std::string lineaComarca(int v) {
     return "4" + std::string(1, static_cast<char>('A' + v % 26)) + dosCifras(v) +
            campo("Comarca " + std::to_string(v), 22);
 }
 
-TEST_F(EnlaceEspeciales, ComarcasMapLinesAndBarcelonaAreas)
-{
+TEST_F(EnlaceEspeciales, ComarcasMapLinesAndBarcelonaAreas) {
     std::string contenido;
     for (int n = 1; n <= 41; ++n)
         contenido += prueba::lineas({lineaComarca(n == 3 ? 75 : 42 - n)}); // numbers in any order
     for (int n = 42; n <= 65; ++n)
-        contenido += prueba::lineas({"B" + std::to_string(n % 10) + campo("Area " + std::to_string(n), 40)});
+        contenido +=
+            prueba::lineas({"B" + std::to_string(n % 10) + campo("Area " + std::to_string(n), 40)});
     carpeta.escribir(QStringLiteral("comarcas"), contenido);
     NombresComarcas.fill({});
     int cuenta = 0;
@@ -170,8 +163,7 @@ TEST_F(EnlaceEspeciales, ComarcasMapLinesAndBarcelonaAreas)
     EXPECT_TRUE(prueba::grabador().mensajes.empty());
 }
 
-TEST_F(EnlaceEspeciales, ComarcasStopsAtTheFirstBadNumber)
-{
+TEST_F(EnlaceEspeciales, ComarcasStopsAtTheFirstBadNumber) {
     const struct {
         int lineas;
         int mala; // 0: none
@@ -194,14 +186,14 @@ TEST_F(EnlaceEspeciales, ComarcasStopsAtTheFirstBadNumber)
     }
 }
 
-TEST_F(EnlaceEspeciales, ComarcasMZonesTakeAtMostThreeLines)
-{
+TEST_F(EnlaceEspeciales, ComarcasMZonesTakeAtMostThreeLines) {
     const int zonas[] = {5, 5, 1, 5, 5, 99, 28};
     std::string contenido;
     int n = 0;
     for (int z : zonas) {
         ++n;
-        contenido += prueba::lineas({"M" + std::to_string(n) + dosCifras(z) + "Zona linea " + std::to_string(n)});
+        contenido += prueba::lineas(
+            {"M" + std::to_string(n) + dosCifras(z) + "Zona linea " + std::to_string(n)});
     }
     carpeta.escribir(QStringLiteral("comarcasm"), contenido);
     TernasZonas = {};
@@ -216,11 +208,11 @@ TEST_F(EnlaceEspeciales, ComarcasMZonesTakeAtMostThreeLines)
     EXPECT_EQ(TernasZonas[5], (std::array<int, 4>{0, 1, 2, 4}));
     EXPECT_EQ(TernasZonas[1], (std::array<int, 4>{0, 3, 0, 0}));
     EXPECT_EQ(TernasZonas[28], (std::array<int, 4>{0, 7, 0, 0}));
-    EXPECT_EQ(TernasZonas[2], (std::array<int, 4>{0, 8, 8, 8})) << "a zone without lines keeps its values";
+    EXPECT_EQ(TernasZonas[2], (std::array<int, 4>{0, 8, 8, 8}))
+        << "a zone without lines keeps its values";
 }
 
-TEST_F(EnlaceEspeciales, ComarcasMBadZoneShowsTheLinesAlreadyRead)
-{
+TEST_F(EnlaceEspeciales, ComarcasMBadZoneShowsTheLinesAlreadyRead) {
     std::string contenido;
     for (int n = 1; n <= 12; ++n)
         contenido += prueba::lineas({"M1" + (n == 10 ? std::string("  ") : dosCifras(n)) + "Zona"});
@@ -233,13 +225,14 @@ TEST_F(EnlaceEspeciales, ComarcasMBadZoneShowsTheLinesAlreadyRead)
 
 // --- "LUGAR" and "COMUINT" -------------------------------------------------
 
-TEST_F(EnlaceEspeciales, LugarAndComuIntSplitTheirColumns)
-{
+TEST_F(EnlaceEspeciales, LugarAndComuIntSplitTheirColumns) {
     const std::string web = "http://www.ejemplo.es/" + std::string(50, 'x');
     carpeta.escribir(QStringLiteral("LUGAR"),
-                     prueba::lineas({"07" + campo("Universidad de Uno", 35) + campo("http://uno.es", 100) + "resto",
+                     prueba::lineas({"07" + campo("Universidad de Uno", 35) +
+                                         campo("http://uno.es", 100) + "resto",
                                      "xx" + campo("Dos", 35) + web, "3 Corto"}));
-    carpeta.escribir(QStringLiteral("COMUINT"), prueba::lineas({campo("Andalucia", 14) + "http://a.es   ", "corto"}));
+    carpeta.escribir(QStringLiteral("COMUINT"),
+                     prueba::lineas({campo("Andalucia", 14) + "http://a.es   ", "corto"}));
     RegionLugar.fill(-1);
     int cuenta = 0;
     CargaLugar("LUGAR", cuenta);
@@ -266,26 +259,25 @@ TEST_F(EnlaceEspeciales, LugarAndComuIntSplitTheirColumns)
 
 // `bloques` blocks of `porBloque` lines: "T<b>" heading, then "<b>.<c>" cells,
 // the first cell beginning with the block's difficulty digit.
-std::string ficheroBloques(int bloques, int porBloque, int extra = 0)
-{
+std::string ficheroBloques(int bloques, int porBloque, int extra = 0) {
     std::string s;
     for (int b = 1; b <= bloques; ++b) {
         s += prueba::lineas({"T" + std::to_string(b)});
         for (int c = 1; c < porBloque; ++c)
-            s += prueba::lineas({(c == 1 ? std::to_string(b % 7 + 1) + " " : std::string()) + std::to_string(b) + "." +
-                                 std::to_string(c)});
+            s += prueba::lineas({(c == 1 ? std::to_string(b % 7 + 1) + " " : std::string()) +
+                                 std::to_string(b) + "." + std::to_string(c)});
     }
     for (int i = 0; i < extra; ++i)
         s += prueba::lineas({"sobra"});
     return s;
 }
 
-TEST_F(EnlaceEspeciales, BlockFilesFillEveryBlockOfTheirTables)
-{
+TEST_F(EnlaceEspeciales, BlockFilesFillEveryBlockOfTheirTables) {
     carpeta.escribir(QStringLiteral("asignacar"), ficheroBloques(200, 31, 40));
     CargaAsignaCar("asignacar");
     EXPECT_EQ(AsignaturasCarrera[1][1].texto(), campo("2 1.1", 50));
-    EXPECT_EQ(AsignaturasCarrera[162][30].texto(), campo("162.30", 50)) << "past line 5000 of the file";
+    EXPECT_EQ(AsignaturasCarrera[162][30].texto(), campo("162.30", 50))
+        << "past line 5000 of the file";
     EXPECT_EQ(AsignaturasCarrera[200][30].texto(), campo("200.30", 50));
     EXPECT_EQ(DificultadCarrera[1], 2);
     EXPECT_EQ(DificultadCarrera[200], 200 % 7 + 1);
@@ -300,7 +292,8 @@ TEST_F(EnlaceEspeciales, BlockFilesFillEveryBlockOfTheirTables)
     EXPECT_TRUE(AsignaturasCarreraN[300][15].empty());
 
     AsignaturasGM.vaciar();
-    carpeta.escribir(QStringLiteral("asignagm"), ficheroBloques(2, 26) + prueba::lineas({"T3", "3.1", "3.2"}));
+    carpeta.escribir(QStringLiteral("asignagm"),
+                     ficheroBloques(2, 26) + prueba::lineas({"T3", "3.1", "3.2"}));
     CargaAsignaturas("asignagm", AsignaturasGM);
     EXPECT_EQ(AsignaturasGM[2][25].texto(), campo("2.25", 50));
     EXPECT_EQ(AsignaturasGM[3][2].texto(), campo("3.2", 50));
@@ -313,8 +306,7 @@ TEST_F(EnlaceEspeciales, BlockFilesFillEveryBlockOfTheirTables)
     EXPECT_TRUE(prueba::grabador().mensajes.empty());
 }
 
-TEST_F(EnlaceEspeciales, DifficultyThatIsNotADigitIsZero)
-{
+TEST_F(EnlaceEspeciales, DifficultyThatIsNotADigitIsZero) {
     std::string contenido = prueba::lineas({"T1", "x"});
     for (int i = 2; i <= 30; ++i)
         contenido += prueba::lineas({"1"});
@@ -329,8 +321,7 @@ TEST_F(EnlaceEspeciales, DifficultyThatIsNotADigitIsZero)
 
 // --- "datFPL2" -------------------------------------------------------------
 
-std::string ficheroMatrices(int registros, std::size_t recorte = 0)
-{
+std::string ficheroMatrices(int registros, std::size_t recorte = 0) {
     std::string s;
     for (int r = 1; r <= registros; ++r)
         for (std::size_t t = 1; t <= MatrizCentros::filas; ++t)
@@ -344,13 +335,11 @@ std::string ficheroMatrices(int registros, std::size_t recorte = 0)
     return s;
 }
 
-quint16 valorMatriz(int r, std::size_t t, std::size_t c)
-{
+quint16 valorMatriz(int r, std::size_t t, std::size_t c) {
     return static_cast<quint16>(r * 10000 + t * 351 + c);
 }
 
-TEST_F(EnlaceEspeciales, DatFPL2ReadsFourMatricesLittleEndian)
-{
+TEST_F(EnlaceEspeciales, DatFPL2ReadsFourMatricesLittleEndian) {
     carpeta.escribir(QStringLiteral("datFPL2"), ficheroMatrices(4));
     CargaDatFPL2("datfpl2");
     for (int r = 1; r <= 4; ++r) {
@@ -360,8 +349,7 @@ TEST_F(EnlaceEspeciales, DatFPL2ReadsFourMatricesLittleEndian)
     EXPECT_TRUE(prueba::grabador().mensajes.empty());
 }
 
-TEST_F(EnlaceEspeciales, DatFPL2ShorterThanFourRecordsRaisesAfterReadingWhatIsThere)
-{
+TEST_F(EnlaceEspeciales, DatFPL2ShorterThanFourRecordsRaisesAfterReadingWhatIsThere) {
     CentrosFP2 = {};
     carpeta.escribir(QStringLiteral("datFPL2"), ficheroMatrices(4, 1));
     try {
@@ -377,8 +365,7 @@ TEST_F(EnlaceEspeciales, DatFPL2ShorterThanFourRecordsRaisesAfterReadingWhatIsTh
 
 // --- Place codes ------------------------------------------------------------
 
-TEST(Enlace, PlaceCodesAreTheSixtyFourFixedOnes)
-{
+TEST(Enlace, PlaceCodesAreTheSixtyFourFixedOnes) {
     CargaCodigos();
     EXPECT_EQ(TablaCodigos[1], "37");
     EXPECT_EQ(TablaCodigos[12], "1I");

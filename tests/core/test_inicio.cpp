@@ -16,13 +16,11 @@ namespace {
 
 // The integer of row x, position i: above 255 on purpose, so only its low
 // byte may reach the grids.
-qint32 valorPuntos(std::size_t x, std::size_t i)
-{
+qint32 valorPuntos(std::size_t x, std::size_t i) {
     return static_cast<qint32>(0x12340000 + (x * 7 + i * 13) % 0x10000);
 }
 
-std::string ficheroPuntos(std::size_t recorte = 0)
-{
+std::string ficheroPuntos(std::size_t recorte = 0) {
     std::string s;
     s.reserve(RegPuntos::bytesEnFichero);
     for (std::size_t x = 1; x <= RegPuntos::filas; ++x)
@@ -37,22 +35,19 @@ std::string ficheroPuntos(std::size_t recorte = 0)
 
 class Inicializacion : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         Terminar = false;
         EstableceModoFicheros(ModoApertura::LecturaEscritura);
         RejillaEspana = {};
         RejillaCataluna = {};
         RejillaMadrid = {};
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         Terminar = false;
         FaltanFicherosInicio = false;
         EstableceModoFicheros(ModoApertura::LecturaEscritura);
     }
-    void escribeLogo()
-    {
+    void escribeLogo() {
         QImage logo(3, 2, QImage::Format_RGB32);
         logo.fill(qRgb(1, 2, 3));
         ASSERT_TRUE(logo.save(carpeta.ruta(QStringLiteral("chica.bmp")), "BMP"));
@@ -60,8 +55,7 @@ protected:
     prueba::CarpetaTemporal carpeta;
 };
 
-TEST_F(Inicializacion, WithBothFilesTheGridsHoldTheLowBytes)
-{
+TEST_F(Inicializacion, WithBothFilesTheGridsHoldTheLowBytes) {
     escribeLogo();
     carpeta.escribir(QStringLiteral("puntos3"), ficheroPuntos());
     RegionMapa = 7;
@@ -83,11 +77,11 @@ TEST_F(Inicializacion, WithBothFilesTheGridsHoldTheLowBytes)
     EXPECT_EQ(RegionMapa, 1);
     EXPECT_TRUE(ModoEstatico);
     EXPECT_EQ(AnchoRotuloMapa, 115);
-    EXPECT_EQ(ModoFicheros(), ModoApertura::LecturaEscritura) << "probing a present file changes nothing";
+    EXPECT_EQ(ModoFicheros(), ModoApertura::LecturaEscritura)
+        << "probing a present file changes nothing";
 }
 
-TEST_F(Inicializacion, AMissingOrShortFileShowsTheStartMessage)
-{
+TEST_F(Inicializacion, AMissingOrShortFileShowsTheStartMessage) {
     const struct {
         const char* descripcion;
         bool logo;
@@ -109,7 +103,8 @@ TEST_F(Inicializacion, AMissingOrShortFileShowsTheStartMessage)
             otra.escribir(QStringLiteral("puntos3"), ficheroPuntos(c.recorte));
         Terminar = false;
         RepiteInicializaEnlace();
-        EXPECT_EQ(prueba::avisos(), std::vector<std::string>{"Faltan ficheros. Vuelva a instalar Sendalia"})
+        EXPECT_EQ(prueba::avisos(),
+                  std::vector<std::string>{"Faltan ficheros. Vuelva a instalar Sendalia"})
             << c.descripcion;
         EXPECT_TRUE(FaltanFicherosInicio) << c.descripcion;
         EXPECT_TRUE(Terminar) << c.descripcion;
@@ -118,8 +113,7 @@ TEST_F(Inicializacion, AMissingOrShortFileShowsTheStartMessage)
     }
 }
 
-TEST_F(Inicializacion, RunsOnceThroughTheProgramsEntry)
-{
+TEST_F(Inicializacion, RunsOnceThroughTheProgramsEntry) {
     InicializaEnlace(); // whatever it found, a second call must not run again
     prueba::grabador().vaciar();
     Terminar = false;
@@ -128,8 +122,7 @@ TEST_F(Inicializacion, RunsOnceThroughTheProgramsEntry)
     EXPECT_FALSE(Terminar);
 }
 
-TEST_F(Inicializacion, FixedValuesAndRegionRectangles)
-{
+TEST_F(Inicializacion, FixedValuesAndRegionRectangles) {
     EXPECT_EQ(AnchoLista, 60);
     EXPECT_EQ(AnchoLargo, 90);
     EXPECT_EQ(AnchoNombre, 45);
@@ -144,8 +137,7 @@ TEST_F(Inicializacion, FixedValuesAndRegionRectangles)
     EXPECT_FALSE(RectangulosRegion[1].contiene(131, 220));
 }
 
-TEST_F(Inicializacion, PuntosOpenedReadOnlyWhenTheProbeFailed)
-{
+TEST_F(Inicializacion, PuntosOpenedReadOnlyWhenTheProbeFailed) {
     carpeta.escribir(QStringLiteral("puntos3"), ficheroPuntos());
     EXPECT_TRUE(ExisteFichero("")) << "an empty name counts as present";
     EXPECT_EQ(ModoFicheros(), ModoApertura::LecturaEscritura);
@@ -153,12 +145,12 @@ TEST_F(Inicializacion, PuntosOpenedReadOnlyWhenTheProbeFailed)
     EXPECT_EQ(ModoFicheros(), ModoApertura::LecturaEscritura);
     EXPECT_FALSE(ExisteFichero("falta"));
     EXPECT_EQ(ModoFicheros(), ModoApertura::SoloLectura);
-    EXPECT_FALSE(QFileInfo::exists(carpeta.ruta(QStringLiteral("falta")))) << "a probe never creates";
+    EXPECT_FALSE(QFileInfo::exists(carpeta.ruta(QStringLiteral("falta"))))
+        << "a probe never creates";
     EXPECT_NO_THROW(CargaPuntos("puntos3"));
 }
 
-TEST_F(Inicializacion, ABinaryOpenNeverCreatesTheFile)
-{
+TEST_F(Inicializacion, ABinaryOpenNeverCreatesTheFile) {
     CargaDatFPL2("datFPL2");
     EXPECT_FALSE(QFileInfo::exists(carpeta.ruta(QStringLiteral("datFPL2"))));
     EXPECT_THROW(CargaPuntos("puntos3"), plataforma::ErrorES);
@@ -172,13 +164,13 @@ namespace {
 
 // A small but complete installation: every file the data layer reads, in
 // the order the start-up reads them, with no message and no abort.
-TEST_F(Inicializacion, LoadsACompleteFixtureInstallation)
-{
+TEST_F(Inicializacion, LoadsACompleteFixtureInstallation) {
     escribeLogo();
     carpeta.escribir(QStringLiteral("puntos3"), ficheroPuntos());
     carpeta.escribir(QStringLiteral("catVal/textos"), prueba::lineas({"Sortir", "S\xed"}));
     const std::string lista = prueba::lineas({"-Familia", "uno", "dos"});
-    for (const char* n : {"COMUNIDA", "CARRERA", "FP", "FP2", "CUESGM", "certifica", "certificaH", "familias"})
+    for (const char* n :
+         {"COMUNIDA", "CARRERA", "FP", "FP2", "CUESGM", "certifica", "certificaH", "familias"})
         carpeta.escribir(QString::fromLatin1(n), lista);
     carpeta.escribir(QStringLiteral("LUGAR"), prueba::lineas({"01Universidad uno"}));
     carpeta.escribir(QStringLiteral("COMUINT"), prueba::lineas({"Andalucia     http://a.es"}));
@@ -187,12 +179,14 @@ TEST_F(Inicializacion, LoadsACompleteFixtureInstallation)
     carpeta.escribir(QStringLiteral("dobles"), prueba::lineas({"01Doble", "   1001002"}));
     std::string comarcas;
     for (int n = 1; n <= 42; ++n)
-        comarcas += prueba::lineas({"4A" + std::string(n < 10 ? "0" : "") + std::to_string(n) + "Comarca"});
+        comarcas +=
+            prueba::lineas({"4A" + std::string(n < 10 ? "0" : "") + std::to_string(n) + "Comarca"});
     carpeta.escribir(QStringLiteral("comarcas"), comarcas);
     carpeta.escribir(QStringLiteral("comarcasm"), prueba::lineas({"M101Zona"}));
     for (const char* n : {"asignafp", "asignagm", "asignacar", "asignacarn", "asignaot"})
         carpeta.escribir(QString::fromLatin1(n), prueba::lineas({"Cabecera", "3 Materia"}));
-    carpeta.escribir(QStringLiteral("datFPL2"), std::string(4 * MatrizCentros::bytesEnFichero, '\0'));
+    carpeta.escribir(QStringLiteral("datFPL2"),
+                     std::string(4 * MatrizCentros::bytesEnFichero, '\0'));
 
     RepiteInicializaEnlace();
     UsaCarpetaIdioma = true;

@@ -21,8 +21,7 @@ struct CasoLista {
 
 class CargaListaCasos : public ::testing::TestWithParam<CasoLista> {};
 
-TEST_P(CargaListaCasos, padsAndCutsEachLineToTheWidth)
-{
+TEST_P(CargaListaCasos, padsAndCutsEachLineToTheWidth) {
     const CasoLista& c = GetParam();
     prueba::CarpetaTemporal carpeta;
     carpeta.escribir(QStringLiteral("lista"), c.contenido);
@@ -39,23 +38,28 @@ TEST_P(CargaListaCasos, padsAndCutsEachLineToTheWidth)
 
 INSTANTIATE_TEST_SUITE_P(
     Enlace, CargaListaCasos,
-    ::testing::Values(
-        CasoLista{"short line padded", prueba::lineas({"ab"}), 5, {"ab   "}},
-        CasoLista{"empty line is w-1 blanks", prueba::lineas({""}), 5, {"    "}},
-        CasoLista{"long line cut to w", prueba::lineas({"abcdefgh"}), 5, {"abcde"}},
-        CasoLista{"width above 60 fills the cell", prueba::lineas({"abc"}), 90,
-                  {"abc" + std::string(57, ' ')}},
-        CasoLista{"trailing blanks kept, 8-bit bytes kept", prueba::lineas({"\xe1\xf1 x  "}), 8,
-                  {"\xe1\xf1 x    "}},
-        CasoLista{"no file lines", "", 5, {}},
-        CasoLista{"last line without newline", "uno\r\ndos", 4, {"uno ", "dos "}},
-        CasoLista{"bare LF and lone CR inside a line", "a\nb\rc\r\n", 4, {"a   ", "b\rc "}},
-        CasoLista{"empty last line kept", "a\r\n\r\n", 2, {"a ", " "}},
-        CasoLista{"width 0 stores empty cells", prueba::lineas({"abc"}), 0, {""}}),
-    [](const ::testing::TestParamInfo<CasoLista>& info) { return "caso" + std::to_string(info.index); });
+    ::testing::Values(CasoLista{"short line padded", prueba::lineas({"ab"}), 5, {"ab   "}},
+                      CasoLista{"empty line is w-1 blanks", prueba::lineas({""}), 5, {"    "}},
+                      CasoLista{"long line cut to w", prueba::lineas({"abcdefgh"}), 5, {"abcde"}},
+                      CasoLista{"width above 60 fills the cell",
+                                prueba::lineas({"abc"}),
+                                90,
+                                {"abc" + std::string(57, ' ')}},
+                      CasoLista{"trailing blanks kept, 8-bit bytes kept",
+                                prueba::lineas({"\xe1\xf1 x  "}),
+                                8,
+                                {"\xe1\xf1 x    "}},
+                      CasoLista{"no file lines", "", 5, {}},
+                      CasoLista{"last line without newline", "uno\r\ndos", 4, {"uno ", "dos "}},
+                      CasoLista{
+                          "bare LF and lone CR inside a line", "a\nb\rc\r\n", 4, {"a   ", "b\rc "}},
+                      CasoLista{"empty last line kept", "a\r\n\r\n", 2, {"a ", " "}},
+                      CasoLista{"width 0 stores empty cells", prueba::lineas({"abc"}), 0, {""}}),
+    [](const ::testing::TestParamInfo<CasoLista>& info) {
+        return "caso" + std::to_string(info.index);
+    });
 
-TEST(Enlace, CargaListaKeepsAtMost1000Lines)
-{
+TEST(Enlace, CargaListaKeepsAtMost1000Lines) {
     prueba::CarpetaTemporal carpeta;
     std::string contenido;
     for (int i = 1; i <= 1005; ++i)
@@ -72,8 +76,7 @@ TEST(Enlace, CargaListaKeepsAtMost1000Lines)
     EXPECT_EQ(TablaCertificaH[250], "250");
 }
 
-TEST(Enlace, NamesAreResolvedWithoutRegardToCaseAndBackslash)
-{
+TEST(Enlace, NamesAreResolvedWithoutRegardToCaseAndBackslash) {
     prueba::CarpetaTemporal carpeta;
     carpeta.escribir(QStringLiteral("catVal/CARRERA"), prueba::lineas({"x"}));
     int cuenta = 0;
@@ -82,8 +85,7 @@ TEST(Enlace, NamesAreResolvedWithoutRegardToCaseAndBackslash)
     EXPECT_EQ(ListaTrabajo[0], "catval\\carrera");
 }
 
-TEST(Enlace, TheOtherLineLoadersStoreTheirOwnForms)
-{
+TEST(Enlace, TheOtherLineLoadersStoreTheirOwnForms) {
     prueba::CarpetaTemporal carpeta;
     const std::string l90 = std::string(88, 'a') + "bcde";
     carpeta.escribir(QStringLiteral("varias"), prueba::lineas({"ab", l90, "", "x  y   "}));
@@ -112,11 +114,10 @@ TEST(Enlace, TheOtherLineLoadersStoreTheirOwnForms)
     EXPECT_EQ(TablaTextos[4], "x  y") << "inner blanks stay, trailing ones go";
 }
 
-TEST(Enlace, CargaListaMarcadaTakesTheDashLinesWithTheirLineNumbers)
-{
+TEST(Enlace, CargaListaMarcadaTakesTheDashLinesWithTheirLineNumbers) {
     prueba::CarpetaTemporal carpeta;
-    carpeta.escribir(QStringLiteral("FP"), prueba::lineas({"-Familia uno", "titulo a", "titulo b", "-|Otra",
-                                                          "-", "x-no"}));
+    carpeta.escribir(QStringLiteral("FP"), prueba::lineas({"-Familia uno", "titulo a", "titulo b",
+                                                           "-|Otra", "-", "x-no"}));
     TablaFamiliasFP2.vaciar();
     TablaFamiliasFP2[0] = std::string_view("cabecera");
     NumerosLinea lineas{};
@@ -143,7 +144,8 @@ const CasoPrimera kPrimeraClase[] = {
     {"CUESGM", [](std::string_view n, int& c) { CargaLista75(n, ListaTrabajo75, c, 75); }},
     {"certificaH", [](std::string_view n, int& c) { CargaLista90(n, TablaCertificaH, c); }},
     {"familias", [](std::string_view n, int& c) { CargaListaDirecta(n, ListaTrabajo, c); }},
-    {"FP2", [](std::string_view n, int& c) {
+    {"FP2",
+     [](std::string_view n, int& c) {
          NumerosLinea l{};
          CargaListaMarcada(n, TablaFamiliasFP2, c, l, 60);
      }},
@@ -158,8 +160,7 @@ const CasoPrimera kPrimeraClase[] = {
     {"datFPL2", [](std::string_view n, int&) { CargaDatFPL2(n); }},
 };
 
-TEST(Enlace, FirstKindFailureShowsItsMessageSetsTerminarAndWritesNothing)
-{
+TEST(Enlace, FirstKindFailureShowsItsMessageSetsTerminarAndWritesNothing) {
     for (const CasoPrimera& caso : kPrimeraClase) {
         prueba::CarpetaTemporal carpeta;
         Terminar = false;
@@ -172,8 +173,7 @@ TEST(Enlace, FirstKindFailureShowsItsMessageSetsTerminarAndWritesNothing)
     Terminar = false;
 }
 
-TEST(Enlace, FirstKindFailureLeavesTheCountAtZeroAndTheTableAsItWas)
-{
+TEST(Enlace, FirstKindFailureLeavesTheCountAtZeroAndTheTableAsItWas) {
     prueba::CarpetaTemporal carpeta;
     carpeta.escribir(QStringLiteral("uno"), prueba::lineas({"a", "b", "c"}));
     int cuenta = 0;
@@ -186,13 +186,28 @@ TEST(Enlace, FirstKindFailureLeavesTheCountAtZeroAndTheTableAsItWas)
     Terminar = false;
 }
 
-TEST(Enlace, SecondKindFailureRaisesTheFileNotFoundError)
-{
+TEST(Enlace, SecondKindFailureRaisesTheFileNotFoundError) {
     const std::pair<const char*, std::function<void()>> casos[] = {
-        {"comarcas", [] { int c = 0; CargaComarcas("comarcas", c, 20); }},
-        {"comarcasm", [] { int c = 0; CargaComarcasM("comarcasm", c, 25); }},
-        {"LUGAR", [] { int c = 0; CargaLugar("LUGAR", c); }},
-        {"COMUINT", [] { int c = 0; CargaComuInt("COMUINT", c); }},
+        {"comarcas",
+         [] {
+             int c = 0;
+             CargaComarcas("comarcas", c, 20);
+         }},
+        {"comarcasm",
+         [] {
+             int c = 0;
+             CargaComarcasM("comarcasm", c, 25);
+         }},
+        {"LUGAR",
+         [] {
+             int c = 0;
+             CargaLugar("LUGAR", c);
+         }},
+        {"COMUINT",
+         [] {
+             int c = 0;
+             CargaComuInt("COMUINT", c);
+         }},
         {"puntos3", [] { CargaPuntos("puntos3"); }},
     };
     for (const auto& [nombre, cargar] : casos) {

@@ -13,8 +13,7 @@ namespace {
 
 // --- Text conHueco ------------------------------------------------------------
 
-TEST(Enlace, SlotWidthsCoverEveryEntryButTheGap)
-{
+TEST(Enlace, SlotWidthsCoverEveryEntryButTheGap) {
     int conHueco = 0;
     for (int n = 1; n <= UltimoTexto; ++n) {
         const int w = AnchoTexto(n);
@@ -36,13 +35,13 @@ TEST(Enlace, SlotWidthsCoverEveryEntryButTheGap)
     EXPECT_EQ(AnchoTexto(750), 0);
 }
 
-TEST(Enlace, AsignaTextosCutsEachEntryToItsSlot)
-{
+TEST(Enlace, AsignaTextosCutsEachEntryToItsSlot) {
     prueba::CarpetaTemporal carpeta;
     std::vector<std::string> lineas(749);
     for (int n = 1; n <= 749; ++n)
         lineas[n - 1] = "T" + std::to_string(n) + std::string(80, 'x');
-    lineas[0] = std::string(70, 'a') + std::string(10, ' '); // 80 characters, 10 of them trailing blanks
+    lineas[0] =
+        std::string(70, 'a') + std::string(10, ' '); // 80 characters, 10 of them trailing blanks
     lineas[187] = "S\xed, claro";
     lineas[669] = "\xd1o";
     lineas[341] = "no se usa";
@@ -68,8 +67,7 @@ TEST(Enlace, AsignaTextosCutsEachEntryToItsSlot)
 
 // --- Text helpers ------------------------------------------------------------
 
-TEST(Enlace, TextHelpers)
-{
+TEST(Enlace, TextHelpers) {
     EXPECT_EQ(RellenaCadena(1, 'x'), "");
     EXPECT_EQ(RellenaCadena(0, 'x'), "");
     EXPECT_EQ(RellenaCadena(-5, 'x'), "");
@@ -87,16 +85,16 @@ TEST(Enlace, TextHelpers)
     EXPECT_FALSE(EsBlanco("  a"));
 }
 
-TEST(Enlace, WhatCountsAsANumber)
-{
+TEST(Enlace, WhatCountsAsANumber) {
     const struct {
         const char* texto;
         bool numero;
         int valor;
     } casos[] = {
-        {"05", true, 5},    {" 5", true, 5},    {"-3", true, -3},  {"+7", true, 7}, {"123", true, 123},
-        {"5 ", false, 0},   {"", false, 0},     {"  ", false, 0},  {"5a", false, 0}, {"-", false, 0},
-        {"0x", false, 0},   {"\t5", false, 0},  {"99999999999", false, 0},
+        {"05", true, 5},           {" 5", true, 5},  {"-3", true, -3}, {"+7", true, 7},
+        {"123", true, 123},        {"5 ", false, 0}, {"", false, 0},   {"  ", false, 0},
+        {"5a", false, 0},          {"-", false, 0},  {"0x", false, 0}, {"\t5", false, 0},
+        {"99999999999", false, 0},
     };
     for (const auto& c : casos) {
         int v = -99;
@@ -108,15 +106,16 @@ TEST(Enlace, WhatCountsAsANumber)
     }
 }
 
-TEST(Enlace, OrdenaConIndicesIsStableByBytesAndRecordsThePermutation)
-{
+TEST(Enlace, OrdenaConIndicesIsStableByBytesAndRecordsThePermutation) {
     const struct {
         std::vector<std::string> antes;
         std::vector<std::string> despues;
         std::vector<int> indices;
     } casos[] = {
         {{"B", "A", "B"}, {"A", "B", "B"}, {2, 1, 3}},
-        {{"ab", "a", "\xe1", "b"}, {"a", "ab", "b", "\xe1"}, {2, 1, 4, 3}}, // 8-bit bytes sort after ASCII
+        {{"ab", "a", "\xe1", "b"},
+         {"a", "ab", "b", "\xe1"},
+         {2, 1, 4, 3}}, // 8-bit bytes sort after ASCII
         {{"x"}, {"x"}, {1}},
     };
     for (const auto& c : casos) {
@@ -134,8 +133,7 @@ TEST(Enlace, OrdenaConIndicesIsStableByBytesAndRecordsThePermutation)
     }
 }
 
-TEST(Enlace, OrdenaConIndicesStaysInsideItsArrays)
-{
+TEST(Enlace, OrdenaConIndicesStaysInsideItsArrays) {
     ListaTrabajo.vaciar();
     ListaTrabajo[1] = std::string_view("c");
     ListaTrabajo[2] = std::string_view("b");
@@ -159,8 +157,7 @@ struct RelojFalso {
     std::uint32_t paso;
     std::uint64_t mhz;
     int lecturas = 0;
-    RelojesMHz relojes()
-    {
+    RelojesMHz relojes() {
         return {[this] {
                     ++lecturas;
                     const auto v = static_cast<std::uint32_t>(ms);
@@ -171,8 +168,7 @@ struct RelojFalso {
     }
 };
 
-TEST(Enlace, MideMHzWaitsAFullSecondEvenAcrossTheTickWrap)
-{
+TEST(Enlace, MideMHzWaitsAFullSecondEvenAcrossTheTickWrap) {
     const struct {
         std::uint64_t inicio;
         std::uint32_t paso;
@@ -195,8 +191,7 @@ TEST(Enlace, MideMHzWaitsAFullSecondEvenAcrossTheTickWrap)
 
 // --- Tiling ------------------------------------------------------------------
 
-TEST(Enlace, RellenaImagenTilesAndClipsAtTheEdges)
-{
+TEST(Enlace, RellenaImagenTilesAndClipsAtTheEdges) {
     QImage tesela(4, 3, QImage::Format_RGB32);
     tesela.fill(Qt::blue);
     tesela.setPixel(0, 0, qRgb(255, 0, 0));
@@ -215,8 +210,7 @@ TEST(Enlace, RellenaImagenTilesAndClipsAtTheEdges)
     EXPECT_EQ(intacto.pixel(2, 2), qRgb(255, 255, 255));
 }
 
-TEST(Enlace, MosaicoPantallaMakesTheBackground1024x768)
-{
+TEST(Enlace, MosaicoPantallaMakesTheBackground1024x768) {
     QImage tesela(100, 100, QImage::Format_RGB32);
     tesela.fill(Qt::green);
     QImage fondo(10, 10, QImage::Format_RGB32);
