@@ -280,6 +280,15 @@ QImage pared(const Paleta& t) {
     muro(p, t, QRectF(0, 0, img.width(), img.height()), 404);
     // Skirting where wall meets floor.
     p.fillRect(QRectF(0, img.height() - 10, img.width(), 10), t.mortero.darker(120));
+    // The archway of the passage (where a door stands, the door covers it).
+    const QRectF arcada(m::PasoMuro.first + 6, 14, m::PasoMuro.second - m::PasoMuro.first - 12,
+                        img.height() - 14);
+    QLinearGradient fondo(arcada.topLeft(), arcada.bottomLeft());
+    fondo.setColorAt(0, QColor(20, 16, 14));
+    fondo.setColorAt(1, t.suelo2.darker(160));
+    p.setPen(QPen(t.mortero.darker(130), 8));
+    p.setBrush(fondo);
+    p.drawPath(arco(arcada));
     p.end();
     return opaco(img);
 }
@@ -410,8 +419,20 @@ QImage paredUp(const Paleta& t) {
     sombra.setColorAt(0, QColor(0, 0, 0, 0));
     sombra.setColorAt(1, QColor(0, 0, 0, 120));
     p.fillRect(QRectF(0, h - 12, w, 12), sombra);
+    // The gap over the passage, with its jambs: the figure stays in sight
+    // while it walks through.
+    const double x0 = m::PasoMuro.first, x1 = m::PasoMuro.second;
+    p.setPen(Qt::NoPen);
+    for (double x : {x0 - 8, x1}) {
+        QLinearGradient jamba(x, 0, x + 8, 0);
+        jamba.setColorAt(0, t.mortero.darker(110));
+        jamba.setColorAt(1, t.mortero.darker(160));
+        p.fillRect(QRectF(x, 0, 8, h), jamba);
+    }
+    p.setCompositionMode(QPainter::CompositionMode_Clear);
+    p.fillRect(QRectF(x0, 0, x1 - x0, h), Qt::transparent);
     p.end();
-    return opaco(img);
+    return aplanar(img);
 }
 
 // ---------------------------------------------------------------- doors
@@ -841,7 +862,7 @@ void generarTemas(gen::Instalacion& inst) {
         l.anadir(QStringLiteral("paredEx"), paredEx(t), 0, 0, false);
         l.anadir(QStringLiteral("lateral1"), lateral(t, false), 0, 0, false);
         l.anadir(QStringLiteral("lateral2"), lateral(t, true), 0, 0, false);
-        l.anadir(QStringLiteral("paredUp"), paredUp(t), 0, 0, false);
+        l.anadir(QStringLiteral("paredUp"), paredUp(t));
         l.anadir(QStringLiteral("pared"), pared(t), 0, 0, false);
         l.anadir(QStringLiteral("puertab"), puerta(t, false));
         l.anadir(QStringLiteral("puer3"), puerta(t, true));

@@ -1,0 +1,44 @@
+#pragma once
+// Entry names: from the stored bytes to text, and from text to a path that
+// stays inside the base folder.
+//
+// Stored bytes are read in the OEM code page 850 (the DOS western page the
+// archives of this suite were made with) or, with OEM names off, in
+// Windows-1252; a name flagged UTF-8 (general-purpose bit 11) is UTF-8. The
+// extra fields can replace the name: "NU" with a "NUCX" block (UTF-16LE) and
+// Info-ZIP's Unicode path field 0x7075 (UTF-8, valid only while its CRC-32
+// matches the stored name bytes).
+//
+// Examples: bytes "a\xA4o.txt", OEM on -> "año.txt"; OEM off -> "a¤o.txt";
+// flag bit 11 and bytes "a\xC3\xB1o" -> "año".
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+namespace zf::nombres {
+
+// One CP850 byte as text.
+QChar desde850(unsigned char b);
+
+// The stored name bytes as text: up to the first zero byte, in UTF-8 when
+// `utf8`, else CP850 (`oem`) or Windows-1252.
+QString decodificar(const QByteArray& bytes, bool utf8, bool oem);
+
+// "NU" extra field data: "NUCX", a 32-bit count n, n UTF-16LE units. The
+// count is cut to the units present in the field.
+std::optional<QString> campoNUCX(const QByteArray& datos);
+
+// 0x7075 extra field data: version 1, CRC-32 of `nombreOriginal`, UTF-8 name.
+std::optional<QString> campoUnicodeInfoZip(const QByteArray& datos, const QByteArray& nombreOriginal);
+
+// The folder components of a name that may be created below the base folder
+// ("/" or "\" separators; empty and "." components dropped), or nullopt when
+// the name is absolute, has a drive letter or UNC prefix, a ".." component,
+// or a control character. The last component is the file name (empty for a
+// folder entry's trailing separator).
+std::optional<QStringList> componentesSeguros(const QString& nombre);
+
+} // namespace zf::nombres
