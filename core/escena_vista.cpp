@@ -4,6 +4,7 @@
 #include "core/escenario.h"
 #include "platform/codigo1252.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
@@ -42,6 +43,11 @@ QPoint VistaEscena::raton() const {
 }
 
 void VistaEscena::fotograma() {
+    // While a modal question is open (the exit question asked by Esc keeps
+    // the frame timer running) the scene waits: the figure cannot walk into
+    // a zone and ask again.
+    if (QApplication::activeModalWidget())
+        return;
     if (escena_)
         escena_->fotograma(superficie_, raton());
 }

@@ -971,6 +971,10 @@ void Tform0::changeEvent(QEvent* e)
 
 bool Tform0::FormCloseQuery()
 {
+    // Esc, the scene's exit icon and its exit zone can all ask while the
+    // frames run: never two questions at once.
+    if (preguntando_)
+        return false;
     preguntando_ = true;
     bool si = true;
     if (TForm4* f = Form4())

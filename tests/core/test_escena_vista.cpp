@@ -9,6 +9,7 @@
 #include "tests/testutil.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
@@ -45,7 +46,17 @@ TEST(VistaEscena, ClickDoubleClickAndWheelReachTheScene) {
     EXPECT_EQ(e.motor().cantidad(), anillos); // its second release is no click
 
     v.fotograma();
-    EXPECT_GT(e.fotogramasDesdeInicio(), 0);
+    EXPECT_EQ(e.fotogramasDesdeInicio(), 1);
+    {
+        // A modal question open: no frame.
+        QDialog pregunta;
+        pregunta.setModal(true);
+        pregunta.show();
+        v.fotograma();
+        EXPECT_EQ(e.fotogramasDesdeInicio(), 1);
+    }
+    v.fotograma();
+    EXPECT_EQ(e.fotogramasDesdeInicio(), 2);
     v.detener();
     EXPECT_FALSE(v.temporizador().activo());
     EXPECT_FALSE(v.isVisible());
