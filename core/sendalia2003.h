@@ -170,5 +170,6 @@ private:
     QImage fondoFigura_;
     QImage fondoPuerta_;
     bool preguntando_ = false;
+    bool preguntaAbierta_ = false; // the exit question is on the screen
     bool saliendo_ = false;
 };
