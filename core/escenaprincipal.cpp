@@ -9,6 +9,8 @@
 #include "core/sendalia2003.h"
 #include "core/tema.h"
 
+#include <QLabel>
+#include <QPixmap>
 #include <QPointer>
 #include <stdexcept>
 
@@ -50,6 +52,7 @@ public:
         fondo_ = QImage(1024, 768, QImage::Format_RGB32);
         fondo_.fill(Qt::black);
         sendalia::MosaicoPantalla(fondo_, sendalia::BitmapParte);
+        f_.ImageTodo->setPixmap(QPixmap::fromImage(fondo_));
         reproductor_ = dx::crearReproductorSistema();
     }
 
