@@ -347,7 +347,7 @@ void TZFBaseArchiver::ReadCentralDirectory()
             if (it.header.signature != kFirmaCentral)
                 throw Danado {};
             const QByteArray crudo = lector.leerBytes(it.header.nameLength);
-            QString nombre = nombres::decodificar(crudo, (it.header.flags & 0x0800) != 0, Options.OEMFileNames);
+            QString nombre = nombres::nombreEntrada(crudo, it.header.flags, it.header.versionMadeBy, Options.OEMFileNames);
             const QByteArray extra = lector.leerBytes(it.header.extraLength);
             std::optional<QString> nombreNU;
             std::optional<QString> nombreUnicode;
@@ -512,7 +512,7 @@ void TZFBaseArchiver::RebuildFromLocalHeaders()
                 QString nombre;
                 QByteArray crudo(largoNombre, Qt::Uninitialized);
                 if (e.leerEn(Q + kCabeceraLocal, crudo.data(), largoNombre))
-                    nombre = nombres::decodificar(crudo, (c.flags & 0x0800) != 0, Options.OEMFileNames);
+                    nombre = nombres::nombreEntrada(crudo, c.flags, c.versionMadeBy, Options.OEMFileNames);
                 if (c.flags & 8) {
                     if (!(ultimoDesde >= 0 && ultimoDesde <= Q && (ultimoDescriptor < 0 || ultimoDescriptor >= Q))) {
                         ultimoDescriptor = buscarFirma(e, Q, kFirmaDescriptor, 0, bufDescriptor);
