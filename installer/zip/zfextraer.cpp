@@ -683,10 +683,14 @@ bool TZFBaseArchiver::InflateItem(const TDirItem& it, int64_t inicioDatos, int64
         comprimido -= kCabeceraCifrado;
     }
 
-    if (e.entrada.size() != static_cast<size_t>(kPieza + 2))
-        e.entrada.resize(static_cast<size_t>(kPieza + 2));
-    if (e.salida.size() != kSalida)
-        e.salida.resize(kSalida);
+    // Buffers as large as the entry needs, at most one piece and the fixed
+    // output size; kept for the next entries of the operation.
+    const size_t tamEntrada = static_cast<size_t>(std::min<int64_t>(kPieza, comprimido)) + 2;
+    if (e.entrada.size() < tamEntrada)
+        e.entrada.resize(tamEntrada);
+    const size_t tamSalida = static_cast<size_t>(std::clamp<uint64_t>(declarado + 1, 4096, kSalida));
+    if (e.salida.size() < tamSalida)
+        e.salida.resize(tamSalida);
     const bool deflate = it.header.method == 8;
     z_stream z {};
     if (deflate && inflateInit2(&z, -MAX_WBITS) != Z_OK)
@@ -745,11 +749,11 @@ bool TZFBaseArchiver::InflateItem(const TDirItem& it, int64_t inicioDatos, int64
             // holds back is left behind at the end of the piece.
             do {
                 z.next_out = reinterpret_cast<Bytef*>(e.salida.data());
-                z.avail_out = static_cast<uInt>(kSalida);
+                z.avail_out = static_cast<uInt>(tamSalida);
                 const int r = inflate(&z, Z_NO_FLUSH);
                 if (r == Z_NEED_DICT || (r < 0 && r != Z_BUF_ERROR))
                     return false;
-                const int64_t producido = static_cast<int64_t>(kSalida - z.avail_out);
+                const int64_t producido = static_cast<int64_t>(tamSalida - z.avail_out);
                 if (producido > 0 && !emitir(e.salida.data(), producido))
                     return false;
                 if (r == Z_STREAM_END) {
