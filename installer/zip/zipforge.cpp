@@ -86,8 +86,18 @@ QString parteNombre(const QString& ruta)
 
 TZFBaseArchiver::Estado::~Estado()
 {
+    cerrarBase();
     if (fd >= 0)
         ::close(fd);
+}
+
+void TZFBaseArchiver::Estado::cerrarBase()
+{
+    if (baseFd >= 0)
+        ::close(baseFd);
+    baseFd = -1;
+    baseAbierta.clear();
+    extraible.clear();
 }
 
 bool TZFBaseArchiver::Estado::leerEn(int64_t pos, void* dst, int64_t n) const
