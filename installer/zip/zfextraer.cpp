@@ -33,7 +33,7 @@ std::recursive_mutex& candadoProceso()
 // Compressed data is read in pieces of at most this size.
 constexpr int64_t kPieza = 0x100000;
 // Inflate writes through a fixed buffer of this size, whatever the entry.
-constexpr size_t kSalida = 1024 * 1024;
+constexpr size_t kSalida = 256 * 1024;
 constexpr int64_t kPiezaMinima = 512;
 constexpr int kCabeceraCifrado = 12;
 constexpr int kCabeceraLocal = 30;

@@ -322,3 +322,31 @@ TEST_F(Apertura, installerExecutableWithoutArchive_opensEmptyOrFails)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Apertura, createMode_writesAnEmptyArchiveOnClose)
+{
+    zip.FileName = tmp.filePath(QStringLiteral("nuevo.zip"));
+    zip.OpenArchiveFile(zf::fmCreate);
+    EXPECT_EQ(zip.Count(), 0);
+    zip.CloseArchiveFile();
+    EXPECT_EQ(leer(zip.FileName), QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'));
+    zip.OpenArchiveFile(zf::fmOpenRead);
+    EXPECT_EQ(zip.Count(), 0);
+    EXPECT_FALSE(zip.Rebuilt());
+}
+
+TEST_F(Apertura, compressionModeAbove9_raisesError5)
+{
+    try {
+        zip.setCompressionMode(10);
+        FAIL();
+    } catch (const zf::EZFException& e) {
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Archiver: Invalid compression mode. Mode must be in [0-9] range - Native error: 00005"));
+    }
+    EXPECT_EQ(zip.CurrentVersion(), QStringLiteral("3.02 "));
+}
+
+} // namespace

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Benchmark: extracts one large archive (about 180 MB of mixed text and
 # binary files, about 60 MB compressed) with our reader, bsdtar and unzip,
-# and prints the best wall time of three runs and the peak memory of each.
+# and prints the best and the median wall time of five runs and the peak
+# memory of each. The machine's other load shows in the spread.
 # comparar.sh <zip_extraer program> [work folder]
 set -e
 programa=$(realpath "$1")
@@ -47,17 +48,17 @@ du -sh "$trabajo/datos" "$archivo"
 medir() {
     nombre=$1
     shift
-    mejor=""
-    for i in 1 2 3; do
+    : > "$trabajo/tiempos"
+    for i in 1 2 3 4 5; do
         rm -rf "$trabajo/salida"
         mkdir -p "$trabajo/salida"
         sync
         /usr/bin/time -f "%e %M" -o "$trabajo/tiempo" "$@" >/dev/null 2>&1 || true
-        t=$(cut -d' ' -f1 "$trabajo/tiempo")
-        m=$(cut -d' ' -f2 "$trabajo/tiempo")
-        if [ -z "$mejor" ] || [ "$(echo "$t < $mejor" | bc)" = 1 ]; then mejor=$t; memoria=$m; fi
+        cat "$trabajo/tiempo" >> "$trabajo/tiempos"
     done
-    printf '%-12s %6s s   peak %6s KiB\n' "$nombre" "$mejor" "$memoria"
+    sort -n "$trabajo/tiempos" | awk -v n="$nombre" '
+        { t[NR] = $1; if ($2 > m) m = $2 }
+        END { printf "%-12s best %5.2f s   median %5.2f s   peak %6d KiB\n", n, t[1], t[3], m }'
 }
 medir "zip_extraer" "$programa" "$archivo" "$trabajo/salida"
 diff -r "$trabajo/datos" "$trabajo/salida" >/dev/null && echo "zip_extraer: identical to the source files"
