@@ -313,7 +313,7 @@ void TZFBaseArchiver::ReadCentralDirectory()
             const int64_t candidatos[] = {P - kFin64, static_cast<int64_t>(std::min<uint64_t>(le64(loc + 8), INT64_MAX))};
             int64_t en = -1;
             for (const int64_t c : candidatos) {
-                if (c >= 0 && c + kFin64 <= P && e.leerEn(c, r64, kFin64) && le32(r64) == kFirmaFin64) {
+                if (c >= 0 && c <= P - kFin64 && e.leerEn(c, r64, kFin64) && le32(r64) == kFirmaFin64) {
                     en = c;
                     break;
                 }

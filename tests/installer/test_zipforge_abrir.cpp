@@ -224,6 +224,11 @@ TEST_F(Apertura, zip64EndRecords_foundAlsoBehindAProgram)
     zip.CloseArchiveFile();
     EXPECT_EQ(errorAlAbrir(conZip64(construir(kDos), 0, false)),
               QStringLiteral("Cannot find Zip64 directory end record - Native error: 00040"));
+    // A locator pointing at the end of the 64-bit range.
+    QByteArray lejos = conZip64(construir(kDos), 0, false);
+    for (int k = 0; k < 8; ++k)
+        lejos[lejos.size() - 22 - 20 + 8 + k] = static_cast<char>(k == 7 ? 0x7F : 0xFF);
+    EXPECT_EQ(errorAlAbrir(lejos), QStringLiteral("Cannot find Zip64 directory end record - Native error: 00040"));
 }
 
 TEST_F(Apertura, zip64ExtraField_givesSizesAndOffset)
