@@ -197,7 +197,10 @@ void MotorSprites::vaciar() {
     sprites_.clear();
     orden_.clear();
     desordenado_ = true;
-    todos.clear();
+    // Newest first: a sprite made by another (a bullet by its ship) goes
+    // before its maker, so a destructor that tells the maker finds it.
+    while (!todos.empty())
+        todos.pop_back();
 }
 
 bool MotorSprites::chocan(const Sprite& a, const Sprite& b) {

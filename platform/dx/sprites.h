@@ -151,7 +151,7 @@ public:
     void limpiarMuertos();
     // Draws the visible sprites in Z order (see the rule above).
     void dibujar(QPainter& p);
-    // Removes every sprite.
+    // Removes every sprite, the newest first.
     void vaciar();
 
     int cantidad() const { return static_cast<int>(sprites_.size()); }

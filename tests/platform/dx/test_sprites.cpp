@@ -74,6 +74,23 @@ TEST(MotorSprites, DeadSpritesSkipDrawingAndLeaveAfterCleanUp) {
     EXPECT_EQ(m.cantidad(), 1);
 }
 
+TEST(MotorSprites, EmptyingDestroysTheNewestFirst) {
+    struct Anotado final : dx::Sprite {
+        Anotado(dx::MotorSprites& m, std::vector<int>* log, int id)
+            : dx::Sprite(m), log_(log), id_(id) {}
+        ~Anotado() override { log_->push_back(id_); }
+        std::vector<int>* log_;
+        int id_;
+    };
+    std::vector<int> log;
+    dx::MotorSprites m(10, 10);
+    for (int id = 1; id <= 3; ++id)
+        m.crear<Anotado>(&log, id);
+    m.vaciar();
+    EXPECT_EQ(log, (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ(m.cantidad(), 0);
+}
+
 TEST(MotorSprites, SpriteCreatedDuringMoveFirstMovesNextFrame) {
     struct Padre final : dx::Sprite {
         Padre(dx::MotorSprites& m, std::vector<int>* log) : dx::Sprite(m), log_(log) {}
