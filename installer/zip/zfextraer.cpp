@@ -198,7 +198,7 @@ bool TZFBaseArchiver::MatchNameMask(const QString& Name, const QString& Mask)
     if (name.endsWith(u'.'))
         name.chop(1);
     if (mask == QStringLiteral("*"))
-        return !acabaEnPunto || !name.contains(u'.');
+        return !acabaEnPunto || !parteNombre(name).contains(u'.');
     // Wildcard comparison with one star remembered: a star before more mask
     // cannot take the whole rest of the name, a star that ends the mask
     // takes anything.

@@ -4,6 +4,7 @@
 #include "installer/zip/zipforge.h"
 #include "zipprueba.h"
 
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -77,7 +78,14 @@ TEST_F(Extraccion, storedDeflateFoldersAndSubfolders_writtenInsideBase)
     QByteArray grande(3 * 1024 * 1024 + 17, Qt::Uninitialized);
     for (qsizetype i = 0; i < grande.size(); ++i)
         grande[i] = static_cast<char>((i * 7919) >> 3);
+    // Half random, half repeated: a deflate stream of several 1 MB pieces
+    // whose pieces end with output still held inside zlib.
+    QByteArray mezcla(5 * 1024 * 1024, Qt::Uninitialized);
+    QRandomGenerator g(42);
+    for (qsizetype i = 0; i < mezcla.size(); ++i)
+        mezcla[i] = (i / 4096) % 2 ? static_cast<char>(g.bounded(256)) : static_cast<char>('a' + (i / 8192) % 26);
     const auto r = extraer(construir({
+        {.nombre = "mezcla.bin", .datos = mezcla, .metodo = 8},
         {.nombre = "carpeta/", .datos = {}, .metodo = 0, .atributos = 0x10},
         {.nombre = "carpeta/texto.txt", .datos = "hola\r\nmundo\r\n", .metodo = 8},
         {.nombre = "grande.bin", .datos = grande, .metodo = 0},
@@ -85,7 +93,7 @@ TEST_F(Extraccion, storedDeflateFoldersAndSubfolders_writtenInsideBase)
         {.nombre = "comprimido.bin", .datos = grande, .metodo = 8},
     }));
     EXPECT_TRUE(r.ok());
-    EXPECT_EQ(r.processed, 5);
+    EXPECT_EQ(r.processed, 6);
     EXPECT_TRUE(fallos.empty());
     const auto t = arbol(base());
     const std::map<QString, QByteArray> esperado = {
@@ -96,6 +104,7 @@ TEST_F(Extraccion, storedDeflateFoldersAndSubfolders_writtenInsideBase)
         {QStringLiteral("otra/sub/"), {}},
         {QStringLiteral("otra/sub/vacio"), {}},
         {QStringLiteral("comprimido.bin"), grande},
+        {QStringLiteral("mezcla.bin"), mezcla},
     };
     EXPECT_EQ(t, esperado);
 }
