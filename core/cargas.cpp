@@ -1,0 +1,516 @@
+// The loaders of the data files.
+//
+// Line files are 8-bit text (Windows-1252) without extension, one record per
+// line: split at LF, one CR before it dropped, a last line without a newline
+// kept; nothing else is changed. Line n is record n. Columns are byte
+// positions from 1; a column range that runs past the end of a line is cut
+// to what the line holds.
+//
+// Capacities: every table has a fixed size. Lines, groups, details and
+// numbers that would land outside their table are ignored; counts never
+// exceed the table they describe.
+
+#include "core/enlace.h"
+
+#include "platform/codigo1252.h"
+#include "platform/errores.h"
+#include "platform/ficheros.h"
+#include "platform/mensajes.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+#include <algorithm>
+
+namespace sendalia {
+
+namespace {
+
+ModoApertura modoFicheros = ModoApertura::LecturaEscritura;
+
+QString nombreQ(std::string_view nombre) {
+    return plataforma::desde1252(nombre);
+}
+
+// The first kind of failure: a notice, and start-up ends at its next test.
+void faltaFichero(std::string_view nombre) {
+    plataforma::mostrarMensaje(QStringLiteral("Faltan ficheros (") + nombreQ(nombre) +
+                               QStringLiteral("). Vuelva a instalar el programa"));
+    Terminar = true;
+}
+
+// The second kind: the class library's input/output error.
+[[noreturn]] void errorApertura(std::string_view nombre) {
+    const bool existe = QFileInfo::exists(plataforma::resolverRuta(nombre));
+    throw plataforma::ErrorES(existe ? plataforma::ErrorES::AccesoDenegado
+                                     : plataforma::ErrorES::FicheroNoEncontrado,
+                              nombreQ(nombre));
+}
+
+[[noreturn]] void errorLectura(std::string_view nombre) {
+    throw plataforma::ErrorES(plataforma::ErrorES::FinDeFichero, nombreQ(nombre));
+}
+
+// A whole line file in memory, handed out line by line as views.
+class LectorLineas final {
+public:
+    // False when the file cannot be opened; throws on a read error.
+    bool abrir(std::string_view nombre) {
+        QFile f(plataforma::resolverRuta(nombre));
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        datos_ = f.readAll();
+        if (f.error() != QFileDevice::NoError)
+            errorLectura(nombre);
+        pos_ = 0;
+        return true;
+    }
+
+    // The first kind of failure when the file cannot be opened.
+    bool abrirOAvisar(std::string_view nombre) {
+        if (abrir(nombre))
+            return true;
+        faltaFichero(nombre);
+        return false;
+    }
+
+    // The second kind.
+    void abrirOLanzar(std::string_view nombre) {
+        if (!abrir(nombre))
+            errorApertura(nombre);
+    }
+
+    bool siguiente(std::string_view& linea) {
+        if (pos_ >= datos_.size())
+            return false;
+        qsizetype fin = datos_.indexOf('\n', pos_);
+        qsizetype siguiente = fin + 1;
+        if (fin < 0) {
+            fin = datos_.size();
+            siguiente = fin;
+        }
+        qsizetype lon = fin - pos_;
+        if (lon > 0 && datos_[fin - 1] == '\r')
+            --lon;
+        linea = std::string_view(datos_.constData() + pos_, static_cast<std::size_t>(lon));
+        pos_ = siguiente;
+        return true;
+    }
+
+private:
+    QByteArray datos_;
+    qsizetype pos_ = 0;
+};
+
+// Columns desde..hasta (1-based, inclusive) of `s`, cut to its length.
+std::string_view columnas(std::string_view s, int desde, int hasta) {
+    if (desde < 1 || hasta < desde || static_cast<std::size_t>(desde) > s.size())
+        return {};
+    const std::size_t inicio = static_cast<std::size_t>(desde - 1);
+    return s.substr(inicio, static_cast<std::size_t>(hasta - desde + 1));
+}
+
+// A line as the list loaders store it: w-1 blanks appended (at most 80),
+// then the first w characters kept.
+std::string rellenada(std::string_view linea, int ancho) {
+    if (ancho <= 0)
+        return {};
+    std::string s(linea);
+    s += RellenaCadena(ancho, ' ');
+    if (s.size() > static_cast<std::size_t>(ancho))
+        s.resize(static_cast<std::size_t>(ancho));
+    return s;
+}
+
+// Cell 0 := the name; cell n := `forma(line n)`, cut to the cell width.
+template <class Tabla, class Forma>
+void cargaLineas(std::string_view nombre, Tabla& tabla, int& cuenta, Forma forma) {
+    LectorLineas lector;
+    if (!lector.abrirOAvisar(nombre)) {
+        cuenta = 0;
+        return;
+    }
+    tabla[0] = nombre;
+    int n = 0;
+    std::string_view linea;
+    while (lector.siguiente(linea) && static_cast<std::size_t>(n) < Tabla::capacidad)
+        tabla[static_cast<std::size_t>(++n)] = forma(linea);
+    cuenta = n;
+}
+
+template <class Tabla>
+void cargaRellenada(std::string_view nombre, Tabla& tabla, int& cuenta, int ancho) {
+    cargaLineas(nombre, tabla, cuenta, [ancho](std::string_view l) { return rellenada(l, ancho); });
+}
+
+// Each line's first characters as the cell holds them, no padding.
+template <class Tabla> void cargaDirecta(std::string_view nombre, Tabla& tabla, int& cuenta) {
+    cargaLineas(nombre, tabla, cuenta, [](std::string_view l) { return l; });
+}
+
+// Consecutive blocks of `porBloque` lines; the first line of each block is
+// a heading and is dropped, lines 2..porBloque become cells 1..porBloque-1.
+// `alEncabezado(b)` and `alaPrimera(b, celda)` let a caller read more.
+// Lines past the table's last block are ignored.
+template <class Tabla, class FEncabezado, class FPrimera>
+void cargaBloques(std::string_view nombre, Tabla& destino, std::size_t porBloque,
+                  FEncabezado alEncabezado, FPrimera alaPrimera) {
+    LectorLineas lector;
+    if (!lector.abrirOAvisar(nombre))
+        return;
+    std::size_t i = 0;
+    std::string_view linea;
+    while (lector.siguiente(linea)) {
+        const std::size_t b = i / porBloque + 1;
+        const std::size_t pos = i % porBloque;
+        ++i;
+        if (b > Tabla::bloques)
+            break;
+        if (pos == 0) {
+            alEncabezado(b);
+            continue;
+        }
+        if (pos > Tabla::celdas)
+            continue;
+        destino[b][pos] = rellenada(linea, AnchoLista);
+        if (pos == 1)
+            alaPrimera(b, destino[b][pos]);
+    }
+}
+
+template <class Tabla>
+void cargaBloques(std::string_view nombre, Tabla& destino, std::size_t porBloque) {
+    cargaBloques(
+        nombre, destino, porBloque, [](std::size_t) {}, [](std::size_t, const auto&) {});
+}
+
+// Little-endian values into fila[desde..hasta]; returns the next byte.
+template <class T, std::size_t N>
+const uchar* leeLE(const uchar* p, std::array<T, N>& fila, std::size_t desde, std::size_t hasta) {
+    for (std::size_t i = desde; i <= hasta; ++i, p += sizeof(T))
+        fila[i] = qFromLittleEndian<T>(p);
+    return p;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+ModoApertura ModoFicheros() {
+    return modoFicheros;
+}
+
+void EstableceModoFicheros(ModoApertura modo) {
+    modoFicheros = modo;
+}
+
+bool AbreFicheroBinario(QFile& f, std::string_view nombre) {
+    f.setFileName(plataforma::resolverRuta(nombre));
+    const QIODevice::OpenMode modo = modoFicheros == ModoApertura::LecturaEscritura
+                                         ? QIODevice::ReadWrite | QIODevice::ExistingOnly
+                                         : QIODevice::ReadOnly;
+    return f.open(modo);
+}
+
+bool ExisteFichero(std::string_view nombre) {
+    if (nombre.empty())
+        return true;
+    QFile f;
+    if (AbreFicheroBinario(f, nombre)) {
+        f.close();
+        return true;
+    }
+    modoFicheros = ModoApertura::SoloLectura;
+    return false;
+}
+
+void CargaLista(std::string_view nombre, TablaLineas& tabla, int& cuenta, int ancho) {
+    cargaRellenada(nombre, tabla, cuenta, ancho);
+}
+
+void CargaLista75(std::string_view nombre, TablaLineas75& tabla, int& cuenta, int ancho) {
+    cargaRellenada(nombre, tabla, cuenta, ancho);
+}
+
+void CargaLista90(std::string_view nombre, TablaLineas90& tabla, int& cuenta) {
+    cargaDirecta(nombre, tabla, cuenta);
+}
+
+void CargaListaDirecta(std::string_view nombre, TablaLineas& tabla, int& cuenta) {
+    cargaDirecta(nombre, tabla, cuenta);
+}
+
+void CargaListaMarcada(std::string_view nombre, TablaLineas& tabla, int& cuenta,
+                       NumerosLinea& lineas, int ancho) {
+    LectorLineas lector;
+    if (!lector.abrirOAvisar(nombre)) {
+        cuenta = 0;
+        return;
+    }
+    int p = 0;
+    int k = 0;
+    std::string_view linea;
+    while (lector.siguiente(linea)) {
+        ++p;
+        if (linea.empty() || linea.front() != '-')
+            continue;
+        if (static_cast<std::size_t>(k) >= TablaLineas::capacidad)
+            break;
+        ++k;
+        lineas[static_cast<std::size_t>(k)] = p;
+        tabla[static_cast<std::size_t>(k)] = rellenada(linea.substr(1), ancho);
+    }
+    cuenta = k;
+}
+
+void CargaTextos(std::string_view nombre, TablaLineas75& tabla) {
+    LectorLineas lector;
+    if (!lector.abrirOAvisar(nombre))
+        return;
+    tabla[0] = nombre;
+    std::size_t n = 0;
+    std::string_view linea;
+    while (lector.siguiente(linea) && n < TablaLineas75::capacidad)
+        tabla[++n] = QuitaBlancosFinal(linea);
+}
+
+void CargaAsignaturas(std::string_view nombre, TablaAsignaturasFP& destino) {
+    cargaBloques(nombre, destino, 26);
+}
+
+void CargaAsignaturas(std::string_view nombre, TablaAsignaturasGM& destino) {
+    cargaBloques(nombre, destino, 26);
+}
+
+void CargaAsignaCar(std::string_view nombre) {
+    // Each block's difficulty is the digit that begins its first cell; a
+    // block without one gets 0.
+    cargaBloques(
+        nombre, AsignaturasCarrera, 31, [](std::size_t b) { DificultadCarrera[b] = 0; },
+        [](std::size_t b, const Cadena<50>& celda) {
+            int v = 0;
+            DificultadCarrera[b] = LeeNumero(celda.columnas(1, 1), v) ? v : 0;
+        });
+}
+
+void CargaAsignaCarN(std::string_view nombre) {
+    cargaBloques(nombre, AsignaturasCarreraN, 15);
+}
+
+void CargaAsignaOtras(std::string_view nombre) {
+    cargaBloques(nombre, AsignaturasOtras, 51);
+}
+
+void CargaComarcas(std::string_view nombre, int& cuenta, int ancho) {
+    constexpr int kComarcasMapa = 41; // one line per comarca of the map
+    constexpr int kMaximo = 60;
+    LectorLineas lector;
+    lector.abrirOLanzar(nombre);
+    std::string_view linea;
+    for (int n = 1; n <= kComarcasMapa; ++n) {
+        if (!lector.siguiente(linea))
+            linea = {}; // past the end every line reads empty
+        int v = 0;
+        if (!LeeNumero(columnas(linea, 3, 4), v)) {
+            plataforma::mostrarMensaje(QStringLiteral("mal %1").arg(n));
+            return;
+        }
+        if (v < 1 || v > kMaximo)
+            continue;
+        NombresComarcas[static_cast<std::size_t>(v)] = columnas(linea, 5, 4 + ancho);
+        CodigosComarcas[static_cast<std::size_t>(v)] = columnas(linea, 1, 2);
+    }
+    int n = kComarcasMapa;
+    while (n < kMaximo && lector.siguiente(linea)) {
+        ++n;
+        NombresComarcas[static_cast<std::size_t>(n)] = columnas(linea, 3, 12 + ancho);
+        CodigosComarcas[static_cast<std::size_t>(n)] = columnas(linea, 1, 2);
+    }
+    cuenta = n;
+}
+
+void CargaComarcasM(std::string_view nombre, int& cuenta, int ancho) {
+    constexpr std::size_t kMaximo = 100;
+    constexpr std::size_t kZonas = 28;
+    constexpr std::size_t kLineasPorZona = 3;
+    LectorLineas lector;
+    lector.abrirOLanzar(nombre);
+    NombresZonas[0].vaciar();
+    std::array<int, kMaximo + 1> zona{};
+    std::size_t n = 0;
+    std::string_view linea;
+    while (n < kMaximo && lector.siguiente(linea)) {
+        ++n;
+        int z = 0;
+        if (!LeeNumero(columnas(linea, 3, 4), z)) {
+            plataforma::mostrarMensaje(QStringLiteral("mal %1").arg(n - 1));
+            return;
+        }
+        zona[n] = z;
+        NombresZonas[n] = columnas(linea, 5, 4 + ancho);
+        CodigosZonas[n] = columnas(linea, 1, 2);
+    }
+    for (std::size_t z = 1; z <= kZonas; ++z) {
+        std::size_t k = 0;
+        for (std::size_t l = 1; l <= n && k < kLineasPorZona; ++l)
+            if (zona[l] == static_cast<int>(z))
+                TernasZonas[z][++k] = static_cast<int>(l);
+    }
+    cuenta = static_cast<int>(n);
+}
+
+void CargaLugar(std::string_view nombre, int& cuenta) {
+    LectorLineas lector;
+    lector.abrirOLanzar(nombre);
+    TablaLugar[0] = nombre;
+    std::size_t k = 0;
+    std::string_view linea;
+    while (k < TablaLineas::capacidad && lector.siguiente(linea)) {
+        ++k;
+        int region = 0;
+        RegionLugar[k] = LeeNumero(columnas(linea, 1, 2), region) ? region : 0;
+        TablaLugar[k] = columnas(linea, 3, 37);
+        WebLugar[k] = QuitaBlancosFinal(columnas(linea, 38, 137));
+    }
+    cuenta = static_cast<int>(k);
+}
+
+void CargaComuInt(std::string_view nombre, int& cuenta) {
+    LectorLineas lector;
+    lector.abrirOLanzar(nombre);
+    std::size_t k = 0;
+    std::string_view linea;
+    while (k < TablaLineas::capacidad && lector.siguiente(linea))
+        WebComunidad[++k] = QuitaBlancosFinal(columnas(linea, 15, 114));
+    cuenta = static_cast<int>(k);
+}
+
+void CargaDobles(std::string_view nombre, int& cuenta) {
+    constexpr std::size_t kGrupos = 200;
+    constexpr std::size_t kDetalles = 25;
+    LectorLineas lector;
+    if (!lector.abrirOAvisar(nombre)) {
+        cuenta = 0;
+        return;
+    }
+    NombresDobles[0] = nombre;
+    std::size_t g = 0;
+    std::size_t j = 0;
+    // Details belong to the last group line only when that group has a
+    // place in the tables.
+    bool grupoAbierto = false;
+    const auto campo = [](std::string_view texto, int& destino) {
+        int v = 0;
+        if (LeeNumero(texto, v))
+            destino = v;
+        else
+            plataforma::mostrarMensaje(QStringLiteral("ERROR en fichero de dobles"));
+    };
+    std::string_view linea;
+    while (lector.siguiente(linea)) {
+        int codigo = 0;
+        if (LeeNumero(columnas(linea, 1, 2), codigo)) {
+            if (codigo < 1 || codigo > 99)
+                continue;
+            grupoAbierto = g < kGrupos;
+            if (!grupoAbierto)
+                continue;
+            ++g;
+            CodigosDobles[g] = codigo;
+            NombresDobles[g] = columnas(linea, 3, 37);
+            j = 0;
+            continue;
+        }
+        if (!grupoAbierto || j >= kDetalles)
+            continue;
+        ++j;
+        campo(columnas(linea, 4, 4), CifraDobles[g][j]);
+        campo(columnas(linea, 5, 7), PrimeraCarreraDobles[g][j]);
+        campo(columnas(linea, 8, 10), SegundaCarreraDobles[g][j]);
+        CifraDobles[g][0] = static_cast<int>(j);
+    }
+    cuenta = static_cast<int>(g);
+}
+
+void CargaCentros(std::string_view nombre, TablaLineas& tabla, CodigosCentros& codigos,
+                  int& cuenta) {
+    constexpr int kPiezas = 10; // title numbers per centre
+    LectorLineas lector;
+    if (!lector.abrirOAvisar(nombre)) {
+        cuenta = 0;
+        return;
+    }
+    tabla[0] = nombre;
+    std::size_t k = 0;
+    std::string_view linea;
+    while (k < TablaLineas::capacidad && lector.siguiente(linea)) {
+        ++k;
+        tabla[k] = columnas(linea, 1, 55);
+        RegTitulosCentro& reg = codigos[k];
+        std::size_t c = 0;
+        for (int i = 1; i <= kPiezas; ++i) {
+            const std::string_view pieza = columnas(linea, 54 + 2 * i, 55 + 2 * i);
+            if (pieza.empty() || pieza == "  ")
+                break;
+            ++c;
+            int v = 0;
+            if (LeeNumero(pieza, v))
+                reg.b[c] = static_cast<std::uint8_t>(v);
+        }
+        reg.b[0] = static_cast<std::uint8_t>(c);
+    }
+    cuenta = static_cast<int>(k);
+}
+
+void DecodificaMatrizCentros(const char* datos, MatrizCentros& destino) {
+    const auto* p = reinterpret_cast<const uchar*>(datos);
+    for (std::size_t t = 1; t <= MatrizCentros::filas; ++t)
+        p = leeLE(p, destino.fila[t], 0, MatrizCentros::columnas - 1);
+}
+
+void CargaDatFPL2(std::string_view nombre) {
+    QFile f;
+    if (!AbreFicheroBinario(f, nombre)) {
+        faltaFichero(nombre);
+        return;
+    }
+    bool corto = false;
+    for (std::size_t i = 1; i <= 4; ++i) {
+        const QByteArray registro = f.read(static_cast<qint64>(MatrizCentros::bytesEnFichero));
+        if (registro.size() == static_cast<qsizetype>(MatrizCentros::bytesEnFichero))
+            DecodificaMatrizCentros(registro.constData(), CentrosFP2[i]);
+        else
+            corto = true;
+    }
+    if (corto || f.error() != QFileDevice::NoError)
+        errorLectura(nombre);
+}
+
+void CargaPuntos(std::string_view nombre) {
+    QFile f;
+    if (!AbreFicheroBinario(f, nombre))
+        errorApertura(nombre);
+    const QByteArray datos = f.read(static_cast<qint64>(RegPuntos::bytesEnFichero));
+    if (datos.size() != static_cast<qsizetype>(RegPuntos::bytesEnFichero) ||
+        f.error() != QFileDevice::NoError)
+        errorLectura(nombre);
+    const auto* p = reinterpret_cast<const uchar*>(datos.constData());
+    for (std::size_t x = 1; x <= RegPuntos::filas; ++x)
+        p = leeLE(p, Puntos3.v[x], 1, RegPuntos::enteros);
+}
+
+void CargaCodigos() {
+    static constexpr std::array<const char*, 64> kCodigos = {
+        "37", "38", "39", "3A", "3B", "3C", "3G", "3D", "3E", "3F", "16", "1I", "1J",
+        "1K", "11", "2E", "36", "3J", "14", "21", "24", "2D", "26", "27", "12", "13",
+        "17", "1A", "1D", "1E", "1F", "1G", "1H", "45", "4A", "46", "47", "48", "49",
+        "2K", "2L", "15", "18", "19", "1B", "2J", "28", "2H", "29", "2A", "2B", "2C",
+        "33", "2I", "42", "43", "41", "44", "22", "25", "23", "2G", "31", "32",
+    };
+    for (std::size_t i = 0; i < kCodigos.size(); ++i)
+        TablaCodigos[i + 1] = std::string_view(kCodigos[i]);
+}
+
+} // namespace sendalia

@@ -1,0 +1,385 @@
+#pragma once
+// The data layer shared by the main program and the game: the tables,
+// settings and flags that several screens read and write, the loaders that
+// fill them from the installation's data files, the user-interface text
+// slots and a few small helpers.
+//
+// The shared tables are global by design (every screen reads them
+// directly) and live here and nowhere else. They are static storage,
+// zero-initialised by the language before any code runs, so they exist
+// before the first screen, a cell nobody wrote is empty, and nothing is
+// allocated while a screen runs. `InicializaEnlace` sets the fixed values
+// and reads "chica.bmp" and "puntos3".
+//
+// Every text here holds Windows-1252 bytes exactly as read; every column
+// number is a byte position (1-based, as the files' columns are numbered).
+// Text becomes QString only at the widget and printer boundary
+// (plataforma::desde1252, or `TextoQ` for the slots).
+//
+// Two ways a loader fails when its file cannot be opened:
+// - first kind: the notice "Faltan ficheros (<name>). Vuelva a instalar el
+//   programa" through plataforma::mostrarMensaje, `Terminar` := true,
+//   nothing written, the caller goes on;
+// - second kind: throws plataforma::ErrorES (FicheroNoEncontrado), which the
+//   form-creation call shows as the default error box.
+// A read error inside a file that did open throws plataforma::ErrorES in
+// every loader.
+
+#include "core/tipos.h"
+
+#include <QImage>
+#include <QRgb>
+#include <QSize>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+class QFile;
+class QPainter;
+class QPaintDevice;
+
+namespace sendalia {
+
+// ---------------------------------------------------------------------------
+// Widths (characters) and fixed colours.
+
+inline constexpr int AnchoLista = 60; // block loaders pad their lines to this
+inline constexpr int AnchoCampo = 60;
+inline constexpr int AnchoLargo = 90;
+inline constexpr int AnchoNombre = 45;
+inline constexpr int AnchoGrupo = 40;
+
+inline constexpr QRgb ColorNaranja = qRgb(254, 208, 100);
+inline constexpr QRgb ColorCrema = qRgb(255, 239, 206);
+inline constexpr QRgb ColorArena = qRgb(241, 217, 192);
+inline constexpr QRgb ColorVerdeAgua = qRgb(192, 220, 206);
+inline constexpr QRgb ColorVerdeClaro = qRgb(216, 249, 153);
+inline constexpr QRgb ColorMarfil = qRgb(253, 236, 192);
+
+// The five colours of the chosen theme, set by the main screen.
+struct TemaColores {
+    QRgb ColorEscena = 0;
+    QRgb ColorPanelTitulo = 0;
+    QRgb ColorTextoTitulo = 0;
+    QRgb ColorRotulo = 0;
+    QRgb ColorResalte = 0;
+};
+extern TemaColores ColoresTema;
+
+// ---------------------------------------------------------------------------
+// Table types of the data layer beyond core/tipos.h. Every index is 1-based
+// as in the files; element 0 is unused unless said.
+
+// Blocks 1..Bloques of cells 1..Celdas, each of up to Ancho characters.
+template <std::size_t Bloques, std::size_t Celdas, std::size_t Ancho> struct TablaBloques {
+    static constexpr std::size_t bloques = Bloques;
+    static constexpr std::size_t celdas = Celdas;
+    static constexpr std::size_t ancho = Ancho;
+    std::array<std::array<Cadena<Ancho>, Celdas + 1>, Bloques + 1> bloque{};
+
+    std::array<Cadena<Ancho>, Celdas + 1>& operator[](std::size_t b) { return bloque[b]; }
+    const std::array<Cadena<Ancho>, Celdas + 1>& operator[](std::size_t b) const {
+        return bloque[b];
+    }
+    void vaciar() {
+        for (auto& b : bloque)
+            b.fill({});
+    }
+};
+
+using TablaAsignaturasFP = TablaBloques<170, 25, 50>;
+using TablaAsignaturasGM = TablaBloques<1000, 25, 50>;
+using TablaAsignaturasCarrera = TablaBloques<200, 30, 50>;
+using TablaAsignaturasCarreraN = TablaBloques<300, 15, 60>; // cells 1..14 used
+using TablaAsignaturasOtras = TablaBloques<50, 50, 50>;
+
+// Line numbers of a line table's entries, [1..1000].
+using NumerosLinea = std::array<int, 1001>;
+// The title numbers of each centre line of a centre file, [1..1000].
+using CodigosCentros = std::array<RegTitulosCentro, 1001>;
+// 200 (or 300) records, record k at [k].
+using BloqueIndices200 = std::array<RegIndices, 201>;
+using BloqueIndices300 = std::array<RegIndices, 301>;
+// A matrix per centre file "LU1".."LU4", at [1..4].
+using MatricesCentros = std::array<MatrizCentros, 5>;
+
+// "datFPR": three tables indexed by vocational title t (1..170).
+struct TablasDatFPR {
+    static constexpr std::size_t titulos = 170;
+    static constexpr std::size_t bytesEnFichero = 8670;
+    std::array<std::array<std::uint8_t, 21>, titulos + 1>
+        requisitos{};                                               // count, up to 20 "REQFP" lines
+    std::array<std::array<std::uint8_t, 26>, titulos + 1> tabla2{}; // count, up to 25 numbers
+    std::array<std::array<std::uint8_t, 4>, titulos + 1> grupos{};  // count, up to 3 groups
+};
+
+// "puntos3": 281 rows (x = 1..281) of 636 integers; [x][i], i = 1..636.
+struct RegPuntos {
+    static constexpr std::size_t filas = 281;
+    static constexpr std::size_t enteros = 636;
+    static constexpr std::size_t bytesEnFichero = filas * enteros * 4; // 714864
+    std::array<std::array<std::int32_t, enteros + 1>, filas + 1> v{};
+};
+
+// Per-pixel grids of the three maps, [x][y] from 1.
+using RejillaMapaEspana = std::array<std::array<std::uint8_t, 197>, 282>;  // 281 x 196
+using RejillaMapaDetalle = std::array<std::array<std::uint8_t, 221>, 282>; // 281 x 220
+
+// A hit rectangle in pixels (Windows convention: right and bottom outside).
+struct Rectangulo {
+    int izquierda = 0;
+    int arriba = 0;
+    int derecha = 0;
+    int abajo = 0;
+    constexpr bool contiene(int x, int y) const {
+        return x >= izquierda && x < derecha && y >= arriba && y < abajo;
+    }
+};
+
+// ---------------------------------------------------------------------------
+// Shared line tables and their counts (counts written by the screens that
+// load the tables).
+
+extern TablaLineas TablaCarrera, TablaCarreraN, TablaFP, TablaRequisit, TablaSalidas, TablaReqFP,
+    TablaComunida, TablaLugar, WebLugar, WebComunidad, TablaLU1, TablaLU2, TablaLU3, TablaLU4;
+extern TablaLineas TablaInforma, TablaFP2, TablaFamiliasFP2;
+extern TablaLineas TablaFpip, TablaIPmodulos;
+extern TablaLineas TablaCertifica;
+extern TablaLineas90 TablaCertificaH;
+extern TablaLineas ListaTrabajo, ListaTrabajo2, ListaTrabajo3;
+extern TablaLineas75 ListaTrabajo75;
+
+extern int NumCarrera, NumCarreraN, NumFP, NumRequisit, NumSalidas, NumReqFP, NumComunida, NumLugar,
+    NumComuInt;
+extern int NumLU1, NumLU2, NumLU3, NumLU4;
+extern int NumInforma, NumFP2, NumFamiliasFP2;
+extern int NumFpip, NumIPmodulos, NumCertifica, NumCertificaH;
+
+// Print buffers and print state.
+extern TablaImpresion BufferImpresion, BufferImpresion2, BufferImpresion3;
+extern int NumLineasImpresion;
+// [0] the count, [1..90] buffer line numbers printed in bold.
+extern std::array<int, 91> LineasNegrita;
+extern bool ModoImpresion;
+
+// Block tables.
+extern TablaAsignaturasFP AsignaturasFP;
+extern TablaAsignaturasGM AsignaturasGM;
+extern TablaAsignaturasCarrera AsignaturasCarrera;
+extern std::array<int, 201> DificultadCarrera; // per block 1..200
+extern TablaAsignaturasCarreraN AsignaturasCarreraN;
+extern TablaAsignaturasOtras AsignaturasOtras;
+
+// Binary tables.
+extern BloqueIndices200 DatCarRequisitos, DatCarSalidas;
+extern BloqueIndices300 DatCarnUniversidades, DatCarnNotas, DatCarnBloque2, DatCarnBloque4,
+    DatCarnBloque5;
+extern TablasDatFPR DatFPR;
+extern MatrizCentros CentrosFPActual, CentrosFP2Actual;
+extern MatricesCentros CentrosFP, CentrosFP2;
+
+// "comarcas": [1..60].
+extern std::array<Cadena<100>, 61> NombresComarcas;
+extern std::array<Cadena<2>, 61> CodigosComarcas;
+extern int NumComarcas;
+// "comarcasm": names [0..100], codes [1..100], zones 1..28 with three line
+// numbers each ([z][1..3]).
+extern std::array<Cadena<100>, 101> NombresZonas;
+extern std::array<Cadena<2>, 101> CodigosZonas;
+extern std::array<std::array<int, 4>, 29> TernasZonas;
+extern int NumComarcasM;
+// "LUGAR": region code of each entry [1..1000].
+extern std::array<int, 1001> RegionLugar;
+
+// "dobles": groups [1..200] (NombresDobles[0] the file name), details
+// [g][1..25]; CifraDobles[g][0] is the group's number of detail lines.
+extern std::array<Cadena<40>, 201> NombresDobles;
+extern std::array<int, 201> CodigosDobles;
+extern std::array<std::array<int, 26>, 201> CifraDobles, PrimeraCarreraDobles, SegundaCarreraDobles;
+extern int NumDobles;
+
+// Title numbers of the centre lines of "LU1".."LU4".
+extern CodigosCentros CodigosLU1, CodigosLU2, CodigosLU3, CodigosLU4;
+// Area code of each "LU4" line and zone code of each "LU2" line [1..1000].
+extern std::array<Cadena<2>, 1001> ComarcaLU4, ZonaLU2;
+
+// Map grids and the "puntos3" record they are copied from.
+extern RegPuntos Puntos3;
+extern RejillaMapaEspana RejillaEspana;
+extern RejillaMapaDetalle RejillaCataluna, RejillaMadrid;
+
+// 64 place codes [1..64] (see `CargaCodigos`).
+extern std::array<Cadena<2>, 65> TablaCodigos;
+// Hit rectangles of the small map of Spain, regions [1..19].
+extern const std::array<Rectangulo, 20> RectangulosRegion;
+// Requirement legend [1..9]: column 1 a code letter, columns 2-29 its text.
+extern std::array<Cadena<30>, 10> LeyendaCertificados;
+
+// ---------------------------------------------------------------------------
+// Settings and flags.
+
+extern std::string NombreCentro; // Windows-1252
+extern int CodigoIdioma;         // 0 castellano, 1 catalán/valenciano, 2 gallego, 3 euskera
+extern bool UsaCarpetaIdioma;
+extern std::string CarpetaIdioma; // "catVal\", "galego\", "euskera\" or empty
+extern char LetraTema;            // H, I, C, N, A or P
+extern bool AnimacionActiva;
+extern bool ModoEstatico; // true until the main screen decides
+extern int AjusteFuente;  // 0, or -2 on screens above 100 dpi
+extern bool Terminar;
+extern bool FaltanFicherosInicio;
+
+extern bool ModoAsistente, ModoPorLugares, ModoPorTitulos, ModoCuestionarioGM, IntroHelicoptero,
+    PrimeraVez, VieneDeItinerarios, VieneDeMasInformacion;
+extern int PasoAyuda, PasoAyuda2, ContadorParpadeo;
+extern int RegionMapa;      // 1
+extern int AnchoRotuloMapa; // 115
+extern bool TituloDesdeRejilla, RejillaConTitulos;
+extern bool ListaFijada;
+
+extern std::string NombreAlumno;        // Windows-1252, up to 45 characters
+extern std::string NombreAlumnoInforme; // Windows-1252
+
+// Display mode before a switch at start.
+extern bool ResolucionCambiada;
+extern int AnchoPantallaAnterior, AltoPantallaAnterior, BitsPantallaAnterior;
+
+// The page header's picture ("chica.bmp") and the help figure's scratch.
+extern QImage LogoCabecera;
+extern QImage BitmapAyuda;
+
+// ---------------------------------------------------------------------------
+// Initialization.
+
+// Sets the fixed values, probes and reads "chica.bmp" into `LogoCabecera`,
+// reads "puntos3" and copies the three grids. When either file fails it
+// shows "Faltan ficheros. Vuelva a instalar Sendalia" and sets
+// `FaltanFicherosInicio` and `Terminar`. Runs once per process; later calls
+// do nothing. The main program and the game call it before anything else.
+void InicializaEnlace();
+// Runs the initialization again, whatever ran before (tests).
+void RepiteInicializaEnlace();
+
+// ---------------------------------------------------------------------------
+// Loaders. Names are passed as they are to be opened (Windows-1252 bytes,
+// relative to the installation folder, any case). Lines past a table's
+// capacity are ignored; counts never exceed it.
+
+// Line tables: cell 0 := name, cell n := line n padded with w-1 blanks (at
+// most 80) and cut to w, then to the cell width.
+void CargaLista(std::string_view nombre, TablaLineas& tabla, int& cuenta, int ancho);
+void CargaLista75(std::string_view nombre, TablaLineas75& tabla, int& cuenta, int ancho);
+// Each line's first 90 (60) characters, no padding.
+void CargaLista90(std::string_view nombre, TablaLineas90& tabla, int& cuenta);
+void CargaListaDirecta(std::string_view nombre, TablaLineas& tabla, int& cuenta);
+// Only the lines that begin with '-': entry k := characters 2..w+1 padded
+// as in CargaLista, lineas[k] := its line number in the file. Cell 0 kept.
+void CargaListaMarcada(std::string_view nombre, TablaLineas& tabla, int& cuenta,
+                       NumerosLinea& lineas, int ancho);
+// "textos": each line without trailing blanks, cut to 75; no count.
+void CargaTextos(std::string_view nombre, TablaLineas75& tabla);
+
+// Block files: blocks of B lines whose first line is a heading.
+void CargaAsignaturas(std::string_view nombre, TablaAsignaturasFP& destino); // B = 26
+void CargaAsignaturas(std::string_view nombre, TablaAsignaturasGM& destino); // B = 26
+void CargaAsignaCar(std::string_view nombre);   // AsignaturasCarrera, DificultadCarrera; B = 31
+void CargaAsignaCarN(std::string_view nombre);  // AsignaturasCarreraN; B = 15
+void CargaAsignaOtras(std::string_view nombre); // AsignaturasOtras; B = 51
+
+// Second kind of failure.
+void CargaComarcas(std::string_view nombre, int& cuenta, int ancho);
+void CargaComarcasM(std::string_view nombre, int& cuenta, int ancho);
+void CargaLugar(std::string_view nombre, int& cuenta);
+void CargaComuInt(std::string_view nombre, int& cuenta);
+
+void CargaDobles(std::string_view nombre, int& cuenta);
+void CargaCentros(std::string_view nombre, TablaLineas& tabla, CodigosCentros& codigos,
+                  int& cuenta);
+// Four MatrizCentros into CentrosFP2[1..4]; first kind when missing,
+// ErrorES when shorter than four records.
+void CargaDatFPL2(std::string_view nombre);
+// The whole "puntos3" record into `Puntos3`; ErrorES on any failure.
+void CargaPuntos(std::string_view nombre);
+// Fills `TablaCodigos` with the 64 fixed place codes.
+void CargaCodigos();
+
+// Decodes one MatrizCentros as stored on disk (170 x 351 little-endian
+// 16-bit values, MatrizCentros::bytesEnFichero bytes) into rows 1..170.
+void DecodificaMatrizCentros(const char* datos, MatrizCentros& destino);
+
+// ---------------------------------------------------------------------------
+// File-open mode of binary files. Starts read-write; a failed
+// `ExisteFichero` switches it to read-only for the rest of the process, so
+// an installation on a read-only medium still reads its binary files. Text
+// files are always opened read-only.
+
+enum class ModoApertura { LecturaEscritura, SoloLectura };
+ModoApertura ModoFicheros();
+void EstableceModoFicheros(ModoApertura modo); // tests
+
+// True when the file opens in the current mode (an empty name counts as
+// present); on false every later binary open becomes read-only.
+bool ExisteFichero(std::string_view nombre);
+// Opens `f` on the resolved `nombre` for reading in the current file-open
+// mode (never creating it). For the screens' own binary loaders.
+bool AbreFicheroBinario(QFile& f, std::string_view nombre);
+
+// ---------------------------------------------------------------------------
+// User-interface texts: "textos" in `TablaTextos`, entries 1..749 copied
+// into fixed-width slots (745 of them: 342-345 have none).
+
+extern TablaLineas75 TablaTextos;
+inline constexpr int UltimoTexto = 749;
+inline constexpr int NumSlotsTexto = 745;
+// The width of slot n, 0 when entry n has no slot.
+int AnchoTexto(int n);
+// Copies every entry that has a slot, cut to the slot's width.
+void AsignaTextos();
+// The bytes of slot n (empty when n has no slot).
+std::string_view Texto(int n);
+// Slot n as text.
+QString TextoQ(int n);
+
+// ---------------------------------------------------------------------------
+// Helpers.
+
+// n-1 copies of c, at most 80; empty for n below 2.
+std::string RellenaCadena(int n, char c);
+// `texto` without its trailing blanks (the space character only).
+std::string QuitaBlancosFinal(std::string_view texto);
+// True for the empty text and for one of only blanks.
+bool EsBlanco(std::string_view texto);
+// Stable sort of cells 1..n by bytes; afterwards indices[k] is the line
+// number, before sorting, of the line now at k. indices[1..n] are written;
+// n is cut to what both the table and `indices` hold.
+void OrdenaConIndices(TablaLineas& tabla, std::span<int> indices, int n);
+
+// Whether `texto` is a number, and its value: optional leading blanks, an
+// optional sign, then one or more digits and nothing else. So " 5" and "05"
+// are 5; "5 ", "", "  " and "5a" are not numbers. Every loader uses this
+// for its numeric columns.
+bool LeeNumero(std::string_view texto, int& valor);
+
+// The processor's clock in MHz: time-stamp counter ticks during one second
+// of the millisecond tick count (waits about a second).
+struct RelojesMHz {
+    std::function<std::uint32_t()> milisegundos; // wraps at 2^32
+    std::function<std::uint64_t()> contador;     // time-stamp counter
+};
+RelojesMHz RelojesSistema();
+int MideMHz();
+int MideMHz(const RelojesMHz& relojes);
+
+// Tiles `bitmap` from (0,0) over an area of `area`; a bitmap of width or
+// height 0 draws nothing.
+void RellenaImagen(QPainter& lienzo, const QSize& area, const QImage& bitmap);
+void RellenaImagen(QPaintDevice& lienzo, const QImage& bitmap);
+// Makes `fondo` 1024 x 768 and tiles `bitmap` over it.
+void MosaicoPantalla(QImage& fondo, const QImage& bitmap);
+
+} // namespace sendalia

@@ -1,0 +1,43 @@
+// The main program: one instance at a time, the splash while every screen
+// is created in its order, then the message loop.
+#include "core/enlace.h"
+#include "core/formularios.h"
+#include "core/hintU.h"
+#include "core/programa.h"
+#include "core/resolucion.h"
+#include "core/sendalia2003.h"
+#include "core/sonidos.h"
+#include "platform/cajamensajes.h"
+#include "platform/instancia.h"
+#include "platform/modopantalla.h"
+#include "platform/piel.h"
+#include "platform/sonido.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Sendalia"));
+    plataforma::SumideroCajas cajas;
+    plataforma::establecerSumidero(&cajas);
+    plataforma::instalarSustitucionesFuentes();
+    plataforma::aplicarPiel(app);
+    InstalaGlobos();
+    sendalia::InicializaEnlace();
+
+    plataforma::BloqueoInstancia bloqueo;
+    if (!bloqueo.adquirir(QStringLiteral("sendalia10.exe")))
+        return 0;
+
+    const auto modos = plataforma::crearServicioModos();
+    EstableceServicioModos(modos.get());
+    EstableceSonido(plataforma::crearSonido());
+
+    QStringList parametros = QApplication::arguments();
+    parametros.removeFirst();
+    if (!ArrancaPrograma(parametros).continuar)
+        return 0;
+    Form0->show();
+    return QApplication::exec();
+}

@@ -1,0 +1,1014 @@
+#include "core/sendalia2003.h"
+
+#include "core/aviso.h"
+#include "core/bitmapstema.h"
+#include "core/enlace.h"
+#include "core/escena.h"
+#include "core/formularios.h"
+#include "core/hintU.h"
+#include "core/imagenesmenu.h"
+#include "core/resolucion.h"
+#include "core/sonidos.h"
+#include "core/tema.h"
+#include "guidance/catU.h"
+#include "guidance/certifiU.h"
+#include "guidance/inipro.h"
+#include "guidance/logse99.h"
+#include "guidance/mapa2.h"
+#include "guidance/profeU.h"
+#include "platform/ajustes.h"
+#include "platform/codigo1252.h"
+#include "platform/ficheros.h"
+#include "platform/mensajes.h"
+#include "platform/piel.h"
+#include "routes/Sn98.h"
+#include "routes/nuevo.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+using namespace sendalia;
+
+namespace sendalia {
+QImage BitmapMapa, BitmapMapaC, BitmapMapaM;
+QImage BitmapSuelo, BitmapMarcoDer, BitmapMarcoIzq, BitmapParte, BitmapHeli;
+QImage BitmapTema, BitmapRotulo;
+} // namespace sendalia
+
+namespace {
+
+constexpr const char* kCurso = "2009-2010";
+constexpr int kPausaPistaMenu = 30000;
+constexpr int kFiguraX = 100;
+constexpr int kFiguraY = 235;
+constexpr int kPasoFigura = 10;
+
+// The scene's zone texts, copied from these UI texts.
+constexpr int kTextosEscena[] = {6,   21,  38,  42,  44,  47,  53,  54,  79,  88,  103, 113,
+                                 229, 299, 304, 414, 444, 445, 446, 447, 448, 449, 450, 451,
+                                 452, 453, 454, 455, 456, 511, 622, 623, 640};
+
+QString lineas(std::initializer_list<int> textos)
+{
+    QStringList l;
+    for (int n : textos)
+        l << TextoQ(n);
+    return l.join(QLatin1Char('\n'));
+}
+
+void colorTexto(QWidget* w, const QColor& c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    w->setPalette(p);
+}
+
+void colorFondo(QWidget* w, const QColor& c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+QLabel* etiqueta(QWidget* padre, const char* nombre, const QRect& r)
+{
+    auto* l = new QLabel(padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    l->setTextFormat(Qt::PlainText);
+    l->setGeometry(r);
+    return l;
+}
+
+// The speech bubble beside the standing figure.
+class Globo final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath forma;
+        forma.addRoundedRect(QRectF(16, 1, width() - 18, height() - 2), 18, 18);
+        QPainterPath cola;
+        cola.moveTo(18, height() * 0.55);
+        cola.lineTo(1, height() * 0.8);
+        cola.lineTo(18, height() * 0.72);
+        cola.closeSubpath();
+        forma = forma.united(cola);
+        p.setPen(QPen(QColor(96, 96, 96), 2));
+        p.setBrush(QColor(255, 255, 240));
+        p.drawPath(forma);
+    }
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+Rotulo::Rotulo(QWidget* padre) : QLabel(padre)
+{
+    setMouseTracking(true);
+    setTextFormat(Qt::PlainText);
+}
+
+void Rotulo::mouseReleaseEvent(QMouseEvent* e)
+{
+    QLabel::mouseReleaseEvent(e);
+    if (rect().contains(e->position().toPoint()))
+        emit pulsado();
+}
+
+void Rotulo::mouseMoveEvent(QMouseEvent* e)
+{
+    QLabel::mouseMoveEvent(e);
+    emit encima();
+}
+
+LienzoMenu::LienzoMenu(QWidget* padre) : QWidget(padre)
+{
+    setMouseTracking(true);
+}
+
+void LienzoMenu::EstableceFondo(const QImage& fondo)
+{
+    fondo_ = fondo.convertToFormat(QImage::Format_RGB32);
+    capa_ = fondo_;
+    update();
+}
+
+void LienzoMenu::Limpia()
+{
+    capa_ = fondo_;
+    update();
+}
+
+QImage LienzoMenu::Copia(const QRect& r) const
+{
+    return capa_.copy(r);
+}
+
+void LienzoMenu::Dibuja(const QPoint& p, const QImage& imagen)
+{
+    if (capa_.isNull() || imagen.isNull())
+        return;
+    QPainter pintor(&capa_);
+    pintor.drawImage(p, imagen);
+    update(QRect(p, imagen.size()));
+}
+
+void LienzoMenu::DibujaEstirado(const QRect& destino, const QImage& imagen)
+{
+    if (capa_.isNull() || imagen.isNull())
+        return;
+    QPainter pintor(&capa_);
+    pintor.drawImage(destino, imagen);
+    update(destino);
+}
+
+void LienzoMenu::paintEvent(QPaintEvent* e)
+{
+    QPainter p(this);
+    if (capa_.isNull())
+        p.fillRect(e->rect(), Qt::black);
+    else
+        p.drawImage(e->rect(), capa_, e->rect());
+}
+
+void LienzoMenu::mouseMoveEvent(QMouseEvent* e)
+{
+    QWidget::mouseMoveEvent(e);
+    emit encima();
+}
+
+// ---------------------------------------------------------------------------
+
+Tform0::Tform0() : QWidget(nullptr, Qt::Window)
+{
+    setObjectName(QStringLiteral("Tform0"));
+    creaComponentes();
+}
+
+Tform0::~Tform0() = default;
+
+void Tform0::creaComponentes()
+{
+    mosaico = new LienzoMenu(this);
+    mosaico->setObjectName(QStringLiteral("mosaico"));
+    connect(mosaico, &LienzoMenu::encima, this, &Tform0::restauraPuertas);
+
+    ImageTodo = etiqueta(this, "ImageTodo", QRect(0, 0, 1024, 768));
+    ImageTodo->setMouseTracking(true);
+    ImageTodo->hide();
+
+    Imagefaraon = etiqueta(this, "Imagefaraon", QRect(560, 215, 200, 250));
+    Imagefaraon->setAlignment(Qt::AlignCenter);
+
+    LabelCentro = etiqueta(this, "LabelCentro", QRect(0, 8, 1024, 36));
+    LabelCentro2 = etiqueta(this, "LabelCentro2", QRect(-2, 6, 1024, 36));
+    LabelAno = etiqueta(this, "LabelAno", QRect(0, 44, 1024, 30));
+    Labelano2 = etiqueta(this, "Labelano2", QRect(-2, 42, 1024, 30));
+    QFont rotulos(QStringLiteral("Comic Sans MS"));
+    rotulos.setPixelSize(28);
+    rotulos.setBold(true);
+    QFont ano = rotulos;
+    ano.setPixelSize(22);
+    for (QLabel* l : {LabelCentro, LabelCentro2, LabelAno, Labelano2}) {
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        l->setFont(l == LabelCentro || l == LabelCentro2 ? rotulos : ano);
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    struct Puerta {
+        Rotulo** campo;
+        const char* nombre;
+        int x, y;
+        void (Tform0::*clic)();
+    };
+    const Puerta tabla[] = {
+        {&LabelCarreras, "LabelCarreras", 46, 81, &Tform0::LabelCarrerasClick},
+        {&LabelCat, "LabelCat", 220, 81, &Tform0::LabelCatClick},
+        {&LabelFpS, "LabelFpS", 394, 81, &Tform0::LabelFpSClick},
+        {&LabelIti, "LabelIti", 568, 81, &Tform0::LabelItiClick},
+        {&LabelFPM, "LabelFPM", 742, 81, &Tform0::LabelFPMClick},
+        {&LabelFPip, "LabelFPip", 915, 82, &Tform0::LabelFPipClick},
+        {&LabelProfe, "LabelProfe", 220, 480, &Tform0::LabelProfeClick},
+        {&LabelCuesB, "LabelCuesB", 394, 480, &Tform0::LabelCuesBClick},
+        {&LabelCuesE, "LabelCuesE", 568, 480, &Tform0::LabelCuesEClick},
+        {&LabelAsistente, "LabelAsistente", 915, 480, &Tform0::LabelAsistenteClick},
+    };
+    QFont letraPuerta(QStringLiteral("Arial"));
+    letraPuerta.setPixelSize(13);
+    letraPuerta.setBold(true);
+    for (const auto& p : tabla) {
+        auto* r = new Rotulo(this);
+        r->setObjectName(QString::fromLatin1(p.nombre));
+        r->setGeometry(p.x, p.y, 83, 120);
+        r->setAlignment(Qt::AlignCenter);
+        r->setWordWrap(true);
+        r->setCursor(Qt::PointingHandCursor);
+        r->setFont(letraPuerta);
+        colorFondo(r, Qt::black);
+        colorTexto(r, Qt::white);
+        connect(r, &Rotulo::pulsado, this, p.clic);
+        connect(r, &Rotulo::encima, this, [this, r] {
+            restauraPuertas();
+            colorFondo(r, QColor(ColoresTema.ColorResalte));
+        });
+        *p.campo = r;
+    }
+
+    auto* senal = new Rotulo(this);
+    senal->setObjectName(QStringLiteral("ImageDejar"));
+    senal->setGeometry(913, 288, 100, 60);
+    senal->setCursor(Qt::PointingHandCursor);
+    connect(senal, &Rotulo::pulsado, this, &Tform0::LabelDejarClick);
+    ImageDejar = senal;
+    LabelDejar = new Rotulo(this);
+    LabelDejar->setObjectName(QStringLiteral("LabelDejar"));
+    LabelDejar->setGeometry(926, 293, 90, 44);
+    LabelDejar->setWordWrap(true);
+    LabelDejar->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    LabelDejar->setCursor(Qt::PointingHandCursor);
+    LabelDejar->setFont(letraPuerta);
+    connect(LabelDejar, &Rotulo::pulsado, this, &Tform0::LabelDejarClick);
+    connect(LabelDejar, &Rotulo::encima, this, [this] {
+        restauraPuertas();
+        colorTexto(LabelDejar, QColor(ColoresTema.ColorResalte));
+    });
+
+    Bocadillo1 = new Globo(this);
+    Bocadillo1->setObjectName(QStringLiteral("Bocadillo1"));
+    Bocadillo1->setGeometry(340, 215, 300, 150);
+    Bocadillo1->hide();
+    QFont letraGlobo(QStringLiteral("Comic Sans MS"));
+    letraGlobo.setPixelSize(15);
+    letraGlobo.setBold(true);
+    LabelBocadillo1 = etiqueta(Bocadillo1, "LabelBocadillo1", QRect(30, 10, 260, 130));
+    labelBocadillo2 = etiqueta(Bocadillo1, "labelBocadillo2", QRect(30, 10, 260, 130));
+    for (QLabel* l : {LabelBocadillo1, labelBocadillo2}) {
+        l->setAlignment(Qt::AlignCenter);
+        l->setWordWrap(true);
+        l->setFont(letraGlobo);
+        l->hide();
+    }
+
+    PanelAyuda = new QWidget(this);
+    PanelAyuda->setObjectName(QStringLiteral("PanelAyuda"));
+    PanelAyuda->setGeometry(182, 234, 660, 260);
+    PanelAyuda->hide();
+    chica = etiqueta(PanelAyuda, "chica", QRect(24, 46, 56, 168));
+    QLabel** ayudas[] = {&LabelAyu1, &LabelAyu2, &LabelAyu3, &LabelAyu4, &LabelAyu5};
+    const char* nombresAyuda[] = {"LabelAyu1", "LabelAyu2", "LabelAyu3", "LabelAyu4", "LabelAyu5"};
+    QFont letraAyuda(QStringLiteral("Comic Sans MS"));
+    letraAyuda.setPixelSize(18);
+    letraAyuda.setBold(true);
+    for (int i = 0; i < 5; ++i) {
+        *ayudas[i] = etiqueta(PanelAyuda, nombresAyuda[i], QRect(110, 30 + 42 * i, 530, 36));
+        (*ayudas[i])->setFont(letraAyuda);
+    }
+
+    BotRetroce = new QPushButton(this);
+    BotRetroce->setObjectName(QStringLiteral("BotRetroce"));
+    BotRetroce->setGeometry(40, 700, 140, 36);
+    BotRetroce->setFocusPolicy(Qt::NoFocus);
+    BotRetroce->hide();
+    connect(BotRetroce, &QPushButton::clicked, this, &Tform0::BotRetroceClick);
+
+    auto temporizador = [this](const char* nombre, int ms, void (Tform0::*f)()) {
+        auto* t = new QTimer(this);
+        t->setObjectName(QString::fromLatin1(nombre));
+        t->setInterval(ms);
+        connect(t, &QTimer::timeout, this, f);
+        return t;
+    };
+    piloto = temporizador("piloto", 200, &Tform0::pilotoTimer);
+    TimerTexto = temporizador("TimerTexto", 3000, &Tform0::TimerTextoTimer);
+    TimerPuerta = temporizador("TimerPuerta", 200, &Tform0::TimerPuertaTimer);
+    TimerZoom = temporizador("TimerZoom", 100, &Tform0::TimerZoomTimer);
+    TimerAyuda = temporizador("TimerAyuda", 200, &Tform0::TimerAyudaTimer);
+}
+
+bool Tform0::cargaImagen(const char* nombre, QImage& destino, bool conMensaje)
+{
+    if (ExisteFichero(nombre)) {
+        QImage i(plataforma::resolverRuta(std::string_view(nombre)));
+        if (!i.isNull()) {
+            destino = i;
+            return true;
+        }
+    }
+    // A missing picture ends the program, with the same message as a map.
+    if (conMensaje)
+        plataforma::mostrarMensaje(QStringLiteral("Faltan ficheros"));
+    Terminar = true;
+    return false;
+}
+
+void Tform0::FormCreate(const QStringList& parametros)
+{
+    // 1. The window.
+    Terminar = false;
+    setFixedSize(1024, 768);
+    move(0, 0);
+    colorFondo(this, Qt::black);
+    mosaico->setGeometry(0, 0, 1024, 768);
+
+    // 2. The data layer's start failed.
+    if (FaltanFicherosInicio) {
+        Terminar = true;
+        QCoreApplication::quit();
+        return;
+    }
+
+    // 3. Probes, for their read-only side effect.
+    ExisteFichero("carrera");
+    ExisteFichero("mapa");
+
+    // 4, 5. Settings and the command line.
+    const plataforma::Ajustes ajustes =
+        plataforma::Ajustes::leer(plataforma::resolverRuta(QString::fromLatin1(plataforma::kFicheroAjustes)));
+    Configuracion c = LeeAjustesInstalacion(ajustes);
+    const char letraInstalacion = c.LetraTema;
+    AplicaLineaOrdenes(c, parametros);
+    tema_ = &TemaElegido(c.LetraTema, letraInstalacion);
+    NombreCentro = c.NombreCentro;
+    CodigoIdioma = c.CodigoIdioma;
+    UsaCarpetaIdioma = c.UsaCarpetaIdioma;
+    CarpetaIdioma = c.CarpetaIdioma;
+    LetraTema = tema_->letra;
+    AnimacionActiva = c.AnimacionActiva;
+
+    // 7. Theme colours.
+    ColoresTema = tema_->colores;
+
+    // 8. Pictures.
+    ModoEstatico = true;
+    cargaImagen("mapa", BitmapMapa, true);
+    cargaImagen("mapac", BitmapMapaC, true);
+    cargaImagen("mapam", BitmapMapaM, true);
+    cargaImagen(tema_->suelo, BitmapSuelo, true);
+    if (cargaImagen(tema_->rotulo, BitmapRotulo, true)) {
+        ImageDejar->setPixmap(QPixmap::fromImage(BitmapRotulo));
+        ImageDejar->resize(BitmapRotulo.size());
+    }
+    cargaImagen(tema_->marcoDer, BitmapMarcoDer, true);
+    if (std::string_view(tema_->marcoIzq) == tema_->marcoDer)
+        BitmapMarcoIzq = BitmapMarcoDer;
+    else
+        cargaImagen(tema_->marcoIzq, BitmapMarcoIzq, true);
+    cargaImagen(tema_->parte, BitmapParte, true);
+    if (cargaImagen(tema_->imagen, BitmapTema, true)) {
+        Imagefaraon->setPixmap(QPixmap::fromImage(BitmapTema));
+        Imagefaraon->resize(BitmapTema.size());
+        Imagefaraon->move(650 - BitmapTema.width() / 2, 340 - BitmapTema.height() / 2);
+    }
+    if (Terminar) {
+        QCoreApplication::quit();
+        return;
+    }
+
+    // 9. The static menu's animation state.
+    Paso = 0;
+    Fotograma = 0;
+    FiguraEnPantalla = false;
+    MuestraPista(LabelCarreras, false);
+    MuestraPista(LabelCat, false);
+
+    // 10. The helicopter.
+    cargaImagen("heli.bmp", BitmapHeli, true);
+
+    // 11. Texts.
+    if (!Terminar) {
+        const std::string textos = UsaCarpetaIdioma ? CarpetaIdioma + "textos" : std::string("textos");
+        CargaTextos(textos, TablaTextos);
+    }
+    if (Terminar) {
+        QCoreApplication::quit();
+        return;
+    }
+
+    // 12, 13.
+    AsignaTextos();
+    AsignaTextosMenu();
+    LabelBocadillo1->setText(TextoQ(264) + QStringLiteral("\nSendalia.\n") + TextoQ(175)
+                             + QLatin1Char(' ') + QString::fromLatin1(kCurso) + QLatin1Char('.'));
+    labelBocadillo2->setText(lineas({16, 265, 266, 267}));
+
+    // 14. The display mode.
+    CompruebaResolucion();
+    if (ResolucionCambiada)
+        AseguraRestauracionAlSalir();
+
+    // 15, 16, 17. The mode.
+    ImageTodo->setGeometry(rect());
+    bool listas = ExisteFichero(kListaComun) && ExisteFichero(tema_->sprites);
+    if (tema_->decoracion)
+        listas = listas && ExisteFichero(tema_->decoracion);
+    if (tema_->ondas)
+        listas = listas && ExisteFichero(tema_->ondas);
+    if (!listas)
+        AnimacionActiva = false;
+    if (DecideAnimacion(AnimacionActiva, listas, HayEscenaAnimada())) {
+        try {
+            escena_ = CreaEscenaAnimada(*this);
+            if (!escena_)
+                throw std::runtime_error("sin escena");
+            escena_->Construye();
+            ModoEstatico = false;
+            mosaico->hide();
+            ImageTodo->show();
+        } catch (...) {
+            escena_.reset();
+            ModoEstatico = true;
+            plataforma::mostrarMensaje(QStringLiteral("No funcionará la animación."));
+            preparaEstatico(false);
+        }
+    } else {
+        preparaEstatico(true);
+    }
+
+    // 19. The back button.
+    if (ModoEstatico) {
+        BotRetroce->setText(TextoQ(222));
+        BotRetroce->show();
+    } else {
+        BotRetroce->setText(TextoQ(82));
+        BotRetroce->hide();
+    }
+
+    // 20.
+    IntroHelicoptero = true;
+    VieneDeItinerarios = false;
+    colorFondo(PanelAyuda, QColor(ColorArena));
+    const QScreen* pantalla = QGuiApplication::primaryScreen();
+    AjusteFuente = pantalla && pantalla->logicalDotsPerInch() > 100 ? -2 : 0;
+    CargaSonidoMotor();
+    ModoAsistente = false;
+    plataforma::establecerPausaPista(kPausaPistaMenu);
+}
+
+void Tform0::preparaEstatico(bool centrar)
+{
+    ModoEstatico = true;
+    if (centrar) {
+        if (const QScreen* s = QGuiApplication::primaryScreen())
+            move(s->availableGeometry().center() - rect().center());
+    }
+    ImageTodo->hide();
+    mosaico->setGeometry(rect());
+    mosaico->show();
+    mosaico->lower();
+    QImage fondo(1024, 768, QImage::Format_RGB32);
+    fondo.fill(Qt::black);
+    {
+        QPainter p(&fondo);
+        RellenaImagen(p, fondo.size(), BitmapParte);
+    }
+    mosaico->EstableceFondo(fondo);
+    piloto->start();
+}
+
+void Tform0::AsignaTextosMenu()
+{
+    LabelAsistente->setText(TextoQ(6));
+    BotRetroce->setText(TextoQ(82));
+    LabelCarreras->setText(TextoQ(84));
+    LabelCat->setText(TextoQ(103));
+    LabelIti->setText(TextoQ(21));
+    LabelFPM->setText(TextoQ(512));
+    LabelFpS->setText(TextoQ(513));
+    LabelCuesB->setText(lineas({8, 9, 10, 11}));
+    LabelCuesE->setText(lineas({8, 9, 10, 12}));
+    LabelProfe->setText(TextoQ(622) + QLatin1Char(' ') + TextoQ(623));
+    LabelFPip->setText(TextoQ(514) + QLatin1Char('\n') + TextoQ(229) + QLatin1Char('\n'));
+    LabelDejar->setText(lineas({587, 588}));
+
+    LabelProfe->setToolTip(TextoQ(641));
+    LabelCarreras->setToolTip(lineas({306, 307, 300}));
+    LabelCat->setToolTip(TextoQ(224));
+    LabelFpS->setToolTip(lineas({318, 316, 317}));
+    LabelFPM->setToolTip(lineas({113, 154, 155, 156, 157, 158, 159}));
+    LabelCuesB->setToolTip(lineas({305, 301, 302}));
+    LabelCuesE->setToolTip(TextoQ(305) + QLatin1Char('\n') + TextoQ(509) + QLatin1Char(' ') + TextoQ(510));
+    LabelIti->setToolTip(lineas({179, 180}));
+    LabelDejar->setToolTip(TextoQ(580));
+    ImageDejar->setToolTip(TextoQ(580));
+    LabelFPip->setToolTip(lineas({229, 584}));
+
+    const QString centro = plataforma::desde1252(NombreCentro);
+    LabelCentro->setText(centro);
+    LabelCentro2->setText(centro);
+    LabelAno->setText(QString::fromLatin1(kCurso));
+    Labelano2->setText(QString::fromLatin1(kCurso));
+    colorTexto(LabelCentro, Qt::black);
+    colorTexto(LabelAno, Qt::black);
+    colorTexto(LabelCentro2, QColor(ColoresTema.ColorRotulo));
+    colorTexto(Labelano2, QColor(ColoresTema.ColorRotulo));
+    LabelCentro2->raise();
+    Labelano2->raise();
+    colorTexto(LabelDejar, QColor(ColoresTema.ColorRotulo));
+    for (Rotulo* r : puertas())
+        colorTexto(r, Qt::white);
+
+    textosEscena_.clear();
+    for (int n : kTextosEscena)
+        textosEscena_[n] = TextoQ(n);
+}
+
+QList<Rotulo*> Tform0::puertas() const
+{
+    return {LabelCarreras, LabelCat,   LabelFpS,   LabelIti,   LabelFPM,
+            LabelFPip,     LabelProfe, LabelCuesB, LabelCuesE, LabelAsistente};
+}
+
+Rotulo* Tform0::puertaDe(int codigo) const
+{
+    switch (codigo) {
+    case 1: return LabelCarreras;
+    case 2: return LabelCat;
+    case 3: return LabelFpS;
+    case 4: return LabelIti;
+    case 5: return LabelFPM;
+    case 6: return LabelFPip;
+    case 7: return LabelProfe;
+    case 8: return LabelCuesB;
+    case 9: return LabelCuesE;
+    case 11: return LabelAsistente;
+    default: return nullptr;
+    }
+}
+
+void Tform0::restauraPuertas()
+{
+    for (Rotulo* r : puertas())
+        colorFondo(r, Qt::black);
+    colorTexto(LabelDejar, QColor(ColoresTema.ColorRotulo));
+}
+
+// ---------------------------------------------------------------------------
+// Doors.
+
+bool Tform0::PuertaAbriendose() const
+{
+    return TimerPuerta->isActive() || TimerZoom->isActive();
+}
+
+void Tform0::pulsaPuerta(int codigo, Rotulo* puerta)
+{
+    PuertaElegida = codigo;
+    AbrePuerta(puerta);
+}
+
+void Tform0::LabelCarrerasClick()
+{
+    if (PuertaAbriendose())
+        return;
+    MuestraPista(LabelCarreras, true);
+    MuestraPista(LabelCat, true);
+    pulsaPuerta(1, LabelCarreras);
+}
+
+void Tform0::LabelCatClick()
+{
+    if (PuertaAbriendose())
+        return;
+    MuestraPista(LabelCarreras, true);
+    MuestraPista(LabelCat, true);
+    pulsaPuerta(2, LabelCat);
+}
+
+void Tform0::LabelFpSClick()
+{
+    if (PuertaAbriendose())
+        return;
+    if (Form1)
+        Form1->PosicionListaFP = 0;
+    pulsaPuerta(3, LabelFpS);
+}
+
+void Tform0::LabelItiClick()
+{
+    if (!PuertaAbriendose())
+        pulsaPuerta(4, LabelIti);
+}
+
+void Tform0::LabelFPMClick()
+{
+    if (PuertaAbriendose())
+        return;
+    if (Form3)
+        Form3->PosicionListaFP2 = 0;
+    pulsaPuerta(5, LabelFPM);
+}
+
+void Tform0::LabelFPipClick()
+{
+    if (!PuertaAbriendose())
+        pulsaPuerta(6, LabelFPip);
+}
+
+void Tform0::LabelProfeClick()
+{
+    if (!PuertaAbriendose())
+        pulsaPuerta(7, LabelProfe);
+}
+
+void Tform0::LabelCuesBClick()
+{
+    if (!PuertaAbriendose())
+        pulsaPuerta(8, LabelCuesB);
+}
+
+void Tform0::LabelCuesEClick()
+{
+    if (!PuertaAbriendose())
+        pulsaPuerta(9, LabelCuesE);
+}
+
+void Tform0::LabelAsistenteClick()
+{
+    if (!PuertaAbriendose())
+        pulsaPuerta(11, LabelAsistente);
+}
+
+void Tform0::LabelDejarClick()
+{
+    if (PuertaAbriendose())
+        return;
+    if (escena_)
+        escena_->Detiene();
+    PasoAyuda = 0;
+    hide();
+    if (Certifica)
+        Certifica->show();
+}
+
+void Tform0::AbrePuerta(QLabel* puerta)
+{
+    piloto->stop();
+    if (!ModoEstatico) {
+        Paso = 110;
+        TimerZoom->start();
+        return;
+    }
+    colorFondo(puerta, Qt::black);
+    TimerTexto->stop();
+    Bocadillo1->hide();
+    LabelBocadillo1->hide();
+    labelBocadillo2->hide();
+    MuestraPista(puerta, false);
+    PuertaX = puerta->x() + 10;
+    PuertaY = PuertaElegida <= 6 ? 170 : 510;
+    Paso = 0;
+    Fotograma = 0;
+    TimerPuerta->start();
+}
+
+void Tform0::pilotoTimer()
+{
+    const auto& figura = ImageList1();
+    if (FiguraEnPantalla)
+        mosaico->Dibuja(RectFigura.topLeft(), fondoFigura_);
+    const int x = kFiguraX + kPasoFigura * Paso;
+    const int y = kFiguraY;
+    const QImage& cuadro = figura[static_cast<std::size_t>(Fotograma) % figura.size()];
+    RectFigura = QRect(QPoint(x, y), cuadro.size());
+    fondoFigura_ = mosaico->Copia(RectFigura);
+    mosaico->Dibuja(RectFigura.topLeft(), cuadro);
+    FiguraEnPantalla = true;
+    ++Paso;
+    ++Fotograma;
+    if (Fotograma == 6 && x < 220)
+        Fotograma = 0;
+    if (Fotograma == 8) {
+        piloto->stop();
+        TimerTexto->start();
+        MuestraPista(LabelCarreras, true);
+        MuestraPista(LabelCat, true);
+        Bocadillo1->show();
+        Bocadillo1->raise();
+        LabelBocadillo1->show();
+        labelBocadillo2->hide();
+    }
+}
+
+void Tform0::TimerTextoTimer()
+{
+    labelBocadillo2->show();
+    LabelBocadillo1->hide();
+    TimerTexto->stop();
+}
+
+void Tform0::TimerPuertaTimer()
+{
+    const auto& marcos = ImageListPuerta();
+    if (Paso == 0) {
+        if (FiguraEnPantalla) {
+            mosaico->Dibuja(RectFigura.topLeft(), fondoFigura_);
+            FiguraEnPantalla = false;
+        }
+        LabelBocadillo1->hide();
+        labelBocadillo2->hide();
+        piloto->stop();
+    } else {
+        mosaico->Dibuja(QPoint(PuertaX, UltimaYPuerta), fondoPuerta_);
+    }
+    const int y = PuertaY - 10 * Paso;
+    const QImage& cuadro = marcos[static_cast<std::size_t>(std::min(Fotograma, 4))];
+    fondoPuerta_ = mosaico->Copia(QRect(QPoint(PuertaX, y), cuadro.size()));
+    mosaico->Dibuja(QPoint(PuertaX, y), cuadro);
+    UltimaYPuerta = y;
+    ++Paso;
+    ++Fotograma;
+    if (Fotograma > 4) {
+        TimerPuerta->stop();
+        TimerZoom->start();
+    }
+}
+
+void Tform0::TimerZoomTimer()
+{
+    if (Paso >= 100) {
+        TimerZoom->stop();
+        MuestraPista(puertaDe(PuertaElegida), true);
+        abreDestino();
+        return;
+    }
+    Paso += 10;
+    const int c = PuertaElegida > 6 ? PuertaElegida - 5 : PuertaElegida;
+    const int arriba = PuertaElegida > 6 ? 305 : 0;
+    const int w = BitmapParte.width();
+    const int h = BitmapParte.height();
+    const int mitad = Paso / 2;
+    const QRect destino(QPoint((c - 1) * w - mitad, arriba), QPoint(c * w + mitad - 1, arriba + h + Paso - 1));
+    mosaico->DibujaEstirado(destino, BitmapParte);
+    mosaico->Dibuja(QPoint(PuertaX, UltimaYPuerta), ImageListPuerta()[4]);
+}
+
+void Tform0::abreDestino()
+{
+    const int codigo = PuertaElegida;
+    if (codigo == 11) {
+        ModoAsistente = true;
+        if (Form5)
+            Form5->ShowModal();
+        return;
+    }
+    if (escena_)
+        escena_->Detiene();
+    QWidget* destino = nullptr;
+    switch (codigo) {
+    case 1:
+        if (Form1) {
+            Form1->BotInformacionClick();
+            destino = Form1;
+        }
+        break;
+    case 2:
+        destino = FormCat;
+        break;
+    case 3:
+        if (Form1) {
+            if (Form1->PanelFP)
+                Form1->PanelFP->show();
+            destino = Form1;
+        }
+        break;
+    case 4:
+    case 9:
+        if (Form2) {
+            const bool itinerarios = codigo == 4;
+            Form2->BotItinerarios->setVisible(itinerarios);
+            Form2->BotExplica->setVisible(itinerarios);
+            Form2->botCuestio->setVisible(!itinerarios);
+            if (!itinerarios) {
+                Form2->degradeIti->setGeometry(Form2->rect());
+                Form2->degradeIti->show();
+            }
+            destino = Form2;
+        }
+        break;
+    case 5:
+        if (Form3) {
+            if (IntroHelicoptero) {
+                ModoCuestionarioGM = false;
+                Form3->heli->start();
+                PrimeraVez = true;
+            } else {
+                Form3->heli->stop();
+            }
+            destino = Form3;
+        }
+        break;
+    case 6:
+        if (FIniPro) {
+            ModoPorTitulos = true;
+            ModoPorLugares = false;
+            PasoAyuda = 0;
+            FIniPro->ListSelFp->show();
+            FIniPro->BotLug->show();
+            FIniPro->BotRetrocederFP->show();
+            destino = FIniPro;
+        }
+        break;
+    case 7:
+        if (profe) {
+            profe->BotCuestioClick();
+            destino = profe;
+        }
+        break;
+    case 8:
+        if (Form1) {
+            Form1->botSendaliacionClick();
+            destino = Form1;
+        }
+        break;
+    default:
+        break;
+    }
+    if (!destino)
+        return;
+    destino->show();
+    destino->raise();
+    destino->activateWindow();
+    hide();
+}
+
+// ---------------------------------------------------------------------------
+// Help panel (animated mode).
+
+void Tform0::IniciaAyuda()
+{
+    TimerAyuda->start();
+}
+
+void Tform0::TimerAyudaTimer()
+{
+    PanelAyuda->show();
+    PanelAyuda->raise();
+    BotRetroce->show();
+    BotRetroce->raise();
+    ++PasoAyuda;
+    if (PasoAyuda >= 9) {
+        TimerAyuda->stop();
+        PasoAyuda = 0;
+        return;
+    }
+    switch (PasoAyuda) {
+    case 1: LabelAyu1->setText(TextoQ(14)); break;
+    case 2: LabelAyu2->setText(TextoQ(15)); break;
+    case 4: LabelAyu3->setText(TextoQ(16)); break;
+    case 6: LabelAyu4->setText(TextoQ(17)); break;
+    case 8: LabelAyu5->setText(TextoQ(18)); break;
+    default: break;
+    }
+    SonidoTecla(true);
+    const auto& figura = ImageList1();
+    BitmapAyuda = figura[static_cast<std::size_t>(PasoAyuda - 1) % figura.size()];
+    chica->setPixmap(QPixmap::fromImage(BitmapAyuda));
+}
+
+void Tform0::BotRetroceClick()
+{
+    if (ModoEstatico) {
+        close();
+        return;
+    }
+    TimerAyuda->stop();
+    PasoAyuda = 0;
+    BotRetroce->hide();
+    PanelAyuda->hide();
+    if (escena_)
+        escena_->Inicia();
+}
+
+// ---------------------------------------------------------------------------
+// Showing, keys and the exit question.
+
+void Tform0::FormShow()
+{
+    CierraBienvenida();
+    if (Terminar && !preguntando_ && !saliendo_) {
+        close();
+        if (saliendo_)
+            return;
+    }
+    if (!isVisible())
+        show();
+    raise();
+    if (!ModoEstatico && escena_ && !BotRetroce->isVisible())
+        escena_->Inicia();
+}
+
+void Tform0::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (e->spontaneous())
+        return;
+    mosaico->Limpia();
+    FiguraEnPantalla = false;
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            FormShow();
+    });
+}
+
+void Tform0::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !preguntando_)
+        FormShow();
+}
+
+bool Tform0::FormCloseQuery()
+{
+    preguntando_ = true;
+    bool si = true;
+    if (TForm4* f = Form4())
+        si = f->PreguntaSiNo(TextoQ(49));
+    // The activation that follows the question's close must not ask again.
+    QTimer::singleShot(0, this, [this] { preguntando_ = false; });
+    if (!si)
+        return false;
+    saliendo_ = true;
+    show();
+    raise();
+    if (ResolucionCambiada)
+        RestauraResolucion();
+    Terminar = true;
+    QCoreApplication::quit();
+    return true;
+}
+
+void Tform0::closeEvent(QCloseEvent* e)
+{
+    if (saliendo_ || FormCloseQuery())
+        e->accept();
+    else
+        e->ignore();
+}
+
+void Tform0::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void Tform0::wheelEvent(QWheelEvent* e)
+{
+    if (!ModoEstatico && escena_)
+        escena_->RuedaRaton();
+    QWidget::wheelEvent(e);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The main screen's settings: the installation's "sendalia.ini", then the
+// command line (theme letter, "S"/"N" animation, language number), and the
+// table of themes with their files and colours.
+
+#include "core/enlace.h"
+
+#include <QStringList>
+#include <string>
+
+namespace plataforma {
+class Ajustes;
+}
+
+struct Configuracion {
+    std::string NombreCentro;   // Windows-1252
+    int CodigoIdioma = 0;
+    bool UsaCarpetaIdioma = false;
+    std::string CarpetaIdioma;
+    char LetraTema = 'H';
+    bool AnimacionActiva = true;
+};
+
+// The language folder of a language code 1..3 ("catVal\", "galego\",
+// "euskera\"), else empty.
+std::string CarpetaDeIdioma(int codigo);
+
+// Settings of the installation. Missing keys: no centre name, castellano,
+// theme H, animation on.
+Configuracion LeeAjustesInstalacion(const plataforma::Ajustes& a);
+
+// The command line's parameters (without the program name), read only when
+// the first is present and not empty. A third parameter that is missing or
+// not a whole number counts as castellano.
+void AplicaLineaOrdenes(Configuracion& c, const QStringList& parametros);
+
+struct Tema {
+    char letra;
+    const char* imagen;
+    const char* parte;
+    const char* suelo;
+    const char* marcoDer;
+    const char* marcoIzq;
+    const char* rotulo;
+    const char* sprites;
+    const char* decoracion;   // nullptr: none
+    const char* ondas;        // nullptr: none
+    sendalia::TemaColores colores;
+};
+
+// The row of `letra` (exact, case-sensitive), or null.
+const Tema* BuscaTema(char letra);
+// A letter that names no theme falls back to the installation's theme,
+// then to H.
+const Tema& TemaElegido(char letra, char letraInstalacion);
+
+inline constexpr const char* kListaComun = "segdxg1.DXG";
+
+// Whether the animated scene can run: animation on, every list the theme
+// names present, and a scene built into the program.
+bool DecideAnimacion(bool animacionActiva, bool listasPresentes, bool hayEscena);

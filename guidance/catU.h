@@ -1,0 +1,11 @@
+#pragma once
+// The catalogue of titles by professional family. Until its screen lands:
+// a plain form.
+
+#include "core/provisional.h"
+
+class TFormCat final : public FormularioProvisional {
+    Q_OBJECT
+public:
+    TFormCat() : FormularioProvisional("TFormCat", 103, false) {}
+};

@@ -1,0 +1,11 @@
+#pragma once
+// The professional certificates browser. Until its screen lands: a plain
+// form.
+
+#include "core/provisional.h"
+
+class TCertifica final : public FormularioProvisional {
+    Q_OBJECT
+public:
+    TCertifica() : FormularioProvisional("TCertifica", 587, false) {}
+};

@@ -1,0 +1,15 @@
+#pragma once
+// The initial vocational programmes browser. Until its screen lands: a
+// plain form with the components the main screen's door shows.
+
+#include "core/provisional.h"
+
+class TFIniPro final : public FormularioProvisional {
+    Q_OBJECT
+public:
+    TFIniPro() : FormularioProvisional("TFIniPro", 514, false) {}
+    void FormCreate() override;
+    QWidget* ListSelFp = nullptr;
+    QWidget* BotLug = nullptr;
+    QWidget* BotRetrocederFP = nullptr;
+};

@@ -1,0 +1,27 @@
+#include "guidance/logse99.h"
+
+#include "core/enlace.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+void TForm2::FormCreate()
+{
+    using sendalia::TextoQ;
+    FormularioProvisional::FormCreate();
+    degradeIti = new QWidget(this);
+    degradeIti->setObjectName(QStringLiteral("degradeIti"));
+    degradeIti->setGeometry(rect());
+    degradeIti->lower();
+    degradeIti->hide();
+    BotItinerarios = new QPushButton(TextoQ(21), this);
+    BotItinerarios->setObjectName(QStringLiteral("BotItinerarios"));
+    BotItinerarios->setGeometry(312, 460, 190, 40);
+    BotExplica = new QPushButton(this);
+    BotExplica->setObjectName(QStringLiteral("BotExplica"));
+    BotExplica->setGeometry(522, 460, 190, 40);
+    botCuestio = new QPushButton(TextoQ(12), this);
+    botCuestio->setObjectName(QStringLiteral("botCuestio"));
+    botCuestio->setGeometry(417, 520, 190, 40);
+    botCuestio->hide();
+}

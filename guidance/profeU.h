@@ -1,0 +1,11 @@
+#pragma once
+// The professions questionnaire. Until its screen lands: a plain form.
+
+#include "core/provisional.h"
+
+class Tprofe final : public FormularioProvisional {
+    Q_OBJECT
+public:
+    Tprofe() : FormularioProvisional("Tprofe", 622, false) {}
+    void BotCuestioClick() {}
+};

@@ -1,0 +1,30 @@
+// Entry of the installer: one window; the suite it installs is the ZIP
+// archive appended to this very executable.
+#include "installer/dialogos.h"
+#include "installer/dialogosarchivo.h"
+#include "installer/extractorzip.h"
+#include "installer/inspasInt.h"
+#include "installer/piel.h"
+#include "platform/cajamensajes.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("InstalaSendalia"));
+    // Message boxes and the reader's dialogs wear the window's skin too.
+    QApplication::setStyle(new colocador::PielColocador);
+
+    plataforma::SumideroCajas cajas;
+    plataforma::establecerSumidero(&cajas);
+
+    colocador::DialogosArchivoQt dialogosArchivo;
+    colocador::ExtractorZip extractor(&dialogosArchivo);
+    colocador::DialogosQt dialogos;
+    colocador::TfmMain fmMain(dialogos, extractor, colocador::EntornoXdg::delProceso(),
+                              colocador::ejecutableEnCurso());
+    fmMain.show();
+    const int r = app.exec();
+    plataforma::establecerSumidero(nullptr);
+    return r;
+}

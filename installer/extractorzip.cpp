@@ -1,0 +1,67 @@
+#include "installer/extractorzip.h"
+
+#include "installer/zip/zipforge.h"
+
+namespace colocador {
+
+ResultadoExtraccion ExtractorZip::extraer(const QString& archivo, const QString& carpeta) {
+    zf::TZipForge Archiver;
+    Archiver.Name = QStringLiteral("Archiver");
+    Archiver.Dialogos = dialogos_;
+    Archiver.ExtractCorruptedFiles = false;
+    Archiver.SpanningMode = zf::smNone;
+    Archiver.InMemory = false;
+    Archiver.Zip64Mode = zf::zmDisabled;
+    Archiver.UnicodeFilenames = true;
+    Archiver.Options.ShareMode = zf::smShareCompat;
+    Archiver.Options.FlushBuffers = true;
+    Archiver.Options.OEMFileNames = true;
+    Archiver.setCompressionLevel(zf::clMax);
+    Archiver.setCompressionMode(9);
+
+    // The reader tells the caller only how many entries failed; the file
+    // progress events name them: an entry that starts and never ends failed.
+    QStringList empezadas;
+    QStringList terminadas;
+    Archiver.OnFileProgress = [&](zf::TZFBaseArchiver*, const QString& nombre, double,
+                                  zf::TZFProcessOperation, zf::TZFProgressPhase fase, bool&) {
+        QString n = nombre;
+        n.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        if (fase == zf::ppStart && !empezadas.contains(n))
+            empezadas.push_back(n);
+        else if (fase == zf::ppEnd)
+            terminadas.push_back(n);
+    };
+
+    ResultadoExtraccion r;
+    try {
+        Archiver.Options.OverwriteMode = zf::omAlways;
+        Archiver.FileName = archivo;
+        Archiver.OpenArchiveFile(zf::fmOpenReadShareDenyNone);
+        r.abierto = true;
+        r.total = Archiver.Count();
+        Archiver.BaseDir = carpeta;
+        const zf::TZFOperationResult op =
+            Archiver.ExtractByMask(QStringLiteral("*.*"), 10431, QString());
+        Archiver.CloseArchiveFile();
+        r.escritas = op.processed;
+        r.abortada = op.aborted || op.cancelled;
+        for (const QString& n : std::as_const(empezadas)) {
+            if (!terminadas.contains(n))
+                r.fallidas.push_back(n);
+        }
+    } catch (const zf::EZFException& e) {
+        r.abierto = false;
+        r.error = e.Message();
+    } catch (const zf::EFOpenError& e) {
+        r.abierto = false;
+        r.error = e.Message();
+    } catch (const std::exception& e) {
+        // Not an archive error (memory, system): still no success.
+        r.abierto = false;
+        r.error = QString::fromLocal8Bit(e.what());
+    }
+    return r;
+}
+
+} // namespace colocador

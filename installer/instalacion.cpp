@@ -1,0 +1,80 @@
+#include "installer/instalacion.h"
+
+#include "installer/accesos.h"
+
+#include <QDir>
+
+namespace colocador {
+
+namespace {
+
+// How many failed names a message lists before "..." (the box must fit).
+constexpr int kMaxNombresEnMensaje = 10;
+
+QString textoFallo(const ResultadoExtraccion& r) {
+    if (!r.abierto)
+        return r.error.isEmpty()
+                   ? QStringLiteral("No se ha podido leer el contenido del instalador.")
+                   : r.error;
+    if (r.total == 0)
+        return QStringLiteral("El instalador no contiene ningún fichero que instalar.\r"
+                              "No se ha creado ningún acceso directo.");
+    QString t = r.abortada ? QStringLiteral("La instalación se ha interrumpido.")
+                           : QStringLiteral("La instalación no se ha completado.");
+    t += QStringLiteral("\rSe han escrito %1 de %2 ficheros.").arg(r.escritas).arg(r.total);
+    if (!r.fallidas.isEmpty()) {
+        t += QStringLiteral("\rNo se han podido escribir:");
+        for (qsizetype i = 0; i < r.fallidas.size() && i < kMaxNombresEnMensaje; ++i)
+            t += QStringLiteral("\r  ") + r.fallidas.at(i);
+        if (r.fallidas.size() > kMaxNombresEnMensaje)
+            t += QStringLiteral("\r  ...");
+    }
+    t += QStringLiteral("\rNo se ha creado ningún acceso directo.");
+    return t;
+}
+
+} // namespace
+
+Instalador::Instalador(Extractor& extractor, EntornoXdg entorno, QString ejecutable)
+    : extractor_(extractor), entorno_(std::move(entorno)), ejecutable_(std::move(ejecutable)) {}
+
+ResultadoInstalacion Instalador::instalar(const QString& textoCarpeta) {
+    ResultadoInstalacion r;
+    const QString dirInstalacion = carpetaAbsoluta(textoCarpeta);
+    r.carpeta = dirInstalacion;
+    if (!crearCarpetaInstalacion(dirInstalacion)) {
+        r.fin = ResultadoInstalacion::Fin::CarpetaImposible;
+        r.mensaje = QString::fromUtf16(kTextoCarpetaImposible);
+        return r;
+    }
+
+    const ResultadoExtraccion ex = extractor_.extraer(ejecutable_, dirInstalacion);
+    if (!ex.completa()) {
+        r.fin = ResultadoInstalacion::Fin::Fallida;
+        r.mensaje = textoFallo(ex);
+        return r;
+    }
+
+    const QString dirPrograma = dirInstalacion;
+    const QString programa = QDir(dirPrograma).filePath(QString::fromLatin1(kProgramaPrincipal));
+    const QString carpetas[] = {carpetaEscritorio(entorno_), carpetaAplicaciones(entorno_)};
+    for (const QString& carpeta : carpetas) {
+        QString error;
+        if (!crearAccesoDirecto(programa, dirPrograma, carpeta, &error)) {
+            r.fin = ResultadoInstalacion::Fin::Fallida;
+            r.mensaje = QStringLiteral("Los ficheros se han instalado, pero no se ha podido crear "
+                                       "el acceso directo en\r%1\r(%2).")
+                            .arg(carpeta, error);
+            return r;
+        }
+    }
+    r.fin = ResultadoInstalacion::Fin::Terminada;
+    r.mensaje = QString::fromUtf16(kTextoFinalizada);
+    return r;
+}
+
+QString ejecutableEnCurso() {
+    return QStringLiteral("/proc/self/exe");
+}
+
+} // namespace colocador

@@ -1,0 +1,378 @@
+#include "core/aviso.h"
+#include "core/bitmapstema.h"
+#include "core/enlace.h"
+#include "core/formularios.h"
+#include "core/hintU.h"
+#include "core/imagenesmenu.h"
+#include "core/programa.h"
+#include "core/sendalia2003.h"
+#include "guidance/catU.h"
+#include "guidance/certifiU.h"
+#include "guidance/inipro.h"
+#include "guidance/logse99.h"
+#include "guidance/mapa2.h"
+#include "guidance/profeU.h"
+#include "platform/ficheros.h"
+#include "platform/modal.h"
+#include "platform/piel.h"
+#include "routes/Sn98.h"
+#include "routes/nuevo.h"
+#include "routes/pasarelaFP.h"
+#include "tests/core/instalacion_menu.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace sendalia;
+
+namespace {
+
+// A main screen over the test installation, with the screens its doors open.
+class Menu : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ModoAsistente = false;
+        form = std::make_unique<Tform0>();
+        Form0 = form.get();
+    }
+    void TearDown() override
+    {
+        plataforma::establecerEjecutorModal({});
+        EstableceForm4(nullptr);
+        Form0 = nullptr;
+        Form1 = nullptr;
+        Form2 = nullptr;
+        Form3 = nullptr;
+        Form5 = nullptr;
+        FIniPro = nullptr;
+        Certifica = nullptr;
+        profe = nullptr;
+        FormCat = nullptr;
+    }
+    void crea(const QStringList& parametros = {})
+    {
+        form->FormCreate(parametros);
+    }
+    void creaDestinos()
+    {
+        auto alta = [this](auto& propio, auto*& global) {
+            propio = std::make_unique<std::remove_reference_t<decltype(*propio)>>();
+            propio->FormCreate();
+            global = propio.get();
+        };
+        alta(f1, Form1);
+        alta(f2, Form2);
+        alta(f3, Form3);
+        alta(f5, Form5);
+        alta(fip, FIniPro);
+        alta(cert, Certifica);
+        alta(pro, profe);
+        alta(cat, FormCat);
+        aviso = std::make_unique<TForm4>();
+        aviso->FormCreate();
+        EstableceForm4(aviso.get());
+    }
+    // Answers every modal dialog with `r`, counting the questions.
+    void responde(int r)
+    {
+        plataforma::establecerEjecutorModal([this, r](QDialog& d) {
+            ++preguntas;
+            d.done(r);
+            return r;
+        });
+    }
+    // Drives the door from the click to the opening of its screen.
+    void abrePuertaEntera()
+    {
+        while (form->TimerPuerta->isActive())
+            form->TimerPuertaTimer();
+        int ticks = 0;
+        while (form->TimerZoom->isActive() && ticks++ < 50)
+            form->TimerZoomTimer();
+    }
+
+    prueba::InstalacionMenu instalacion;
+    std::unique_ptr<Tform0> form;
+    std::unique_ptr<TForm1> f1;
+    std::unique_ptr<TForm2> f2;
+    std::unique_ptr<TForm3> f3;
+    std::unique_ptr<TForm5> f5;
+    std::unique_ptr<TFIniPro> fip;
+    std::unique_ptr<TCertifica> cert;
+    std::unique_ptr<Tprofe> pro;
+    std::unique_ptr<TFormCat> cat;
+    std::unique_ptr<TForm4> aviso;
+    int preguntas = 0;
+};
+
+QColor fondo(QWidget* w)
+{
+    return w->palette().color(QPalette::Window);
+}
+
+} // namespace
+
+TEST_F(Menu, creationReadsThemeLanguageAndTextsFromTheCommandLine)
+{
+    crea({QStringLiteral("C"), QStringLiteral("N"), QStringLiteral("2")});
+    EXPECT_FALSE(Terminar);
+    EXPECT_TRUE(prueba::grabador().mensajes.empty());
+    EXPECT_EQ(LetraTema, 'C');
+    EXPECT_EQ(CarpetaIdioma, "galego\\");
+    EXPECT_FALSE(AnimacionActiva);
+    EXPECT_TRUE(ModoEstatico);
+    EXPECT_EQ(ColoresTema.ColorEscena, qRgb(222, 115, 18));
+    EXPECT_EQ(form->LabelCarreras->text(), QStringLiteral("G84"));
+    EXPECT_EQ(form->LabelCuesB->text(), QStringLiteral("G8\nG9\nG10\nG11"));
+    EXPECT_EQ(form->LabelProfe->text(), QStringLiteral("G622 G623"));
+    EXPECT_EQ(form->LabelCuesE->toolTip(), QStringLiteral("G305\nG509 G510"));
+    EXPECT_EQ(form->LabelCentro->text(), QStringLiteral("IES Castro"));
+    EXPECT_EQ(form->LabelAno->text(), QStringLiteral("2009-2010"));
+    EXPECT_FALSE(form->BotRetroce->isHidden());
+    EXPECT_EQ(form->BotRetroce->text(), QStringLiteral("G222"));
+    EXPECT_TRUE(form->piloto->isActive());
+    EXPECT_EQ(plataforma::pausaPista(), 30000);
+    EXPECT_EQ(form->LabelBocadillo1->text(), QStringLiteral("G264\nSendalia.\nG175 2009-2010."));
+    EXPECT_FALSE(BitmapParte.isNull());
+}
+
+TEST_F(Menu, missingPicturesEndTheStartWithTheMissingFilesMessage)
+{
+    struct Caso {
+        const char* fichero;
+        QStringList parametros;
+    } casos[] = {{"mapam", {}},
+                 {"imagen", {QStringLiteral("N")}},
+                 {"sueloP", {QStringLiteral("P")}},
+                 {"heli.bmp", {}},
+                 {"textos", {}}};
+    for (const auto& c : casos) {
+        prueba::InstalacionMenu inst;
+        ASSERT_TRUE(QFile::remove(plataforma::resolverRuta(QString::fromLatin1(c.fichero))));
+        Tform0 f;
+        f.FormCreate(c.parametros);
+        EXPECT_TRUE(Terminar) << c.fichero;
+        ASSERT_EQ(prueba::grabador().mensajes.size(), 1u) << c.fichero;
+        EXPECT_TRUE(prueba::grabador().textos().at(0).startsWith(QStringLiteral("Faltan ficheros")))
+            << c.fichero;
+        EXPECT_FALSE(f.piloto->isActive());
+    }
+}
+
+TEST_F(Menu, themeLetterThatNamesNoThemeFallsBackToTheInstallation)
+{
+    instalacion.escribir(QStringLiteral("sendalia.ini"), "LetraTema=N\n");
+    crea({QStringLiteral("Z")});
+    EXPECT_FALSE(Terminar);
+    EXPECT_EQ(LetraTema, 'N');
+    EXPECT_EQ(ColoresTema.ColorPanelTitulo, qRgb(0, 0, 255));
+}
+
+TEST_F(Menu, figureWalksTwentyTicksThenSpeaksTwice)
+{
+    crea();
+    MuestraPista(form->LabelCat, false);
+    const int esperados[] = {0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5, 6, 7};
+    for (int t = 0; t < 20; ++t) {
+        ASSERT_TRUE(form->piloto->isActive()) << t;
+        const int fotograma = form->Fotograma;
+        EXPECT_EQ(fotograma, esperados[t]) << t;
+        form->pilotoTimer();
+        EXPECT_EQ(form->RectFigura.topLeft(), QPoint(100 + 10 * t, 235));
+    }
+    EXPECT_FALSE(form->piloto->isActive());
+    EXPECT_TRUE(form->TimerTexto->isActive());
+    EXPECT_FALSE(form->Bocadillo1->isHidden());
+    EXPECT_FALSE(form->LabelBocadillo1->isHidden());
+    EXPECT_TRUE(form->labelBocadillo2->isHidden());
+    EXPECT_FALSE(form->LabelCat->property("pistaApagada").toBool());
+    // The figure's picture stands on the background at x 290.
+    EXPECT_NE(form->mosaico->Imagen().pixelColor(290 + 28, 235 + 100),
+              BitmapParte.pixelColor(0, 0));
+    form->TimerTextoTimer();
+    EXPECT_FALSE(form->labelBocadillo2->isHidden());
+    EXPECT_TRUE(form->LabelBocadillo1->isHidden());
+    EXPECT_FALSE(form->TimerTexto->isActive());
+}
+
+TEST_F(Menu, doorOpensInFiveTicksZoomsTenAndOpensOnTheEleventh)
+{
+    crea();
+    creaDestinos();
+    form->show();
+    for (int t = 0; t < 3; ++t)
+        form->pilotoTimer();
+    form->LabelCarrerasClick();
+    EXPECT_EQ(form->PuertaElegida, 1);
+    EXPECT_FALSE(form->piloto->isActive());
+    ASSERT_TRUE(form->TimerPuerta->isActive());
+    for (int t = 0; t < 5; ++t) {
+        form->TimerPuertaTimer();
+        EXPECT_EQ(form->UltimaYPuerta, 170 - 10 * t);
+        EXPECT_EQ(form->PuertaX, 56);
+    }
+    EXPECT_FALSE(form->FiguraEnPantalla);
+    EXPECT_FALSE(form->TimerPuerta->isActive());
+    ASSERT_TRUE(form->TimerZoom->isActive());
+    EXPECT_EQ(form->Paso, 5);
+
+    // A click on another door meanwhile is ignored.
+    form->LabelCatClick();
+    form->LabelDejarClick();
+    EXPECT_EQ(form->PuertaElegida, 1);
+    EXPECT_TRUE(cert->isHidden());
+
+    for (int t = 0; t < 10; ++t) {
+        form->TimerZoomTimer();
+        EXPECT_EQ(form->Paso, 15 + 10 * t);
+        EXPECT_TRUE(f1->isHidden());
+    }
+    form->TimerZoomTimer();
+    EXPECT_FALSE(form->TimerZoom->isActive());
+    EXPECT_FALSE(f1->isHidden());
+    EXPECT_TRUE(form->isHidden());
+    EXPECT_TRUE(f1->PanelFP->isHidden());
+
+    // Back returns to the main screen, clean of what was drawn.
+    f1->BotRetroceder->click();
+    EXPECT_TRUE(f1->isHidden());
+    EXPECT_FALSE(form->isHidden());
+    EXPECT_EQ(form->mosaico->Imagen().pixelColor(60, 150), BitmapParte.pixelColor(60, 150));
+}
+
+TEST_F(Menu, everyDoorOpensItsScreen)
+{
+    crea();
+    creaDestinos();
+    auto prueba = [&](void (Tform0::*clic)(), QWidget* destino, int codigo, int y) {
+        form->show();
+        (form.get()->*clic)();
+        EXPECT_EQ(form->PuertaElegida, codigo);
+        EXPECT_EQ(form->PuertaY, y);
+        abrePuertaEntera();
+        EXPECT_FALSE(destino->isHidden()) << codigo;
+        EXPECT_EQ(form->isHidden(), codigo != 11) << codigo;
+        destino->hide();
+    };
+    prueba(&Tform0::LabelCarrerasClick, f1.get(), 1, 170);
+    prueba(&Tform0::LabelCatClick, cat.get(), 2, 170);
+    prueba(&Tform0::LabelFpSClick, f1.get(), 3, 170);
+    EXPECT_FALSE(f1->PanelFP->isHidden());
+    prueba(&Tform0::LabelItiClick, f2.get(), 4, 170);
+    EXPECT_FALSE(f2->BotItinerarios->isHidden());
+    EXPECT_TRUE(f2->botCuestio->isHidden());
+    IntroHelicoptero = true;
+    prueba(&Tform0::LabelFPMClick, f3.get(), 5, 170);
+    EXPECT_TRUE(f3->heli->isActive());
+    EXPECT_TRUE(PrimeraVez);
+    EXPECT_FALSE(ModoCuestionarioGM);
+    f3->heli->stop();
+    prueba(&Tform0::LabelFPipClick, fip.get(), 6, 170);
+    EXPECT_TRUE(ModoPorTitulos);
+    EXPECT_FALSE(ModoPorLugares);
+    EXPECT_FALSE(fip->BotLug->isHidden());
+    prueba(&Tform0::LabelProfeClick, pro.get(), 7, 510);
+    prueba(&Tform0::LabelCuesBClick, f1.get(), 8, 510);
+    prueba(&Tform0::LabelCuesEClick, f2.get(), 9, 510);
+    EXPECT_TRUE(f2->BotItinerarios->isHidden());
+    EXPECT_FALSE(f2->botCuestio->isHidden());
+    EXPECT_FALSE(f2->degradeIti->isHidden());
+    prueba(&Tform0::LabelAsistenteClick, f5.get(), 11, 510);
+    EXPECT_TRUE(ModoAsistente);
+    // Back from a screen in assistant mode goes to the assistant.
+    f5->show();
+    f1->show();
+    f5->hide();
+    f1->BotRetroceder->click();
+    EXPECT_FALSE(f5->isHidden());
+    f5->BotRetroceder->click();
+    EXPECT_FALSE(ModoAsistente);
+}
+
+TEST_F(Menu, sideDoorOpensTheCertificatesAtOnce)
+{
+    crea();
+    creaDestinos();
+    responde(6);
+    form->show();
+    form->LabelDejarClick();
+    EXPECT_FALSE(cert->isHidden());
+    EXPECT_TRUE(form->isHidden());
+    EXPECT_EQ(preguntas, 0);
+}
+
+TEST_F(Menu, hoveringADoorHighlightsItAndTheBackgroundRestoresIt)
+{
+    crea();
+    emit form->LabelIti->encima();
+    EXPECT_EQ(fondo(form->LabelIti), QColor(ColoresTema.ColorResalte));
+    emit form->LabelDejar->encima();
+    EXPECT_EQ(fondo(form->LabelIti), QColor(Qt::black));
+    EXPECT_EQ(form->LabelDejar->palette().color(QPalette::WindowText), QColor(ColoresTema.ColorResalte));
+    emit form->mosaico->encima();
+    EXPECT_EQ(form->LabelDejar->palette().color(QPalette::WindowText), QColor(ColoresTema.ColorRotulo));
+}
+
+TEST_F(Menu, exitQuestionNoKeepsTheScreenYesEndsTheProgram)
+{
+    crea();
+    creaDestinos();
+    form->show();
+    responde(TForm4::No);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(form.get(), &esc);
+    EXPECT_EQ(preguntas, 1);
+    EXPECT_EQ(aviso->LabelNombre->text(), QStringLiteral("T49"));
+    EXPECT_FALSE(form->isHidden());
+    EXPECT_FALSE(Terminar);
+
+    form->BotRetroce->click();
+    EXPECT_EQ(preguntas, 2);
+    EXPECT_FALSE(form->isHidden());
+
+    responde(TForm4::Si);
+    EXPECT_TRUE(form->close());
+    EXPECT_TRUE(Terminar);
+    Terminar = false;
+}
+
+TEST(Programa, missingLogoShowsTheMessageTwiceAndEndsBeforeAnyScreen)
+{
+    prueba::InstalacionMenu inst;
+    QFile::remove(inst.ruta(QStringLiteral("chica.bmp")));
+    RepiteInicializaEnlace();
+    const auto r = ArrancaPrograma({});
+    EXPECT_FALSE(r.continuar);
+    EXPECT_EQ(r.creadas, 2);
+    EXPECT_EQ(r.barra, 10);
+    const QStringList esperado(2, QStringLiteral("Faltan ficheros. Vuelva a instalar Sendalia"));
+    EXPECT_EQ(prueba::grabador().textos(), esperado);
+    ASSERT_NE(Form0, nullptr);
+    EXPECT_FALSE(Form0->isVisible());
+    CierraBienvenida();
+}
+
+TEST(Programa, completeInstallationCreatesEveryScreenAndEntersTheLoop)
+{
+    prueba::InstalacionMenu inst;
+    const auto r = ArrancaPrograma({QStringLiteral("A"), QStringLiteral("N"), QStringLiteral("0")});
+    EXPECT_TRUE(r.continuar);
+    EXPECT_EQ(r.creadas, 11);
+    EXPECT_EQ(r.barra, 100);
+    EXPECT_TRUE(prueba::grabador().mensajes.empty()) << prueba::grabador().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_NE(Form1, nullptr);
+    EXPECT_NE(FormCat, nullptr);
+    EXPECT_NE(Form4(), nullptr);
+    EXPECT_EQ(Form4()->ShadowSi->text(), QStringLiteral("T141"));
+    EXPECT_EQ(Form4()->windowTitle(), QStringLiteral("IES Castro"));
+    // The splash closes when the main screen shows.
+    ASSERT_NE(Bienvenida, nullptr);
+    Form0->show();
+    QApplication::processEvents();
+    EXPECT_EQ(Bienvenida, nullptr);
+}

@@ -1,0 +1,70 @@
+#!/bin/sh
+# Runs a packed installer as a new user would: a clean home folder, a real
+# X server (Xvfb), keys typed at the window ("Tab" from "Cancelar" to
+# "Instalar", then "space", then "Return" on the final notice); then starts
+# the installed main program from the desktop shortcut.
+#
+#   e2e_xvfb.sh <colocador> <empaquetar.cmake> <cmake>
+# Exit 77 (skipped) when xvfb-run or xdotool is missing.
+set -eu
+PROGRAMA=$1
+EMPAQUETAR=$2
+CMAKE=$3
+command -v xvfb-run >/dev/null && command -v xdotool >/dev/null || exit 77
+
+T=$(mktemp -d)
+trap 'rm -rf "$T"' EXIT
+mkdir -p "$T/origen/catVal" "$T/home"
+cat > "$T/origen/sendalia9_10" <<'PROG'
+#!/bin/sh
+{ pwd; echo "$#"; } > "$HOME/../informe"
+PROG
+chmod 755 "$T/origen/sendalia9_10"
+printf 'Bienvenido\r\n' > "$T/origen/textos"
+printf 'Benvingut\r\n' > "$T/origen/catVal/textos"
+"$CMAKE" -DPROGRAMA="$PROGRAMA" -DORIGEN="$T/origen" -DTRABAJO="$T/t" \
+    -DSALIDA="$T/colocador" -P "$EMPAQUETAR" >/dev/null
+
+# A new user: nothing but a home folder.
+env -i PATH="$PATH" HOME="$T/home" USER=nuevo LANG=C.UTF-8 \
+    xvfb-run -a -s '-screen 0 1024x768x24' sh -eu -c '
+    # The windows of the installer process, one id per line.
+    ventanas() { xdotool search --onlyvisible --pid "$1" --name InstalaSendalia 2>/dev/null || true; }
+    esperar() { # pid count
+        for i in $(seq 100); do
+            [ "$(ventanas "$1" | wc -l)" -ge "$2" ] && return 0
+            sleep 0.1
+        done
+        echo "no window" >&2; return 1
+    }
+    "$1" & pid=$!
+    esperar $pid 1
+    w=$(ventanas $pid | head -n1)
+    xdotool windowfocus --sync "$w"
+    sleep 0.3
+    xdotool key Tab
+    sleep 0.2
+    xdotool key space
+    esperar $pid 2
+    aviso=$(ventanas $pid | grep -vx "$w" | head -n1)
+    xdotool windowfocus --sync "$aviso"
+    sleep 0.3
+    xdotool key Return
+    for i in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+    if kill -0 $pid 2>/dev/null; then kill $pid; echo "installer did not end" >&2; exit 1; fi
+    wait $pid
+' sh "$T/colocador"
+
+DEST="$T/home/Sendalia9_10"
+fallo() { echo "FAIL: $*" >&2; exit 1; }
+[ -x "$DEST/sendalia9_10" ] || fallo "main program not installed executable"
+cmp -s "$T/origen/textos" "$DEST/textos" || fallo "textos differs"
+cmp -s "$T/origen/catVal/textos" "$DEST/catVal/textos" || fallo "catVal/textos differs"
+ACCESO="$T/home/Desktop/Sendalia9_10.desktop"
+[ -f "$ACCESO" ] || fallo "no desktop shortcut"
+[ -f "$T/home/.local/share/applications/Sendalia9_10.desktop" ] || fallo "no menu shortcut"
+desktop-file-validate "$ACCESO" || fallo "invalid shortcut"
+HOME="$T/home" gio launch "$ACCESO"
+for i in $(seq 100); do [ -s "$T/informe" ] && break; sleep 0.1; done
+[ "$(cat "$T/informe")" = "$(printf '%s\n0' "$DEST")" ] || fallo "program started as: $(cat "$T/informe")"
+echo "installed and started from the desktop shortcut"

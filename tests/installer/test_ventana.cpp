@@ -1,0 +1,210 @@
+// The installer window: its controls, the folder browser and the
+// installation flow with a scripted extractor.
+#include "tests/installer/imprimir.h"
+#include "tests/installer/ventana.h"
+
+#include "installer/accesos.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+using namespace colocador;
+using prueba::grabador;
+
+namespace {
+
+const QString kExe = QStringLiteral("/ruta/del/colocador");
+
+// Writes two files and reports the result it was given.
+class ExtractorGuionado final : public Extractor {
+public:
+    ResultadoExtraccion extraer(const QString& archivo, const QString& carpeta) override {
+        ++llamadas;
+        archivoLeido = archivo;
+        carpetaDestino = carpeta;
+        QFile f(QDir(carpeta).filePath(QStringLiteral("sendalia9_10")));
+        if (f.open(QIODevice::WriteOnly))
+            f.write("#!/bin/sh\n");
+        return resultado;
+    }
+    ResultadoExtraccion resultado{true, {}, 2, 2, {}, false};
+    int llamadas = 0;
+    QString archivoLeido;
+    QString carpetaDestino;
+};
+
+const QString kFinalizada =
+    QStringLiteral("Instalación finalizada.\nSe ha creado un acceso directo\nen el escritorio.");
+
+class Ventana : public ::testing::Test {
+protected:
+    void SetUp() override { v.abrir(extractor, kExe); }
+    prueba::VentanaDePrueba v;
+    ExtractorGuionado extractor;
+};
+
+} // namespace
+
+TEST_F(Ventana, opensWithItsTextsDefaultFolderAndFocusOnCancel) {
+    EXPECT_EQ(v.ventana->windowTitle(), QStringLiteral("InstalaSendalia"));
+    EXPECT_EQ(v.ventana->size(), QSize(590, 392));
+    EXPECT_EQ(v.control<QLabel>("Label2")->text(), QStringLiteral("Programa Sendalia Instalación"));
+    EXPECT_EQ(v.control<QLabel>("Label1")->text(), QStringLiteral("Curso 2009/10"));
+    EXPECT_EQ(v.control<QLabel>("Label3")->text(),
+              QStringLiteral("Sendalia se instalará en esta carpeta.\nPuede escribir otro nombre.\n"
+                             "o Pulse Examinar..."));
+    EXPECT_EQ(v.edit()->text(), v.ruta(QStringLiteral("Sendalia9_10")));
+    EXPECT_EQ(v.control<QPushButton>("button2")->text(), QStringLiteral("Examinar..."));
+    EXPECT_EQ(v.control<QPushButton>("BotCancelar")->text(), QStringLiteral("Cancelar"));
+    EXPECT_EQ(v.control<QPushButton>("BotSiguiente")->text(), QStringLiteral("Instalar"));
+    for (const char* nombre : {"Image1", "Image2", "Image3", "Panel1"})
+        EXPECT_NE(v.control<QWidget>(nombre), nullptr) << nombre;
+    EXPECT_EQ(v.control<QWidget>("Panel1")->palette().color(QPalette::Window),
+              QColor(255, 184, 141));
+
+    v.ventana->activateWindow();
+    EXPECT_EQ(v.ventana->focusWidget(), v.control<QWidget>("BotCancelar"));
+    const char* orden[] = {"BotCancelar", "BotSiguiente", "EditFiche", "button2"};
+    // What Tab reaches next: the chain without the widgets Tab skips.
+    const auto siguiente = [](QWidget* w) {
+        do
+            w = w->nextInFocusChain();
+        while (!(w->focusPolicy() & Qt::TabFocus));
+        return w;
+    };
+    for (int i = 0; i + 1 < 4; ++i)
+        EXPECT_EQ(siguiente(v.control<QWidget>(orden[i])), v.control<QWidget>(orden[i + 1]))
+            << orden[i];
+}
+
+TEST_F(Ventana, browserAnswerReplacesTheFolderAndCancelKeepsIt) {
+    v.dialogos.respuesta = QStringLiteral("/srv/elegida");
+    v.control<QPushButton>("button2")->click();
+    EXPECT_EQ(v.edit()->text(), QStringLiteral("/srv/elegida"));
+    v.dialogos.respuesta.reset();
+    v.control<QPushButton>("button2")->click();
+    EXPECT_EQ(v.edit()->text(), QStringLiteral("/srv/elegida"));
+    EXPECT_EQ(v.dialogos.titulos, QStringList(2, QStringLiteral("Seleccionar Carpeta ...")));
+}
+
+TEST_F(Ventana, installCreatesTheFolderUnpacksMakesBothShortcutsAndEnds) {
+    const QString destino = v.ruta(QStringLiteral("Mi Sendalia"));
+    v.instalarEn(destino);
+
+    EXPECT_TRUE(QFileInfo(destino).isDir());
+    EXPECT_EQ(extractor.archivoLeido, kExe);
+    EXPECT_EQ(extractor.carpetaDestino, destino);
+    EXPECT_EQ(grabador().textos(), QStringList{kFinalizada});
+    EXPECT_FALSE(v.ventana->isVisible());
+    EXPECT_EQ(v.ventana->dirPrograma(), destino);
+    for (const QString& acceso : {v.accesoEscritorio(), v.accesoMenu()}) {
+        QFile f(acceso);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << acceso.toStdString();
+        EXPECT_EQ(f.readAll(),
+                  entradaEscritorio(destino + QStringLiteral("/sendalia9_10"), destino));
+    }
+}
+
+TEST_F(Ventana, existingFolderIsReusedAndItsOtherFilesStay) {
+    const QString destino = v.ruta(QStringLiteral("ya"));
+    QDir().mkpath(destino);
+    QFile f(destino + QStringLiteral("/otro"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    v.instalarEn(destino);
+    EXPECT_EQ(extractor.llamadas, 1);
+    EXPECT_TRUE(QFileInfo::exists(destino + QStringLiteral("/otro")));
+    EXPECT_EQ(grabador().textos(), QStringList{kFinalizada});
+}
+
+TEST_F(Ventana, relativeFolderIsInstalledUnderTheCurrentFolder) {
+    const QString antes = QDir::currentPath();
+    QDir::setCurrent(v.casa.path());
+    v.instalarEn(QStringLiteral("relativa/../Sendalia"));
+    QDir::setCurrent(antes);
+    EXPECT_EQ(extractor.carpetaDestino, v.ruta(QStringLiteral("Sendalia")));
+    QFile f(v.accesoEscritorio());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(
+        f.readAll().contains("\nPath=" + v.ruta(QStringLiteral("Sendalia")).toUtf8() + "\n"));
+}
+
+TEST_F(Ventana, impossibleFolderKeepsTheWindowAndDoesNothingElse) {
+    for (const QString& carpeta : {v.ruta(QStringLiteral("falta/Sendalia")), QString()}) {
+        SCOPED_TRACE(carpeta.toStdString());
+        grabador().vaciar();
+        v.instalarEn(carpeta);
+        ASSERT_EQ(grabador().mensajes.size(), 1u);
+        EXPECT_FALSE(grabador().mensajes[0].esError);
+        EXPECT_EQ(grabador().mensajes[0].texto, QStringLiteral("Imposible crear la carpeta."));
+        EXPECT_TRUE(v.ventana->isVisible());
+    }
+    EXPECT_EQ(extractor.llamadas, 0);
+    EXPECT_FALSE(QFileInfo::exists(v.accesoEscritorio()));
+
+    // The user corrects the folder and tries again.
+    v.instalarEn(v.ruta(QStringLiteral("Sendalia")));
+    EXPECT_EQ(grabador().textos().last(), kFinalizada);
+}
+
+TEST_F(Ventana, failedOrAbortedExtractionShowsNoSuccessAndMakesNoShortcut) {
+    const struct {
+        const char* caso;
+        ResultadoExtraccion resultado;
+        const char* enMensaje;
+    } casos[] = {
+        {"archive unreadable",
+         {false, QStringLiteral("Archiver: Invalid archive file."), 0, 0, {}, false},
+         "Archiver: Invalid archive file."},
+        {"archive empty", {true, {}, 0, 0, {}, false}, "no contiene ningún fichero"},
+        {"aborted", {true, {}, 5, 2, {QStringLiteral("datos/textos")}, true}, "se ha interrumpido"},
+        {"entries skipped",
+         {true, {}, 5, 3, {QStringLiteral("a"), QStringLiteral("b")}, false},
+         "No se han podido escribir:\n  a\n  b\n"},
+        {"stopped silently", {true, {}, 5, 4, {}, false}, "Se han escrito 4 de 5 ficheros."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        grabador().vaciar();
+        extractor.resultado = c.resultado;
+        v.instalarEn(v.ruta(QStringLiteral("Sendalia")));
+        ASSERT_EQ(grabador().mensajes.size(), 1u);
+        EXPECT_TRUE(grabador().mensajes[0].esError);
+        EXPECT_TRUE(grabador().mensajes[0].texto.contains(QString::fromUtf8(c.enMensaje)))
+            << grabador().mensajes[0].texto.toStdString();
+        EXPECT_FALSE(grabador().mensajes[0].texto.contains(QStringLiteral("finalizada")));
+        EXPECT_TRUE(v.ventana->isVisible());
+        EXPECT_FALSE(QFileInfo::exists(v.accesoEscritorio()));
+        EXPECT_FALSE(QFileInfo::exists(v.accesoMenu()));
+    }
+}
+
+TEST(VentanaAccesos, aShortcutThatCannotBeWrittenIsReportedNotSuccess) {
+    prueba::VentanaDePrueba v;
+    ExtractorGuionado extractor;
+    // A file where the data folder should be: applications cannot be made.
+    QFile bloqueo(v.ruta(QStringLiteral("bloqueo")));
+    ASSERT_TRUE(bloqueo.open(QIODevice::WriteOnly));
+    bloqueo.close();
+    colocador::EntornoXdg e = v.entorno();
+    e.dataHome = bloqueo.fileName();
+    v.abrir(extractor, kExe, e);
+    v.instalarEn(v.ruta(QStringLiteral("Sendalia")));
+    ASSERT_EQ(grabador().mensajes.size(), 1u);
+    EXPECT_TRUE(grabador().mensajes[0].esError);
+    EXPECT_TRUE(grabador().mensajes[0].texto.contains(QStringLiteral("acceso directo")));
+    EXPECT_TRUE(v.ventana->isVisible());
+}
+
+TEST(VentanaCancelar, cancelClosesWithoutTouchingAnything) {
+    prueba::VentanaDePrueba v;
+    ExtractorGuionado extractor;
+    v.abrir(extractor, kExe);
+    v.control<QPushButton>("BotCancelar")->click();
+    EXPECT_FALSE(v.ventana->isVisible());
+    EXPECT_EQ(extractor.llamadas, 0);
+    EXPECT_FALSE(QFileInfo::exists(v.ruta(QStringLiteral("Sendalia9_10"))));
+    EXPECT_TRUE(grabador().mensajes.empty());
+}
