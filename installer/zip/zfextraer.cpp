@@ -494,7 +494,7 @@ TZFBaseArchiver::Resultado TZFBaseArchiver::ExtractItemToFile(int Index, const Q
     QString destino = conBarra(carpetaTexto) + hoja;
     QByteArray hoja8 = ruta8(hoja);
     struct stat st {};
-    const bool existe = ::fstatat(dir.get(), hoja8.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    bool existe = ::fstatat(dir.get(), hoja8.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
     if (existe) {
         if (!Options.ReplaceReadOnly && S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0)
             return Resultado::Omitido;
@@ -517,6 +517,7 @@ TZFBaseArchiver::Resultado TZFBaseArchiver::ExtractItemToFile(int Index, const Q
                 dir.reset(otro.release());
                 destino = elegido;
                 hoja8 = ruta8(QFileInfo(elegido).fileName());
+                existe = ::fstatat(dir.get(), hoja8.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
             }
             break;
         }

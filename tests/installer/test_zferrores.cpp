@@ -199,3 +199,23 @@ TEST(DialogosZF, frenchButtonCaptions) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Dialogos, overwriteHandler_mayChooseAnotherExistingTarget) {
+    escribir(base() + QStringLiteral("/a"), "viejo");
+    const QString otro = tmp.filePath(QStringLiteral("otro/a2"));
+    escribir(otro, "también viejo");
+    zip.Options.OverwriteMode = zf::omPrompt;
+    zip.OnConfirmOverwrite = [&](zf::TZFBaseArchiver*, const QString&, QString& destino,
+                                 bool& confirmar) {
+        destino = otro;
+        confirmar = true;
+    };
+    const auto r = extraer(construir({{.nombre = "a", .datos = "nuevo"}}));
+    EXPECT_TRUE(r.ok());
+    EXPECT_EQ(leer(otro), "nuevo");
+    EXPECT_EQ(leer(base() + QStringLiteral("/a")), "viejo");
+}
+
+} // namespace
