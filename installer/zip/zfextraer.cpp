@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <fcntl.h>
@@ -36,6 +37,8 @@ constexpr size_t kSalida = 256 * 1024;
 constexpr int64_t kPiezaMinima = 512;
 constexpr int kCabeceraCifrado = 12;
 constexpr int kCabeceraLocal = 30;
+// Temporary names tried before an extraction target counts as uncreatable.
+constexpr int kIntentosTemporal = 100;
 
 // Attribute bits that need the same bit in the search's attribute mask.
 constexpr uint32_t kAtributosExigidos = 0x1E;
@@ -150,6 +153,16 @@ QString conBarra(QString s) {
     if (!s.endsWith(u'/') && !s.endsWith(u'\\'))
         s += u'/';
     return s;
+}
+
+// The process's file-creation mask (read without changing it for long).
+mode_t umaskActual() {
+    static const mode_t m = [] {
+        const mode_t v = ::umask(022);
+        ::umask(v);
+        return v;
+    }();
+    return m;
 }
 
 QByteArray ruta8(const QString& s) {
@@ -535,20 +548,37 @@ TZFBaseArchiver::Resultado TZFBaseArchiver::ExtractItemToFile(int Index, const Q
             break;
         }
     }
-    if (existe && ::unlinkat(dir.get(), hoja8.constData(), 0) != 0 && errno != ENOENT)
+    // A folder in the way cannot be replaced by a file.
+    if (existe && S_ISDIR(st.st_mode))
         throw EZFException(19, this, {destino});
-    Fd fd(::openat(dir.get(), hoja8.constData(),
-                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (fd.get() < 0)
-        throw EZFException(19, this, {destino});
+
+    // The entry is written under a temporary name beside its target and
+    // renamed over it once complete: a failed, cancelled or skipped entry
+    // leaves the file that was there untouched.
+    static std::atomic<unsigned> contador{0};
+    QByteArray temporal;
+    Fd fd;
+    for (int intento = 0; fd.get() < 0; ++intento) {
+        temporal = ".zf" + QByteArray::number(::getpid()) + '_' + QByteArray::number(contador++);
+        fd.reset(::openat(dir.get(), temporal.constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (fd.get() < 0 && (errno != EEXIST || intento > kIntentosTemporal))
+            throw EZFException(19, this, {destino});
+    }
 
     SalidaFichero salida(fd.get());
     try {
         ExtractItemToStream(Index, salida);
     } catch (...) {
         fd.reset();
-        ::unlinkat(dir.get(), hoja8.constData(), 0);
+        ::unlinkat(dir.get(), temporal.constData(), 0);
         throw;
+    }
+    const bool quitar = e.skipFile || e.cancel;
+    if (quitar) {
+        fd.reset();
+        ::unlinkat(dir.get(), temporal.constData(), 0);
+        return Resultado::Omitido;
     }
     const int64_t t = sistema::tiempoDeDos(it.header.modDate, it.header.modTime);
     if (t >= 0) {
@@ -567,13 +597,14 @@ TZFBaseArchiver::Resultado TZFBaseArchiver::ExtractItemToFile(int Index, const Q
         if (extraible)
             ::fsync(fd.get());
     }
-    const bool quitar = e.skipFile || e.cancel;
-    if (!quitar && Options.SetAttributes)
+    if (Options.SetAttributes)
         ::fchmod(fd.get(), sistema::modoUnix(it.header.versionMadeBy, atributos));
+    else
+        ::fchmod(fd.get(), 0666 & ~umaskActual());
     fd.reset();
-    if (quitar) {
-        ::unlinkat(dir.get(), hoja8.constData(), 0);
-        return Resultado::Omitido;
+    if (::renameat(dir.get(), temporal.constData(), dir.get(), hoja8.constData()) != 0) {
+        ::unlinkat(dir.get(), temporal.constData(), 0);
+        throw EZFException(19, this, {destino});
     }
     return Resultado::Hecho;
 }

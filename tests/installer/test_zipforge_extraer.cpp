@@ -148,8 +148,15 @@ TEST_F(Extraccion, damagedEntries_failWithTheirErrorAndLeaveNoFile) {
         if (c.texto) {
             EXPECT_EQ(fallos[0].texto, QString::fromUtf8(c.texto));
         }
-        EXPECT_FALSE(QFileInfo::exists(base() + QStringLiteral("/f")));
+        EXPECT_TRUE(arbol(base()).empty()); // no file, no temporary left behind
     }
+}
+
+TEST_F(Extraccion, failedEntry_leavesTheExistingFileUntouched) {
+    escribir(base() + QStringLiteral("/f"), "el de antes");
+    const auto r = extraer(construir({{.nombre = "f", .datos = "nuevo", .crc = 3u}}));
+    EXPECT_EQ(r.failed, 1);
+    EXPECT_EQ(arbol(base()), (std::map<QString, QByteArray>{{QStringLiteral("f"), "el de antes"}}));
 }
 
 TEST_F(Extraccion, unsafeNames_refusedThroughFailureEvent_nothingOutsideBase) {
