@@ -39,6 +39,9 @@ constexpr int kCabeceraCifrado = 12;
 constexpr int kCabeceraLocal = 30;
 // Temporary names tried before an extraction target counts as uncreatable.
 constexpr int kIntentosTemporal = 100;
+// Extra bytes read with a local header, for local extra fields longer than
+// the directory's.
+constexpr int64_t kHolguraCabecera = 128;
 
 // Attribute bits that need the same bit in the search's attribute mask.
 constexpr uint32_t kAtributosExigidos = 0x1E;
@@ -485,21 +488,22 @@ TZFBaseArchiver::Resultado TZFBaseArchiver::ExtractItemToFile(int Index, const Q
             throw EZFException(20, this, {carpetaTexto});
         e.baseAbierta = BaseFolder;
     }
-    Fd dir(::dup(e.baseFd));
-    if (dir.get() < 0)
-        throw EZFException(20, this, {carpetaTexto});
+    // The folder the target lands in: the base folder, or one of ours below.
+    int dir = e.baseFd;
+    Fd propio;
     for (const QString& c : std::as_const(carpetas)) {
         const QByteArray c8 = ruta8(c);
         constexpr int kModoCarpeta = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-        int sig = ::openat(dir.get(), c8.constData(), kModoCarpeta);
+        int sig = ::openat(dir, c8.constData(), kModoCarpeta);
         if (sig < 0 && errno == ENOENT) {
-            if (::mkdirat(dir.get(), c8.constData(), 0755) != 0 && errno != EEXIST)
+            if (::mkdirat(dir, c8.constData(), 0755) != 0 && errno != EEXIST)
                 throw EZFException(20, this, {carpetaTexto});
-            sig = ::openat(dir.get(), c8.constData(), kModoCarpeta);
+            sig = ::openat(dir, c8.constData(), kModoCarpeta);
         }
         if (sig < 0)
             throw EZFException(20, this, {carpetaTexto});
-        dir.reset(sig);
+        propio.reset(sig);
+        dir = propio.get();
     }
     if (esCarpeta || hoja.isEmpty())
         return Resultado::Hecho;
@@ -507,7 +511,7 @@ TZFBaseArchiver::Resultado TZFBaseArchiver::ExtractItemToFile(int Index, const Q
     QString destino = conBarra(carpetaTexto) + hoja;
     QByteArray hoja8 = ruta8(hoja);
     struct stat st {};
-    bool existe = ::fstatat(dir.get(), hoja8.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    bool existe = ::fstatat(dir, hoja8.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
     if (existe) {
         if (!Options.ReplaceReadOnly && S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0)
             return Resultado::Omitido;
@@ -527,10 +531,11 @@ TZFBaseArchiver::Resultado TZFBaseArchiver::ExtractItemToFile(int Index, const Q
                                O_RDONLY | O_DIRECTORY | O_CLOEXEC));
                 if (otro.get() < 0)
                     throw EZFException(19, this, {elegido});
-                dir.reset(otro.release());
+                propio.reset(otro.release());
+                dir = propio.get();
                 destino = elegido;
                 hoja8 = ruta8(QFileInfo(elegido).fileName());
-                existe = ::fstatat(dir.get(), hoja8.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+                existe = ::fstatat(dir, hoja8.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
             }
             break;
         }
@@ -556,11 +561,12 @@ TZFBaseArchiver::Resultado TZFBaseArchiver::ExtractItemToFile(int Index, const Q
     // renamed over it once complete: a failed, cancelled or skipped entry
     // leaves the file that was there untouched.
     static std::atomic<unsigned> contador{0};
+    static const pid_t pid = ::getpid();
     QByteArray temporal;
     Fd fd;
     for (int intento = 0; fd.get() < 0; ++intento) {
-        temporal = ".zf" + QByteArray::number(::getpid()) + '_' + QByteArray::number(contador++);
-        fd.reset(::openat(dir.get(), temporal.constData(),
+        temporal = ".zf" + QByteArray::number(pid) + '_' + QByteArray::number(contador++);
+        fd.reset(::openat(dir, temporal.constData(),
                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (fd.get() < 0 && (errno != EEXIST || intento > kIntentosTemporal))
             throw EZFException(19, this, {destino});
@@ -571,13 +577,13 @@ TZFBaseArchiver::Resultado TZFBaseArchiver::ExtractItemToFile(int Index, const Q
         ExtractItemToStream(Index, salida);
     } catch (...) {
         fd.reset();
-        ::unlinkat(dir.get(), temporal.constData(), 0);
+        ::unlinkat(dir, temporal.constData(), 0);
         throw;
     }
     const bool quitar = e.skipFile || e.cancel;
     if (quitar) {
         fd.reset();
-        ::unlinkat(dir.get(), temporal.constData(), 0);
+        ::unlinkat(dir, temporal.constData(), 0);
         return Resultado::Omitido;
     }
     const int64_t t = sistema::tiempoDeDos(it.header.modDate, it.header.modTime);
@@ -602,8 +608,8 @@ TZFBaseArchiver::Resultado TZFBaseArchiver::ExtractItemToFile(int Index, const Q
     else
         ::fchmod(fd.get(), 0666 & ~umaskActual());
     fd.reset();
-    if (::renameat(dir.get(), temporal.constData(), dir.get(), hoja8.constData()) != 0) {
-        ::unlinkat(dir.get(), temporal.constData(), 0);
+    if (::renameat(dir, temporal.constData(), dir, hoja8.constData()) != 0) {
+        ::unlinkat(dir, temporal.constData(), 0);
         throw EZFException(19, this, {destino});
     }
     return Resultado::Hecho;
@@ -631,16 +637,38 @@ bool TZFBaseArchiver::DecompressItem(int Index, TZFSalida& Stream) {
     Estado& e = *d_;
     const TDirItem& it = e.items.item(Index);
     const uint64_t offset = it.localHeaderOffset();
-    unsigned char h[kCabeceraLocal];
-    if (offset > static_cast<uint64_t>(e.size) ||
-        !e.leerEn(static_cast<int64_t>(offset), h, kCabeceraLocal))
+    if (offset > static_cast<uint64_t>(e.size))
         return false;
-    const int64_t inicioDatos =
-        static_cast<int64_t>(offset) + kCabeceraLocal + le16(h + 26) + le16(h + 28);
+    // One read for the local header and the first piece of data. The local
+    // name and extra field are taken to be about as long as the directory's
+    // (writers add a few bytes of times locally); when they are much longer
+    // the piece is read again.
+    const int64_t cabeceraSupuesta =
+        kCabeceraLocal + it.header.nameLength + it.header.extraLength + kHolguraCabecera;
+    const int64_t disponible = e.size - static_cast<int64_t>(offset);
+    const int64_t primeraPieza = static_cast<int64_t>(
+        std::min<uint64_t>(it.compressedSize(), static_cast<uint64_t>(kPieza)));
+    const int64_t leer = std::min(disponible, cabeceraSupuesta + primeraPieza);
+    if (leer < kCabeceraLocal)
+        return false;
+    if (e.entrada.size() < static_cast<size_t>(leer) + 2)
+        e.entrada.resize(static_cast<size_t>(leer) + 2);
+    if (!e.leerEn(static_cast<int64_t>(offset), e.entrada.data(), leer))
+        return false;
+    const auto* h = reinterpret_cast<const unsigned char*>(e.entrada.data());
+    const int64_t cabecera = kCabeceraLocal + le16(h + 26) + le16(h + 28);
+    const int64_t inicioDatos = static_cast<int64_t>(offset) + cabecera;
+    int64_t precargados = 0;
+    if (!it.encrypted() && leer > cabecera) {
+        precargados = leer - cabecera;
+        std::memmove(e.entrada.data(), e.entrada.data() + cabecera,
+                     static_cast<size_t>(precargados));
+    }
     uint64_t comprimido = it.compressedSize();
     // Entry data never runs into the central directory.
     const int64_t limite = std::max<int64_t>(0, e.cdPos - inicioDatos);
     comprimido = std::min<uint64_t>(comprimido, static_cast<uint64_t>(limite));
+    precargados = std::min<int64_t>(precargados, static_cast<int64_t>(comprimido));
     e.consumed = 0;
     e.compTotal = static_cast<int64_t>(comprimido);
     e.skipFile = false;
@@ -649,7 +677,8 @@ bool TZFBaseArchiver::DecompressItem(int Index, TZFSalida& Stream) {
     switch (it.header.method) {
     case 0:
     case 8:
-        if (!InflateItem(it, inicioDatos, static_cast<int64_t>(comprimido), Stream, escritos, crc))
+        if (!InflateItem(it, inicioDatos, static_cast<int64_t>(comprimido), precargados, Stream,
+                         escritos, crc))
             return false;
         break;
     case 9:
@@ -686,7 +715,8 @@ bool TZFBaseArchiver::escribirSalida(TZFSalida& Stream, const char* datos, int64
 }
 
 bool TZFBaseArchiver::InflateItem(const TDirItem& it, int64_t inicioDatos, int64_t comprimido,
-                                  TZFSalida& Stream, uint64_t& escritos, uint32_t& crc) {
+                                  int64_t precargados, TZFSalida& Stream, uint64_t& escritos,
+                                  uint32_t& crc) {
     Estado& e = *d_;
     const uint64_t declarado = it.uncompressedSize();
     std::optional<Cifrado> cifrado;
@@ -778,7 +808,8 @@ bool TZFBaseArchiver::InflateItem(const TDirItem& it, int64_t inicioDatos, int64
             L /= 2;
         L = std::max<int64_t>(L, std::min<int64_t>(kPiezaMinima, comprimido - e.consumed));
         char* entrada = e.entrada.data();
-        if (!e.leerEn(inicioDatos + e.consumed, entrada, L))
+        const bool yaLeido = e.consumed == 0 && L <= precargados;
+        if (!yaLeido && !e.leerEn(inicioDatos + e.consumed, entrada, L))
             return false;
         if (cifrado)
             cifrado->descifrar(entrada, L);

@@ -290,8 +290,10 @@ private:
     Resultado ExtractItemToFile(int Index, const QString& Name, const QString& BaseFolder);
     Resultado TestItem(int Index);
     bool DecompressItem(int Index, TZFSalida& Stream);
+    // `precargados`: bytes of the entry's data already at the start of the
+    // input buffer (read together with the local header).
     bool InflateItem(const TDirItem& item, int64_t inicioDatos, int64_t comprimido,
-                     TZFSalida& Stream, uint64_t& escritos, uint32_t& crc);
+                     int64_t precargados, TZFSalida& Stream, uint64_t& escritos, uint32_t& crc);
     bool escribirSalida(TZFSalida& Stream, const char* datos, int64_t n);
     bool buscarDesde(int desde, TZFArchiveItem& F);
 

@@ -106,6 +106,25 @@ TEST_F(Extraccion, storedDeflateFoldersAndSubfolders_writtenInsideBase) {
     EXPECT_EQ(t, esperado);
 }
 
+TEST_F(Extraccion, localExtraFieldsOfAnyLength_dataFoundAfterThem) {
+    QByteArray datos(300000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < datos.size(); ++i)
+        datos[i] = static_cast<char>((i * 31) ^ (i >> 7));
+    std::vector<Entrada> entradas;
+    std::map<QString, QByteArray> esperado;
+    for (const int largo : {0, 9, 200, 4000}) {
+        const QByteArray nombre = "local" + QByteArray::number(largo);
+        entradas.push_back({.nombre = nombre,
+                            .datos = datos,
+                            .extraCentral = QByteArray(9, '\1'),
+                            .extraLocal = QByteArray(largo, '\2')});
+        esperado[QString::fromLatin1(nombre)] = datos;
+    }
+    const auto r = extraer(construir(entradas));
+    EXPECT_TRUE(r.ok());
+    EXPECT_EQ(arbol(base()), esperado);
+}
+
 TEST_F(Extraccion, damagedEntries_failWithTheirErrorAndLeaveNoFile) {
     struct Caso {
         const char* nombre;

@@ -93,6 +93,7 @@ struct Entrada {
     std::optional<uint32_t> declarado;    // stored uncompressed size
     std::optional<QByteArray> comprimido; // stored data (default: from datos)
     QByteArray extraCentral;
+    QByteArray extraLocal;
     bool descriptor = false; // sizes and CRC-32 zero in the local header, descriptor after the data
 };
 
@@ -120,8 +121,9 @@ inline QByteArray construir(const std::vector<Entrada>& entradas, const QByteArr
         le32(zip, e.descriptor ? 0 : static_cast<uint32_t>(datos.size()));
         le32(zip, e.descriptor ? 0 : tam);
         le16(zip, static_cast<uint32_t>(e.nombre.size()));
-        le16(zip, 0);
+        le16(zip, static_cast<uint32_t>(e.extraLocal.size()));
         zip += e.nombre;
+        zip += e.extraLocal;
         zip += datos;
         if (e.descriptor) {
             le32(zip, 0x08074B50);
