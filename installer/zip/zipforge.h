@@ -29,7 +29,14 @@
 // Every entry lands inside BaseDir: names that are absolute, carry a drive
 // letter or UNC prefix, a ".." component or a control character are refused
 // (error 19 through the failure event); folders are walked without following
-// symbolic links; symbolic-link entries are written as plain files.
+// symbolic links; symbolic-link entries are written as plain files. Each
+// file is written under a temporary name beside its target and renamed over
+// it when complete, so a failed entry leaves the previous file in place.
+// Files made on Unix keep their permission bits (programs stay executable).
+//
+// Memory stays small whatever the entry size: data is read in pieces of at
+// most 1 MB and inflated through a fixed 256 KB buffer; an entry that
+// inflates past its declared size fails at once (error 8).
 
 #include "installer/zip/zfdialogos.h"
 #include "installer/zip/zfdirarray.h"
