@@ -1,7 +1,7 @@
 // Entry of the installer: one window; the suite it installs is the ZIP
 // archive appended to this very executable.
 #include "installer/dialogos.h"
-#include "installer/dialogosarchivo.h"
+#include "installer/zip/dialogosqt.h"
 #include "installer/extractorzip.h"
 #include "installer/inspasInt.h"
 #include "installer/piel.h"
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     plataforma::SumideroCajas cajas;
     plataforma::establecerSumidero(&cajas);
 
-    colocador::DialogosArchivoQt dialogosArchivo;
+    zf::DialogosQt dialogosArchivo;
     colocador::ExtractorZip extractor(&dialogosArchivo);
     colocador::DialogosQt dialogos;
     colocador::TfmMain fmMain(dialogos, extractor, colocador::EntornoXdg::delProceso(),
