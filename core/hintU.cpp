@@ -134,8 +134,10 @@ QRect CalcHintRect(const QFontMetrics& metrica, const QString& texto)
 {
     QRect r = metrica.boundingRect(QRect(0, 0, kAnchoMaximo, 0), banderasTexto(), texto);
     r.moveTopLeft({0, 0});
-    r.setWidth(r.width() + 10);
-    r.setHeight(r.height() + 30);
+    // The class library's own hint rectangle (6 and 2 around the text),
+    // then the balloon's 10 and 30 more.
+    r.setWidth(r.width() + 6 + 10);
+    r.setHeight(r.height() + 2 + 30);
     return r;
 }
 

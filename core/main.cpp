@@ -39,5 +39,6 @@ int main(int argc, char** argv)
     if (!ArrancaPrograma(parametros).continuar)
         return 0;
     Form0->show();
+    Form0->activateWindow();
     return QApplication::exec();
 }

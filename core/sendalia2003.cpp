@@ -194,6 +194,8 @@ void LienzoMenu::mouseMoveEvent(QMouseEvent* e)
 Tform0::Tform0() : QWidget(nullptr, Qt::Window)
 {
     setObjectName(QStringLiteral("Tform0"));
+    // Door hints show even before the window has been activated by a click.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     creaComponentes();
 }
 

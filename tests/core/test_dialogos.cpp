@@ -122,12 +122,12 @@ TEST(Globo, longTextWrapsAt200PixelsInsideALargerBalloon)
     const QFontMetrics m(letra);
     const QRect corto = CalcHintRect(m, QStringLiteral("Hola"));
     const QRect texto = m.boundingRect(QRect(0, 0, 200, 0), Qt::AlignHCenter | Qt::TextWordWrap, QStringLiteral("Hola"));
-    EXPECT_EQ(corto.width(), texto.width() + 10);
-    EXPECT_EQ(corto.height(), texto.height() + 30);
+    EXPECT_EQ(corto.width(), texto.width() + 6 + 10);
+    EXPECT_EQ(corto.height(), texto.height() + 2 + 30);
     const QString largo = QStringLiteral("Grados universitarios de todas las universidades públicas de España");
     const QRect r = CalcHintRect(m, largo);
-    EXPECT_LE(r.width(), 210);
-    EXPECT_GT(r.height(), 2 * m.height() + 30 - 1);
+    EXPECT_LE(r.width(), 216);
+    EXPECT_GE(r.height(), 2 * m.height() + 32);
     // The text starts below the pointer.
     EXPECT_EQ(AreaTextoGlobo(r.size()).top(), 27);
     const QPainterPath forma = FormaGlobo(QSize(100, 80));
