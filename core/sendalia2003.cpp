@@ -547,6 +547,7 @@ void Tform0::AsignaTextosMenu()
     LabelFPip->setToolTip(lineas({229, 584}));
 
     const QString centro = plataforma::desde1252(NombreCentro);
+    setWindowTitle(centro);
     LabelCentro->setText(centro);
     LabelCentro2->setText(centro);
     LabelAno->setText(QString::fromLatin1(kCurso));
