@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <vector>
 
 namespace zf {
@@ -39,6 +40,12 @@ struct TZFBaseArchiver::Estado {
     // Piece buffers, kept for the whole operation (peak memory stays fixed).
     std::vector<char> entrada;
     std::vector<char> salida;
+    // The base folder, opened once per operation, and what is known of the
+    // devices written to (removable or not).
+    int baseFd = -1;
+    QString baseAbierta;
+    std::map<uint64_t, bool> extraible;
+    void cerrarBase();
 
     // Reads exactly `n` bytes at `pos`; false on a short read.
     bool leerEn(int64_t pos, void* dst, int64_t n) const;

@@ -348,6 +348,10 @@ TZFOperationResult TZFBaseArchiver::ProcessSelected(TZFProcessOperation Operatio
         throw EZFException(13, this);
     std::lock_guard<std::recursive_mutex> candado(candadoProceso());
     Estado& e = *d_;
+    struct CerrarBase {
+        Estado& e;
+        ~CerrarBase() { e.cerrarBase(); }
+    } cerrarBase {e};
     e.processed = 0;
     e.selectedCount = 0;
     e.cancel = false;
@@ -475,16 +479,26 @@ TZFBaseArchiver::Resultado TZFBaseArchiver::ExtractItemToFile(int Index, const Q
     // The folders are walked one level at a time from the base folder, never
     // through a symbolic link, so nothing lands outside it.
     const QString carpetaTexto = BaseFolder + carpetas.join(u'/');
-    if (!QDir().mkpath(BaseFolder))
-        throw EZFException(20, this, {carpetaTexto});
-    Fd dir(::open(ruta8(BaseFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (e.baseFd < 0 || e.baseAbierta != BaseFolder) {
+        e.cerrarBase();
+        QDir().mkpath(BaseFolder);
+        e.baseFd = ::open(ruta8(BaseFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (e.baseFd < 0)
+            throw EZFException(20, this, {carpetaTexto});
+        e.baseAbierta = BaseFolder;
+    }
+    Fd dir(::dup(e.baseFd));
     if (dir.get() < 0)
         throw EZFException(20, this, {carpetaTexto});
     for (const QString& c : std::as_const(carpetas)) {
         const QByteArray c8 = ruta8(c);
-        if (::mkdirat(dir.get(), c8.constData(), 0755) != 0 && errno != EEXIST)
-            throw EZFException(20, this, {carpetaTexto});
-        const int sig = ::openat(dir.get(), c8.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        constexpr int kModoCarpeta = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+        int sig = ::openat(dir.get(), c8.constData(), kModoCarpeta);
+        if (sig < 0 && errno == ENOENT) {
+            if (::mkdirat(dir.get(), c8.constData(), 0755) != 0 && errno != EEXIST)
+                throw EZFException(20, this, {carpetaTexto});
+            sig = ::openat(dir.get(), c8.constData(), kModoCarpeta);
+        }
         if (sig < 0)
             throw EZFException(20, this, {carpetaTexto});
         dir.reset(sig);
@@ -495,7 +509,8 @@ TZFBaseArchiver::Resultado TZFBaseArchiver::ExtractItemToFile(int Index, const Q
     QString destino = conBarra(carpetaTexto) + hoja;
     QByteArray hoja8 = ruta8(hoja);
     struct stat st {};
-    if (::fstatat(dir.get(), hoja8.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    const bool existe = ::fstatat(dir.get(), hoja8.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    if (existe) {
         if (!Options.ReplaceReadOnly && S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0)
             return Resultado::Omitido;
         const uint32_t fechaEntrada = (static_cast<uint32_t>(it.header.modDate) << 16) | it.header.modTime;
@@ -532,7 +547,7 @@ TZFBaseArchiver::Resultado TZFBaseArchiver::ExtractItemToFile(int Index, const Q
             break;
         }
     }
-    if (::unlinkat(dir.get(), hoja8.constData(), 0) != 0 && errno != ENOENT)
+    if (existe && ::unlinkat(dir.get(), hoja8.constData(), 0) != 0 && errno != ENOENT)
         throw EZFException(19, this, {destino});
     Fd fd(::openat(dir.get(), hoja8.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (fd.get() < 0)
@@ -551,8 +566,15 @@ TZFBaseArchiver::Resultado TZFBaseArchiver::ExtractItemToFile(int Index, const Q
         const struct timespec tiempos[2] = {{static_cast<time_t>(t), 0}, {static_cast<time_t>(t), 0}};
         ::futimens(fd.get(), tiempos);
     }
-    if (Options.FlushBuffers && sistema::enUnidadExtraible(fd.get()))
-        ::fsync(fd.get());
+    if (Options.FlushBuffers) {
+        struct stat sf {};
+        ::fstat(fd.get(), &sf);
+        const auto it2 = e.extraible.find(sf.st_dev);
+        const bool extraible = it2 != e.extraible.end() ? it2->second
+                                                        : (e.extraible[sf.st_dev] = sistema::enUnidadExtraible(fd.get()));
+        if (extraible)
+            ::fsync(fd.get());
+    }
     const bool quitar = e.skipFile || e.cancel;
     if (!quitar && Options.SetAttributes)
         ::fchmod(fd.get(), sistema::modoUnix(it.header.versionMadeBy, atributos));
@@ -683,10 +705,14 @@ bool TZFBaseArchiver::InflateItem(const TDirItem& it, int64_t inicioDatos, int64
         comprimido -= kCabeceraCifrado;
     }
 
-    if (e.entrada.size() != static_cast<size_t>(kPieza + 2))
-        e.entrada.resize(static_cast<size_t>(kPieza + 2));
-    if (e.salida.size() != kSalida)
-        e.salida.resize(kSalida);
+    // Buffers as large as the entry needs, at most one piece and the fixed
+    // output size; kept for the next entries of the operation.
+    const size_t tamEntrada = static_cast<size_t>(std::min<int64_t>(kPieza, comprimido)) + 2;
+    if (e.entrada.size() < tamEntrada)
+        e.entrada.resize(tamEntrada);
+    const size_t tamSalida = static_cast<size_t>(std::clamp<uint64_t>(declarado + 1, 4096, kSalida));
+    if (e.salida.size() < tamSalida)
+        e.salida.resize(tamSalida);
     const bool deflate = it.header.method == 8;
     z_stream z {};
     if (deflate && inflateInit2(&z, -MAX_WBITS) != Z_OK)
@@ -743,21 +769,24 @@ bool TZFBaseArchiver::InflateItem(const TDirItem& it, int64_t inicioDatos, int64
             z.avail_in = static_cast<uInt>(L);
             // Called again while the output buffer fills, so nothing zlib
             // holds back is left behind at the end of the piece.
+            // On the last piece Z_FINISH lets zlib skip its window when the
+            // whole entry fits in the output buffer.
+            const int flush = e.consumed + L >= comprimido ? Z_FINISH : Z_NO_FLUSH;
             do {
                 z.next_out = reinterpret_cast<Bytef*>(e.salida.data());
-                z.avail_out = static_cast<uInt>(kSalida);
-                const int r = inflate(&z, Z_NO_FLUSH);
+                z.avail_out = static_cast<uInt>(tamSalida);
+                const int r = inflate(&z, flush);
                 if (r == Z_NEED_DICT || (r < 0 && r != Z_BUF_ERROR))
                     return false;
-                const int64_t producido = static_cast<int64_t>(kSalida - z.avail_out);
+                const int64_t producido = static_cast<int64_t>(tamSalida - z.avail_out);
                 if (producido > 0 && !emitir(e.salida.data(), producido))
                     return false;
                 if (r == Z_STREAM_END) {
                     finDeflate = true;
                     break;
                 }
-                if (r == Z_BUF_ERROR)
-                    break;
+                if (r == Z_BUF_ERROR && producido == 0)
+                    break; // no progress possible: the input ran out
             } while (z.avail_in > 0 || z.avail_out == 0);
         }
         e.consumed += L;

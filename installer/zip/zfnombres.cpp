@@ -3,6 +3,7 @@
 #include "installer/zip/zfbytes.h"
 #include "platform/codigo1252.h"
 
+#include <QStringDecoder>
 #include <array>
 #include <zlib.h>
 
@@ -49,6 +50,21 @@ QString decodificar(const QByteArray& bytes, bool utf8, bool oem)
     for (const char c : b)
         r += desde850(static_cast<unsigned char>(c));
     return r;
+}
+
+QString nombreEntrada(const QByteArray& bytes, uint16_t flags, uint16_t versionMadeBy, bool oem)
+{
+    constexpr int kUnix = 3;
+    constexpr int kMacOsX = 19;
+    const int sistema = versionMadeBy >> 8;
+    bool utf8 = (flags & 0x0800) != 0;
+    if (!utf8 && (sistema == kUnix || sistema == kMacOsX)) {
+        QStringDecoder d(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString n = d.decode(bytes.left(bytes.indexOf('\0') >= 0 ? bytes.indexOf('\0') : bytes.size()));
+        if (!d.hasError())
+            return n;
+    }
+    return decodificar(bytes, utf8, oem);
 }
 
 std::optional<QString> campoNUCX(const QByteArray& datos)

@@ -4,7 +4,9 @@
 //
 // Stored bytes are read in the OEM code page 850 (the DOS western page the
 // archives of this suite were made with) or, with OEM names off, in
-// Windows-1252; a name flagged UTF-8 (general-purpose bit 11) is UTF-8. The
+// Windows-1252; a name flagged UTF-8 (general-purpose bit 11) is UTF-8, and
+// so is a name made on Unix that is valid UTF-8 (Unix tools store the bytes
+// of the file system's names as they are, as unzip reads them). The
 // extra fields can replace the name: "NU" with a "NUCX" block (UTF-16LE) and
 // Info-ZIP's Unicode path field 0x7075 (UTF-8, valid only while its CRC-32
 // matches the stored name bytes).
@@ -26,6 +28,9 @@ QChar desde850(unsigned char b);
 // The stored name bytes as text: up to the first zero byte, in UTF-8 when
 // `utf8`, else CP850 (`oem`) or Windows-1252.
 QString decodificar(const QByteArray& bytes, bool utf8, bool oem);
+
+// The name of an entry from its stored bytes, flags and "version made by".
+QString nombreEntrada(const QByteArray& bytes, uint16_t flags, uint16_t versionMadeBy, bool oem);
 
 // "NU" extra field data: "NUCX", a 32-bit count n, n UTF-16LE units. The
 // count is cut to the units present in the field.

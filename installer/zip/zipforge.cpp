@@ -86,8 +86,18 @@ QString parteNombre(const QString& ruta)
 
 TZFBaseArchiver::Estado::~Estado()
 {
+    cerrarBase();
     if (fd >= 0)
         ::close(fd);
+}
+
+void TZFBaseArchiver::Estado::cerrarBase()
+{
+    if (baseFd >= 0)
+        ::close(baseFd);
+    baseFd = -1;
+    baseAbierta.clear();
+    extraible.clear();
 }
 
 bool TZFBaseArchiver::Estado::leerEn(int64_t pos, void* dst, int64_t n) const
@@ -303,7 +313,7 @@ void TZFBaseArchiver::ReadCentralDirectory()
             const int64_t candidatos[] = {P - kFin64, static_cast<int64_t>(std::min<uint64_t>(le64(loc + 8), INT64_MAX))};
             int64_t en = -1;
             for (const int64_t c : candidatos) {
-                if (c >= 0 && c + kFin64 <= P && e.leerEn(c, r64, kFin64) && le32(r64) == kFirmaFin64) {
+                if (c >= 0 && c <= P - kFin64 && e.leerEn(c, r64, kFin64) && le32(r64) == kFirmaFin64) {
                     en = c;
                     break;
                 }
@@ -347,7 +357,7 @@ void TZFBaseArchiver::ReadCentralDirectory()
             if (it.header.signature != kFirmaCentral)
                 throw Danado {};
             const QByteArray crudo = lector.leerBytes(it.header.nameLength);
-            QString nombre = nombres::decodificar(crudo, (it.header.flags & 0x0800) != 0, Options.OEMFileNames);
+            QString nombre = nombres::nombreEntrada(crudo, it.header.flags, it.header.versionMadeBy, Options.OEMFileNames);
             const QByteArray extra = lector.leerBytes(it.header.extraLength);
             std::optional<QString> nombreNU;
             std::optional<QString> nombreUnicode;
@@ -512,7 +522,7 @@ void TZFBaseArchiver::RebuildFromLocalHeaders()
                 QString nombre;
                 QByteArray crudo(largoNombre, Qt::Uninitialized);
                 if (e.leerEn(Q + kCabeceraLocal, crudo.data(), largoNombre))
-                    nombre = nombres::decodificar(crudo, (c.flags & 0x0800) != 0, Options.OEMFileNames);
+                    nombre = nombres::nombreEntrada(crudo, c.flags, c.versionMadeBy, Options.OEMFileNames);
                 if (c.flags & 8) {
                     if (!(ultimoDesde >= 0 && ultimoDesde <= Q && (ultimoDescriptor < 0 || ultimoDescriptor >= Q))) {
                         ultimoDescriptor = buscarFirma(e, Q, kFirmaDescriptor, 0, bufDescriptor);

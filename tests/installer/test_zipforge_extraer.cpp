@@ -1,5 +1,6 @@
 // Extraction: entries to files inside the base folder, the checks of each
 // entry, the failure event, overwrite rules, encryption and a full disk.
+#include "installer/zip/zfsistema.h"
 #include "installer/zip/zipforge.h"
 #include "zipprueba.h"
 
@@ -181,12 +182,19 @@ TEST_F(Extraccion, symlinkInBaseTree_isNeverFollowed)
     EXPECT_EQ(leer(base() + QStringLiteral("/fichero")), "reemplazo");
 }
 
-TEST_F(Extraccion, symlinkEntry_writtenAsPlainFile)
+TEST_F(Extraccion, symlinkEntry_writtenAsPlainFile_laterEntriesCannotGoThroughIt)
 {
     const uint32_t enlace = (0120777u << 16);
+    const QString fuera = tmp.filePath(QStringLiteral("fuera"));
+    QDir().mkpath(fuera);
     const auto r = extraer(construir({{.nombre = "link", .datos = "/etc/passwd", .metodo = 0, .madeBy = 0x031E,
-                                       .atributos = enlace}}));
-    EXPECT_TRUE(r.ok());
+                                       .atributos = enlace},
+                                      {.nombre = "dir", .datos = fuera.toUtf8(), .metodo = 0, .madeBy = 0x031E,
+                                       .atributos = enlace},
+                                      {.nombre = "dir/malo.txt", .datos = "x"}}));
+    EXPECT_EQ(r.processed, 2);
+    EXPECT_EQ(r.failed, 1);
+    EXPECT_TRUE(QDir(fuera).isEmpty());
     const QFileInfo fi(base() + QStringLiteral("/link"));
     EXPECT_FALSE(fi.isSymLink());
     EXPECT_TRUE(fi.isFile());
@@ -359,6 +367,50 @@ TEST_F(Extraccion, diskFullHandlerAskingToRetry_writesAgainFromTheSamePlace)
     EXPECT_EQ(llamadas, 1);
     EXPECT_TRUE(r.ok());
     EXPECT_EQ(leer(base() + QStringLiteral("/b")), datos);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Extraccion, extractCorruptedFiles_keepsTheFileWithoutError)
+{
+    zip.ExtractCorruptedFiles = true;
+    const auto r = extraer(construir({{.nombre = "f", .datos = "contenido", .crc = 7u}}));
+    EXPECT_TRUE(r.ok());
+    EXPECT_TRUE(fallos.empty());
+    EXPECT_EQ(leer(base() + QStringLiteral("/f")), "contenido");
+}
+
+TEST_F(Extraccion, extractFileEvent_renamesEntries_unsafeNewNamesRefused)
+{
+    zip.OnExtractFile = [](zf::TZFBaseArchiver*, QString& nombre, uint32_t&, const QByteArray&) {
+        nombre = nombre == QStringLiteral("a\\uno.txt") ? QStringLiteral("renombrado\\uno.txt") : QStringLiteral("..\\fuera");
+    };
+    const auto r = extraer(construir({{.nombre = "a/uno.txt", .datos = "1"}, {.nombre = "dos.txt", .datos = "2"}}));
+    EXPECT_EQ(r.processed, 1);
+    EXPECT_EQ(r.failed, 1);
+    EXPECT_EQ(arbol(base()), (std::map<QString, QByteArray> {{QStringLiteral("renombrado/"), {}},
+                                                             {QStringLiteral("renombrado/uno.txt"), "1"}}));
+}
+
+TEST_F(Extraccion, confirmProcessFileDeclined_skipsEntry)
+{
+    zip.OnConfirmProcessFile = [](zf::TZFBaseArchiver*, const QString& f, zf::TZFProcessOperation, bool& c) {
+        c = f != QStringLiteral("no.txt");
+    };
+    const auto r = extraer(construir({{.nombre = "no.txt", .datos = "1"}, {.nombre = "si.txt", .datos = "2"}}));
+    EXPECT_EQ(r.skipped, 1);
+    EXPECT_EQ(r.processed, 1);
+    EXPECT_TRUE(r.ok());
+    EXPECT_EQ(arbol(base()), (std::map<QString, QByteArray> {{QStringLiteral("si.txt"), "2"}}));
+}
+
+TEST(SistemaZF, availableMemoryFromMeminfo)
+{
+    EXPECT_EQ(zf::sistema::memoriaDisponibleDe("MemTotal:  100 kB\nMemFree: 5 kB\nMemAvailable:   2048 kB\n"), 2048u * 1024);
+    EXPECT_EQ(zf::sistema::memoriaDisponibleDe("MemTotal:  100 kB\n"), 0u);
+    EXPECT_GT(zf::sistema::memoriaDisponible(), 0u);
 }
 
 } // namespace

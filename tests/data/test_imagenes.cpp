@@ -1,0 +1,64 @@
+// Every picture the main screen and the data layer open exists as a BMP of
+// the size the screens lay out for, and is a drawing, not a blank.
+#include <QDir>
+#include <QImage>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+struct Caso {
+    const char* nombre;
+    int ancho, alto;
+};
+
+// Theme pictures of every theme row, the shared ones and the logo.
+const Caso kImagenes[] = {
+    {"imageh", 200, 150},  {"imagei", 200, 150},     {"imagec", 200, 150},
+    {"imagen", 200, 150},  {"imagea", 200, 150},     {"imagep", 200, 150},
+    {"parteh", 174, 305},  {"partei", 174, 305},     {"partec", 174, 305},
+    {"parten", 174, 305},  {"partea", 174, 305},     {"partep", 174, 305},
+    {"sueloh", 96, 96},    {"sueloi", 96, 96},       {"sueloc", 96, 96},
+    {"suelon", 96, 96},    {"sueloa", 96, 96},       {"sueloP", 96, 96},
+    {"marcoh", 40, 96},    {"marcoDERa", 40, 96},    {"marcoIZQa", 40, 96},
+    {"marcoDERn", 40, 96}, {"marcoIZQn", 40, 96},    {"marcoDE", 40, 96},
+    {"marcoIZ", 40, 96},   {"rotuloa.bmp", 104, 72}, {"rotulon.bmp", 104, 72},
+    {"heli.bmp", 95, 55},  {"chica.bmp", 76, 118},   {"mapa", 286, 214},
+    {"mapac", 282, 221},   {"mapam", 282, 221},
+};
+
+QImage abrir(const char* nombre) {
+    return QImage(QDir(QStringLiteral(SENDALIA_INSTALL_DIR)).filePath(QString::fromLatin1(nombre)),
+                  "BMP");
+}
+
+TEST(Imagenes, everyPictureIsABmpOfItsSizeWithRealContent) {
+    for (const Caso& c : kImagenes) {
+        const QImage img = abrir(c.nombre);
+        ASSERT_FALSE(img.isNull()) << c.nombre;
+        EXPECT_EQ(img.size(), QSize(c.ancho, c.alto)) << c.nombre;
+        std::set<QRgb> colores;
+        for (int y = 0; y < img.height(); y += 2)
+            for (int x = 0; x < img.width(); x += 2)
+                colores.insert(img.pixel(x, y));
+        EXPECT_GT(colores.size(), 8u) << c.nombre;
+    }
+}
+
+TEST(Imagenes, leftFramesMirrorTheRightOnes) {
+    const std::pair<const char*, const char*> pares[] = {
+        {"marcoDERa", "marcoIZQa"}, {"marcoDERn", "marcoIZQn"}, {"marcoDE", "marcoIZ"}};
+    for (const auto& [der, izq] : pares)
+        EXPECT_EQ(abrir(der).mirrored(true, false), abrir(izq)) << der;
+}
+
+TEST(Imagenes, transparentPicturesHaveAWhiteCorner) {
+    // The screens take the bottom-left pixel as the transparent colour.
+    for (const char* nombre : {"chica.bmp", "heli.bmp", "rotuloa.bmp", "rotulon.bmp"}) {
+        const QImage img = abrir(nombre);
+        ASSERT_FALSE(img.isNull()) << nombre;
+        EXPECT_EQ(img.pixel(0, img.height() - 1), qRgb(255, 255, 255)) << nombre;
+    }
+}
+
+} // namespace
