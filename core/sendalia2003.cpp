@@ -25,6 +25,7 @@
 #include "routes/nuevo.h"
 
 #include <QApplication>
+#include <QBitmap>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -276,11 +277,13 @@ void Tform0::creaComponentes()
     ImageDejar = senal;
     LabelDejar = new Rotulo(this);
     LabelDejar->setObjectName(QStringLiteral("LabelDejar"));
-    LabelDejar->setGeometry(926, 293, 90, 44);
+    LabelDejar->setGeometry(918, 293, 94, 44);
     LabelDejar->setWordWrap(true);
     LabelDejar->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     LabelDejar->setCursor(Qt::PointingHandCursor);
-    LabelDejar->setFont(letraPuerta);
+    QFont letraSenal = letraPuerta;
+    letraSenal.setPixelSize(10);
+    LabelDejar->setFont(letraSenal);
     connect(LabelDejar, &Rotulo::pulsado, this, &Tform0::LabelDejarClick);
     connect(LabelDejar, &Rotulo::encima, this, [this] {
         restauraPuertas();
@@ -399,7 +402,11 @@ void Tform0::FormCreate(const QStringList& parametros)
     cargaImagen("mapam", BitmapMapaM, true);
     cargaImagen(tema_->suelo, BitmapSuelo, true);
     if (cargaImagen(tema_->rotulo, BitmapRotulo, true)) {
-        ImageDejar->setPixmap(QPixmap::fromImage(BitmapRotulo));
+        // A transparent picture: its bottom-left colour lets the wall through.
+        QPixmap senal = QPixmap::fromImage(BitmapRotulo);
+        senal.setMask(QBitmap::fromImage(BitmapRotulo.createMaskFromColor(
+            BitmapRotulo.pixel(0, BitmapRotulo.height() - 1), Qt::MaskOutColor)));
+        ImageDejar->setPixmap(senal);
         ImageDejar->resize(BitmapRotulo.size());
     }
     cargaImagen(tema_->marcoDer, BitmapMarcoDer, true);
@@ -411,7 +418,7 @@ void Tform0::FormCreate(const QStringList& parametros)
     if (cargaImagen(tema_->imagen, BitmapTema, true)) {
         Imagefaraon->setPixmap(QPixmap::fromImage(BitmapTema));
         Imagefaraon->resize(BitmapTema.size());
-        Imagefaraon->move(650 - BitmapTema.width() / 2, 340 - BitmapTema.height() / 2);
+        Imagefaraon->move(770 - BitmapTema.width() / 2, 340 - BitmapTema.height() / 2);
     }
     if (Terminar) {
         QCoreApplication::quit();
