@@ -195,3 +195,18 @@ std::vector<SuperficieGrabadora::Operacion> SuperficieGrabadora::textosDePagina(
 }
 
 } // namespace plataforma
+
+#include "platform/modal.h"
+
+#include <QPrintDialog>
+
+namespace plataforma {
+
+bool dialogoImpresion(QPrinter& impresora, QWidget* padre)
+{
+    QPrintDialog dialogo(&impresora, padre);
+    dialogo.setObjectName(QStringLiteral("dialogoImpresion"));
+    return ejecutarModal(dialogo) == QDialog::Accepted;
+}
+
+} // namespace plataforma

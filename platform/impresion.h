@@ -123,3 +123,13 @@ private:
 };
 
 } // namespace plataforma
+
+class QWidget;
+
+namespace plataforma {
+
+// The print dialog (a CUPS printer, or a PDF file); true when the student
+// chose to print. Runs through the modal runner, so tests answer it.
+bool dialogoImpresion(QPrinter& impresora, QWidget* padre = nullptr);
+
+} // namespace plataforma

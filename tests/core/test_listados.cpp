@@ -250,7 +250,11 @@ QString ejecuta(const QString& programa, const QStringList& args)
 
 TEST_F(Listado, realPdfsCarryTheHeaderAndTheLines)
 {
-    QTemporaryDir dir;
+    // SENDALIA_PDF_DIR keeps the PDFs there, to look at them.
+    QTemporaryDir temporal;
+    const QString dir = qEnvironmentVariableIsEmpty("SENDALIA_PDF_DIR")
+        ? temporal.path()
+        : qEnvironmentVariable("SENDALIA_PDF_DIR");
     struct Caso {
         int n;
         bool tresColumnas;
@@ -259,7 +263,7 @@ TEST_F(Listado, realPdfsCarryTheHeaderAndTheLines)
     } casos[] = {{60, false, 2, "portrait"}, {151, true, 2, "landscape"}};
     for (const auto& c : casos) {
         llenar(c.n);
-        const QString pdf = dir.filePath(QStringLiteral("l%1.pdf").arg(c.n));
+        const QString pdf = dir + QStringLiteral("/listado%1.pdf").arg(c.n);
         {
             QPrinter impresora(QPrinter::HighResolution);
             impresora.setOutputFormat(QPrinter::PdfFormat);
