@@ -405,7 +405,7 @@ void Tform0::FormCreate(const QStringList& parametros)
         // A transparent picture: its bottom-left colour lets the wall through.
         QPixmap senal = QPixmap::fromImage(BitmapRotulo);
         senal.setMask(QBitmap::fromImage(BitmapRotulo.createMaskFromColor(
-            BitmapRotulo.pixel(0, BitmapRotulo.height() - 1), Qt::MaskOutColor)));
+            BitmapRotulo.pixel(0, BitmapRotulo.height() - 1), Qt::MaskInColor)));
         ImageDejar->setPixmap(senal);
         ImageDejar->resize(BitmapRotulo.size());
     }
