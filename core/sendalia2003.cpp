@@ -807,10 +807,15 @@ void Tform0::TimerZoomTimer()
 void Tform0::abreDestino()
 {
     const int codigo = PuertaElegida;
+    puertaAbierta_ = true;
     if (codigo == 11) {
         ModoAsistente = true;
-        if (Form5)
+        if (Form5) {
+            // The main screen is activated again when the assistant closes.
+            Form5->removeEventFilter(this);
+            Form5->installEventFilter(this);
             Form5->ShowModal();
+        }
         return;
     }
     if (escena_)
@@ -947,6 +952,13 @@ void Tform0::BotRetroceClick()
 void Tform0::FormShow()
 {
     CierraBienvenida();
+    // What the door drew goes once the screen comes back, as a window
+    // uncovered by another is repainted.
+    if (puertaAbierta_) {
+        puertaAbierta_ = false;
+        mosaico->Limpia();
+        FiguraEnPantalla = false;
+    }
     if (Terminar && !preguntando_ && !saliendo_) {
         close();
         if (saliendo_)
@@ -970,6 +982,18 @@ void Tform0::showEvent(QShowEvent* e)
         if (isVisible())
             FormShow();
     });
+}
+
+bool Tform0::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == Form5 && e->type() == QEvent::Hide && isVisible()) {
+        activateWindow();
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible())
+                FormShow();
+        });
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 void Tform0::changeEvent(QEvent* e)

@@ -149,6 +149,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
@@ -169,6 +170,7 @@ private:
     std::unique_ptr<EscenaAnimada> escena_;
     QImage fondoFigura_;
     QImage fondoPuerta_;
+    bool puertaAbierta_ = false;
     bool preguntando_ = false;
     bool saliendo_ = false;
 };
