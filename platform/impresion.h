@@ -80,10 +80,10 @@ public:
     enum class Tipo { Texto, Linea, Caja, Elipse, Imagen };
     struct Operacion {
         Tipo tipo;
-        int pagina;      // from 1
-        QPoint p;        // texts and line starts
-        QPoint q;        // line ends
-        QRect r;         // boxes, ellipses, images
+        int pagina; // from 1
+        QPoint p;   // texts and line starts
+        QPoint q;   // line ends
+        QRect r;    // boxes, ellipses, images
         QString texto;
         QString familia;
         int puntos;

@@ -7,22 +7,21 @@
 
 namespace {
 
-QProcess* lanza(const QString& carpeta, const QString& runtime)
-{
+QProcess* lanza(const QString& carpeta, const QString& runtime) {
     auto* p = new QProcess;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     p->setProcessEnvironment(env);
     p->setWorkingDirectory(carpeta);
-    p->start(QStringLiteral(SENDALIA_INSTALL_DIR "/sendalia9_10"), {QStringLiteral("H"), QStringLiteral("N")});
+    p->start(QStringLiteral(SENDALIA_INSTALL_DIR "/sendalia9_10"),
+             {QStringLiteral("H"), QStringLiteral("N")});
     return p;
 }
 
 } // namespace
 
-TEST(InstanciaUnica, secondStartEndsSilentlyWhileTheFirstRuns)
-{
+TEST(InstanciaUnica, secondStartEndsSilentlyWhileTheFirstRuns) {
     prueba::InstalacionMenu instalacion;
     QTemporaryDir runtime;
     QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

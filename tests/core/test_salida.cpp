@@ -17,12 +17,10 @@ namespace {
 class PantallaQueHabla final : public plataforma::ServicioModos {
 public:
     plataforma::ModoPantalla actual() const override { return actual_; }
-    std::vector<plataforma::ModoPantalla> modos() const override
-    {
+    std::vector<plataforma::ModoPantalla> modos() const override {
         return {{1280, 1024, 32}, {1024, 768, 16}};
     }
-    bool aplicar(const plataforma::ModoPantalla& m) override
-    {
+    bool aplicar(const plataforma::ModoPantalla& m) override {
         std::fprintf(stderr, "aplicado %dx%d\n", m.ancho, m.alto);
         actual_ = m;
         return true;
@@ -31,8 +29,7 @@ public:
 };
 
 // Switches at start, as the main screen does after a Yes.
-void cambiaAlEmpezar()
-{
+void cambiaAlEmpezar() {
     static PantallaQueHabla pantalla;
     EstableceServicioModos(&pantalla);
     plataforma::establecerEjecutorModal([](QDialog&) { return 0x4000; });
@@ -42,8 +39,7 @@ void cambiaAlEmpezar()
 
 } // namespace
 
-TEST(RestauracionAlSalir, switchedModeIsRestoredWhenTheProgramExits)
-{
+TEST(RestauracionAlSalir, switchedModeIsRestoredWhenTheProgramExits) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
@@ -53,8 +49,7 @@ TEST(RestauracionAlSalir, switchedModeIsRestoredWhenTheProgramExits)
         ::testing::ExitedWithCode(0), "aplicado 1024x768\naplicado 1280x1024");
 }
 
-TEST(RestauracionAlSalir, switchedModeIsRestoredOnTermination)
-{
+TEST(RestauracionAlSalir, switchedModeIsRestoredOnTermination) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
