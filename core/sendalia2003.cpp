@@ -927,7 +927,7 @@ void Tform0::BotRetroceClick() {
 // ---------------------------------------------------------------------------
 // Showing, keys and the exit question.
 
-void Tform0::FormShow() {
+void Tform0::FormShow(bool alMostrarse) {
     CierraBienvenida();
     // What the door drew goes once the screen comes back, as a window
     // uncovered by another is repainted.
@@ -936,7 +936,9 @@ void Tform0::FormShow() {
         mosaico->Limpia();
         FiguraEnPantalla = false;
     }
-    if (Terminar && !preguntando_ && !saliendo_) {
+    // Asked when the screen is shown again, not at every activation: the
+    // activation that follows a No would ask again and again.
+    if (Terminar && alMostrarse && !preguntando_ && !saliendo_) {
         close();
         if (saliendo_)
             return;
@@ -965,7 +967,7 @@ bool Tform0::eventFilter(QObject* o, QEvent* e) {
         activateWindow();
         QTimer::singleShot(0, this, [this] {
             if (isVisible())
-                FormShow();
+                FormShow(false);
         });
     }
     return QWidget::eventFilter(o, e);
@@ -974,7 +976,7 @@ bool Tform0::eventFilter(QObject* o, QEvent* e) {
 void Tform0::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && !preguntando_)
-        FormShow();
+        FormShow(false);
 }
 
 bool Tform0::FormCloseQuery() {

@@ -88,7 +88,9 @@ public:
     void TimerAyudaTimer();
 
     void BotRetroceClick();
-    void FormShow();
+    // Showing and activation: closes the splash, restarts the scene; on a
+    // showing, with `Terminar` set, asks the exit question.
+    void FormShow(bool alMostrarse = true);
     // The exit question; true when the program ends.
     bool FormCloseQuery();
     // Starts the help panel (the animated scene calls it).

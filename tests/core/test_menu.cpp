@@ -359,3 +359,21 @@ TEST(Programa, completeInstallationCreatesEveryScreenAndEntersTheLoop) {
     QApplication::processEvents();
     EXPECT_EQ(Bienvenida, nullptr);
 }
+
+TEST_F(Menu, abortFlagDuringTheRunAsksOnEveryShowingNotOnActivation) {
+    crea();
+    creaDestinos();
+    form->show();
+    QApplication::processEvents();
+    responde(TForm4::No);
+    preguntas = 0;
+    Terminar = true;
+    form->FormShow(false);
+    EXPECT_EQ(preguntas, 0);
+    form->hide();
+    form->show();
+    QApplication::processEvents();
+    EXPECT_EQ(preguntas, 1);
+    EXPECT_FALSE(form->isHidden());
+    Terminar = false;
+}
