@@ -1,6 +1,7 @@
 // The main program: one instance at a time, the splash while every screen
 // is created in its order, then the message loop.
 #include "core/enlace.h"
+#include "core/escenaprincipal.h"
 #include "core/formularios.h"
 #include "core/hintU.h"
 #include "core/programa.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     const auto modos = plataforma::crearServicioModos();
     EstableceServicioModos(modos.get());
     EstableceSonido(plataforma::crearSonido());
+    RegistraEscenaPrincipal();
 
     QStringList parametros = QApplication::arguments();
     parametros.removeFirst();

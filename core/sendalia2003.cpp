@@ -980,10 +980,17 @@ void Tform0::changeEvent(QEvent* e) {
 }
 
 bool Tform0::FormCloseQuery() {
+    // Esc, the scene's exit icon and its exit zone can all ask while the
+    // frames run: never two questions at once.
+    if (preguntaAbierta_)
+        return false;
     preguntando_ = true;
     bool si = true;
-    if (TForm4* f = Form4())
+    if (TForm4* f = Form4()) {
+        preguntaAbierta_ = true;
         si = f->PreguntaSiNo(TextoQ(49));
+        preguntaAbierta_ = false;
+    }
     // The activation that follows the question's close must not ask again.
     QTimer::singleShot(0, this, [this] { preguntando_ = false; });
     if (!si)

@@ -174,5 +174,6 @@ private:
     QImage fondoPuerta_;
     bool puertaAbierta_ = false;
     bool preguntando_ = false;
+    bool preguntaAbierta_ = false; // the exit question is on the screen
     bool saliendo_ = false;
 };

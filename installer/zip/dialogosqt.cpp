@@ -7,15 +7,16 @@
 
 namespace zf {
 
-DialogosZF::Boton DialogosQt::confirmar(const QString& texto, const std::vector<Boton>& botones)
-{
-    QMessageBox caja(QMessageBox::Question, tituloConfirmacion(), texto, QMessageBox::NoButton, padre_);
+DialogosZF::Boton DialogosQt::confirmar(const QString& texto, const std::vector<Boton>& botones) {
+    QMessageBox caja(QMessageBox::Question, tituloConfirmacion(), texto, QMessageBox::NoButton,
+                     padre_);
     caja.setObjectName(QStringLiteral("ConfirmacionZF"));
     caja.setTextFormat(Qt::PlainText);
     std::map<QAbstractButton*, Boton> mapa;
     for (const Boton b : botones) {
         const bool rechazo = b == Non || b == Annuler || b == Abandonner;
-        QPushButton* p = caja.addButton(textoBoton(b), rechazo ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+        QPushButton* p = caja.addButton(textoBoton(b), rechazo ? QMessageBox::RejectRole
+                                                               : QMessageBox::AcceptRole);
         mapa[p] = b;
     }
     // Closing the window is not any button.
@@ -25,8 +26,8 @@ DialogosZF::Boton DialogosQt::confirmar(const QString& texto, const std::vector<
     return it == mapa.end() ? Ninguno : it->second;
 }
 
-std::optional<QString> DialogosQt::pedirTexto(const QString& titulo, const QString& etiqueta, const QString& inicial)
-{
+std::optional<QString> DialogosQt::pedirTexto(const QString& titulo, const QString& etiqueta,
+                                              const QString& inicial) {
     QInputDialog d(padre_);
     d.setObjectName(QStringLiteral("ContrasenaZF"));
     d.setWindowTitle(titulo);

@@ -13,7 +13,8 @@ class DialogosQt final : public DialogosZF {
 public:
     explicit DialogosQt(QWidget* padre = nullptr) : padre_(padre) {}
     Boton confirmar(const QString& texto, const std::vector<Boton>& botones) override;
-    std::optional<QString> pedirTexto(const QString& titulo, const QString& etiqueta, const QString& inicial) override;
+    std::optional<QString> pedirTexto(const QString& titulo, const QString& etiqueta,
+                                      const QString& inicial) override;
 
 private:
     QWidget* padre_;

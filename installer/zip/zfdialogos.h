@@ -14,7 +14,18 @@ namespace zf {
 class DialogosZF {
 public:
     // The buttons of the class library's confirmation dialog.
-    enum Boton { Ninguno, Oui, Non, NonPourTout, OuiPourTout, Abandonner, Retenter, Ignorer, OK, Annuler };
+    enum Boton {
+        Ninguno,
+        Oui,
+        Non,
+        NonPourTout,
+        OuiPourTout,
+        Abandonner,
+        Retenter,
+        Ignorer,
+        OK,
+        Annuler
+    };
 
     virtual ~DialogosZF() = default;
     // A modal confirmation dialog (caption "Confirmation") showing `texto`
@@ -34,14 +45,16 @@ public:
 namespace textos {
 QString sobrescribir(const QString& destino, const QString& entrada); // D1
 QString contrasena(const QString& entrada);                           // D2
-inline QString etiquetaContrasena() { return QStringLiteral("Enter password: "); }
-QString fallo(const QString& textoError);                             // D3
-QString discoEnBlanco(int volumen);                                   // D4
-QString primerDisco();                                                // D5
-QString ultimoDisco();                                                // D6
-QString noEnDisco(const QString& fichero);                            // D7
-QString insertarDisco(int volumen);                                   // D8
-QString discoLleno(qint64 requerido, qint64 disponible);              // D9
+inline QString etiquetaContrasena() {
+    return QStringLiteral("Enter password: ");
+}
+QString fallo(const QString& textoError);                // D3
+QString discoEnBlanco(int volumen);                      // D4
+QString primerDisco();                                   // D5
+QString ultimoDisco();                                   // D6
+QString noEnDisco(const QString& fichero);               // D7
+QString insertarDisco(int volumen);                      // D8
+QString discoLleno(qint64 requerido, qint64 disponible); // D9
 } // namespace textos
 
 } // namespace zf

@@ -16,8 +16,7 @@ constexpr int kMaxLoad = 5;
 constexpr int kPairBuckets = 256;
 } // namespace
 
-TCentralHeader TCentralHeader::parse(const unsigned char* p)
-{
+TCentralHeader TCentralHeader::parse(const unsigned char* p) {
     TCentralHeader h;
     h.signature = le32(p);
     h.versionMadeBy = le16(p + 4);
@@ -39,23 +38,20 @@ TCentralHeader TCentralHeader::parse(const unsigned char* p)
     return h;
 }
 
-uint64_t TDirItem::uncompressedSize() const
-{
+uint64_t TDirItem::uncompressedSize() const {
     return header.uncompressedSize == 0xFFFFFFFFu ? zip64UncompressedSize : header.uncompressedSize;
 }
 
-uint64_t TDirItem::compressedSize() const
-{
+uint64_t TDirItem::compressedSize() const {
     return header.compressedSize == 0xFFFFFFFFu ? zip64CompressedSize : header.compressedSize;
 }
 
-uint64_t TDirItem::localHeaderOffset() const
-{
-    return header.localHeaderOffset == 0xFFFFFFFFu ? zip64LocalHeaderOffset : header.localHeaderOffset;
+uint64_t TDirItem::localHeaderOffset() const {
+    return header.localHeaderOffset == 0xFFFFFFFFu ? zip64LocalHeaderOffset
+                                                   : header.localHeaderOffset;
 }
 
-uint32_t TDirItem::diskNumberStart() const
-{
+uint32_t TDirItem::diskNumberStart() const {
     if (header.diskNumberStart != 0xFFFF)
         return header.diskNumberStart;
     return zip64 ? zip64DiskNumberStart : 0;
@@ -63,13 +59,9 @@ uint32_t TDirItem::diskNumberStart() const
 
 // ---- TZFStringHash
 
-TZFStringHash::TZFStringHash(int buckets)
-    : heads_(static_cast<size_t>(std::max(buckets, 1)), -1)
-{
-}
+TZFStringHash::TZFStringHash(int buckets) : heads_(static_cast<size_t>(std::max(buckets, 1)), -1) {}
 
-uint32_t TZFStringHash::hashOf(const QString& key)
-{
+uint32_t TZFStringHash::hashOf(const QString& key) {
     uint32_t h = 0;
     for (const QChar c : key) {
         unsigned char b = '?';
@@ -79,23 +71,21 @@ uint32_t TZFStringHash::hashOf(const QString& key)
     return h;
 }
 
-void TZFStringHash::add(const QString& key, int value)
-{
+void TZFStringHash::add(const QString& key, int value) {
     const size_t b = hashOf(key) % heads_.size();
     items_.push_back({heads_[b], key, value});
     heads_[b] = static_cast<int>(items_.size() - 1);
 }
 
-int TZFStringHash::find(const QString& key) const
-{
-    for (int n = heads_[hashOf(key) % heads_.size()]; n >= 0; n = items_[static_cast<size_t>(n)].next)
+int TZFStringHash::find(const QString& key) const {
+    for (int n = heads_[hashOf(key) % heads_.size()]; n >= 0;
+         n = items_[static_cast<size_t>(n)].next)
         if (items_[static_cast<size_t>(n)].key == key)
             return items_[static_cast<size_t>(n)].value;
     return -1;
 }
 
-void TZFStringHash::remove(const QString& key)
-{
+void TZFStringHash::remove(const QString& key) {
     int* enlace = &heads_[hashOf(key) % heads_.size()];
     while (*enlace >= 0) {
         THashItem& it = items_[static_cast<size_t>(*enlace)];
@@ -108,22 +98,19 @@ void TZFStringHash::remove(const QString& key)
     }
 }
 
-void TZFStringHash::clear()
-{
+void TZFStringHash::clear() {
     std::fill(heads_.begin(), heads_.end(), -1);
     items_.clear();
 }
 
 // ---- TZFHashedStringList
 
-TZFHashedStringList::~TZFHashedStringList()
-{
+TZFHashedStringList::~TZFHashedStringList() {
     delete nameHash_;
     delete pairHash_;
 }
 
-void TZFHashedStringList::add(const QString& s)
-{
+void TZFHashedStringList::add(const QString& s) {
     strings_.push_back(s);
     pairValid_ = false;
     if (nameHash_ && nameValid_) {
@@ -135,8 +122,7 @@ void TZFHashedStringList::add(const QString& s)
     }
 }
 
-void TZFHashedStringList::ensureNameHash()
-{
+void TZFHashedStringList::ensureNameHash() {
     if (!nameHash_) {
         nameHash_ = new TZFStringHash(std::max(count(), kMinBuckets));
         nameValid_ = false;
@@ -149,8 +135,7 @@ void TZFHashedStringList::ensureNameHash()
     }
 }
 
-void TZFHashedStringList::replace(int i, const QString& s)
-{
+void TZFHashedStringList::replace(int i, const QString& s) {
     ensureNameHash();
     nameHash_->remove(strings_[static_cast<size_t>(i)]);
     strings_[static_cast<size_t>(i)] = s;
@@ -158,29 +143,25 @@ void TZFHashedStringList::replace(int i, const QString& s)
     pairValid_ = false;
 }
 
-void TZFHashedStringList::remove(int i)
-{
+void TZFHashedStringList::remove(int i) {
     strings_.erase(strings_.begin() + i);
     nameValid_ = false;
     pairValid_ = false;
 }
 
-void TZFHashedStringList::clear()
-{
+void TZFHashedStringList::clear() {
     strings_.clear();
     if (nameHash_)
         nameHash_->clear();
     pairValid_ = false;
 }
 
-int TZFHashedStringList::indexOf(const QString& name)
-{
+int TZFHashedStringList::indexOf(const QString& name) {
     ensureNameHash();
     return nameHash_->find(name);
 }
 
-int TZFHashedStringList::indexOfName(const QString& name)
-{
+int TZFHashedStringList::indexOfName(const QString& name) {
     if (!pairHash_)
         pairHash_ = new TZFStringHash(kPairBuckets);
     if (!pairValid_) {
@@ -198,8 +179,7 @@ int TZFHashedStringList::indexOfName(const QString& name)
 
 // ---- TZFDirArray
 
-void TZFDirArray::setCount(int n)
-{
+void TZFDirArray::setCount(int n) {
     if (n < 0)
         n = 0;
     if (n > capacity()) {
@@ -214,37 +194,32 @@ void TZFDirArray::setCount(int n)
     count_ = n;
 }
 
-void TZFDirArray::clear()
-{
+void TZFDirArray::clear() {
     for (int i = 0; i < count_; ++i)
         slots_[static_cast<size_t>(i)].extra.clear();
     count_ = 0;
     index_.clear();
 }
 
-TDirItem TZFDirArray::get(int i) const
-{
+TDirItem TZFDirArray::get(int i) const {
     if (i < 0 || i >= count_)
         throw EZFException(2, nullptr);
     return slots_[static_cast<size_t>(i)];
 }
 
-TDirItem& TZFDirArray::item(int i)
-{
+TDirItem& TZFDirArray::item(int i) {
     if (i < 0 || i >= count_)
         throw EZFException(3, nullptr);
     return slots_[static_cast<size_t>(i)];
 }
 
-const TDirItem& TZFDirArray::item(int i) const
-{
+const TDirItem& TZFDirArray::item(int i) const {
     if (i < 0 || i >= count_)
         throw EZFException(3, nullptr);
     return slots_[static_cast<size_t>(i)];
 }
 
-void TZFDirArray::replace(int i, const TDirItem& r)
-{
+void TZFDirArray::replace(int i, const TDirItem& r) {
     if (i < 0 || i >= count_)
         throw EZFException(1, nullptr);
     slots_[static_cast<size_t>(i)].extra.clear();
@@ -257,8 +232,7 @@ void TZFDirArray::replace(int i, const TDirItem& r)
     slots_[static_cast<size_t>(i)] = r;
 }
 
-void TZFDirArray::remove(int i)
-{
+void TZFDirArray::remove(int i) {
     if (i < 0 || i >= count_)
         throw EZFException(4, nullptr);
     const int enIndice = index_.indexOf(slots_[static_cast<size_t>(i)].name.toLower());
@@ -269,8 +243,7 @@ void TZFDirArray::remove(int i)
     --count_;
 }
 
-void TZFDirArray::setItemName(int i, const QString& name)
-{
+void TZFDirArray::setItemName(int i, const QString& name) {
     TDirItem& it = item(i);
     const int anterior = index_.indexOf(it.name.toLower());
     if (anterior >= 0 && anterior != i)
@@ -282,14 +255,12 @@ void TZFDirArray::setItemName(int i, const QString& name)
     it.name = name;
 }
 
-void TZFDirArray::clearSelection()
-{
+void TZFDirArray::clearSelection() {
     for (int i = 0; i < count_; ++i)
         slots_[static_cast<size_t>(i)].selected = false;
 }
 
-void TZFDirArray::copyFrom(const TZFDirArray& other)
-{
+void TZFDirArray::copyFrom(const TZFDirArray& other) {
     clear();
     setCount(other.count());
     for (int i = 0; i < other.count(); ++i)

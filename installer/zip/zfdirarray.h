@@ -12,7 +12,16 @@
 namespace zf {
 
 enum TZFProcessOperation {
-    poAdd = 0, poMove, poDelete, poUpdate, poExtract, poTest, poRename, poChangeAttr, poChangeComment, poMakeSFX
+    poAdd = 0,
+    poMove,
+    poDelete,
+    poUpdate,
+    poExtract,
+    poTest,
+    poRename,
+    poChangeAttr,
+    poChangeComment,
+    poMakeSFX
 };
 
 // The 46-byte fixed part of a central file header, as stored.
@@ -131,11 +140,11 @@ public:
     int capacity() const { return static_cast<int>(slots_.size()); }
     void setCount(int n);
     void clear();
-    TDirItem get(int i) const;          // error 2 outside the count
-    TDirItem& item(int i);              // error 3
-    const TDirItem& item(int i) const;  // error 3
-    void replace(int i, const TDirItem& r); // error 1, 58
-    void remove(int i);                 // error 4
+    TDirItem get(int i) const;                    // error 2 outside the count
+    TDirItem& item(int i);                        // error 3
+    const TDirItem& item(int i) const;            // error 3
+    void replace(int i, const TDirItem& r);       // error 1, 58
+    void remove(int i);                           // error 4
     void setItemName(int i, const QString& name); // error 59
     void clearSelection();
     void copyFrom(const TZFDirArray& other);

@@ -37,10 +37,12 @@ const std::array<const char*, 38> kMensajes = {
     "Write to stream error",
     "Cannot place SFX stub on volume. Volume size limit is too small",
     "Archive is damaged. Open failed",
-    "MakeSFX is not allowed for splitted or spanned archives. Set SFXStub before archive creation instead of MakeSFX",
+    "MakeSFX is not allowed for splitted or spanned archives. Set SFXStub before archive creation "
+    "instead of MakeSFX",
     "Archive already has SFX stub",
     "Multi-volume archive is not allowed for custom stream",
-    "Multi-spanned archive is not allowed for modification. Use BeginUpdate/EndUpdate methods to add files several times",
+    "Multi-spanned archive is not allowed for modification. Use BeginUpdate/EndUpdate methods to "
+    "add files several times",
     "Deflate64 compression method is not supported",
     "MakeSFX error",
     "Hashed list of file names is invalid",
@@ -51,70 +53,70 @@ const std::array<const char*, 38> kMensajes = {
 
 // Code -> message index, codes 0..62.
 const std::array<int, 63> kIndiceDeCodigo = {
-    0,                          // 0
-    1, 1, 1, 1,                 // 1-4
-    2,                          // 5
-    3,                          // 6
-    1,                          // 7
-    4,                          // 8
-    5, 5,                       // 9, 10
-    6, 6,                       // 11, 12
-    7, 7,                       // 13, 14
-    6,                          // 15
-    1,                          // 16
-    8,                          // 17
-    6,                          // 18
-    9,                          // 19
-    10,                         // 20
-    1,                          // 21
-    11,                         // 22
-    9,                          // 23
-    1,                          // 24
-    11,                         // 25
-    13,                         // 26
-    14,                         // 27
-    15,                         // 28
-    5,                          // 29
-    6, 6,                       // 30, 31
-    16,                         // 32
-    12,                         // 33
-    17,                         // 34
-    18,                         // 35
-    19,                         // 36
-    20,                         // 37
-    6,                          // 38
-    21,                         // 39
-    22,                         // 40
-    23,                         // 41
-    6,                          // 42
-    23,                         // 43
-    24, 24,                     // 44, 45
-    25,                         // 46
-    26,                         // 47
-    27,                         // 48
-    28,                         // 49
-    29,                         // 50
-    30,                         // 51
-    31,                         // 52
-    6, 6,                       // 53, 54
-    32,                         // 55
-    33,                         // 56
-    27,                         // 57
-    34, 34,                     // 58, 59
-    35,                         // 60
-    36,                         // 61
-    37,                         // 62
+    0,            // 0
+    1,  1,  1, 1, // 1-4
+    2,            // 5
+    3,            // 6
+    1,            // 7
+    4,            // 8
+    5,  5,        // 9, 10
+    6,  6,        // 11, 12
+    7,  7,        // 13, 14
+    6,            // 15
+    1,            // 16
+    8,            // 17
+    6,            // 18
+    9,            // 19
+    10,           // 20
+    1,            // 21
+    11,           // 22
+    9,            // 23
+    1,            // 24
+    11,           // 25
+    13,           // 26
+    14,           // 27
+    15,           // 28
+    5,            // 29
+    6,  6,        // 30, 31
+    16,           // 32
+    12,           // 33
+    17,           // 34
+    18,           // 35
+    19,           // 36
+    20,           // 37
+    6,            // 38
+    21,           // 39
+    22,           // 40
+    23,           // 41
+    6,            // 42
+    23,           // 43
+    24, 24,       // 44, 45
+    25,           // 46
+    26,           // 47
+    27,           // 48
+    28,           // 49
+    29,           // 50
+    30,           // 51
+    31,           // 52
+    6,  6,        // 53, 54
+    32,           // 55
+    33,           // 56
+    27,           // 57
+    34, 34,       // 58, 59
+    35,           // 60
+    36,           // 61
+    37,           // 62
 };
 
 // Delphi-style Format for the few patterns of the table: %s and %d take the
 // arguments in order.
-QString formatear(const QString& patron, const QStringList& args)
-{
+QString formatear(const QString& patron, const QStringList& args) {
     QString r;
     qsizetype a = 0;
     for (qsizetype i = 0; i < patron.size(); ++i) {
         const QChar c = patron.at(i);
-        if (c == u'%' && i + 1 < patron.size() && (patron.at(i + 1) == u's' || patron.at(i + 1) == u'd')) {
+        if (c == u'%' && i + 1 < patron.size() &&
+            (patron.at(i + 1) == u's' || patron.at(i + 1) == u'd')) {
             r += a < args.size() ? args.at(a) : QString();
             ++a;
             ++i;
@@ -125,29 +127,25 @@ QString formatear(const QString& patron, const QStringList& args)
     return r;
 }
 
-std::string aUtf8(const QString& s)
-{
+std::string aUtf8(const QString& s) {
     return s.toStdString();
 }
 
 } // namespace
 
-int EZFException::messageIndex(int code)
-{
+int EZFException::messageIndex(int code) {
     if (code < 0 || code >= static_cast<int>(kIndiceDeCodigo.size()))
         return 0;
     return kIndiceDeCodigo[static_cast<size_t>(code)];
 }
 
-QString EZFException::messageText(int index)
-{
+QString EZFException::messageText(int index) {
     if (index < 0 || index >= static_cast<int>(kMensajes.size()))
         index = 0;
     return QString::fromUtf8(kMensajes[static_cast<size_t>(index)]);
 }
 
-QString EZFException::buildText(int code, const QString& componentName, const QStringList& args)
-{
+QString EZFException::buildText(int code, const QString& componentName, const QStringList& args) {
     QString texto = messageText(messageIndex(code));
     if (!args.isEmpty())
         texto = formatear(texto, args);
@@ -158,28 +156,21 @@ QString EZFException::buildText(int code, const QString& componentName, const QS
     return texto + QStringLiteral(" - Native error: ") + digitos;
 }
 
-static QString nombreDe(const TZFBaseArchiver* a)
-{
+static QString nombreDe(const TZFBaseArchiver* a) {
     return a ? a->Name : QString();
 }
 
 EZFException::EZFException(int code, const TZFBaseArchiver* archiver)
-    : EZFException(code, archiver, QStringList())
-{
-}
+    : EZFException(code, archiver, QStringList()) {}
 
 EZFException::EZFException(int code, const TZFBaseArchiver* archiver, const QStringList& args)
-    : std::runtime_error(aUtf8(buildText(code, nombreDe(archiver), args)))
-    , errorCode_(messageIndex(code))
-    , nativeError_(code)
-    , message_(buildText(code, nombreDe(archiver), args))
-{
-}
+    : std::runtime_error(aUtf8(buildText(code, nombreDe(archiver), args))),
+      errorCode_(messageIndex(code)), nativeError_(code),
+      message_(buildText(code, nombreDe(archiver), args)) {}
 
 EFOpenError::EFOpenError(const QString& fileName, const QString& reason)
-    : std::runtime_error(aUtf8(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, reason)))
-    , message_(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, reason))
-{
-}
+    : std::runtime_error(
+          aUtf8(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, reason))),
+      message_(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, reason)) {}
 
 } // namespace zf

@@ -21,7 +21,7 @@ struct TZFBaseArchiver::Estado {
 
     TZFDirArray items;
     QByteArray comment;
-    unsigned char endRecord[22] {};
+    unsigned char endRecord[22]{};
     bool zip64 = false;
     int64_t stubSize = 0;
     int64_t cdPos = 0;

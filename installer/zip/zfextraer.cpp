@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <fcntl.h>
@@ -24,8 +25,7 @@ namespace {
 
 // One lock for every archiver of the process: operations never overlap.
 // Recursive, so an event handler may start an operation of its own.
-std::recursive_mutex& candadoProceso()
-{
+std::recursive_mutex& candadoProceso() {
     static std::recursive_mutex m;
     return m;
 }
@@ -37,6 +37,11 @@ constexpr size_t kSalida = 256 * 1024;
 constexpr int64_t kPiezaMinima = 512;
 constexpr int kCabeceraCifrado = 12;
 constexpr int kCabeceraLocal = 30;
+// Temporary names tried before an extraction target counts as uncreatable.
+constexpr int kIntentosTemporal = 100;
+// Extra bytes read with a local header, for local extra fields longer than
+// the directory's.
+constexpr int64_t kHolguraCabecera = 128;
 
 // Attribute bits that need the same bit in the search's attribute mask.
 constexpr uint32_t kAtributosExigidos = 0x1E;
@@ -48,14 +53,12 @@ public:
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
     int get() const { return fd_; }
-    void reset(int fd = -1)
-    {
+    void reset(int fd = -1) {
         if (fd_ >= 0)
             ::close(fd_);
         fd_ = fd;
     }
-    int release()
-    {
+    int release() {
         const int f = fd_;
         fd_ = -1;
         return f;
@@ -68,8 +71,7 @@ private:
 class SalidaFichero final : public TZFSalida {
 public:
     explicit SalidaFichero(int fd) : fd_(fd) {}
-    int64_t escribir(const char* datos, int64_t n) override
-    {
+    int64_t escribir(const char* datos, int64_t n) override {
         int64_t hecho = 0;
         while (hecho < n) {
             const ssize_t r = ::write(fd_, datos + hecho, static_cast<size_t>(n - hecho));
@@ -82,8 +84,7 @@ public:
         pos_ += hecho;
         return hecho;
     }
-    bool volverA(int64_t posicion) override
-    {
+    bool volverA(int64_t posicion) override {
         if (::lseek(fd_, static_cast<off_t>(posicion), SEEK_SET) < 0)
             return false;
         pos_ = posicion;
@@ -99,13 +100,11 @@ private:
 // The test operation's destination: counts and forgets.
 class SalidaNula final : public TZFSalida {
 public:
-    int64_t escribir(const char*, int64_t n) override
-    {
+    int64_t escribir(const char*, int64_t n) override {
         pos_ += n;
         return n;
     }
-    bool volverA(int64_t posicion) override
-    {
+    bool volverA(int64_t posicion) override {
         pos_ = posicion;
         return true;
     }
@@ -118,16 +117,15 @@ private:
 // PKWARE traditional encryption.
 class Cifrado {
 public:
-    explicit Cifrado(const QByteArray& clave)
-    {
+    explicit Cifrado(const QByteArray& clave) {
         for (const char c : clave)
             actualizar(static_cast<unsigned char>(c));
     }
-    void descifrar(char* p, int64_t n)
-    {
+    void descifrar(char* p, int64_t n) {
         for (int64_t i = 0; i < n; ++i) {
             const uint32_t t = (k2_ | 2) & 0xFFFF;
-            const auto c = static_cast<unsigned char>(static_cast<unsigned char>(p[i]) ^ ((t * (t ^ 1)) >> 8));
+            const auto c =
+                static_cast<unsigned char>(static_cast<unsigned char>(p[i]) ^ ((t * (t ^ 1)) >> 8));
             p[i] = static_cast<char>(c);
             actualizar(c);
         }
@@ -135,8 +133,7 @@ public:
 
 private:
     static uint32_t crc(uint32_t c, unsigned char b) { return tabla_[(c ^ b) & 0xFF] ^ (c >> 8); }
-    void actualizar(unsigned char c)
-    {
+    void actualizar(unsigned char c) {
         k0_ = crc(k0_, c);
         k1_ = (k1_ + (k0_ & 0xFF)) * 134775813u + 1;
         k2_ = crc(k2_, static_cast<unsigned char>(k1_ >> 24));
@@ -147,44 +144,48 @@ private:
     uint32_t k2_ = 878082192u;
 };
 
-QString parteNombre(const QString& n)
-{
+QString parteNombre(const QString& n) {
     return n.mid(std::max(n.lastIndexOf(u'/'), n.lastIndexOf(u'\\')) + 1);
 }
 
-QString parteCarpeta(const QString& n)
-{
+QString parteCarpeta(const QString& n) {
     return n.left(std::max(n.lastIndexOf(u'/'), n.lastIndexOf(u'\\')) + 1);
 }
 
-QString conBarra(QString s)
-{
+QString conBarra(QString s) {
     if (!s.endsWith(u'/') && !s.endsWith(u'\\'))
         s += u'/';
     return s;
 }
 
-QByteArray ruta8(const QString& s)
-{
+// The process's file-creation mask (read without changing it for long).
+mode_t umaskActual() {
+    static const mode_t m = [] {
+        const mode_t v = ::umask(022);
+        ::umask(v);
+        return v;
+    }();
+    return m;
+}
+
+QByteArray ruta8(const QString& s) {
     return QFile::encodeName(s);
 }
 
 // Expected output of a piece, as the memory guard estimates it.
-uint64_t salidaEstimada(uint64_t descomprimido, uint64_t comprimido, uint64_t L)
-{
-    const uint64_t base = ((descomprimido / comprimido + 1) * (L + L / 2 + 267)) & ~uint64_t {0xFF};
+uint64_t salidaEstimada(uint64_t descomprimido, uint64_t comprimido, uint64_t L) {
+    const uint64_t base = ((descomprimido / comprimido + 1) * (L + L / 2 + 267)) & ~uint64_t{0xFF};
     if (base == 0)
         return 0;
     const double lg = std::round(std::log2(static_cast<double>(base)));
-    return lg >= 63 ? UINT64_MAX : (uint64_t {1} << static_cast<int>(lg));
+    return lg >= 63 ? UINT64_MAX : (uint64_t{1} << static_cast<int>(lg));
 }
 
 } // namespace
 
 // ---- masks and search
 
-bool TZFBaseArchiver::MatchNameMask(const QString& Name, const QString& Mask)
-{
+bool TZFBaseArchiver::MatchNameMask(const QString& Name, const QString& Mask) {
     if (Mask.isEmpty())
         return false;
     QString mask = Mask;
@@ -198,7 +199,7 @@ bool TZFBaseArchiver::MatchNameMask(const QString& Name, const QString& Mask)
     if (name.endsWith(u'.'))
         name.chop(1);
     if (mask == QStringLiteral("*"))
-        return !acabaEnPunto || !name.contains(u'.');
+        return !acabaEnPunto || !parteNombre(name).contains(u'.');
     // Wildcard comparison with one star remembered: a star before more mask
     // cannot take the whole rest of the name, a star that ends the mask
     // takes anything.
@@ -247,8 +248,8 @@ bool TZFBaseArchiver::MatchNameMask(const QString& Name, const QString& Mask)
     return ok;
 }
 
-bool TZFBaseArchiver::FindFirst(const QString& Mask, TZFArchiveItem& F, int SearchAttr, const QString& ExclusionMask)
-{
+bool TZFBaseArchiver::FindFirst(const QString& Mask, TZFArchiveItem& F, int SearchAttr,
+                                const QString& ExclusionMask) {
     if (!open_ || !d_)
         throw EZFException(13, this);
     QString mask = Mask;
@@ -257,7 +258,7 @@ bool TZFBaseArchiver::FindFirst(const QString& Mask, TZFArchiveItem& F, int Sear
     mask.replace(u'\\', u'/');
     QString excl = ExclusionMask;
     excl.replace(u'\\', u'/');
-    F.Handle = TInternalSearchRec {};
+    F.Handle = TInternalSearchRec{};
     F.Handle.mask = mask;
     F.Handle.exclusionMask = excl;
     F.Handle.wildcards = mask.contains(u'*') || mask.contains(u'?');
@@ -265,31 +266,31 @@ bool TZFBaseArchiver::FindFirst(const QString& Mask, TZFArchiveItem& F, int Sear
     return buscarDesde(0, F);
 }
 
-bool TZFBaseArchiver::FindNext(TZFArchiveItem& F)
-{
+bool TZFBaseArchiver::FindNext(TZFArchiveItem& F) {
     if (!open_ || !d_)
         throw EZFException(13, this);
     return buscarDesde(F.Handle.index + 1, F);
 }
 
-bool TZFBaseArchiver::buscarDesde(int desde, TZFArchiveItem& F)
-{
+bool TZFBaseArchiver::buscarDesde(int desde, TZFArchiveItem& F) {
     const TInternalSearchRec& h = F.Handle;
     const QString carpetaMascara = parteCarpeta(h.mask).toLower().replace(u'/', u'\\');
     for (int i = std::max(desde, 0); i < d_->items.count(); ++i) {
         const TDirItem& it = d_->items.item(i);
         QString nombre = it.name;
-        if (!Options.Recurse && parteCarpeta(nombre).toLower().replace(u'/', u'\\') != carpetaMascara)
+        if (!Options.Recurse &&
+            parteCarpeta(nombre).toLower().replace(u'/', u'\\') != carpetaMascara)
             continue;
         while (nombre.endsWith(u'/') || nombre.endsWith(u'\\'))
             nombre.chop(1);
         if (!MatchNameMask(nombre, h.mask) && !MatchNameMask(parteNombre(nombre), h.mask))
             continue;
         // The exclusion mask leaves matching entries out.
-        if (!h.exclusionMask.isEmpty()
-            && (MatchNameMask(nombre, h.exclusionMask) || MatchNameMask(parteNombre(nombre), h.exclusionMask)))
+        if (!h.exclusionMask.isEmpty() && (MatchNameMask(nombre, h.exclusionMask) ||
+                                           MatchNameMask(parteNombre(nombre), h.exclusionMask)))
             continue;
-        if ((it.header.externalAttributes & kAtributosExigidos & ~static_cast<uint32_t>(h.searchAttr)) != 0)
+        if ((it.header.externalAttributes & kAtributosExigidos &
+             ~static_cast<uint32_t>(h.searchAttr)) != 0)
             continue;
         F.Handle.index = i;
         QString conBarras = it.name;
@@ -301,8 +302,9 @@ bool TZFBaseArchiver::buscarDesde(int desde, TZFArchiveItem& F)
         if (F.UncompressedSize == 0)
             F.CompressionRate = 100;
         else
-            F.CompressionRate = std::max(0.0, (1.0 - static_cast<double>(F.CompressedSize)
-                                                   / static_cast<double>(F.UncompressedSize)) * 100.0);
+            F.CompressionRate = std::max(0.0, (1.0 - static_cast<double>(F.CompressedSize) /
+                                                         static_cast<double>(F.UncompressedSize)) *
+                                                  100.0);
         F.Encrypted = it.encrypted();
         F.LastModFileTime = it.header.modTime;
         F.LastModFileDate = it.header.modDate;
@@ -314,8 +316,8 @@ bool TZFBaseArchiver::buscarDesde(int desde, TZFArchiveItem& F)
     return false;
 }
 
-void TZFBaseArchiver::SelectByMask(const QString& Mask, int SearchAttr, const QString& ExclusionMask)
-{
+void TZFBaseArchiver::SelectByMask(const QString& Mask, int SearchAttr,
+                                   const QString& ExclusionMask) {
     if (!open_ || !d_)
         throw EZFException(13, this);
     d_->items.clearSelection();
@@ -324,16 +326,16 @@ void TZFBaseArchiver::SelectByMask(const QString& Mask, int SearchAttr, const QS
         d_->items.item(f.Handle.index).selected = true;
 }
 
-TZFOperationResult TZFBaseArchiver::ExtractByMask(const QString& Mask, int SearchAttr, const QString& ExclusionMask)
-{
+TZFOperationResult TZFBaseArchiver::ExtractByMask(const QString& Mask, int SearchAttr,
+                                                  const QString& ExclusionMask) {
     if (!open_ || !d_)
         throw EZFException(13, this);
     SelectByMask(Mask, SearchAttr, ExclusionMask);
     return ProcessSelected(poExtract);
 }
 
-TZFOperationResult TZFBaseArchiver::TestByMask(const QString& Mask, int SearchAttr, const QString& ExclusionMask)
-{
+TZFOperationResult TZFBaseArchiver::TestByMask(const QString& Mask, int SearchAttr,
+                                               const QString& ExclusionMask) {
     if (!open_ || !d_)
         throw EZFException(13, this);
     SelectByMask(Mask, SearchAttr, ExclusionMask);
@@ -342,8 +344,7 @@ TZFOperationResult TZFBaseArchiver::TestByMask(const QString& Mask, int SearchAt
 
 // ---- the operation loop
 
-TZFOperationResult TZFBaseArchiver::ProcessSelected(TZFProcessOperation Operation)
-{
+TZFOperationResult TZFBaseArchiver::ProcessSelected(TZFProcessOperation Operation) {
     if (!open_ || !d_)
         throw EZFException(13, this);
     std::lock_guard<std::recursive_mutex> candado(candadoProceso());
@@ -351,7 +352,7 @@ TZFOperationResult TZFBaseArchiver::ProcessSelected(TZFProcessOperation Operatio
     struct CerrarBase {
         Estado& e;
         ~CerrarBase() { e.cerrarBase(); }
-    } cerrarBase {e};
+    } cerrarBase{e};
     e.processed = 0;
     e.selectedCount = 0;
     e.cancel = false;
@@ -425,7 +426,8 @@ TZFOperationResult TZFBaseArchiver::ProcessSelected(TZFProcessOperation Operatio
                 hecha = !omitida;
             } catch (const EZFException& ex) {
                 fallida = true;
-                DoOnProcessFileFailure(nombre, Operation, ex.NativeError(), ex.ErrorCode(), ex.Message(), accion);
+                DoOnProcessFileFailure(nombre, Operation, ex.NativeError(), ex.ErrorCode(),
+                                       ex.Message(), accion);
             }
         }
         if (hecha)
@@ -454,8 +456,7 @@ TZFOperationResult TZFBaseArchiver::ProcessSelected(TZFProcessOperation Operatio
 // ---- one entry
 
 TZFBaseArchiver::Resultado TZFBaseArchiver::ExtractItemToFile(int Index, const QString& Name,
-                                                                const QString& BaseFolder)
-{
+                                                              const QString& BaseFolder) {
     Estado& e = *d_;
     const TDirItem& it = e.items.item(Index);
     uint32_t atributos = it.header.externalAttributes;
@@ -487,21 +488,22 @@ TZFBaseArchiver::Resultado TZFBaseArchiver::ExtractItemToFile(int Index, const Q
             throw EZFException(20, this, {carpetaTexto});
         e.baseAbierta = BaseFolder;
     }
-    Fd dir(::dup(e.baseFd));
-    if (dir.get() < 0)
-        throw EZFException(20, this, {carpetaTexto});
+    // The folder the target lands in: the base folder, or one of ours below.
+    int dir = e.baseFd;
+    Fd propio;
     for (const QString& c : std::as_const(carpetas)) {
         const QByteArray c8 = ruta8(c);
         constexpr int kModoCarpeta = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-        int sig = ::openat(dir.get(), c8.constData(), kModoCarpeta);
+        int sig = ::openat(dir, c8.constData(), kModoCarpeta);
         if (sig < 0 && errno == ENOENT) {
-            if (::mkdirat(dir.get(), c8.constData(), 0755) != 0 && errno != EEXIST)
+            if (::mkdirat(dir, c8.constData(), 0755) != 0 && errno != EEXIST)
                 throw EZFException(20, this, {carpetaTexto});
-            sig = ::openat(dir.get(), c8.constData(), kModoCarpeta);
+            sig = ::openat(dir, c8.constData(), kModoCarpeta);
         }
         if (sig < 0)
             throw EZFException(20, this, {carpetaTexto});
-        dir.reset(sig);
+        propio.reset(sig);
+        dir = propio.get();
     }
     if (esCarpeta || hoja.isEmpty())
         return Resultado::Hecho;
@@ -509,11 +511,12 @@ TZFBaseArchiver::Resultado TZFBaseArchiver::ExtractItemToFile(int Index, const Q
     QString destino = conBarra(carpetaTexto) + hoja;
     QByteArray hoja8 = ruta8(hoja);
     struct stat st {};
-    const bool existe = ::fstatat(dir.get(), hoja8.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    bool existe = ::fstatat(dir, hoja8.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
     if (existe) {
         if (!Options.ReplaceReadOnly && S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0)
             return Resultado::Omitido;
-        const uint32_t fechaEntrada = (static_cast<uint32_t>(it.header.modDate) << 16) | it.header.modTime;
+        const uint32_t fechaEntrada =
+            (static_cast<uint32_t>(it.header.modDate) << 16) | it.header.modTime;
         const uint32_t fechaFichero = sistema::dosDeTiempo(st.st_mtime);
         switch (Options.OverwriteMode) {
         case omPrompt: {
@@ -524,12 +527,15 @@ TZFBaseArchiver::Resultado TZFBaseArchiver::ExtractItemToFile(int Index, const Q
                 return Resultado::Omitido;
             if (elegido != destino) {
                 // The handler chose another target: its own full path.
-                Fd otro(::open(ruta8(QFileInfo(elegido).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+                Fd otro(::open(ruta8(QFileInfo(elegido).path()).constData(),
+                               O_RDONLY | O_DIRECTORY | O_CLOEXEC));
                 if (otro.get() < 0)
                     throw EZFException(19, this, {elegido});
-                dir.reset(otro.release());
+                propio.reset(otro.release());
+                dir = propio.get();
                 destino = elegido;
                 hoja8 = ruta8(QFileInfo(elegido).fileName());
+                existe = ::fstatat(dir, hoja8.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
             }
             break;
         }
@@ -547,47 +553,69 @@ TZFBaseArchiver::Resultado TZFBaseArchiver::ExtractItemToFile(int Index, const Q
             break;
         }
     }
-    if (existe && ::unlinkat(dir.get(), hoja8.constData(), 0) != 0 && errno != ENOENT)
+    // A folder in the way cannot be replaced by a file.
+    if (existe && S_ISDIR(st.st_mode))
         throw EZFException(19, this, {destino});
-    Fd fd(::openat(dir.get(), hoja8.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (fd.get() < 0)
-        throw EZFException(19, this, {destino});
+
+    // The entry is written under a temporary name beside its target and
+    // renamed over it once complete: a failed, cancelled or skipped entry
+    // leaves the file that was there untouched.
+    static std::atomic<unsigned> contador{0};
+    static const pid_t pid = ::getpid();
+    QByteArray temporal;
+    Fd fd;
+    for (int intento = 0; fd.get() < 0; ++intento) {
+        temporal = ".zf" + QByteArray::number(pid) + '_' + QByteArray::number(contador++);
+        fd.reset(::openat(dir, temporal.constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (fd.get() < 0 && (errno != EEXIST || intento > kIntentosTemporal))
+            throw EZFException(19, this, {destino});
+    }
 
     SalidaFichero salida(fd.get());
     try {
         ExtractItemToStream(Index, salida);
     } catch (...) {
         fd.reset();
-        ::unlinkat(dir.get(), hoja8.constData(), 0);
+        ::unlinkat(dir, temporal.constData(), 0);
         throw;
+    }
+    const bool quitar = e.skipFile || e.cancel;
+    if (quitar) {
+        fd.reset();
+        ::unlinkat(dir, temporal.constData(), 0);
+        return Resultado::Omitido;
     }
     const int64_t t = sistema::tiempoDeDos(it.header.modDate, it.header.modTime);
     if (t >= 0) {
-        const struct timespec tiempos[2] = {{static_cast<time_t>(t), 0}, {static_cast<time_t>(t), 0}};
+        const struct timespec tiempos[2] = {{static_cast<time_t>(t), 0},
+                                            {static_cast<time_t>(t), 0}};
         ::futimens(fd.get(), tiempos);
     }
     if (Options.FlushBuffers) {
         struct stat sf {};
         ::fstat(fd.get(), &sf);
         const auto it2 = e.extraible.find(sf.st_dev);
-        const bool extraible = it2 != e.extraible.end() ? it2->second
-                                                        : (e.extraible[sf.st_dev] = sistema::enUnidadExtraible(fd.get()));
+        const bool extraible =
+            it2 != e.extraible.end()
+                ? it2->second
+                : (e.extraible[sf.st_dev] = sistema::enUnidadExtraible(fd.get()));
         if (extraible)
             ::fsync(fd.get());
     }
-    const bool quitar = e.skipFile || e.cancel;
-    if (!quitar && Options.SetAttributes)
+    if (Options.SetAttributes)
         ::fchmod(fd.get(), sistema::modoUnix(it.header.versionMadeBy, atributos));
+    else
+        ::fchmod(fd.get(), 0666 & ~umaskActual());
     fd.reset();
-    if (quitar) {
-        ::unlinkat(dir.get(), hoja8.constData(), 0);
-        return Resultado::Omitido;
+    if (::renameat(dir, temporal.constData(), dir, hoja8.constData()) != 0) {
+        ::unlinkat(dir, temporal.constData(), 0);
+        throw EZFException(19, this, {destino});
     }
     return Resultado::Hecho;
 }
 
-TZFBaseArchiver::Resultado TZFBaseArchiver::TestItem(int Index)
-{
+TZFBaseArchiver::Resultado TZFBaseArchiver::TestItem(int Index) {
     const TDirItem& it = d_->items.item(Index);
     if (it.isFolder() || it.name.endsWith(u'/'))
         return Resultado::Hecho;
@@ -596,8 +624,7 @@ TZFBaseArchiver::Resultado TZFBaseArchiver::TestItem(int Index)
     return d_->skipFile ? Resultado::Omitido : Resultado::Hecho;
 }
 
-void TZFBaseArchiver::ExtractItemToStream(int Index, TZFSalida& Stream)
-{
+void TZFBaseArchiver::ExtractItemToStream(int Index, TZFSalida& Stream) {
     if (!open_ || !d_)
         throw EZFException(13, this);
     if (Index < 0 || Index >= d_->items.count())
@@ -606,19 +633,42 @@ void TZFBaseArchiver::ExtractItemToStream(int Index, TZFSalida& Stream)
         throw EZFException(8, this);
 }
 
-bool TZFBaseArchiver::DecompressItem(int Index, TZFSalida& Stream)
-{
+bool TZFBaseArchiver::DecompressItem(int Index, TZFSalida& Stream) {
     Estado& e = *d_;
     const TDirItem& it = e.items.item(Index);
     const uint64_t offset = it.localHeaderOffset();
-    unsigned char h[kCabeceraLocal];
-    if (offset > static_cast<uint64_t>(e.size) || !e.leerEn(static_cast<int64_t>(offset), h, kCabeceraLocal))
+    if (offset > static_cast<uint64_t>(e.size))
         return false;
-    const int64_t inicioDatos = static_cast<int64_t>(offset) + kCabeceraLocal + le16(h + 26) + le16(h + 28);
+    // One read for the local header and the first piece of data. The local
+    // name and extra field are taken to be about as long as the directory's
+    // (writers add a few bytes of times locally); when they are much longer
+    // the piece is read again.
+    const int64_t cabeceraSupuesta =
+        kCabeceraLocal + it.header.nameLength + it.header.extraLength + kHolguraCabecera;
+    const int64_t disponible = e.size - static_cast<int64_t>(offset);
+    const int64_t primeraPieza = static_cast<int64_t>(
+        std::min<uint64_t>(it.compressedSize(), static_cast<uint64_t>(kPieza)));
+    const int64_t leer = std::min(disponible, cabeceraSupuesta + primeraPieza);
+    if (leer < kCabeceraLocal)
+        return false;
+    if (e.entrada.size() < static_cast<size_t>(leer) + 2)
+        e.entrada.resize(static_cast<size_t>(leer) + 2);
+    if (!e.leerEn(static_cast<int64_t>(offset), e.entrada.data(), leer))
+        return false;
+    const auto* h = reinterpret_cast<const unsigned char*>(e.entrada.data());
+    const int64_t cabecera = kCabeceraLocal + le16(h + 26) + le16(h + 28);
+    const int64_t inicioDatos = static_cast<int64_t>(offset) + cabecera;
+    int64_t precargados = 0;
+    if (!it.encrypted() && leer > cabecera) {
+        precargados = leer - cabecera;
+        std::memmove(e.entrada.data(), e.entrada.data() + cabecera,
+                     static_cast<size_t>(precargados));
+    }
     uint64_t comprimido = it.compressedSize();
     // Entry data never runs into the central directory.
     const int64_t limite = std::max<int64_t>(0, e.cdPos - inicioDatos);
     comprimido = std::min<uint64_t>(comprimido, static_cast<uint64_t>(limite));
+    precargados = std::min<int64_t>(precargados, static_cast<int64_t>(comprimido));
     e.consumed = 0;
     e.compTotal = static_cast<int64_t>(comprimido);
     e.skipFile = false;
@@ -627,7 +677,8 @@ bool TZFBaseArchiver::DecompressItem(int Index, TZFSalida& Stream)
     switch (it.header.method) {
     case 0:
     case 8:
-        if (!InflateItem(it, inicioDatos, static_cast<int64_t>(comprimido), Stream, escritos, crc))
+        if (!InflateItem(it, inicioDatos, static_cast<int64_t>(comprimido), precargados, Stream,
+                         escritos, crc))
             return false;
         break;
     case 9:
@@ -645,8 +696,7 @@ bool TZFBaseArchiver::DecompressItem(int Index, TZFSalida& Stream)
     return true;
 }
 
-bool TZFBaseArchiver::escribirSalida(TZFSalida& Stream, const char* datos, int64_t n)
-{
+bool TZFBaseArchiver::escribirSalida(TZFSalida& Stream, const char* datos, int64_t n) {
     while (true) {
         const int64_t antes = Stream.posicion();
         if (Stream.escribir(datos, n) == n)
@@ -664,9 +714,9 @@ bool TZFBaseArchiver::escribirSalida(TZFSalida& Stream, const char* datos, int64
     }
 }
 
-bool TZFBaseArchiver::InflateItem(const TDirItem& it, int64_t inicioDatos, int64_t comprimido, TZFSalida& Stream,
-                                  uint64_t& escritos, uint32_t& crc)
-{
+bool TZFBaseArchiver::InflateItem(const TDirItem& it, int64_t inicioDatos, int64_t comprimido,
+                                  int64_t precargados, TZFSalida& Stream, uint64_t& escritos,
+                                  uint32_t& crc) {
     Estado& e = *d_;
     const uint64_t declarado = it.uncompressedSize();
     std::optional<Cifrado> cifrado;
@@ -678,8 +728,8 @@ bool TZFBaseArchiver::InflateItem(const TDirItem& it, int64_t inicioDatos, int64
             return false;
         // The last header byte repeats the CRC's high byte, or the time's
         // when the sizes follow the data.
-        const auto esperado = static_cast<unsigned char>((it.header.flags & 8) ? (it.header.modTime >> 8)
-                                                                               : (it.header.crc32 >> 24));
+        const auto esperado = static_cast<unsigned char>(
+            (it.header.flags & 8) ? (it.header.modTime >> 8) : (it.header.crc32 >> 24));
         QByteArray clave = Password;
         while (true) {
             Cifrado c(clave);
@@ -710,22 +760,22 @@ bool TZFBaseArchiver::InflateItem(const TDirItem& it, int64_t inicioDatos, int64
     const size_t tamEntrada = static_cast<size_t>(std::min<int64_t>(kPieza, comprimido)) + 2;
     if (e.entrada.size() < tamEntrada)
         e.entrada.resize(tamEntrada);
-    const size_t tamSalida = static_cast<size_t>(std::clamp<uint64_t>(declarado + 1, 4096, kSalida));
+    const size_t tamSalida =
+        static_cast<size_t>(std::clamp<uint64_t>(declarado + 1, 4096, kSalida));
     if (e.salida.size() < tamSalida)
         e.salida.resize(tamSalida);
     const bool deflate = it.header.method == 8;
-    z_stream z {};
+    z_stream z{};
     if (deflate && inflateInit2(&z, -MAX_WBITS) != Z_OK)
         return false;
     struct Liberar {
         z_stream* z;
         bool activo;
-        ~Liberar()
-        {
+        ~Liberar() {
             if (activo)
                 inflateEnd(z);
         }
-    } liberar {&z, deflate};
+    } liberar{&z, deflate};
 
     uLong c32 = crc32(0, nullptr, 0);
     escritos = 0;
@@ -740,24 +790,26 @@ bool TZFBaseArchiver::InflateItem(const TDirItem& it, int64_t inicioDatos, int64
     bool finDeflate = false;
     while (e.consumed < comprimido && !finDeflate) {
         if (e.progressEvents) {
-            const double fraccion = static_cast<double>(e.consumed) / static_cast<double>(comprimido);
+            const double fraccion =
+                static_cast<double>(e.consumed) / static_cast<double>(comprimido);
             bool cancelar = false;
             DoOnFileProgress(it.name, fraccion * 100, it.operation, ppProcess, cancelar);
             if (!cancelar && e.selectedCount > 0)
-                DoOnOverallProgress((fraccion + e.processed) / e.selectedCount * 100, it.operation, ppProcess,
-                                    cancelar);
+                DoOnOverallProgress((fraccion + e.processed) / e.selectedCount * 100, it.operation,
+                                    ppProcess, cancelar);
             if (cancelar) {
                 e.cancel = true;
                 break;
             }
         }
         int64_t L = std::min(kPieza, comprimido - e.consumed);
-        while (L >= kPiezaMinima && salidaEstimada(declarado, static_cast<uint64_t>(comprimido), static_cast<uint64_t>(L))
-                   >= e.memoria / 20)
+        while (L >= kPiezaMinima && salidaEstimada(declarado, static_cast<uint64_t>(comprimido),
+                                                   static_cast<uint64_t>(L)) >= e.memoria / 20)
             L /= 2;
         L = std::max<int64_t>(L, std::min<int64_t>(kPiezaMinima, comprimido - e.consumed));
         char* entrada = e.entrada.data();
-        if (!e.leerEn(inicioDatos + e.consumed, entrada, L))
+        const bool yaLeido = e.consumed == 0 && L <= precargados;
+        if (!yaLeido && !e.leerEn(inicioDatos + e.consumed, entrada, L))
             return false;
         if (cifrado)
             cifrado->descifrar(entrada, L);

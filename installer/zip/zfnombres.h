@@ -37,7 +37,8 @@ QString nombreEntrada(const QByteArray& bytes, uint16_t flags, uint16_t versionM
 std::optional<QString> campoNUCX(const QByteArray& datos);
 
 // 0x7075 extra field data: version 1, CRC-32 of `nombreOriginal`, UTF-8 name.
-std::optional<QString> campoUnicodeInfoZip(const QByteArray& datos, const QByteArray& nombreOriginal);
+std::optional<QString> campoUnicodeInfoZip(const QByteArray& datos,
+                                           const QByteArray& nombreOriginal);
 
 // The folder components of a name that may be created below the base folder
 // ("/" or "\" separators; empty and "." components dropped), or nullopt when

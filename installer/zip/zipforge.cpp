@@ -37,20 +37,17 @@ struct Danado {};
 class LectorSecuencial {
 public:
     LectorSecuencial(const TZFBaseArchiver::Estado& e, int64_t inicio, int64_t fin)
-        : e_(e), pos_(inicio), fin_(fin)
-    {
-    }
-    void leer(void* dst, int64_t n)
-    {
+        : e_(e), pos_(inicio), fin_(fin) {}
+    void leer(void* dst, int64_t n) {
         auto* out = static_cast<unsigned char*>(dst);
         while (n > 0) {
             if (bi_ == static_cast<int64_t>(buf_.size())) {
                 const int64_t quedan = fin_ - pos_;
                 if (quedan <= 0)
-                    throw Danado {};
+                    throw Danado{};
                 buf_.resize(static_cast<size_t>(std::min(quedan, kBufferDirectorio)));
                 if (!e_.leerEn(pos_, buf_.data(), static_cast<int64_t>(buf_.size())))
-                    throw Danado {};
+                    throw Danado{};
                 pos_ += static_cast<int64_t>(buf_.size());
                 bi_ = 0;
             }
@@ -61,8 +58,7 @@ public:
             n -= k;
         }
     }
-    QByteArray leerBytes(int64_t n)
-    {
+    QByteArray leerBytes(int64_t n) {
         QByteArray b(static_cast<qsizetype>(n), Qt::Uninitialized);
         leer(b.data(), n);
         return b;
@@ -76,23 +72,20 @@ private:
     int64_t bi_ = 0;
 };
 
-QString parteNombre(const QString& ruta)
-{
+QString parteNombre(const QString& ruta) {
     const qsizetype i = std::max(ruta.lastIndexOf(u'/'), ruta.lastIndexOf(u'\\'));
     return ruta.mid(i + 1);
 }
 
 } // namespace
 
-TZFBaseArchiver::Estado::~Estado()
-{
+TZFBaseArchiver::Estado::~Estado() {
     cerrarBase();
     if (fd >= 0)
         ::close(fd);
 }
 
-void TZFBaseArchiver::Estado::cerrarBase()
-{
+void TZFBaseArchiver::Estado::cerrarBase() {
     if (baseFd >= 0)
         ::close(baseFd);
     baseFd = -1;
@@ -100,8 +93,7 @@ void TZFBaseArchiver::Estado::cerrarBase()
     extraible.clear();
 }
 
-bool TZFBaseArchiver::Estado::leerEn(int64_t pos, void* dst, int64_t n) const
-{
+bool TZFBaseArchiver::Estado::leerEn(int64_t pos, void* dst, int64_t n) const {
     if (pos < 0 || n < 0 || pos > size || n > size - pos)
         return false;
     auto* p = static_cast<char*>(dst);
@@ -120,8 +112,7 @@ bool TZFBaseArchiver::Estado::leerEn(int64_t pos, void* dst, int64_t n) const
 
 // ---- construction and properties
 
-void TZFOptions::Assign(const TZFOptions& o)
-{
+void TZFOptions::Assign(const TZFOptions& o) {
     const TZFFileShareMode compartir = ShareMode;
     *this = o;
     ShareMode = compartir;
@@ -129,32 +120,27 @@ void TZFOptions::Assign(const TZFOptions& o)
 
 TZFBaseArchiver::TZFBaseArchiver() = default;
 
-TZFBaseArchiver::~TZFBaseArchiver()
-{
+TZFBaseArchiver::~TZFBaseArchiver() {
     CloseArchiveFile();
 }
 
-TZipForge::TZipForge()
-{
+TZipForge::TZipForge() {
     Zip64Mode = zmDisabled;
     SetCompressionMethod();
 }
 
-void TZFBaseArchiver::SetCompressionMethod()
-{
+void TZFBaseArchiver::SetCompressionMethod() {
     compressionMethod_ = compressionMode_ > 0 ? 8 : 0;
 }
 
-void TZFBaseArchiver::setCompressionLevel(TZFCompressionLevel l)
-{
+void TZFBaseArchiver::setCompressionLevel(TZFCompressionLevel l) {
     static constexpr int kModo[] = {0, 1, 5, 9};
     compressionLevel_ = l;
     compressionMode_ = kModo[l];
     SetCompressionMethod();
 }
 
-void TZFBaseArchiver::setCompressionMode(int m)
-{
+void TZFBaseArchiver::setCompressionMode(int m) {
     if (m < 0 || m > 9)
         throw EZFException(5, this);
     compressionMode_ = m;
@@ -162,30 +148,37 @@ void TZFBaseArchiver::setCompressionMode(int m)
     SetCompressionMethod();
 }
 
-int TZFBaseArchiver::Count() const
-{
+int TZFBaseArchiver::Count() const {
     return d_ ? d_->items.count() : 0;
 }
 
-const TDirItem& TZFBaseArchiver::Item(int i) const
-{
+const TDirItem& TZFBaseArchiver::Item(int i) const {
     if (!d_)
         throw EZFException(3, nullptr);
     return d_->items.item(i);
 }
 
-TZFDirArray& TZFBaseArchiver::Items()
-{
+TZFDirArray& TZFBaseArchiver::Items() {
     if (!d_)
         throw EZFException(13, this);
     return d_->items;
 }
 
-QByteArray TZFBaseArchiver::Comment() const { return d_ ? d_->comment : QByteArray(); }
-bool TZFBaseArchiver::IsZip64() const { return d_ && d_->zip64; }
-int64_t TZFBaseArchiver::StubSize() const { return d_ ? d_->stubSize : 0; }
-int64_t TZFBaseArchiver::CentralDirPosition() const { return d_ ? d_->cdPos : 0; }
-bool TZFBaseArchiver::Rebuilt() const { return d_ && d_->rebuilt; }
+QByteArray TZFBaseArchiver::Comment() const {
+    return d_ ? d_->comment : QByteArray();
+}
+bool TZFBaseArchiver::IsZip64() const {
+    return d_ && d_->zip64;
+}
+int64_t TZFBaseArchiver::StubSize() const {
+    return d_ ? d_->stubSize : 0;
+}
+int64_t TZFBaseArchiver::CentralDirPosition() const {
+    return d_ ? d_->cdPos : 0;
+}
+bool TZFBaseArchiver::Rebuilt() const {
+    return d_ && d_->rebuilt;
+}
 
 // ---- opening and closing
 
@@ -193,8 +186,7 @@ namespace {
 
 // Finds the end record: the last signature in the final window whose
 // comment ends exactly at the end of the file. -1 when there is none.
-int64_t buscarFin(TZFBaseArchiver::Estado& e)
-{
+int64_t buscarFin(TZFBaseArchiver::Estado& e) {
     e.comment.clear();
     std::memset(e.endRecord, 0, sizeof e.endRecord);
     const int64_t ventana = std::min(e.size, kVentanaFin);
@@ -213,7 +205,8 @@ int64_t buscarFin(TZFBaseArchiver::Estado& e)
         if (largo != ventana - i - 22)
             continue;
         std::memcpy(e.endRecord, &buf[static_cast<size_t>(i)], 22);
-        e.comment = QByteArray(reinterpret_cast<const char*>(&buf[static_cast<size_t>(i) + 22]), largo);
+        e.comment =
+            QByteArray(reinterpret_cast<const char*>(&buf[static_cast<size_t>(i) + 22]), largo);
         return base + i;
     }
     return -1;
@@ -221,8 +214,7 @@ int64_t buscarFin(TZFBaseArchiver::Estado& e)
 
 } // namespace
 
-void TZFBaseArchiver::OpenArchiveFile(int Mode)
-{
+void TZFBaseArchiver::OpenArchiveFile(int Mode) {
     if (Mode == -1)
         Mode = fmCreate;
     const bool crear = Mode == fmCreate;
@@ -240,7 +232,8 @@ void TZFBaseArchiver::OpenArchiveFile(int Mode)
         // gets its empty directory when it is closed.
         e->creado = true;
         if (!InMemory) {
-            e->fd = ::open(QFile::encodeName(FileName).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            e->fd = ::open(QFile::encodeName(FileName).constData(),
+                           O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
             if (e->fd < 0)
                 throw EFOpenError(FileName, QString::fromLocal8Bit(std::strerror(errno)));
         }
@@ -268,11 +261,10 @@ void TZFBaseArchiver::OpenArchiveFile(int Mode)
         AfterOpen(this);
 }
 
-void TZFBaseArchiver::CloseArchiveFile()
-{
+void TZFBaseArchiver::CloseArchiveFile() {
     if (open_ && d_ && d_->creado && d_->fd >= 0) {
         // An empty archive is an end record alone.
-        unsigned char vacio[22] {0x50, 0x4B, 0x05, 0x06};
+        unsigned char vacio[22]{0x50, 0x4B, 0x05, 0x06};
         if (::pwrite(d_->fd, vacio, sizeof vacio, 0) != static_cast<ssize_t>(sizeof vacio)) {
             // Swallowed, as every error of closing.
         }
@@ -283,8 +275,7 @@ void TZFBaseArchiver::CloseArchiveFile()
 
 // ---- the central directory
 
-void TZFBaseArchiver::ReadCentralDirectory()
-{
+void TZFBaseArchiver::ReadCentralDirectory() {
     Estado& e = *d_;
     e.items.setCount(0);
     e.items.clear();
@@ -303,17 +294,19 @@ void TZFBaseArchiver::ReadCentralDirectory()
         int64_t tamDir = static_cast<int32_t>(le32(fin + 12));
         uint64_t offsetGuardado = le32(fin + 16);
         unsigned char loc[kLocalizador64];
-        if (P > kLocalizador64 && e.leerEn(P - kLocalizador64, loc, kLocalizador64)
-            && le32(loc) == kFirmaLocalizador64) {
+        if (P > kLocalizador64 && e.leerEn(P - kLocalizador64, loc, kLocalizador64) &&
+            le32(loc) == kFirmaLocalizador64) {
             e.zip64 = true;
             P -= kLocalizador64;
             // The ZIP64 end record normally lies just before the locator; the
             // offset stored in the locator does not count a prefix.
             unsigned char r64[kFin64];
-            const int64_t candidatos[] = {P - kFin64, static_cast<int64_t>(std::min<uint64_t>(le64(loc + 8), INT64_MAX))};
+            const int64_t candidatos[] = {
+                P - kFin64, static_cast<int64_t>(std::min<uint64_t>(le64(loc + 8), INT64_MAX))};
             int64_t en = -1;
             for (const int64_t c : candidatos) {
-                if (c >= 0 && c <= P - kFin64 && e.leerEn(c, r64, kFin64) && le32(r64) == kFirmaFin64) {
+                if (c >= 0 && c <= P - kFin64 && e.leerEn(c, r64, kFin64) &&
+                    le32(r64) == kFirmaFin64) {
                     en = c;
                     break;
                 }
@@ -327,24 +320,26 @@ void TZFBaseArchiver::ReadCentralDirectory()
             if (discoFinal == 0xFFFF)
                 discoFinal = le32(loc + 16) ? le32(loc + 16) - 1 : 0;
         } else if (total == 0xFFFF) {
-            throw Danado {};
+            throw Danado{};
         }
         if (discoFinal == 0xFFFF)
             discoFinal = 0;
         // The directory ends where the end records start.
         const int64_t inicioDir = P - tamDir;
         if (tamDir < 0 || inicioDir < 0)
-            throw Danado {};
+            throw Danado{};
         // Every entry takes at least its 46 fixed bytes: a count the
         // directory cannot hold is damage, not a reason to allocate.
         if (total > static_cast<uint64_t>(tamDir) / TCentralHeader::kSize)
-            throw Danado {};
+            throw Danado{};
         // Bytes in front of the archive: where the directory really is,
         // against where the directory says it is.
-        const int64_t desplazamiento = static_cast<int64_t>(
-            offsetGuardado > static_cast<uint64_t>(INT64_MAX) ? INT64_MIN : inicioDir - static_cast<int64_t>(offsetGuardado));
+        const int64_t desplazamiento =
+            static_cast<int64_t>(offsetGuardado > static_cast<uint64_t>(INT64_MAX)
+                                     ? INT64_MIN
+                                     : inicioDir - static_cast<int64_t>(offsetGuardado));
         if (discoFinal == 0 && desplazamiento < 0)
-            throw Danado {};
+            throw Danado{};
         e.items.setCount(static_cast<int>(total));
         e.cdPos = inicioDir;
         LectorSecuencial lector(e, inicioDir, P);
@@ -352,12 +347,13 @@ void TZFBaseArchiver::ReadCentralDirectory()
             unsigned char fijo[TCentralHeader::kSize];
             lector.leer(fijo, TCentralHeader::kSize);
             TDirItem& it = e.items.item(i);
-            it = TDirItem {};
+            it = TDirItem{};
             it.header = TCentralHeader::parse(fijo);
             if (it.header.signature != kFirmaCentral)
-                throw Danado {};
+                throw Danado{};
             const QByteArray crudo = lector.leerBytes(it.header.nameLength);
-            QString nombre = nombres::nombreEntrada(crudo, it.header.flags, it.header.versionMadeBy, Options.OEMFileNames);
+            QString nombre = nombres::nombreEntrada(crudo, it.header.flags, it.header.versionMadeBy,
+                                                    Options.OEMFileNames);
             const QByteArray extra = lector.leerBytes(it.header.extraLength);
             std::optional<QString> nombreNU;
             std::optional<QString> nombreUnicode;
@@ -411,7 +407,8 @@ void TZFBaseArchiver::ReadCentralDirectory()
             if (desplazamiento > 0) {
                 for (int i = 0; i < e.items.count(); ++i) {
                     TDirItem& it = e.items.item(i);
-                    const uint64_t o = it.localHeaderOffset() + static_cast<uint64_t>(desplazamiento);
+                    const uint64_t o =
+                        it.localHeaderOffset() + static_cast<uint64_t>(desplazamiento);
                     if (it.header.localHeaderOffset != 0xFFFFFFFFu && o < 0xFFFFFFFFu) {
                         it.header.localHeaderOffset = static_cast<uint32_t>(o);
                     } else {
@@ -422,8 +419,9 @@ void TZFBaseArchiver::ReadCentralDirectory()
             }
             int64_t primero = inicioDir;
             for (int i = 0; i < e.items.count(); ++i)
-                primero = std::min<int64_t>(primero, static_cast<int64_t>(
-                    std::min<uint64_t>(e.items.item(i).localHeaderOffset(), INT64_MAX)));
+                primero = std::min<int64_t>(primero,
+                                            static_cast<int64_t>(std::min<uint64_t>(
+                                                e.items.item(i).localHeaderOffset(), INT64_MAX)));
             e.stubSize = primero;
         }
     } catch (const Danado&) {
@@ -447,9 +445,8 @@ namespace {
 // Finds the next `firma` at or after `desde`, reading pieces that overlap by
 // 4 bytes; with `minDetras`, a signature counts only when that many bytes
 // follow its start. -1 when there is none.
-int64_t buscarFirma(const TZFBaseArchiver::Estado& e, int64_t desde, uint32_t firma, int64_t minDetras,
-                    std::vector<unsigned char>& buf)
-{
+int64_t buscarFirma(const TZFBaseArchiver::Estado& e, int64_t desde, uint32_t firma,
+                    int64_t minDetras, std::vector<unsigned char>& buf) {
     buf.resize(static_cast<size_t>(kPiezaReconstruccion));
     const unsigned char b0 = static_cast<unsigned char>(firma & 0xFF);
     for (int64_t pos = desde; pos + 4 <= e.size;) {
@@ -457,8 +454,8 @@ int64_t buscarFirma(const TZFBaseArchiver::Estado& e, int64_t desde, uint32_t fi
         if (!e.leerEn(pos, buf.data(), n))
             return -1;
         for (int64_t i = 0; i + 4 <= n; ++i) {
-            if (buf[static_cast<size_t>(i)] == b0 && le32(&buf[static_cast<size_t>(i)]) == firma
-                && e.size - (pos + i) >= minDetras)
+            if (buf[static_cast<size_t>(i)] == b0 && le32(&buf[static_cast<size_t>(i)]) == firma &&
+                e.size - (pos + i) >= minDetras)
                 return pos + i;
         }
         if (pos + n >= e.size)
@@ -470,8 +467,7 @@ int64_t buscarFirma(const TZFBaseArchiver::Estado& e, int64_t desde, uint32_t fi
 
 } // namespace
 
-void TZFBaseArchiver::RebuildFromLocalHeaders()
-{
+void TZFBaseArchiver::RebuildFromLocalHeaders() {
     Estado& e = *d_;
     e.items.clear();
     e.rebuilt = true;
@@ -494,11 +490,12 @@ void TZFBaseArchiver::RebuildFromLocalHeaders()
             const uint32_t comprimido = le32(h + 18);
             const uint16_t largoNombre = le16(h + 26);
             const uint16_t largoExtra = le16(h + 28);
-            if (comprimido < static_cast<uint64_t>(e.size) && largoExtra <= kMaxExtraReconstruccion) {
+            if (comprimido < static_cast<uint64_t>(e.size) &&
+                largoExtra <= kMaxExtraReconstruccion) {
                 const int n = e.items.count();
                 e.items.setCount(n + 1);
                 TDirItem& it = e.items.item(n);
-                it = TDirItem {};
+                it = TDirItem{};
                 TCentralHeader& c = it.header;
                 c.signature = le32(h);
                 c.versionNeeded = le16(h + 4);
@@ -522,9 +519,11 @@ void TZFBaseArchiver::RebuildFromLocalHeaders()
                 QString nombre;
                 QByteArray crudo(largoNombre, Qt::Uninitialized);
                 if (e.leerEn(Q + kCabeceraLocal, crudo.data(), largoNombre))
-                    nombre = nombres::nombreEntrada(crudo, c.flags, c.versionMadeBy, Options.OEMFileNames);
+                    nombre = nombres::nombreEntrada(crudo, c.flags, c.versionMadeBy,
+                                                    Options.OEMFileNames);
                 if (c.flags & 8) {
-                    if (!(ultimoDesde >= 0 && ultimoDesde <= Q && (ultimoDescriptor < 0 || ultimoDescriptor >= Q))) {
+                    if (!(ultimoDesde >= 0 && ultimoDesde <= Q &&
+                          (ultimoDescriptor < 0 || ultimoDescriptor >= Q))) {
                         ultimoDescriptor = buscarFirma(e, Q, kFirmaDescriptor, 0, bufDescriptor);
                         ultimoDesde = Q;
                     }
@@ -548,17 +547,16 @@ void TZFBaseArchiver::RebuildFromLocalHeaders()
 
 // ---- dispatchers and their defaults
 
-void TZFBaseArchiver::DoOnOverallProgress(double Progress, TZFProcessOperation Operation, TZFProgressPhase Phase,
-                                          bool& Cancel)
-{
+void TZFBaseArchiver::DoOnOverallProgress(double Progress, TZFProcessOperation Operation,
+                                          TZFProgressPhase Phase, bool& Cancel) {
     Cancel = false;
     if (OnOverallProgress)
         OnOverallProgress(this, Progress, Operation, Phase, Cancel);
 }
 
-void TZFBaseArchiver::DoOnFileProgress(const QString& FileName_, double Progress, TZFProcessOperation Operation,
-                                       TZFProgressPhase Phase, bool& Cancel)
-{
+void TZFBaseArchiver::DoOnFileProgress(const QString& FileName_, double Progress,
+                                       TZFProcessOperation Operation, TZFProgressPhase Phase,
+                                       bool& Cancel) {
     Cancel = false;
     if (OnFileProgress) {
         QString n = FileName_;
@@ -567,28 +565,29 @@ void TZFBaseArchiver::DoOnFileProgress(const QString& FileName_, double Progress
     }
 }
 
-void TZFBaseArchiver::DoOnCopyTempFileProgress(double Progress, TZFProgressPhase Phase, bool& Cancel)
-{
+void TZFBaseArchiver::DoOnCopyTempFileProgress(double Progress, TZFProgressPhase Phase,
+                                               bool& Cancel) {
     Cancel = false;
     if (OnCopyTempFileProgress)
         OnCopyTempFileProgress(this, Progress, Phase, Cancel);
 }
 
 namespace {
-DialogosZF::Boton preguntar(DialogosZF* d, const QString& texto, const std::vector<DialogosZF::Boton>& botones)
-{
+DialogosZF::Boton preguntar(DialogosZF* d, const QString& texto,
+                            const std::vector<DialogosZF::Boton>& botones) {
     return d ? d->confirmar(texto, botones) : DialogosZF::Ninguno;
 }
 } // namespace
 
-void TZFBaseArchiver::DoOnConfirmOverwrite(const QString& SourceFileName, QString& DestFileName, bool& Confirm)
-{
+void TZFBaseArchiver::DoOnConfirmOverwrite(const QString& SourceFileName, QString& DestFileName,
+                                           bool& Confirm) {
     if (OnConfirmOverwrite) {
         OnConfirmOverwrite(this, SourceFileName, DestFileName, Confirm);
         return;
     }
-    const auto r = preguntar(Dialogos, textos::sobrescribir(DestFileName, SourceFileName),
-                             {DialogosZF::Oui, DialogosZF::Non, DialogosZF::NonPourTout, DialogosZF::OuiPourTout});
+    const auto r = preguntar(
+        Dialogos, textos::sobrescribir(DestFileName, SourceFileName),
+        {DialogosZF::Oui, DialogosZF::Non, DialogosZF::NonPourTout, DialogosZF::OuiPourTout});
     Confirm = r == DialogosZF::Oui || r == DialogosZF::OuiPourTout;
     if (r == DialogosZF::NonPourTout)
         Options.OverwriteMode = omNever;
@@ -596,15 +595,15 @@ void TZFBaseArchiver::DoOnConfirmOverwrite(const QString& SourceFileName, QStrin
         Options.OverwriteMode = omAlways;
 }
 
-void TZFBaseArchiver::DoOnConfirmProcessFile(const QString& FileName_, TZFProcessOperation Operation, bool& Confirm)
-{
+void TZFBaseArchiver::DoOnConfirmProcessFile(const QString& FileName_,
+                                             TZFProcessOperation Operation, bool& Confirm) {
     Confirm = true;
     if (OnConfirmProcessFile)
         OnConfirmProcessFile(this, FileName_, Operation, Confirm);
 }
 
-void TZFBaseArchiver::DoOnPassword(const QString& FileName_, QByteArray& NewPassword, bool& SkipFile)
-{
+void TZFBaseArchiver::DoOnPassword(const QString& FileName_, QByteArray& NewPassword,
+                                   bool& SkipFile) {
     if (OnPassword) {
         OnPassword(this, FileName_, NewPassword, SkipFile);
         return;
@@ -612,8 +611,8 @@ void TZFBaseArchiver::DoOnPassword(const QString& FileName_, QByteArray& NewPass
     std::optional<QString> r;
     if (Dialogos)
         r = Dialogos->pedirTexto(textos::contrasena(FileName_), textos::etiquetaContrasena(),
-                                 plataforma::desde1252(std::string_view(Password.constData(),
-                                                                        static_cast<size_t>(Password.size()))));
+                                 plataforma::desde1252(std::string_view(
+                                     Password.constData(), static_cast<size_t>(Password.size()))));
     if (r) {
         const std::string b = plataforma::a1252(*r);
         NewPassword = QByteArray(b.data(), static_cast<qsizetype>(b.size()));
@@ -623,13 +622,14 @@ void TZFBaseArchiver::DoOnPassword(const QString& FileName_, QByteArray& NewPass
     }
 }
 
-void TZFBaseArchiver::DoOnProcessFileFailure(const QString& FileName_, TZFProcessOperation Operation,
-                                             int NativeError, int ErrorCode, const QString& ErrorMessage,
-                                             TZFAction& Action)
-{
+void TZFBaseArchiver::DoOnProcessFileFailure(const QString& FileName_,
+                                             TZFProcessOperation Operation, int NativeError,
+                                             int ErrorCode, const QString& ErrorMessage,
+                                             TZFAction& Action) {
     Action = fxaIgnore;
     if (OnProcessFileFailure) {
-        OnProcessFileFailure(this, FileName_, Operation, NativeError, ErrorCode, ErrorMessage, Action);
+        OnProcessFileFailure(this, FileName_, Operation, NativeError, ErrorCode, ErrorMessage,
+                             Action);
         return;
     }
     if (NativeError == 45) {
@@ -645,40 +645,39 @@ void TZFBaseArchiver::DoOnProcessFileFailure(const QString& FileName_, TZFProces
     Action = r == DialogosZF::Retenter ? fxaRetry : r == DialogosZF::Ignorer ? fxaIgnore : fxaAbort;
 }
 
-void TZFBaseArchiver::DoOnRequestBlankVolume(int VolumeNumber, QString& VolumeFileName, bool& Cancel)
-{
+void TZFBaseArchiver::DoOnRequestBlankVolume(int VolumeNumber, QString& VolumeFileName,
+                                             bool& Cancel) {
     Cancel = false;
     if (OnRequestBlankVolume) {
         OnRequestBlankVolume(this, VolumeNumber + 1, VolumeFileName, Cancel);
         return;
     }
     if (SpanningMode == smSpanning)
-        Cancel = preguntar(Dialogos, textos::discoEnBlanco(VolumeNumber + 1), {DialogosZF::OK, DialogosZF::Annuler})
-            != DialogosZF::OK;
+        Cancel = preguntar(Dialogos, textos::discoEnBlanco(VolumeNumber + 1),
+                           {DialogosZF::OK, DialogosZF::Annuler}) != DialogosZF::OK;
 }
 
-void TZFBaseArchiver::DoOnRequestFirstVolume(QString& VolumeFileName, bool& Cancel)
-{
+void TZFBaseArchiver::DoOnRequestFirstVolume(QString& VolumeFileName, bool& Cancel) {
     Cancel = false;
     if (OnRequestFirstVolume) {
         OnRequestFirstVolume(this, VolumeFileName, Cancel);
         return;
     }
     if (SpanningMode == smSpanning)
-        Cancel = preguntar(Dialogos, textos::primerDisco(), {DialogosZF::OK, DialogosZF::Annuler}) != DialogosZF::OK;
+        Cancel = preguntar(Dialogos, textos::primerDisco(),
+                           {DialogosZF::OK, DialogosZF::Annuler}) != DialogosZF::OK;
     else
         Cancel = !QFileInfo(VolumeFileName).isFile() && !(d_ && d_->creado);
 }
 
-void TZFBaseArchiver::DoOnRequestLastVolume(QString& VolumeFileName, bool& Cancel)
-{
+void TZFBaseArchiver::DoOnRequestLastVolume(QString& VolumeFileName, bool& Cancel) {
     Cancel = false;
     if (OnRequestLastVolume) {
         OnRequestLastVolume(this, VolumeFileName, Cancel);
         return;
     }
     if (SpanningMode == smSpanning) {
-        const std::vector<DialogosZF::Boton> b {DialogosZF::OK, DialogosZF::Annuler};
+        const std::vector<DialogosZF::Boton> b{DialogosZF::OK, DialogosZF::Annuler};
         auto r = preguntar(Dialogos, textos::ultimoDisco(), b);
         while (r == DialogosZF::OK && !QFileInfo(VolumeFileName).isFile())
             r = preguntar(Dialogos, textos::noEnDisco(VolumeFileName), b);
@@ -688,47 +687,46 @@ void TZFBaseArchiver::DoOnRequestLastVolume(QString& VolumeFileName, bool& Cance
     }
 }
 
-void TZFBaseArchiver::DoOnRequestMiddleVolume(int VolumeNumber, QString& VolumeFileName, bool& Cancel)
-{
+void TZFBaseArchiver::DoOnRequestMiddleVolume(int VolumeNumber, QString& VolumeFileName,
+                                              bool& Cancel) {
     Cancel = false;
     if (OnRequestMiddleVolume) {
         OnRequestMiddleVolume(this, VolumeNumber + 1, VolumeFileName, Cancel);
         return;
     }
     if (SpanningMode == smSpanning)
-        Cancel = preguntar(Dialogos, textos::insertarDisco(VolumeNumber + 1), {DialogosZF::OK, DialogosZF::Annuler})
-            != DialogosZF::OK;
+        Cancel = preguntar(Dialogos, textos::insertarDisco(VolumeNumber + 1),
+                           {DialogosZF::OK, DialogosZF::Annuler}) != DialogosZF::OK;
     else
         Cancel = !QFileInfo(VolumeFileName).isFile();
 }
 
-void TZFBaseArchiver::DoOnDiskFull(int VolumeNumber, const QString& VolumeFileName, bool& Cancel)
-{
+void TZFBaseArchiver::DoOnDiskFull(int VolumeNumber, const QString& VolumeFileName, bool& Cancel) {
     Cancel = false;
     if (OnDiskFull) {
         OnDiskFull(this, VolumeNumber + 1, VolumeFileName, Cancel);
         return;
     }
     if (SpanningMode == smSpanning) {
-        const int64_t limite = VolumeNumber == 0 ? SpanningOptions.FirstVolumeSize : SpanningOptions.VolumeSize;
-        Cancel = preguntar(Dialogos, textos::discoLleno(limite, 0), {DialogosZF::OK, DialogosZF::Annuler})
-            != DialogosZF::OK;
+        const int64_t limite =
+            VolumeNumber == 0 ? SpanningOptions.FirstVolumeSize : SpanningOptions.VolumeSize;
+        Cancel = preguntar(Dialogos, textos::discoLleno(limite, 0),
+                           {DialogosZF::OK, DialogosZF::Annuler}) != DialogosZF::OK;
     } else {
         Cancel = true;
     }
 }
 
 void TZFBaseArchiver::DoOnStoreFile(QString& FileName_, uint32_t& FileAttr, QByteArray& Comment_,
-                                    const QString& OriginalFileName)
-{
+                                    const QString& OriginalFileName) {
     FileName_.replace(u'/', u'\\');
     if (OnStoreFile)
         OnStoreFile(this, FileName_, FileAttr, Comment_, OriginalFileName);
     FileName_.replace(u'\\', u'/');
 }
 
-void TZFBaseArchiver::DoOnExtractFile(QString& FileName_, uint32_t& FileAttr, const QByteArray& Comment_)
-{
+void TZFBaseArchiver::DoOnExtractFile(QString& FileName_, uint32_t& FileAttr,
+                                      const QByteArray& Comment_) {
     FileName_.replace(u'/', u'\\');
     if (OnExtractFile)
         OnExtractFile(this, FileName_, FileAttr, Comment_);

@@ -29,7 +29,14 @@
 // Every entry lands inside BaseDir: names that are absolute, carry a drive
 // letter or UNC prefix, a ".." component or a control character are refused
 // (error 19 through the failure event); folders are walked without following
-// symbolic links; symbolic-link entries are written as plain files.
+// symbolic links; symbolic-link entries are written as plain files. Each
+// file is written under a temporary name beside its target and renamed over
+// it when complete, so a failed entry leaves the previous file in place.
+// Files made on Unix keep their permission bits (programs stay executable).
+//
+// Memory stays small whatever the entry size: data is read in pieces of at
+// most 1 MB and inflated through a fixed 256 KB buffer; an entry that
+// inflates past its declared size fails at once (error 8).
 
 #include "installer/zip/zfdialogos.h"
 #include "installer/zip/zfdirarray.h"
@@ -45,7 +52,13 @@
 namespace zf {
 
 enum TZFStorePathMode { spNoPath, spRelativePath, spFullPath, spFullPathWithDrive };
-enum TZFFileShareMode { smShareCompat, smShareExclusive, smShareDenyWrite, smShareDenyRead, smShareDenyNone };
+enum TZFFileShareMode {
+    smShareCompat,
+    smShareExclusive,
+    smShareDenyWrite,
+    smShareDenyRead,
+    smShareDenyNone
+};
 enum TZFOverwriteMode { omPrompt, omAlways, omNever, omIfNewer, omIfOlder };
 enum TZFSpanningMode { smNone, smSpanning, smSplitting };
 enum TZFCompressionLevel { clNone, clFastest, clNormal, clMax };
@@ -109,9 +122,9 @@ struct TZFArchiveItem {
 // What one processing run did, so callers can tell success from failure.
 struct TZFOperationResult {
     int selected = 0;
-    int processed = 0; // done as asked
-    int failed = 0;    // given up after a failure (Ignore or Abort)
-    int skipped = 0;   // passed over: not confirmed, not overwritten, password declined
+    int processed = 0;      // done as asked
+    int failed = 0;         // given up after a failure (Ignore or Abort)
+    int skipped = 0;        // passed over: not confirmed, not overwritten, password declined
     bool cancelled = false; // an event's Cancel or a full disk
     bool aborted = false;   // Abort in the failure event
     bool ok() const { return failed == 0 && !cancelled && !aborted; }
@@ -165,32 +178,46 @@ public:
 
     // ---- events (null: the default of the dispatcher)
     std::function<void(TZFBaseArchiver* Sender, double Progress, TZFProcessOperation Operation,
-                       TZFProgressPhase ProgressPhase, bool& Cancel)> OnOverallProgress;
+                       TZFProgressPhase ProgressPhase, bool& Cancel)>
+        OnOverallProgress;
     std::function<void(TZFBaseArchiver* Sender, const QString& FileName, double Progress,
-                       TZFProcessOperation Operation, TZFProgressPhase ProgressPhase, bool& Cancel)> OnFileProgress;
-    std::function<void(TZFBaseArchiver* Sender, double Progress, TZFProgressPhase ProgressPhase, bool& Cancel)>
+                       TZFProcessOperation Operation, TZFProgressPhase ProgressPhase, bool& Cancel)>
+        OnFileProgress;
+    std::function<void(TZFBaseArchiver* Sender, double Progress, TZFProgressPhase ProgressPhase,
+                       bool& Cancel)>
         OnCopyTempFileProgress;
-    std::function<void(TZFBaseArchiver* Sender, const QString& SourceFileName, QString& DestFileName, bool& Confirm)>
+    std::function<void(TZFBaseArchiver* Sender, const QString& SourceFileName,
+                       QString& DestFileName, bool& Confirm)>
         OnConfirmOverwrite;
-    std::function<void(TZFBaseArchiver* Sender, const QString& FileName, TZFProcessOperation Operation, bool& Confirm)>
+    std::function<void(TZFBaseArchiver* Sender, const QString& FileName,
+                       TZFProcessOperation Operation, bool& Confirm)>
         OnConfirmProcessFile;
     std::function<void(TZFBaseArchiver* Sender)> AfterOpen;
-    std::function<void(TZFBaseArchiver* Sender, const QString& FileName, QByteArray& NewPassword, bool& SkipFile)>
+    std::function<void(TZFBaseArchiver* Sender, const QString& FileName, QByteArray& NewPassword,
+                       bool& SkipFile)>
         OnPassword;
-    std::function<void(TZFBaseArchiver* Sender, const QString& FileName, TZFProcessOperation Operation,
-                       int NativeError, int ErrorCode, const QString& ErrorMessage, TZFAction& Action)>
+    std::function<void(TZFBaseArchiver* Sender, const QString& FileName,
+                       TZFProcessOperation Operation, int NativeError, int ErrorCode,
+                       const QString& ErrorMessage, TZFAction& Action)>
         OnProcessFileFailure;
-    std::function<void(TZFBaseArchiver* Sender, int VolumeNumber, QString& VolumeFileName, bool& Cancel)>
+    std::function<void(TZFBaseArchiver* Sender, int VolumeNumber, QString& VolumeFileName,
+                       bool& Cancel)>
         OnRequestBlankVolume;
-    std::function<void(TZFBaseArchiver* Sender, QString& VolumeFileName, bool& Cancel)> OnRequestFirstVolume;
-    std::function<void(TZFBaseArchiver* Sender, QString& VolumeFileName, bool& Cancel)> OnRequestLastVolume;
-    std::function<void(TZFBaseArchiver* Sender, int VolumeNumber, QString& VolumeFileName, bool& Cancel)>
+    std::function<void(TZFBaseArchiver* Sender, QString& VolumeFileName, bool& Cancel)>
+        OnRequestFirstVolume;
+    std::function<void(TZFBaseArchiver* Sender, QString& VolumeFileName, bool& Cancel)>
+        OnRequestLastVolume;
+    std::function<void(TZFBaseArchiver* Sender, int VolumeNumber, QString& VolumeFileName,
+                       bool& Cancel)>
         OnRequestMiddleVolume;
-    std::function<void(TZFBaseArchiver* Sender, int VolumeNumber, const QString& VolumeFileName, bool& Cancel)>
+    std::function<void(TZFBaseArchiver* Sender, int VolumeNumber, const QString& VolumeFileName,
+                       bool& Cancel)>
         OnDiskFull;
-    std::function<void(TZFBaseArchiver* Sender, QString& FileName, uint32_t& FileAttr, QByteArray& Comment,
-                       const QString& OriginalFileName)> OnStoreFile;
-    std::function<void(TZFBaseArchiver* Sender, QString& FileName, uint32_t& FileAttr, const QByteArray& Comment)>
+    std::function<void(TZFBaseArchiver* Sender, QString& FileName, uint32_t& FileAttr,
+                       QByteArray& Comment, const QString& OriginalFileName)>
+        OnStoreFile;
+    std::function<void(TZFBaseArchiver* Sender, QString& FileName, uint32_t& FileAttr,
+                       const QByteArray& Comment)>
         OnExtractFile;
 
     // ---- opening (throws EZFException or EFOpenError)
@@ -199,12 +226,15 @@ public:
     bool Active() const { return open_; }
 
     // ---- selection and extraction
-    TZFOperationResult ExtractByMask(const QString& Mask, int SearchAttr, const QString& ExclusionMask);
+    TZFOperationResult ExtractByMask(const QString& Mask, int SearchAttr,
+                                     const QString& ExclusionMask);
     // Test-decompresses the matching entries: only the checks run.
-    TZFOperationResult TestByMask(const QString& Mask, int SearchAttr, const QString& ExclusionMask);
+    TZFOperationResult TestByMask(const QString& Mask, int SearchAttr,
+                                  const QString& ExclusionMask);
     void SelectByMask(const QString& Mask, int SearchAttr, const QString& ExclusionMask);
     TZFOperationResult ProcessSelected(TZFProcessOperation Operation);
-    bool FindFirst(const QString& Mask, TZFArchiveItem& F, int SearchAttr, const QString& ExclusionMask);
+    bool FindFirst(const QString& Mask, TZFArchiveItem& F, int SearchAttr,
+                   const QString& ExclusionMask);
     bool FindNext(TZFArchiveItem& F);
     void ExtractItemToStream(int Index, TZFSalida& Stream);
     static bool MatchNameMask(const QString& Name, const QString& Mask);
@@ -228,16 +258,20 @@ public:
 
 protected:
     // ---- dispatchers: raise the event, or apply the default
-    virtual void DoOnOverallProgress(double Progress, TZFProcessOperation Operation, TZFProgressPhase Phase,
-                                     bool& Cancel);
-    virtual void DoOnFileProgress(const QString& FileName, double Progress, TZFProcessOperation Operation,
-                                  TZFProgressPhase Phase, bool& Cancel);
+    virtual void DoOnOverallProgress(double Progress, TZFProcessOperation Operation,
+                                     TZFProgressPhase Phase, bool& Cancel);
+    virtual void DoOnFileProgress(const QString& FileName, double Progress,
+                                  TZFProcessOperation Operation, TZFProgressPhase Phase,
+                                  bool& Cancel);
     virtual void DoOnCopyTempFileProgress(double Progress, TZFProgressPhase Phase, bool& Cancel);
-    virtual void DoOnConfirmOverwrite(const QString& SourceFileName, QString& DestFileName, bool& Confirm);
-    virtual void DoOnConfirmProcessFile(const QString& FileName, TZFProcessOperation Operation, bool& Confirm);
+    virtual void DoOnConfirmOverwrite(const QString& SourceFileName, QString& DestFileName,
+                                      bool& Confirm);
+    virtual void DoOnConfirmProcessFile(const QString& FileName, TZFProcessOperation Operation,
+                                        bool& Confirm);
     virtual void DoOnPassword(const QString& FileName, QByteArray& NewPassword, bool& SkipFile);
-    virtual void DoOnProcessFileFailure(const QString& FileName, TZFProcessOperation Operation, int NativeError,
-                                        int ErrorCode, const QString& ErrorMessage, TZFAction& Action);
+    virtual void DoOnProcessFileFailure(const QString& FileName, TZFProcessOperation Operation,
+                                        int NativeError, int ErrorCode, const QString& ErrorMessage,
+                                        TZFAction& Action);
     virtual void DoOnRequestBlankVolume(int VolumeNumber, QString& VolumeFileName, bool& Cancel);
     virtual void DoOnRequestFirstVolume(QString& VolumeFileName, bool& Cancel);
     virtual void DoOnRequestLastVolume(QString& VolumeFileName, bool& Cancel);
@@ -263,8 +297,10 @@ private:
     Resultado ExtractItemToFile(int Index, const QString& Name, const QString& BaseFolder);
     Resultado TestItem(int Index);
     bool DecompressItem(int Index, TZFSalida& Stream);
-    bool InflateItem(const TDirItem& item, int64_t inicioDatos, int64_t comprimido, TZFSalida& Stream,
-                     uint64_t& escritos, uint32_t& crc);
+    // `precargados`: bytes of the entry's data already at the start of the
+    // input buffer (read together with the local header).
+    bool InflateItem(const TDirItem& item, int64_t inicioDatos, int64_t comprimido,
+                     int64_t precargados, TZFSalida& Stream, uint64_t& escritos, uint32_t& crc);
     bool escribirSalida(TZFSalida& Stream, const char* datos, int64_t n);
     bool buscarDesde(int desde, TZFArchiveItem& F);
 

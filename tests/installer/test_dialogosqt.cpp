@@ -12,8 +12,7 @@
 namespace {
 
 // Runs `f` on the modal dialog once it is shown.
-void cuandoAparezca(std::function<void(QWidget*)> f)
-{
+void cuandoAparezca(std::function<void(QWidget*)> f) {
     QTimer::singleShot(0, [f] {
         QWidget* w = QApplication::activeModalWidget();
         ASSERT_NE(w, nullptr);
@@ -21,8 +20,7 @@ void cuandoAparezca(std::function<void(QWidget*)> f)
     });
 }
 
-TEST(DialogosQt, confirmationShowsFrenchButtonsAndReturnsTheOnePressed)
-{
+TEST(DialogosQt, confirmationShowsFrenchButtonsAndReturnsTheOnePressed) {
     zf::DialogosQt d;
     QStringList captions;
     QString titulo;
@@ -35,23 +33,24 @@ TEST(DialogosQt, confirmationShowsFrenchButtonsAndReturnsTheOnePressed)
             if (b->text() == QStringLiteral("&Retenter"))
                 b->click();
     });
-    const auto r = d.confirmar(QStringLiteral("texto"),
-                               {zf::DialogosZF::Abandonner, zf::DialogosZF::Retenter, zf::DialogosZF::Ignorer});
+    const auto r =
+        d.confirmar(QStringLiteral("texto"), {zf::DialogosZF::Abandonner, zf::DialogosZF::Retenter,
+                                              zf::DialogosZF::Ignorer});
     EXPECT_EQ(r, zf::DialogosZF::Retenter);
     EXPECT_EQ(titulo, QStringLiteral("Confirmation"));
     captions.sort();
-    EXPECT_EQ(captions, (QStringList {QStringLiteral("&Abandonner"), QStringLiteral("&Ignorer"), QStringLiteral("&Retenter")}));
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("&Abandonner"), QStringLiteral("&Ignorer"),
+                                     QStringLiteral("&Retenter")}));
 }
 
-TEST(DialogosQt, closedConfirmationIsNoButton)
-{
+TEST(DialogosQt, closedConfirmationIsNoButton) {
     zf::DialogosQt d;
     cuandoAparezca([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
-    EXPECT_EQ(d.confirmar(QStringLiteral("t"), {zf::DialogosZF::Oui, zf::DialogosZF::Non}), zf::DialogosZF::Ninguno);
+    EXPECT_EQ(d.confirmar(QStringLiteral("t"), {zf::DialogosZF::Oui, zf::DialogosZF::Non}),
+              zf::DialogosZF::Ninguno);
 }
 
-TEST(DialogosQt, passwordBox_okGivesTextCancelGivesNothing)
-{
+TEST(DialogosQt, passwordBox_okGivesTextCancelGivesNothing) {
     zf::DialogosQt d;
     cuandoAparezca([](QWidget* w) {
         auto* in = static_cast<QInputDialog*>(w);
@@ -60,7 +59,8 @@ TEST(DialogosQt, passwordBox_okGivesTextCancelGivesNothing)
         in->setTextValue(QStringLiteral("nueva"));
         in->accept();
     });
-    EXPECT_EQ(d.pedirTexto(QStringLiteral("Password for \"x\""), QStringLiteral("Enter password: "), QStringLiteral("previa")),
+    EXPECT_EQ(d.pedirTexto(QStringLiteral("Password for \"x\""), QStringLiteral("Enter password: "),
+                           QStringLiteral("previa")),
               std::optional<QString>(QStringLiteral("nueva")));
     cuandoAparezca([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
     EXPECT_EQ(d.pedirTexto(QStringLiteral("t"), QStringLiteral("e"), QString()), std::nullopt);

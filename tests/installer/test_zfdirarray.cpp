@@ -9,15 +9,13 @@ using zf::TZFDirArray;
 
 namespace {
 
-TDirItem item(const char* nombre)
-{
+TDirItem item(const char* nombre) {
     TDirItem it;
     it.name = QString::fromUtf8(nombre);
     return it;
 }
 
-int codigo(const std::function<void()>& f)
-{
+int codigo(const std::function<void()>& f) {
     try {
         f();
     } catch (const zf::EZFException& e) {
@@ -26,8 +24,7 @@ int codigo(const std::function<void()>& f)
     return -1;
 }
 
-TEST(TablaItems, growsInDoublingSteps)
-{
+TEST(TablaItems, growsInDoublingSteps) {
     TZFDirArray t;
     t.setCount(1);
     EXPECT_EQ(t.capacity(), 1000);
@@ -40,8 +37,7 @@ TEST(TablaItems, growsInDoublingSteps)
     EXPECT_EQ(u.capacity(), 0);
 }
 
-TEST(TablaItems, namesDifferingInCase_lookupFindsTheLastAdded)
-{
+TEST(TablaItems, namesDifferingInCase_lookupFindsTheLastAdded) {
     TZFDirArray t;
     t.setCount(3);
     t.setItemName(0, QStringLiteral("Leeme.TXT"));
@@ -52,8 +48,7 @@ TEST(TablaItems, namesDifferingInCase_lookupFindsTheLastAdded)
     EXPECT_EQ(t.indexOfName(QStringLiteral("nada")), -1);
 }
 
-TEST(TablaItems, indexErrors)
-{
+TEST(TablaItems, indexErrors) {
     TZFDirArray t;
     t.setCount(6);
     for (int i = 0; i < 3; ++i)
@@ -70,8 +65,7 @@ TEST(TablaItems, indexErrors)
     EXPECT_EQ(codigo([&] { v.setItemName(1, QStringLiteral("b")); }), 59);
 }
 
-TEST(TablaItems, deleteMovesLaterItemsDown_lookupsFollow)
-{
+TEST(TablaItems, deleteMovesLaterItemsDown_lookupsFollow) {
     TZFDirArray t;
     t.setCount(4);
     const char* nombres[] = {"a", "b", "c", "d"};
@@ -85,8 +79,7 @@ TEST(TablaItems, deleteMovesLaterItemsDown_lookupsFollow)
     EXPECT_EQ(t.indexOfName(QStringLiteral("b")), -1);
 }
 
-TEST(TablaItems, manyNames_hashRebuiltAndStillExact)
-{
+TEST(TablaItems, manyNames_hashRebuiltAndStillExact) {
     TZFDirArray t;
     const int n = 12000;
     t.setCount(n);
@@ -101,8 +94,7 @@ TEST(TablaItems, manyNames_hashRebuiltAndStillExact)
     EXPECT_EQ(t.indexOfName(QStringLiteral("carpeta/fichero1.dat")), -1);
 }
 
-TEST(TablaItems, pairNames_foundByTheirNamePart)
-{
+TEST(TablaItems, pairNames_foundByTheirNamePart) {
     TZFDirArray t;
     t.setCount(2);
     t.setItemName(0, QStringLiteral("Clave=valor"));

@@ -12,43 +12,55 @@ using zf::TZFBaseArchiver;
 
 namespace {
 
-QStringList lista(std::initializer_list<const char*> l)
-{
+QStringList lista(std::initializer_list<const char*> l) {
     QStringList r;
     for (const char* s : l)
         r << QString::fromUtf8(s);
     return r;
 }
 
-TEST(MascarasZF, matchNameMask)
-{
+TEST(MascarasZF, matchNameMask) {
     struct Caso {
         const char* nombre;
         const char* mascara;
         bool coincide;
     };
     const Caso casos[] = {
-        {"a.txt", "*.*", true},        {"sin", "*.*", true},           {"x", "", false},
-        {"LEEME.TXT", "leeme.txt", true}, {"leeme.txt", "leeme.tx", false}, {"a.txt", "*.txt", true},
-        {"a.txt", "?.txt", true},      {"ab.txt", "?.txt", false},     {"a.b.c", "*.c", true},
-        {"abc", "a*c", true},          {"ac", "a*c", true},            {"abcabd", "a*d", true},
-        {"abcabc", "a*d", false},      {"leeme", "leeme.", true},      {"leeme.txt", "leeme.", false},
-        {"leeme.", "leeme", true},     {"ÑANDÚ.TXT", "ñandú.txt", true}, {"x", "*", true},
-        {"", "*", true},               {"abc", "*b*", true},           {"abc", "*x*", false},
+        {"a.txt", "*.*", true},
+        {"sin", "*.*", true},
+        {"x", "", false},
+        {"LEEME.TXT", "leeme.txt", true},
+        {"leeme.txt", "leeme.tx", false},
+        {"a.txt", "*.txt", true},
+        {"a.txt", "?.txt", true},
+        {"ab.txt", "?.txt", false},
+        {"a.b.c", "*.c", true},
+        {"abc", "a*c", true},
+        {"ac", "a*c", true},
+        {"abcabd", "a*d", true},
+        {"abcabc", "a*d", false},
+        {"leeme", "leeme.", true},
+        {"leeme.txt", "leeme.", false},
+        {"leeme.", "leeme", true},
+        {"ÑANDÚ.TXT", "ñandú.txt", true},
+        {"x", "*", true},
+        {"", "*", true},
+        {"abc", "*b*", true},
+        {"abc", "*x*", false},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(TZFBaseArchiver::MatchNameMask(QString::fromUtf8(c.nombre), QString::fromUtf8(c.mascara)), c.coincide)
+        EXPECT_EQ(TZFBaseArchiver::MatchNameMask(QString::fromUtf8(c.nombre),
+                                                 QString::fromUtf8(c.mascara)),
+                  c.coincide)
             << c.nombre << " ~ " << c.mascara;
 }
 
-TEST(MascarasZF, manyStars_doNotTakeExponentialTime)
-{
+TEST(MascarasZF, manyStars_doNotTakeExponentialTime) {
     const QString nombre(5000, u'a');
     EXPECT_FALSE(TZFBaseArchiver::MatchNameMask(nombre, QStringLiteral("*a*a*a*a*a*a*a*a*a*a*b")));
 }
 
-TEST(SeleccionZF, masksAndAttributesSelectEntries)
-{
+TEST(SeleccionZF, masksAndAttributesSelectEntries) {
     QTemporaryDir tmp;
     escribir(tmp.filePath(QStringLiteral("a.zip")),
              construir({{.nombre = "carpeta/", .datos = {}, .metodo = 0, .atributos = 0x10},
@@ -89,8 +101,7 @@ TEST(SeleccionZF, masksAndAttributesSelectEntries)
     EXPECT_FALSE(zip.FindNext(f));
 }
 
-TEST(RutasZF, safeComponents)
-{
+TEST(RutasZF, safeComponents) {
     struct Caso {
         const char* nombre;
         std::optional<QStringList> esperado;
@@ -112,7 +123,8 @@ TEST(RutasZF, safeComponents)
         {"...", lista({"..."})},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(zf::nombres::componentesSeguros(QString::fromUtf8(c.nombre)), c.esperado) << c.nombre;
+        EXPECT_EQ(zf::nombres::componentesSeguros(QString::fromUtf8(c.nombre)), c.esperado)
+            << c.nombre;
 }
 
 } // namespace

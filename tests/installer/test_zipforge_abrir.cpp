@@ -16,21 +16,18 @@ protected:
     zf::TZipForge zip;
 
     void SetUp() override { zip.Name = QStringLiteral("Archiver"); }
-    void abrir(const QByteArray& archivo, const QString& nombre = QStringLiteral("a.zip"))
-    {
+    void abrir(const QByteArray& archivo, const QString& nombre = QStringLiteral("a.zip")) {
         escribir(tmp.filePath(nombre), archivo);
         zip.FileName = tmp.filePath(nombre);
         zip.OpenArchiveFile(zf::fmOpenReadShareDenyNone);
     }
-    QStringList nombres() const
-    {
+    QStringList nombres() const {
         QStringList r;
         for (int i = 0; i < zip.Count(); ++i)
             r << zip.Item(i).name;
         return r;
     }
-    QString errorAlAbrir(const QByteArray& archivo)
-    {
+    QString errorAlAbrir(const QByteArray& archivo) {
         try {
             abrir(archivo);
         } catch (const zf::EZFException& e) {
@@ -40,11 +37,11 @@ protected:
         return QString();
     }
     // Test-extracts every entry; true when all checks pass.
-    bool sanas()
-    {
+    bool sanas() {
         bool ok = true;
-        zip.OnProcessFileFailure = [&](zf::TZFBaseArchiver*, const QString&, zf::TZFProcessOperation, int, int,
-                                       const QString&, zf::TZFAction& a) {
+        zip.OnProcessFileFailure = [&](zf::TZFBaseArchiver*, const QString&,
+                                       zf::TZFProcessOperation, int, int, const QString&,
+                                       zf::TZFAction& a) {
             ok = false;
             a = zf::fxaIgnore;
         };
@@ -53,13 +50,14 @@ protected:
     }
 };
 
-const std::vector<Entrada> kDos = {{.nombre = "uno.txt", .datos = "primero"}, {.nombre = "dos/dos.txt", .datos = "segundo"}};
+const std::vector<Entrada> kDos = {{.nombre = "uno.txt", .datos = "primero"},
+                                   {.nombre = "dos/dos.txt", .datos = "segundo"}};
 
-TEST_F(Apertura, plainArchive_withAndWithoutComment)
-{
+TEST_F(Apertura, plainArchive_withAndWithoutComment) {
     for (const QByteArray& comentario : {QByteArray(), QByteArray(100, 'c')}) {
         abrir(construir(kDos, comentario));
-        EXPECT_EQ(nombres(), (QStringList {QStringLiteral("uno.txt"), QStringLiteral("dos/dos.txt")}));
+        EXPECT_EQ(nombres(),
+                  (QStringList{QStringLiteral("uno.txt"), QStringLiteral("dos/dos.txt")}));
         EXPECT_EQ(zip.Comment(), comentario);
         EXPECT_FALSE(zip.Rebuilt());
         EXPECT_EQ(zip.StubSize(), 0);
@@ -67,8 +65,7 @@ TEST_F(Apertura, plainArchive_withAndWithoutComment)
     }
 }
 
-TEST_F(Apertura, damagedDirectories_areRebuiltFromLocalHeaders)
-{
+TEST_F(Apertura, damagedDirectories_areRebuiltFromLocalHeaders) {
     struct Caso {
         const char* nombre;
         QByteArray archivo;
@@ -100,15 +97,16 @@ TEST_F(Apertura, damagedDirectories_areRebuiltFromLocalHeaders)
         SCOPED_TRACE(c.nombre);
         abrir(c.archivo);
         EXPECT_TRUE(zip.Rebuilt());
-        EXPECT_EQ(nombres(), (QStringList {QStringLiteral("uno.txt"), QStringLiteral("dos/dos.txt")}));
+        EXPECT_EQ(nombres(),
+                  (QStringList{QStringLiteral("uno.txt"), QStringLiteral("dos/dos.txt")}));
         EXPECT_TRUE(sanas());
     }
 }
 
-TEST_F(Apertura, rebuild_sizeZeroWithoutDescriptorIsFolder_descriptorGivesSizes)
-{
-    QByteArray archivo = construir({{.nombre = "carpeta/", .datos = {}, .metodo = 0},
-                                    {.nombre = "desc.txt", .datos = "con descriptor", .descriptor = true}});
+TEST_F(Apertura, rebuild_sizeZeroWithoutDescriptorIsFolder_descriptorGivesSizes) {
+    QByteArray archivo =
+        construir({{.nombre = "carpeta/", .datos = {}, .metodo = 0},
+                   {.nombre = "desc.txt", .datos = "con descriptor", .descriptor = true}});
     archivo.chop(22);
     abrir(archivo);
     ASSERT_TRUE(zip.Rebuilt());
@@ -119,23 +117,24 @@ TEST_F(Apertura, rebuild_sizeZeroWithoutDescriptorIsFolder_descriptorGivesSizes)
     EXPECT_TRUE(sanas());
 }
 
-TEST_F(Apertura, noLocalHeaderAnywhere_isInvalidArchive_rejectedHeadersGiveEmptyArchive)
-{
-    EXPECT_EQ(errorAlAbrir(QByteArray(5000, 'x')), QStringLiteral("Invalid archive file. - Native error: 00035"));
+TEST_F(Apertura, noLocalHeaderAnywhere_isInvalidArchive_rejectedHeadersGiveEmptyArchive) {
+    EXPECT_EQ(errorAlAbrir(QByteArray(5000, 'x')),
+              QStringLiteral("Invalid archive file. - Native error: 00035"));
     QByteArray rechazado("PK\x03\x04", 4);
     rechazado += QByteArray(14, '\0') + QByteArray("\xFF\xFF\xFF\x7F", 4) + QByteArray(100, '\0');
     abrir(rechazado);
     EXPECT_EQ(zip.Count(), 0);
 }
 
-TEST_F(Apertura, missingFile_andNoRepair_raiseTheirErrors)
-{
+TEST_F(Apertura, missingFile_andNoRepair_raiseTheirErrors) {
     zip.FileName = tmp.filePath(QStringLiteral("no-existe.zip"));
     try {
         zip.OpenArchiveFile(zf::fmOpenRead);
         FAIL();
     } catch (const zf::EZFException& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Archiver: File \"%1\" not found - Native error: 00012").arg(zip.FileName));
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Archiver: File \"%1\" not found - Native error: 00012")
+                      .arg(zip.FileName));
     }
     zip.FileName = tmp.path() + u'/';
     try {
@@ -149,8 +148,7 @@ TEST_F(Apertura, missingFile_andNoRepair_raiseTheirErrors)
               QStringLiteral("Archiver: Archive is damaged. Open failed - Native error: 00048"));
 }
 
-TEST_F(Apertura, programInFront_offsetsShiftedOnlyWhenNotCounted)
-{
+TEST_F(Apertura, programInFront_offsetsShiftedOnlyWhenNotCounted) {
     const QByteArray programa(10000, 'M');
     for (const bool ajustado : {false, true}) {
         SCOPED_TRACE(ajustado);
@@ -163,8 +161,7 @@ TEST_F(Apertura, programInFront_offsetsShiftedOnlyWhenNotCounted)
     }
 }
 
-TEST_F(Apertura, programInFront_firstEntryWithDataDescriptor_opensCorrectly)
-{
+TEST_F(Apertura, programInFront_firstEntryWithDataDescriptor_opensCorrectly) {
     std::vector<Entrada> e = kDos;
     e[0].descriptor = true;
     abrir(QByteArray(10000, 'M') + construir(e), QStringLiteral("sfx.exe"));
@@ -174,17 +171,19 @@ TEST_F(Apertura, programInFront_firstEntryWithDataDescriptor_opensCorrectly)
 }
 
 // A ZIP64 end record and locator in front of the plain end record.
-QByteArray conZip64(const QByteArray& zip, uint32_t desplazamiento, bool conRegistro = true)
-{
+QByteArray conZip64(const QByteArray& zip, uint32_t desplazamiento, bool conRegistro = true) {
     const qsizetype fin = zip.size() - 22;
     const QByteArray er = zip.mid(fin);
     const auto u32 = [&](int o) {
-        return static_cast<uint32_t>(static_cast<unsigned char>(er[o]) | static_cast<unsigned char>(er[o + 1]) << 8
-                                     | static_cast<unsigned char>(er[o + 2]) << 16 | static_cast<unsigned char>(er[o + 3]) << 24);
+        return static_cast<uint32_t>(static_cast<unsigned char>(er[o]) |
+                                     static_cast<unsigned char>(er[o + 1]) << 8 |
+                                     static_cast<unsigned char>(er[o + 2]) << 16 |
+                                     static_cast<unsigned char>(er[o + 3]) << 24);
     };
     const uint32_t tamDir = u32(12);
     const uint32_t offDir = u32(16);
-    const uint16_t n = static_cast<uint16_t>(static_cast<unsigned char>(er[10]) | static_cast<unsigned char>(er[11]) << 8);
+    const uint16_t n = static_cast<uint16_t>(static_cast<unsigned char>(er[10]) |
+                                             static_cast<unsigned char>(er[11]) << 8);
     QByteArray r = zip.left(fin);
     const uint64_t pos64 = static_cast<uint64_t>(r.size()) + desplazamiento;
     if (conRegistro) {
@@ -209,8 +208,7 @@ QByteArray conZip64(const QByteArray& zip, uint32_t desplazamiento, bool conRegi
     return r + er2;
 }
 
-TEST_F(Apertura, zip64EndRecords_foundAlsoBehindAProgram)
-{
+TEST_F(Apertura, zip64EndRecords_foundAlsoBehindAProgram) {
     abrir(conZip64(construir(kDos), 0));
     EXPECT_TRUE(zip.IsZip64());
     EXPECT_FALSE(zip.Rebuilt());
@@ -228,12 +226,12 @@ TEST_F(Apertura, zip64EndRecords_foundAlsoBehindAProgram)
     QByteArray lejos = conZip64(construir(kDos), 0, false);
     for (int k = 0; k < 8; ++k)
         lejos[lejos.size() - 22 - 20 + 8 + k] = static_cast<char>(k == 7 ? 0x7F : 0xFF);
-    EXPECT_EQ(errorAlAbrir(lejos), QStringLiteral("Cannot find Zip64 directory end record - Native error: 00040"));
+    EXPECT_EQ(errorAlAbrir(lejos),
+              QStringLiteral("Cannot find Zip64 directory end record - Native error: 00040"));
 }
 
-TEST_F(Apertura, zip64ExtraField_givesSizesAndOffset)
-{
-    Entrada e {.nombre = "grande", .datos = "contenido", .metodo = 0};
+TEST_F(Apertura, zip64ExtraField_givesSizesAndOffset) {
+    Entrada e{.nombre = "grande", .datos = "contenido", .metodo = 0};
     QByteArray extra;
     le16(extra, 1);
     le16(extra, 24);
@@ -255,11 +253,13 @@ TEST_F(Apertura, zip64ExtraField_givesSizesAndOffset)
     EXPECT_TRUE(sanas());
 }
 
-TEST_F(Apertura, entryNames_decodedByFlagsFieldsAndMaker)
-{
+TEST_F(Apertura, entryNames_decodedByFlagsFieldsAndMaker) {
     QByteArray nucx("NUCX", 4);
     le32(nucx, 3);
-    nucx += QByteArray("\xF1\x00" "a\x00" "\x3B\x04", 6); // ñ a л
+    nucx += QByteArray("\xF1\x00"
+                       "a\x00"
+                       "\x3B\x04",
+                       6); // ñ a л
     QByteArray campoNU;
     le16(campoNU, 0x554E);
     le16(campoNU, static_cast<uint32_t>(nucx.size()));
@@ -275,37 +275,36 @@ TEST_F(Apertura, entryNames_decodedByFlagsFieldsAndMaker)
     QByteArray upMalo = up;
     upMalo[5] = static_cast<char>(upMalo[5] ^ 1); // CRC of another name: ignored
     abrir(construir({
-        {.nombre = "a\xA4o.txt", .datos = "1"},                                 // DOS, CP850
-        {.nombre = "b\xC3\xB1o.txt", .datos = "2", .flags = 0x0800},            // UTF-8 flag
-        {.nombre = "c\xC3\xB1o.txt", .datos = "3", .madeBy = 0x031E},           // Unix, valid UTF-8
-        {.nombre = "d\xF1o.txt", .datos = "4", .madeBy = 0x031E},               // Unix, not UTF-8
+        {.nombre = "a\xA4o.txt", .datos = "1"},                       // DOS, CP850
+        {.nombre = "b\xC3\xB1o.txt", .datos = "2", .flags = 0x0800},  // UTF-8 flag
+        {.nombre = "c\xC3\xB1o.txt", .datos = "3", .madeBy = 0x031E}, // Unix, valid UTF-8
+        {.nombre = "d\xF1o.txt", .datos = "4", .madeBy = 0x031E},     // Unix, not UTF-8
         {.nombre = "nu", .datos = "5", .extraCentral = campoNU},
         {.nombre = crudoUp, .datos = "6", .extraCentral = up},
         {.nombre = "up2.txt", .datos = "7", .extraCentral = upMalo},
         {.nombre = "corte\0oculto", .datos = "8"},
     }));
-    EXPECT_EQ(nombres(), (QStringList {QString::fromUtf8("año.txt"), QString::fromUtf8("bño.txt"),
-                                       QString::fromUtf8("cño.txt"), QString::fromUtf8("d±o.txt"),
-                                       QString::fromUtf8("ñaл"), QString::fromUtf8("über.txt"),
-                                       QStringLiteral("up2.txt"), QStringLiteral("corte")}));
+    EXPECT_EQ(nombres(), (QStringList{QString::fromUtf8("año.txt"), QString::fromUtf8("bño.txt"),
+                                      QString::fromUtf8("cño.txt"), QString::fromUtf8("d±o.txt"),
+                                      QString::fromUtf8("ñaл"), QString::fromUtf8("über.txt"),
+                                      QStringLiteral("up2.txt"), QStringLiteral("corte")}));
     zip.CloseArchiveFile();
     zip.Options.OEMFileNames = false;
     abrir(construir({{.nombre = "a\xA4o.txt", .datos = "1"}}));
-    EXPECT_EQ(nombres(), QStringList {QString::fromUtf8("a¤o.txt")});
+    EXPECT_EQ(nombres(), QStringList{QString::fromUtf8("a¤o.txt")});
 }
 
-TEST_F(Apertura, emptyNameFollowedByAnother_failsWithBrokenNameIndex)
-{
+TEST_F(Apertura, emptyNameFollowedByAnother_failsWithBrokenNameIndex) {
     // The directory fails on the second name, and so does its rebuild.
-    EXPECT_EQ(errorAlAbrir(construir({{.nombre = "", .datos = "x"}, {.nombre = "b", .datos = "y"}})),
-              QStringLiteral("Hashed list of file names is invalid - Native error: 00059"));
+    EXPECT_EQ(
+        errorAlAbrir(construir({{.nombre = "", .datos = "x"}, {.nombre = "b", .datos = "y"}})),
+        QStringLiteral("Hashed list of file names is invalid - Native error: 00059"));
     // One empty name alone is no problem.
     abrir(construir({{.nombre = "a", .datos = "x"}, {.nombre = "", .datos = "y"}}));
     EXPECT_FALSE(zip.Rebuilt());
 }
 
-TEST_F(Apertura, afterOpenEvent_andCloseResetsState)
-{
+TEST_F(Apertura, afterOpenEvent_andCloseResetsState) {
     int llamadas = 0;
     zip.AfterOpen = [&](zf::TZFBaseArchiver*) { ++llamadas; };
     abrir(construir(kDos));
@@ -316,8 +315,7 @@ TEST_F(Apertura, afterOpenEvent_andCloseResetsState)
     EXPECT_EQ(zip.Count(), 0);
 }
 
-TEST_F(Apertura, installerExecutableWithoutArchive_opensEmptyOrFails)
-{
+TEST_F(Apertura, installerExecutableWithoutArchive_opensEmptyOrFails) {
     // A program whose code holds the signature bytes but no usable header.
     QByteArray programa(20000, 'x');
     programa.replace(500, 4, QByteArray("PK\x03\x04", 4));
@@ -330,8 +328,7 @@ TEST_F(Apertura, installerExecutableWithoutArchive_opensEmptyOrFails)
 
 namespace {
 
-TEST_F(Apertura, createMode_writesAnEmptyArchiveOnClose)
-{
+TEST_F(Apertura, createMode_writesAnEmptyArchiveOnClose) {
     zip.FileName = tmp.filePath(QStringLiteral("nuevo.zip"));
     zip.OpenArchiveFile(zf::fmCreate);
     EXPECT_EQ(zip.Count(), 0);
@@ -342,14 +339,13 @@ TEST_F(Apertura, createMode_writesAnEmptyArchiveOnClose)
     EXPECT_FALSE(zip.Rebuilt());
 }
 
-TEST_F(Apertura, compressionModeAbove9_raisesError5)
-{
+TEST_F(Apertura, compressionModeAbove9_raisesError5) {
     try {
         zip.setCompressionMode(10);
         FAIL();
     } catch (const zf::EZFException& e) {
-        EXPECT_EQ(e.Message(),
-                  QStringLiteral("Archiver: Invalid compression mode. Mode must be in [0-9] range - Native error: 00005"));
+        EXPECT_EQ(e.Message(), QStringLiteral("Archiver: Invalid compression mode. Mode must be in "
+                                              "[0-9] range - Native error: 00005"));
     }
     EXPECT_EQ(zip.CurrentVersion(), QStringLiteral("3.02 "));
 }

@@ -4,6 +4,7 @@
 #include "installer/zip/zipforge.h"
 #include "zipprueba.h"
 
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -18,8 +19,7 @@ namespace {
 // Limits the size of files this process writes, as a full disk would.
 class LimiteFicheros {
 public:
-    explicit LimiteFicheros(rlim_t bytes)
-    {
+    explicit LimiteFicheros(rlim_t bytes) {
         getrlimit(RLIMIT_FSIZE, &antes_);
         anterior_ = std::signal(SIGXFSZ, SIG_IGN);
         rlimit l = antes_;
@@ -27,14 +27,13 @@ public:
         setrlimit(RLIMIT_FSIZE, &l);
     }
     void quitar() { setrlimit(RLIMIT_FSIZE, &antes_); }
-    ~LimiteFicheros()
-    {
+    ~LimiteFicheros() {
         quitar();
         std::signal(SIGXFSZ, anterior_);
     }
 
 private:
-    rlimit antes_ {};
+    rlimit antes_{};
     void (*anterior_)(int) = nullptr;
 };
 
@@ -51,19 +50,18 @@ protected:
     std::vector<Fallo> fallos;
     zf::TZFAction respuesta = zf::fxaIgnore;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         zip.Name = QStringLiteral("Archiver");
-        zip.OnProcessFileFailure = [this](zf::TZFBaseArchiver*, const QString& f, zf::TZFProcessOperation, int n,
-                                          int, const QString& t, zf::TZFAction& a) {
+        zip.OnProcessFileFailure = [this](zf::TZFBaseArchiver*, const QString& f,
+                                          zf::TZFProcessOperation, int n, int, const QString& t,
+                                          zf::TZFAction& a) {
             fallos.push_back({f, n, t});
             a = respuesta;
         };
     }
     QString base() const { return tmp.filePath(QStringLiteral("destino")); }
     QString rutaZip() const { return tmp.filePath(QStringLiteral("a.zip")); }
-    zf::TZFOperationResult extraer(const QByteArray& archivo)
-    {
+    zf::TZFOperationResult extraer(const QByteArray& archivo) {
         EXPECT_TRUE(escribir(rutaZip(), archivo));
         zip.FileName = rutaZip();
         zip.OpenArchiveFile(zf::fmOpenReadShareDenyNone);
@@ -72,12 +70,19 @@ protected:
     }
 };
 
-TEST_F(Extraccion, storedDeflateFoldersAndSubfolders_writtenInsideBase)
-{
+TEST_F(Extraccion, storedDeflateFoldersAndSubfolders_writtenInsideBase) {
     QByteArray grande(3 * 1024 * 1024 + 17, Qt::Uninitialized);
     for (qsizetype i = 0; i < grande.size(); ++i)
         grande[i] = static_cast<char>((i * 7919) >> 3);
+    // Half random, half repeated: a deflate stream of several 1 MB pieces
+    // whose pieces end with output still held inside zlib.
+    QByteArray mezcla(5 * 1024 * 1024, Qt::Uninitialized);
+    QRandomGenerator g(42);
+    for (qsizetype i = 0; i < mezcla.size(); ++i)
+        mezcla[i] = (i / 4096) % 2 ? static_cast<char>(g.bounded(256))
+                                   : static_cast<char>('a' + (i / 8192) % 26);
     const auto r = extraer(construir({
+        {.nombre = "mezcla.bin", .datos = mezcla, .metodo = 8},
         {.nombre = "carpeta/", .datos = {}, .metodo = 0, .atributos = 0x10},
         {.nombre = "carpeta/texto.txt", .datos = "hola\r\nmundo\r\n", .metodo = 8},
         {.nombre = "grande.bin", .datos = grande, .metodo = 0},
@@ -85,7 +90,7 @@ TEST_F(Extraccion, storedDeflateFoldersAndSubfolders_writtenInsideBase)
         {.nombre = "comprimido.bin", .datos = grande, .metodo = 8},
     }));
     EXPECT_TRUE(r.ok());
-    EXPECT_EQ(r.processed, 5);
+    EXPECT_EQ(r.processed, 6);
     EXPECT_TRUE(fallos.empty());
     const auto t = arbol(base());
     const std::map<QString, QByteArray> esperado = {
@@ -96,12 +101,31 @@ TEST_F(Extraccion, storedDeflateFoldersAndSubfolders_writtenInsideBase)
         {QStringLiteral("otra/sub/"), {}},
         {QStringLiteral("otra/sub/vacio"), {}},
         {QStringLiteral("comprimido.bin"), grande},
+        {QStringLiteral("mezcla.bin"), mezcla},
     };
     EXPECT_EQ(t, esperado);
 }
 
-TEST_F(Extraccion, damagedEntries_failWithTheirErrorAndLeaveNoFile)
-{
+TEST_F(Extraccion, localExtraFieldsOfAnyLength_dataFoundAfterThem) {
+    QByteArray datos(300000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < datos.size(); ++i)
+        datos[i] = static_cast<char>((i * 31) ^ (i >> 7));
+    std::vector<Entrada> entradas;
+    std::map<QString, QByteArray> esperado;
+    for (const int largo : {0, 9, 200, 4000}) {
+        const QByteArray nombre = "local" + QByteArray::number(largo);
+        entradas.push_back({.nombre = nombre,
+                            .datos = datos,
+                            .extraCentral = QByteArray(9, '\1'),
+                            .extraLocal = QByteArray(largo, '\2')});
+        esperado[QString::fromLatin1(nombre)] = datos;
+    }
+    const auto r = extraer(construir(entradas));
+    EXPECT_TRUE(r.ok());
+    EXPECT_EQ(arbol(base()), esperado);
+}
+
+TEST_F(Extraccion, damagedEntries_failWithTheirErrorAndLeaveNoFile) {
     struct Caso {
         const char* nombre;
         Entrada entrada;
@@ -112,14 +136,22 @@ TEST_F(Extraccion, damagedEntries_failWithTheirErrorAndLeaveNoFile)
     QByteArray truncado = deflateCrudo(datos);
     truncado.chop(truncado.size() / 2);
     const Caso casos[] = {
-        {"crc", {.nombre = "f", .datos = datos, .crc = 0x12345678u}, 8,
-         "Archiver: Invalid size or check sum of file or unsupported compression format - Native error: 00008"},
+        {"crc",
+         {.nombre = "f", .datos = datos, .crc = 0x12345678u},
+         8,
+         "Archiver: Invalid size or check sum of file or unsupported compression format - Native "
+         "error: 00008"},
         {"corto", {.nombre = "f", .datos = datos, .declarado = 6000u}, 8, nullptr},
         {"largo", {.nombre = "f", .datos = datos, .declarado = 100u}, 8, nullptr},
         {"truncado", {.nombre = "f", .datos = datos, .comprimido = truncado}, 8, nullptr},
-        {"basura", {.nombre = "f", .datos = datos, .comprimido = QByteArray(300, '\xFF')}, 8, nullptr},
+        {"basura",
+         {.nombre = "f", .datos = datos, .comprimido = QByteArray(300, '\xFF')},
+         8,
+         nullptr},
         {"metodo", {.nombre = "f", .datos = datos, .metodo = 12, .comprimido = datos}, 8, nullptr},
-        {"deflate64", {.nombre = "f", .datos = datos, .metodo = 9, .comprimido = datos}, 55,
+        {"deflate64",
+         {.nombre = "f", .datos = datos, .metodo = 9, .comprimido = datos},
+         55,
          "Deflate64 compression method is not supported - Native error: 00055"},
     };
     for (const Caso& c : casos) {
@@ -135,15 +167,29 @@ TEST_F(Extraccion, damagedEntries_failWithTheirErrorAndLeaveNoFile)
         if (c.texto) {
             EXPECT_EQ(fallos[0].texto, QString::fromUtf8(c.texto));
         }
-        EXPECT_FALSE(QFileInfo::exists(base() + QStringLiteral("/f")));
+        EXPECT_TRUE(arbol(base()).empty()); // no file, no temporary left behind
     }
 }
 
-TEST_F(Extraccion, unsafeNames_refusedThroughFailureEvent_nothingOutsideBase)
-{
+TEST_F(Extraccion, failedEntry_leavesTheExistingFileUntouched) {
+    escribir(base() + QStringLiteral("/f"), "el de antes");
+    const auto r = extraer(construir({{.nombre = "f", .datos = "nuevo", .crc = 3u}}));
+    EXPECT_EQ(r.failed, 1);
+    EXPECT_EQ(arbol(base()), (std::map<QString, QByteArray>{{QStringLiteral("f"), "el de antes"}}));
+}
+
+TEST_F(Extraccion, unsafeNames_refusedThroughFailureEvent_nothingOutsideBase) {
     const char* nombres[] = {
-        "../fuera.txt", "a/../../fuera.txt", "/tmp/absoluto.txt", "C:\\fuera.txt", "c:fuera.txt",
-        "\\\\servidor\\recurso\\f.txt", "..\\fuera.txt", "a\x01" "b.txt", "tab\tname",
+        "../fuera.txt",
+        "a/../../fuera.txt",
+        "/tmp/absoluto.txt",
+        "C:\\fuera.txt",
+        "c:fuera.txt",
+        "\\\\servidor\\recurso\\f.txt",
+        "..\\fuera.txt",
+        "a\x01"
+        "b.txt",
+        "tab\tname",
     };
     std::vector<Entrada> entradas;
     for (const char* n : nombres)
@@ -155,21 +201,23 @@ TEST_F(Extraccion, unsafeNames_refusedThroughFailureEvent_nothingOutsideBase)
     ASSERT_EQ(fallos.size(), std::size(nombres));
     for (const Fallo& f : fallos) {
         EXPECT_EQ(f.nativo, 19);
-        EXPECT_TRUE(f.texto.startsWith(QStringLiteral("Archiver: Cannot create file \""))) << f.texto.toStdString();
+        EXPECT_TRUE(f.texto.startsWith(QStringLiteral("Archiver: Cannot create file \"")))
+            << f.texto.toStdString();
     }
-    EXPECT_EQ(arbol(base()), (std::map<QString, QByteArray> {{QStringLiteral("bueno.txt"), "bien"}}));
+    EXPECT_EQ(arbol(base()),
+              (std::map<QString, QByteArray>{{QStringLiteral("bueno.txt"), "bien"}}));
     // Only the archive and the base folder are in the temporary folder.
     EXPECT_EQ(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 2);
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/tmp/absoluto.txt")));
 }
 
-TEST_F(Extraccion, symlinkInBaseTree_isNeverFollowed)
-{
+TEST_F(Extraccion, symlinkInBaseTree_isNeverFollowed) {
     QDir().mkpath(base());
     const QString fuera = tmp.filePath(QStringLiteral("fuera"));
     QDir().mkpath(fuera);
     ASSERT_TRUE(QFile::link(fuera, base() + QStringLiteral("/enlace")));
-    ASSERT_TRUE(QFile::link(fuera + QStringLiteral("/objetivo"), base() + QStringLiteral("/fichero")));
+    ASSERT_TRUE(
+        QFile::link(fuera + QStringLiteral("/objetivo"), base() + QStringLiteral("/fichero")));
     const auto r = extraer(construir({{.nombre = "enlace/dentro.txt", .datos = "x"},
                                       {.nombre = "fichero", .datos = "reemplazo"}}));
     EXPECT_EQ(r.failed, 1);
@@ -182,14 +230,19 @@ TEST_F(Extraccion, symlinkInBaseTree_isNeverFollowed)
     EXPECT_EQ(leer(base() + QStringLiteral("/fichero")), "reemplazo");
 }
 
-TEST_F(Extraccion, symlinkEntry_writtenAsPlainFile_laterEntriesCannotGoThroughIt)
-{
+TEST_F(Extraccion, symlinkEntry_writtenAsPlainFile_laterEntriesCannotGoThroughIt) {
     const uint32_t enlace = (0120777u << 16);
     const QString fuera = tmp.filePath(QStringLiteral("fuera"));
     QDir().mkpath(fuera);
-    const auto r = extraer(construir({{.nombre = "link", .datos = "/etc/passwd", .metodo = 0, .madeBy = 0x031E,
+    const auto r = extraer(construir({{.nombre = "link",
+                                       .datos = "/etc/passwd",
+                                       .metodo = 0,
+                                       .madeBy = 0x031E,
                                        .atributos = enlace},
-                                      {.nombre = "dir", .datos = fuera.toUtf8(), .metodo = 0, .madeBy = 0x031E,
+                                      {.nombre = "dir",
+                                       .datos = fuera.toUtf8(),
+                                       .metodo = 0,
+                                       .madeBy = 0x031E,
                                        .atributos = enlace},
                                       {.nombre = "dir/malo.txt", .datos = "x"}}));
     EXPECT_EQ(r.processed, 2);
@@ -202,13 +255,13 @@ TEST_F(Extraccion, symlinkEntry_writtenAsPlainFile_laterEntriesCannotGoThroughIt
     EXPECT_EQ(fi.permissions() & (QFile::WriteOther | QFile::ExeOwner), QFile::Permissions());
 }
 
-TEST_F(Extraccion, deflateBomb_stopsAtDeclaredSizeWithSmallMemory)
-{
-    const QByteArray bomba = deflateCeros(uint64_t {256} << 20); // 256 MiB of zeros, about 256 KB
-    rusage antes {};
+TEST_F(Extraccion, deflateBomb_stopsAtDeclaredSizeWithSmallMemory) {
+    const QByteArray bomba = deflateCeros(uint64_t{256} << 20); // 256 MiB of zeros, about 256 KB
+    rusage antes{};
     getrusage(RUSAGE_SELF, &antes);
-    const auto r = extraer(construir({{.nombre = "bomba", .datos = QByteArray(1000, '\0'), .comprimido = bomba}}));
-    rusage despues {};
+    const auto r = extraer(
+        construir({{.nombre = "bomba", .datos = QByteArray(1000, '\0'), .comprimido = bomba}}));
+    rusage despues{};
     getrusage(RUSAGE_SELF, &despues);
     EXPECT_EQ(r.failed, 1);
     ASSERT_EQ(fallos.size(), 1u);
@@ -217,10 +270,12 @@ TEST_F(Extraccion, deflateBomb_stopsAtDeclaredSizeWithSmallMemory)
     EXPECT_LT(despues.ru_maxrss - antes.ru_maxrss, 16 * 1024); // KiB
 }
 
-TEST_F(Extraccion, unixModes_programsComeOutExecutable_readOnlyStaysReadOnly)
-{
+TEST_F(Extraccion, unixModes_programsComeOutExecutable_readOnlyStaysReadOnly) {
     const auto r = extraer(construir({
-        {.nombre = "programa", .datos = "#!/bin/sh\n", .madeBy = 0x031E, .atributos = (0100755u << 16)},
+        {.nombre = "programa",
+         .datos = "#!/bin/sh\n",
+         .madeBy = 0x031E,
+         .atributos = (0100755u << 16)},
         {.nombre = "dos.txt", .datos = "x", .madeBy = 20, .atributos = 0x21},
         {.nombre = "suid", .datos = "x", .madeBy = 0x031E, .atributos = (0104755u << 16)},
     }));
@@ -234,15 +289,13 @@ TEST_F(Extraccion, unixModes_programsComeOutExecutable_readOnlyStaysReadOnly)
     EXPECT_EQ(st.st_mode & 07777, 0755u);
 }
 
-TEST_F(Extraccion, fileTimesComeFromTheEntry)
-{
+TEST_F(Extraccion, fileTimesComeFromTheEntry) {
     extraer(construir({{.nombre = "f", .datos = "x"}}));
     const QDateTime t = QFileInfo(base() + QStringLiteral("/f")).lastModified();
     EXPECT_EQ(t, QDateTime(QDate(2025, 1, 1), QTime(12, 0)));
 }
 
-TEST_F(Extraccion, overwriteModes_decideOverExistingFiles)
-{
+TEST_F(Extraccion, overwriteModes_decideOverExistingFiles) {
     struct Caso {
         zf::TZFOverwriteMode modo;
         QDateTime fechaFichero;
@@ -251,8 +304,9 @@ TEST_F(Extraccion, overwriteModes_decideOverExistingFiles)
     const QDateTime antigua(QDate(2020, 1, 1), QTime(0, 0));
     const QDateTime nueva(QDate(2030, 1, 1), QTime(0, 0));
     const Caso casos[] = {
-        {zf::omAlways, nueva, true},   {zf::omNever, antigua, false}, {zf::omIfNewer, antigua, true},
-        {zf::omIfNewer, nueva, false}, {zf::omIfOlder, nueva, true},  {zf::omIfOlder, antigua, false},
+        {zf::omAlways, nueva, true},    {zf::omNever, antigua, false},
+        {zf::omIfNewer, antigua, true}, {zf::omIfNewer, nueva, false},
+        {zf::omIfOlder, nueva, true},   {zf::omIfOlder, antigua, false},
     };
     const QByteArray archivo = construir({{.nombre = "f", .datos = "nuevo"}});
     for (const Caso& c : casos) {
@@ -273,8 +327,7 @@ TEST_F(Extraccion, overwriteModes_decideOverExistingFiles)
     }
 }
 
-TEST_F(Extraccion, readOnlyTarget_replacedOnlyWithReplaceReadOnly)
-{
+TEST_F(Extraccion, readOnlyTarget_replacedOnlyWithReplaceReadOnly) {
     for (const bool reemplazar : {true, false}) {
         zip.CloseArchiveFile();
         QDir(base()).removeRecursively();
@@ -287,9 +340,9 @@ TEST_F(Extraccion, readOnlyTarget_replacedOnlyWithReplaceReadOnly)
     }
 }
 
-TEST_F(Extraccion, failureActions_retryIgnoreAbort)
-{
-    const QByteArray archivo = construir({{.nombre = "malo", .datos = "x", .crc = 1u}, {.nombre = "bueno", .datos = "y"}});
+TEST_F(Extraccion, failureActions_retryIgnoreAbort) {
+    const QByteArray archivo =
+        construir({{.nombre = "malo", .datos = "x", .crc = 1u}, {.nombre = "bueno", .datos = "y"}});
     respuesta = zf::fxaAbort;
     auto r = extraer(archivo);
     EXPECT_TRUE(r.aborted);
@@ -298,8 +351,10 @@ TEST_F(Extraccion, failureActions_retryIgnoreAbort)
     zip.CloseArchiveFile();
     fallos.clear();
     int intentos = 0;
-    zip.OnProcessFileFailure = [&](zf::TZFBaseArchiver*, const QString&, zf::TZFProcessOperation, int, int,
-                                   const QString&, zf::TZFAction& a) { a = ++intentos < 3 ? zf::fxaRetry : zf::fxaIgnore; };
+    zip.OnProcessFileFailure = [&](zf::TZFBaseArchiver*, const QString&, zf::TZFProcessOperation,
+                                   int, int, const QString&, zf::TZFAction& a) {
+        a = ++intentos < 3 ? zf::fxaRetry : zf::fxaIgnore;
+    };
     r = extraer(archivo);
     EXPECT_EQ(intentos, 3);
     EXPECT_EQ(r.failed, 1);
@@ -307,30 +362,29 @@ TEST_F(Extraccion, failureActions_retryIgnoreAbort)
     EXPECT_EQ(leer(base() + QStringLiteral("/bueno")), "y");
 }
 
-TEST_F(Extraccion, cancelAtOverallStart_extractsNothing)
-{
-    zip.OnOverallProgress = [](zf::TZFBaseArchiver*, double, zf::TZFProcessOperation, zf::TZFProgressPhase ph,
-                               bool& c) { c = ph == zf::ppStart; };
+TEST_F(Extraccion, cancelAtOverallStart_extractsNothing) {
+    zip.OnOverallProgress = [](zf::TZFBaseArchiver*, double, zf::TZFProcessOperation,
+                               zf::TZFProgressPhase ph, bool& c) { c = ph == zf::ppStart; };
     const auto r = extraer(construir({{.nombre = "f", .datos = "x"}}));
     EXPECT_TRUE(r.cancelled);
     EXPECT_EQ(r.processed, 0);
     EXPECT_FALSE(QFileInfo::exists(base() + QStringLiteral("/f")));
 }
 
-TEST_F(Extraccion, extractWithoutOpenArchive_raisesError13)
-{
+TEST_F(Extraccion, extractWithoutOpenArchive_raisesError13) {
     try {
         zip.ExtractByMask(QStringLiteral("*.*"), 10431, QString());
         FAIL();
     } catch (const zf::EZFException& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Archiver: Archive is not open - Native error: 00013"));
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Archiver: Archive is not open - Native error: 00013"));
     }
 }
 
-TEST_F(Extraccion, fullDisk_cancelsSilentlyAndRemovesPartialFile)
-{
+TEST_F(Extraccion, fullDisk_cancelsSilentlyAndRemovesPartialFile) {
     QByteArray datos(4 << 20, 'z');
-    const QByteArray archivo = construir({{.nombre = "a", .datos = "pequeño"}, {.nombre = "b", .datos = datos},
+    const QByteArray archivo = construir({{.nombre = "a", .datos = "pequeño"},
+                                          {.nombre = "b", .datos = datos},
                                           {.nombre = "c", .datos = "nunca"}});
     escribir(rutaZip(), archivo); // before the limit
     LimiteFicheros limite(1 << 20);
@@ -342,11 +396,10 @@ TEST_F(Extraccion, fullDisk_cancelsSilentlyAndRemovesPartialFile)
     EXPECT_TRUE(r.cancelled);
     EXPECT_FALSE(r.ok());
     EXPECT_TRUE(fallos.empty());
-    EXPECT_EQ(arbol(base()), (std::map<QString, QByteArray> {{QStringLiteral("a"), "pequeño"}}));
+    EXPECT_EQ(arbol(base()), (std::map<QString, QByteArray>{{QStringLiteral("a"), "pequeño"}}));
 }
 
-TEST_F(Extraccion, diskFullHandlerAskingToRetry_writesAgainFromTheSamePlace)
-{
+TEST_F(Extraccion, diskFullHandlerAskingToRetry_writesAgainFromTheSamePlace) {
     // The handler frees room by raising the limit and asks for another try.
     QByteArray datos(3 << 20, 'q');
     const QByteArray archivo = construir({{.nombre = "b", .datos = datos, .metodo = 0}});
@@ -373,8 +426,7 @@ TEST_F(Extraccion, diskFullHandlerAskingToRetry_writesAgainFromTheSamePlace)
 
 namespace {
 
-TEST_F(Extraccion, extractCorruptedFiles_keepsTheFileWithoutError)
-{
+TEST_F(Extraccion, extractCorruptedFiles_keepsTheFileWithoutError) {
     zip.ExtractCorruptedFiles = true;
     const auto r = extraer(construir({{.nombre = "f", .datos = "contenido", .crc = 7u}}));
     EXPECT_TRUE(r.ok());
@@ -382,33 +434,35 @@ TEST_F(Extraccion, extractCorruptedFiles_keepsTheFileWithoutError)
     EXPECT_EQ(leer(base() + QStringLiteral("/f")), "contenido");
 }
 
-TEST_F(Extraccion, extractFileEvent_renamesEntries_unsafeNewNamesRefused)
-{
+TEST_F(Extraccion, extractFileEvent_renamesEntries_unsafeNewNamesRefused) {
     zip.OnExtractFile = [](zf::TZFBaseArchiver*, QString& nombre, uint32_t&, const QByteArray&) {
-        nombre = nombre == QStringLiteral("a\\uno.txt") ? QStringLiteral("renombrado\\uno.txt") : QStringLiteral("..\\fuera");
+        nombre = nombre == QStringLiteral("a\\uno.txt") ? QStringLiteral("renombrado\\uno.txt")
+                                                        : QStringLiteral("..\\fuera");
     };
-    const auto r = extraer(construir({{.nombre = "a/uno.txt", .datos = "1"}, {.nombre = "dos.txt", .datos = "2"}}));
+    const auto r = extraer(
+        construir({{.nombre = "a/uno.txt", .datos = "1"}, {.nombre = "dos.txt", .datos = "2"}}));
     EXPECT_EQ(r.processed, 1);
     EXPECT_EQ(r.failed, 1);
-    EXPECT_EQ(arbol(base()), (std::map<QString, QByteArray> {{QStringLiteral("renombrado/"), {}},
-                                                             {QStringLiteral("renombrado/uno.txt"), "1"}}));
+    EXPECT_EQ(arbol(base()),
+              (std::map<QString, QByteArray>{{QStringLiteral("renombrado/"), {}},
+                                             {QStringLiteral("renombrado/uno.txt"), "1"}}));
 }
 
-TEST_F(Extraccion, confirmProcessFileDeclined_skipsEntry)
-{
-    zip.OnConfirmProcessFile = [](zf::TZFBaseArchiver*, const QString& f, zf::TZFProcessOperation, bool& c) {
-        c = f != QStringLiteral("no.txt");
-    };
-    const auto r = extraer(construir({{.nombre = "no.txt", .datos = "1"}, {.nombre = "si.txt", .datos = "2"}}));
+TEST_F(Extraccion, confirmProcessFileDeclined_skipsEntry) {
+    zip.OnConfirmProcessFile = [](zf::TZFBaseArchiver*, const QString& f, zf::TZFProcessOperation,
+                                  bool& c) { c = f != QStringLiteral("no.txt"); };
+    const auto r = extraer(
+        construir({{.nombre = "no.txt", .datos = "1"}, {.nombre = "si.txt", .datos = "2"}}));
     EXPECT_EQ(r.skipped, 1);
     EXPECT_EQ(r.processed, 1);
     EXPECT_TRUE(r.ok());
-    EXPECT_EQ(arbol(base()), (std::map<QString, QByteArray> {{QStringLiteral("si.txt"), "2"}}));
+    EXPECT_EQ(arbol(base()), (std::map<QString, QByteArray>{{QStringLiteral("si.txt"), "2"}}));
 }
 
-TEST(SistemaZF, availableMemoryFromMeminfo)
-{
-    EXPECT_EQ(zf::sistema::memoriaDisponibleDe("MemTotal:  100 kB\nMemFree: 5 kB\nMemAvailable:   2048 kB\n"), 2048u * 1024);
+TEST(SistemaZF, availableMemoryFromMeminfo) {
+    EXPECT_EQ(zf::sistema::memoriaDisponibleDe(
+                  "MemTotal:  100 kB\nMemFree: 5 kB\nMemAvailable:   2048 kB\n"),
+              2048u * 1024);
     EXPECT_EQ(zf::sistema::memoriaDisponibleDe("MemTotal:  100 kB\n"), 0u);
     EXPECT_GT(zf::sistema::memoriaDisponible(), 0u);
 }

@@ -43,10 +43,10 @@ elif modo == 'stream':
 )";
 
 // Debian's own interpreter starts faster than a wrapper found first on PATH.
-QString python()
-{
-    return QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
-                                                                : QStringLiteral("python3");
+QString python() {
+    return QFileInfo::exists(QStringLiteral("/usr/bin/python3"))
+               ? QStringLiteral("/usr/bin/python3")
+               : QStringLiteral("python3");
 }
 
 class ArchivosReales : public ::testing::Test {
@@ -55,12 +55,12 @@ protected:
     static QString fuente() { return tmp->filePath(QStringLiteral("fuente")); }
     static QString stub() { return tmp->filePath(QStringLiteral("stub.bin")); }
 
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         tmp = new QTemporaryDir;
         QByteArray texto;
         for (int i = 0; texto.size() < 300000; ++i)
-            texto += "Línea " + QByteArray::number(i) + " de un fichero de texto del instalador\r\n";
+            texto +=
+                "Línea " + QByteArray::number(i) + " de un fichero de texto del instalador\r\n";
         QByteArray binario(400000, Qt::Uninitialized);
         auto* g = QRandomGenerator::global();
         for (qsizetype i = 0; i < binario.size(); ++i)
@@ -71,8 +71,9 @@ protected:
         escribir(fuente() + QStringLiteral("/sub/dir/anidado.txt"), texto.left(777));
         escribir(fuente() + QStringLiteral("/sub/programa.sh"), "#!/bin/sh\necho hola\n");
         QFile::setPermissions(fuente() + QStringLiteral("/sub/programa.sh"),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                  | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                  QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                  QFile::ExeOther);
         escribir(fuente() + QString::fromUtf8("/año/canción ñ.txt"), "acentos");
         QDir().mkpath(fuente() + QStringLiteral("/carpeta vacía"));
         QByteArray programa(10000, Qt::Uninitialized);
@@ -81,8 +82,7 @@ protected:
         programa.replace("PK", "pk");
         escribir(stub(), programa);
     }
-    static void TearDownTestSuite()
-    {
+    static void TearDownTestSuite() {
         delete tmp;
         tmp = nullptr;
     }
@@ -90,8 +90,7 @@ protected:
     // Makes an archive with a tool; false (and the test skipped) when the
     // tool is missing.
     static QString hacer(const QString& nombre, const QString& programa, const QStringList& args,
-                         const QByteArray& entrada = {})
-    {
+                         const QByteArray& entrada = {}) {
         const QString destino = tmp->filePath(nombre);
         if (QFileInfo::exists(destino))
             return destino;
@@ -101,15 +100,13 @@ protected:
         EXPECT_EQ(s.codigo, 0) << s.texto.toStdString();
         return destino;
     }
-    static QString conPrograma(const QString& nombre, const QString& archivo)
-    {
+    static QString conPrograma(const QString& nombre, const QString& archivo) {
         const QString destino = tmp->filePath(nombre);
         escribir(destino, leer(stub()) + leer(archivo));
         return destino;
     }
 
-    void comparar(const QString& archivo, const QByteArray& clave = {})
-    {
+    void comparar(const QString& archivo, const QByteArray& clave = {}) {
         QTemporaryDir dir;
         const QString nuestro = dir.filePath(QStringLiteral("nuestro"));
         const QString suyo = dir.filePath(QStringLiteral("unzip"));
@@ -117,8 +114,9 @@ protected:
         zip.Name = QStringLiteral("Archiver");
         zip.Password = clave;
         std::vector<QString> fallos;
-        zip.OnProcessFileFailure = [&](zf::TZFBaseArchiver*, const QString& f, zf::TZFProcessOperation, int, int,
-                                       const QString& t, zf::TZFAction& a) {
+        zip.OnProcessFileFailure = [&](zf::TZFBaseArchiver*, const QString& f,
+                                       zf::TZFProcessOperation, int, int, const QString& t,
+                                       zf::TZFAction& a) {
             fallos.push_back(f + QStringLiteral(": ") + t);
             a = zf::fxaIgnore;
         };
@@ -130,7 +128,7 @@ protected:
         EXPECT_TRUE(r.ok());
         EXPECT_TRUE(fallos.empty()) << fallos.front().toStdString();
         zip.CloseArchiveFile();
-        QStringList args {QStringLiteral("-o"), QStringLiteral("-q")};
+        QStringList args{QStringLiteral("-o"), QStringLiteral("-q")};
         if (!clave.isEmpty())
             args << QStringLiteral("-P") << QString::fromLatin1(clave);
         args << archivo << QStringLiteral("-d") << suyo;
@@ -147,29 +145,34 @@ protected:
             }
             EXPECT_TRUE(it->second == datos) << "differs: " << ruta.toStdString();
         }
-        EXPECT_TRUE(a.count(QStringLiteral("texto.txt")) || a.count(QStringLiteral("./texto.txt"))) << archivo.toStdString();
+        EXPECT_TRUE(a.count(QStringLiteral("texto.txt")) || a.count(QStringLiteral("./texto.txt")))
+            << archivo.toStdString();
         const QFileInfo programa(nuestro + QStringLiteral("/sub/programa.sh"));
-        if (programa.exists() && QFileInfo(suyo + QStringLiteral("/sub/programa.sh")).isExecutable()) {
+        if (programa.exists() &&
+            QFileInfo(suyo + QStringLiteral("/sub/programa.sh")).isExecutable()) {
             EXPECT_TRUE(programa.isExecutable());
         }
     }
 };
 
-#define REQUIERE(p)                                                                                                   \
-    if (!hay(QStringLiteral(p)) || !hay(QStringLiteral("unzip")))                                                     \
+#define REQUIERE(p)                                                                                \
+    if (!hay(QStringLiteral(p)) || !hay(QStringLiteral("unzip")))                                  \
     GTEST_SKIP() << p " or unzip not installed"
 
-TEST_F(ArchivosReales, infoZip_storedDeflateEncryptedZip64AndStreamed)
-{
+TEST_F(ArchivosReales, infoZip_storedDeflateEncryptedZip64AndStreamed) {
     REQUIERE("zip");
     const QString z = QStringLiteral("zip");
-    comparar(hacer(QStringLiteral("iz-stored.zip"), z, {QStringLiteral("-qr0"), QStringLiteral("{}"), QStringLiteral(".")}));
-    comparar(hacer(QStringLiteral("iz-deflate.zip"), z, {QStringLiteral("-qr9"), QStringLiteral("{}"), QStringLiteral(".")}));
+    comparar(hacer(QStringLiteral("iz-stored.zip"), z,
+                   {QStringLiteral("-qr0"), QStringLiteral("{}"), QStringLiteral(".")}));
+    comparar(hacer(QStringLiteral("iz-deflate.zip"), z,
+                   {QStringLiteral("-qr9"), QStringLiteral("{}"), QStringLiteral(".")}));
     comparar(hacer(QStringLiteral("iz-cifrado.zip"), z,
-                   {QStringLiteral("-qr"), QStringLiteral("-P"), QStringLiteral("secreto"), QStringLiteral("{}"), QStringLiteral(".")}),
+                   {QStringLiteral("-qr"), QStringLiteral("-P"), QStringLiteral("secreto"),
+                    QStringLiteral("{}"), QStringLiteral(".")}),
              "secreto");
-    const QString z64 = hacer(QStringLiteral("iz-zip64.zip"), z,
-                              {QStringLiteral("-qr"), QStringLiteral("-fz"), QStringLiteral("{}"), QStringLiteral(".")});
+    const QString z64 = hacer(
+        QStringLiteral("iz-zip64.zip"), z,
+        {QStringLiteral("-qr"), QStringLiteral("-fz"), QStringLiteral("{}"), QStringLiteral(".")});
     comparar(z64);
     {
         zf::TZipForge zip;
@@ -182,42 +185,46 @@ TEST_F(ArchivosReales, infoZip_storedDeflateEncryptedZip64AndStreamed)
         EXPECT_GT(conExtra64, 0);
     }
     // Streamed output: data descriptors and ZIP64 records.
-    const QString lista = QStringLiteral("texto.txt\ndatos.bin\nvacio.txt\nsub/dir/anidado.txt\nsub/programa.sh\n");
-    const QString stream = hacer(QStringLiteral("iz-stream.zip"), QStringLiteral("sh"),
-                                 {QStringLiteral("-c"), QStringLiteral("zip -q - -@ > '{}'")}, lista.toUtf8());
+    const QString lista =
+        QStringLiteral("texto.txt\ndatos.bin\nvacio.txt\nsub/dir/anidado.txt\nsub/programa.sh\n");
+    const QString stream =
+        hacer(QStringLiteral("iz-stream.zip"), QStringLiteral("sh"),
+              {QStringLiteral("-c"), QStringLiteral("zip -q - -@ > '{}'")}, lista.toUtf8());
     comparar(stream);
 }
 
-TEST_F(ArchivosReales, pythonZipfile_deflateStoredZip64AndDataDescriptors)
-{
+TEST_F(ArchivosReales, pythonZipfile_deflateStoredZip64AndDataDescriptors) {
     REQUIERE("python3");
     for (const char* modo : {"deflate", "stored", "zip64", "stream"}) {
         SCOPED_TRACE(modo);
         comparar(hacer(QStringLiteral("py-%1.zip").arg(QLatin1String(modo)), python(),
-                       {QStringLiteral("-c"), QString::fromUtf8(kPython), QStringLiteral("{}"), QLatin1String(modo)}));
+                       {QStringLiteral("-c"), QString::fromUtf8(kPython), QStringLiteral("{}"),
+                        QLatin1String(modo)}));
     }
 }
 
-TEST_F(ArchivosReales, bsdtarAnd7z)
-{
+TEST_F(ArchivosReales, bsdtarAnd7z) {
     if (hay(QStringLiteral("bsdtar")))
         comparar(hacer(QStringLiteral("bsdtar.zip"), QStringLiteral("bsdtar"),
-                       {QStringLiteral("--format"), QStringLiteral("zip"), QStringLiteral("-cf"), QStringLiteral("{}"), QStringLiteral(".")}));
+                       {QStringLiteral("--format"), QStringLiteral("zip"), QStringLiteral("-cf"),
+                        QStringLiteral("{}"), QStringLiteral(".")}));
     if (hay(QStringLiteral("7z"))) {
         comparar(hacer(QStringLiteral("7z.zip"), QStringLiteral("7z"),
-                       {QStringLiteral("a"), QStringLiteral("-tzip"), QStringLiteral("-bd"), QStringLiteral("{}"), QStringLiteral(".")}));
+                       {QStringLiteral("a"), QStringLiteral("-tzip"), QStringLiteral("-bd"),
+                        QStringLiteral("{}"), QStringLiteral(".")}));
         comparar(hacer(QStringLiteral("7z-cifrado.zip"), QStringLiteral("7z"),
-                       {QStringLiteral("a"), QStringLiteral("-tzip"), QStringLiteral("-bd"), QStringLiteral("-psecreto"),
-                        QStringLiteral("-mem=ZipCrypto"), QStringLiteral("{}"), QStringLiteral(".")}),
+                       {QStringLiteral("a"), QStringLiteral("-tzip"), QStringLiteral("-bd"),
+                        QStringLiteral("-psecreto"), QStringLiteral("-mem=ZipCrypto"),
+                        QStringLiteral("{}"), QStringLiteral(".")}),
                  "secreto");
     }
 }
 
-TEST_F(ArchivosReales, programInFront_withAndWithoutAdjustedOffsets)
-{
+TEST_F(ArchivosReales, programInFront_withAndWithoutAdjustedOffsets) {
     REQUIERE("zip");
-    const QString deflate = hacer(QStringLiteral("iz-deflate.zip"), QStringLiteral("zip"),
-                                  {QStringLiteral("-qr9"), QStringLiteral("{}"), QStringLiteral(".")});
+    const QString deflate =
+        hacer(QStringLiteral("iz-deflate.zip"), QStringLiteral("zip"),
+              {QStringLiteral("-qr9"), QStringLiteral("{}"), QStringLiteral(".")});
     const QString sinAjustar = conPrograma(QStringLiteral("sfx-sin-ajustar.exe"), deflate);
     comparar(sinAjustar);
     {
@@ -227,21 +234,25 @@ TEST_F(ArchivosReales, programInFront_withAndWithoutAdjustedOffsets)
         EXPECT_EQ(zip.StubSize(), 10000);
     }
     const QString ajustado = conPrograma(QStringLiteral("sfx-ajustado.exe"), deflate);
-    ASSERT_EQ(ejecutar(QStringLiteral("zip"), {QStringLiteral("-qA"), ajustado}, tmp->path()).codigo, 0);
+    ASSERT_EQ(
+        ejecutar(QStringLiteral("zip"), {QStringLiteral("-qA"), ajustado}, tmp->path()).codigo, 0);
     comparar(ajustado);
     // A first entry with a data descriptor, offsets not adjusted.
     const QString lista = QStringLiteral("texto.txt\ndatos.bin\nsub/programa.sh\n");
-    const QString stream = hacer(QStringLiteral("iz-stream.zip"), QStringLiteral("sh"),
-                                 {QStringLiteral("-c"), QStringLiteral("zip -q - -@ > '{}'")}, lista.toUtf8());
+    const QString stream =
+        hacer(QStringLiteral("iz-stream.zip"), QStringLiteral("sh"),
+              {QStringLiteral("-c"), QStringLiteral("zip -q - -@ > '{}'")}, lista.toUtf8());
     comparar(conPrograma(QStringLiteral("sfx-stream.exe"), stream));
     // ZIP64 records behind a prefix.
-    const QString z64 = hacer(QStringLiteral("iz-zip64.zip"), QStringLiteral("zip"),
-                              {QStringLiteral("-qr"), QStringLiteral("-fz"), QStringLiteral("{}"), QStringLiteral(".")});
+    const QString z64 = hacer(
+        QStringLiteral("iz-zip64.zip"), QStringLiteral("zip"),
+        {QStringLiteral("-qr"), QStringLiteral("-fz"), QStringLiteral("{}"), QStringLiteral(".")});
     comparar(conPrograma(QStringLiteral("sfx-zip64.exe"), z64));
     if (hay(QStringLiteral("python3")))
         comparar(conPrograma(QStringLiteral("sfx-py-stream.exe"),
                              hacer(QStringLiteral("py-stream.zip"), python(),
-                                   {QStringLiteral("-c"), QString::fromUtf8(kPython), QStringLiteral("{}"), QStringLiteral("stream")})));
+                                   {QStringLiteral("-c"), QString::fromUtf8(kPython),
+                                    QStringLiteral("{}"), QStringLiteral("stream")})));
 }
 
 } // namespace

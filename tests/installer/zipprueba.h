@@ -20,35 +20,32 @@
 
 namespace prueba::zip {
 
-inline void le16(QByteArray& b, uint32_t v)
-{
+inline void le16(QByteArray& b, uint32_t v) {
     b.append(static_cast<char>(v & 0xFF));
     b.append(static_cast<char>((v >> 8) & 0xFF));
 }
 
-inline void le32(QByteArray& b, uint32_t v)
-{
+inline void le32(QByteArray& b, uint32_t v) {
     le16(b, v & 0xFFFF);
     le16(b, v >> 16);
 }
 
-inline void le64(QByteArray& b, uint64_t v)
-{
+inline void le64(QByteArray& b, uint64_t v) {
     le32(b, static_cast<uint32_t>(v));
     le32(b, static_cast<uint32_t>(v >> 32));
 }
 
-inline uint32_t crc(const QByteArray& d)
-{
-    return static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(d.constData()), static_cast<uInt>(d.size())));
+inline uint32_t crc(const QByteArray& d) {
+    return static_cast<uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(d.constData()), static_cast<uInt>(d.size())));
 }
 
 // Raw deflate, as ZIP stores it.
-inline QByteArray deflateCrudo(const QByteArray& d, int nivel = 6)
-{
-    z_stream z {};
+inline QByteArray deflateCrudo(const QByteArray& d, int nivel = 6) {
+    z_stream z{};
     deflateInit2(&z, nivel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    QByteArray out(static_cast<qsizetype>(deflateBound(&z, static_cast<uLong>(d.size()))), Qt::Uninitialized);
+    QByteArray out(static_cast<qsizetype>(deflateBound(&z, static_cast<uLong>(d.size()))),
+                   Qt::Uninitialized);
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(d.constData()));
     z.avail_in = static_cast<uInt>(d.size());
     z.next_out = reinterpret_cast<Bytef*>(out.data());
@@ -60,9 +57,8 @@ inline QByteArray deflateCrudo(const QByteArray& d, int nivel = 6)
 }
 
 // Raw deflate of `n` zero bytes, streamed (for bombs).
-inline QByteArray deflateCeros(uint64_t n)
-{
-    z_stream z {};
+inline QByteArray deflateCeros(uint64_t n) {
+    z_stream z{};
     deflateInit2(&z, 9, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
     const QByteArray ceros(1 << 20, '\0');
     QByteArray out;
@@ -97,18 +93,20 @@ struct Entrada {
     std::optional<uint32_t> declarado;    // stored uncompressed size
     std::optional<QByteArray> comprimido; // stored data (default: from datos)
     QByteArray extraCentral;
+    QByteArray extraLocal;
     bool descriptor = false; // sizes and CRC-32 zero in the local header, descriptor after the data
 };
 
 // A ZIP archive of `entradas`. `desplazamiento` is added to every stored
 // offset (an archive that will follow a program of that size).
 inline QByteArray construir(const std::vector<Entrada>& entradas, const QByteArray& comentario = {},
-                            uint32_t desplazamiento = 0)
-{
+                            uint32_t desplazamiento = 0) {
     QByteArray zip;
     QByteArray dir;
     for (const Entrada& e : entradas) {
-        const QByteArray datos = e.comprimido ? *e.comprimido : e.metodo == 8 ? deflateCrudo(e.datos) : e.datos;
+        const QByteArray datos = e.comprimido    ? *e.comprimido
+                                 : e.metodo == 8 ? deflateCrudo(e.datos)
+                                                 : e.datos;
         const uint32_t c = e.crc ? *e.crc : crc(e.datos);
         const uint32_t tam = e.declarado ? *e.declarado : static_cast<uint32_t>(e.datos.size());
         const uint16_t flags = static_cast<uint16_t>(e.flags | (e.descriptor ? 8 : 0));
@@ -123,8 +121,9 @@ inline QByteArray construir(const std::vector<Entrada>& entradas, const QByteArr
         le32(zip, e.descriptor ? 0 : static_cast<uint32_t>(datos.size()));
         le32(zip, e.descriptor ? 0 : tam);
         le16(zip, static_cast<uint32_t>(e.nombre.size()));
-        le16(zip, 0);
+        le16(zip, static_cast<uint32_t>(e.extraLocal.size()));
         zip += e.nombre;
+        zip += e.extraLocal;
         zip += datos;
         if (e.descriptor) {
             le32(zip, 0x08074B50);
@@ -166,22 +165,19 @@ inline QByteArray construir(const std::vector<Entrada>& entradas, const QByteArr
     return zip;
 }
 
-inline bool escribir(const QString& ruta, const QByteArray& datos)
-{
+inline bool escribir(const QString& ruta, const QByteArray& datos) {
     QDir().mkpath(QFileInfo(ruta).path());
     QFile f(ruta);
     return f.open(QIODevice::WriteOnly) && f.write(datos) == datos.size();
 }
 
-inline QByteArray leer(const QString& ruta)
-{
+inline QByteArray leer(const QString& ruta) {
     QFile f(ruta);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Every file (path -> bytes) and folder (path + "/" -> empty) below `raiz`.
-inline std::map<QString, QByteArray> arbol(const QString& raiz)
-{
+inline std::map<QString, QByteArray> arbol(const QString& raiz) {
     std::map<QString, QByteArray> r;
     QDirIterator it(raiz, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                     QDirIterator::Subdirectories);
@@ -200,8 +196,7 @@ inline std::map<QString, QByteArray> arbol(const QString& raiz)
     return r;
 }
 
-inline bool hay(const QString& programa)
-{
+inline bool hay(const QString& programa) {
     return !QStandardPaths::findExecutable(programa).isEmpty();
 }
 
@@ -212,8 +207,7 @@ struct Salida {
 
 // Runs a tool in `carpeta` under a UTF-8 locale.
 inline Salida ejecutar(const QString& programa, const QStringList& args, const QString& carpeta,
-                       const QByteArray& entrada = {})
-{
+                       const QByteArray& entrada = {}) {
     QProcess p;
     p.setWorkingDirectory(carpeta);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

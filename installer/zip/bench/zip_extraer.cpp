@@ -5,8 +5,7 @@
 #include <QString>
 #include <cstdio>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "use: zip_extraer ARCHIVE FOLDER\n");
         return 2;
@@ -14,8 +13,8 @@ int main(int argc, char** argv)
     zf::TZipForge zip;
     zip.Name = QStringLiteral("Archiver");
     int fallos = 0;
-    zip.OnProcessFileFailure = [&](zf::TZFBaseArchiver*, const QString& f, zf::TZFProcessOperation, int, int,
-                                   const QString& t, zf::TZFAction& a) {
+    zip.OnProcessFileFailure = [&](zf::TZFBaseArchiver*, const QString& f, zf::TZFProcessOperation,
+                                   int, int, const QString& t, zf::TZFAction& a) {
         std::fprintf(stderr, "%s: %s\n", f.toLocal8Bit().constData(), t.toLocal8Bit().constData());
         ++fallos;
         a = zf::fxaIgnore;

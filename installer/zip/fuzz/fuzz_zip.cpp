@@ -16,21 +16,20 @@ namespace {
 
 struct Entorno {
     int fd = memfd_create("zip_fuzz", 0);
-    std::filesystem::path raiz = std::filesystem::temp_directory_path()
-        / ("zip_fuzz_" + std::to_string(getpid()));
+    std::filesystem::path raiz =
+        std::filesystem::temp_directory_path() / ("zip_fuzz_" + std::to_string(getpid()));
     Entorno() { std::filesystem::create_directories(raiz); }
     ~Entorno() { std::filesystem::remove_all(raiz); }
 };
 
-void ignorar(zf::TZFBaseArchiver*, const QString&, zf::TZFProcessOperation, int, int, const QString&, zf::TZFAction& a)
-{
+void ignorar(zf::TZFBaseArchiver*, const QString&, zf::TZFProcessOperation, int, int,
+             const QString&, zf::TZFAction& a) {
     a = zf::fxaIgnore;
 }
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n) {
     static Entorno e;
     if (ftruncate(e.fd, 0) != 0 || pwrite(e.fd, datos, n, 0) != static_cast<ssize_t>(n))
         return 0;
@@ -40,7 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n)
     zip.FileName = QStringLiteral("/proc/self/fd/%1").arg(e.fd);
     zip.Password = "clave";
     zip.OnProcessFileFailure = ignorar;
-    zip.OnPassword = [](zf::TZFBaseArchiver*, const QString&, QByteArray&, bool& saltar) { saltar = true; };
+    zip.OnPassword = [](zf::TZFBaseArchiver*, const QString&, QByteArray&, bool& saltar) {
+        saltar = true;
+    };
     try {
         zip.OpenArchiveFile(zf::fmOpenRead);
         zip.TestByMask(QStringLiteral("*.*"), 10431, QString());

@@ -1,0 +1,41 @@
+#pragma once
+// Picture sizes of the scene's lists. The building's coordinates, the door
+// bands and the figure's camera depend on them, so the data generator draws
+// the pictures at these sizes and the tests build their lists with them.
+
+#include <QSize>
+#include <utility>
+
+namespace escena::medidas {
+
+inline constexpr QSize Figura{72, 168};    // the camera offsets 476 and 300 assume it
+inline constexpr QSize Puerta{150, 150};   // band X + 10 .. X + 90
+inline constexpr QSize Pared{1200, 150};   // wall face holding the doors
+inline constexpr QSize ParedUp{1200, 131}; // wall top, down to the doors' top
+// The passage through a wall, in the picture's x: the wall pieces stand at
+// X -868, -400 and 325, so the gaps fall on the passages of the corridors
+// (X -486..-363, -4..89 and 711..834, plus the figure's width); where two
+// pieces overlap, the later one covers the other's gap.
+inline constexpr std::pair<int, int> PasoMuro{386, 581};
+inline constexpr QSize ParedEx{257, 520}; // outer wall block
+inline constexpr QSize Lateral{60, 279};  // side wall
+inline constexpr QSize Fondo{128, 128};   // floor tile
+inline constexpr QSize Estatua{96, 128};
+inline constexpr QSize Pedestal{200, 56};
+inline constexpr QSize Rotulos{300, 70};
+inline constexpr QSize Rotulo{220, 46};
+inline constexpr QSize Tabla{220, 44};
+inline constexpr QSize MiniMapa{140, 92};
+inline constexpr QSize Lupa{46, 46};
+inline constexpr QSize Salida{46, 46};
+inline constexpr QSize Diana{9, 9};
+inline constexpr QSize Anillo{44, 22};
+inline constexpr QSize Bocadillo{240, 92};
+inline constexpr QSize Capa{820, 420};   // the overlay "zoom"
+inline constexpr QSize Antorcha{40, 80}; // per frame
+inline constexpr int FotogramasAntorcha = 4;
+inline constexpr QSize Espada{64, 96};
+inline constexpr QSize Payaso{72, 120};
+inline constexpr int FotogramasDecoracion = 4;
+
+} // namespace escena::medidas

@@ -1,0 +1,885 @@
+// The six themes' picture lists: floor, walls, doors, statues, signs,
+// boards, mini-map, speech bubble and the overlay above the top wall.
+// H oriental, I Inca, C castle, N snow, A Aztec, P prehistoric.
+#include "data/generador/modulos/dx_dibujo.h"
+
+#include "core/escena_medidas.h"
+
+#include <QLinearGradient>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+using namespace gen::dx;
+namespace m = escena::medidas;
+
+struct Paleta {
+    char letra;
+    const char* fichero;
+    QColor suelo1, suelo2;   // floor tile
+    QColor piedra, mortero;  // walls
+    QColor techo1, techo2;   // wall tops
+    QColor madera, metal;    // doors
+    QColor cartel, borde;    // signs (text in the theme's sign colour)
+    QColor cielo1, cielo2;   // the overlay
+    double bloqueW, bloqueH; // masonry
+};
+
+const Paleta kPaletas[] = {
+    {'H',
+     "china.DXG",
+     {196, 188, 172},
+     {176, 166, 150},
+     {172, 34, 28},
+     {96, 20, 14},
+     {32, 122, 84},
+     {226, 178, 52},
+     {150, 24, 22},
+     {226, 180, 60},
+     {150, 20, 20},
+     {228, 182, 64},
+     {18, 22, 60},
+     {60, 40, 90},
+     64,
+     22},
+    {'I',
+     "inca.DXG",
+     {178, 156, 112},
+     {160, 138, 96},
+     {146, 134, 116},
+     {82, 72, 60},
+     {196, 164, 86},
+     {150, 120, 60},
+     {112, 70, 34},
+     {232, 186, 60},
+     {84, 62, 44},
+     {220, 176, 60},
+     {40, 70, 120},
+     {120, 150, 190},
+     58,
+     34},
+    {'C',
+     "casti.DXG",
+     {152, 150, 146},
+     {132, 130, 126},
+     {124, 118, 110},
+     {70, 66, 62},
+     {140, 134, 126},
+     {96, 92, 86},
+     {122, 78, 40},
+     {60, 60, 66},
+     {232, 214, 168},
+     {120, 76, 36},
+     {40, 50, 90},
+     {110, 120, 160},
+     48,
+     24},
+    {'N',
+     "nieve.DXG",
+     {236, 242, 250},
+     {220, 232, 246},
+     {196, 222, 244},
+     {148, 182, 218},
+     {246, 250, 254},
+     {170, 206, 236},
+     {40, 80, 150},
+     {200, 220, 240},
+     {214, 236, 250},
+     {40, 90, 170},
+     {120, 150, 190},
+     {210, 226, 244},
+     60,
+     30},
+    {'A',
+     "AZTECA.DXG",
+     {204, 174, 116},
+     {188, 158, 100},
+     {178, 160, 128},
+     {112, 96, 72},
+     {40, 150, 140},
+     {186, 50, 40},
+     {120, 84, 50},
+     {40, 160, 150},
+     {36, 92, 66},
+     {60, 180, 160},
+     {230, 120, 50},
+     {250, 200, 110},
+     52,
+     26},
+    {'P',
+     "prehis.dxg",
+     {122, 92, 60},
+     {104, 80, 50},
+     {112, 102, 92},
+     {70, 60, 52},
+     {96, 86, 76},
+     {70, 62, 54},
+     {132, 96, 60},
+     {90, 60, 36},
+     {86, 56, 32},
+     {150, 110, 64},
+     {60, 40, 40},
+     {170, 90, 50},
+     70,
+     40},
+};
+
+// ---------------------------------------------------------------- floor
+
+QImage suelo(const Paleta& t) {
+    QImage img = lienzo(m::Fondo.width(), m::Fondo.height());
+    QPainter p(&img);
+    suave(p);
+    std::mt19937 rng(7 + t.letra);
+    switch (t.letra) {
+    case 'H': // square paving with a lattice inlay
+        for (int i = 0; i < 4; ++i) {
+            const QRectF r((i % 2) * 64, (i / 2) * 64, 64, 64);
+            p.fillRect(r, (i == 0 || i == 3) ? t.suelo1 : t.suelo2);
+            p.setPen(QPen(t.suelo2.darker(125), 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(r.adjusted(1, 1, -1, -1));
+            p.setPen(QPen(QColor(160, 40, 30, 255), 2));
+            p.drawRect(r.adjusted(22, 22, -22, -22));
+            p.drawLine(r.center() - QPointF(10, 0), r.center() + QPointF(10, 0));
+            p.drawLine(r.center() - QPointF(0, 10), r.center() + QPointF(0, 10));
+        }
+        break;
+    case 'I':   // fitted polygonal stones
+    case 'P': { // earth with pebbles and tufts
+        p.fillRect(img.rect(), t.letra == 'I' ? t.suelo2.darker(120) : t.suelo1);
+        const int n = t.letra == 'I' ? 9 : 24;
+        std::uniform_real_distribution<double> u(0, 128), r(6, 16);
+        for (int i = 0; i < n; ++i) {
+            const double x = u(rng), y = u(rng), rad = t.letra == 'I' ? r(rng) + 14 : r(rng) / 2;
+            QPolygonF poli;
+            for (int k = 0; k < 6; ++k) {
+                const double a = k * std::numbers::pi / 3 + u(rng) / 200;
+                poli << QPointF(x + rad * std::cos(a), y + rad * std::sin(a) * 0.8);
+            }
+            for (int dx = -128; dx <= 128; dx += 128)
+                for (int dy = -128; dy <= 128; dy += 128) {
+                    p.setPen(QPen(t.suelo2.darker(140), 1.5));
+                    p.setBrush(variar(rng, t.letra == 'I' ? t.suelo1 : t.suelo2.lighter(130), 12));
+                    p.drawPolygon(poli.translated(dx, dy));
+                }
+        }
+        if (t.letra == 'P') {
+            p.setPen(QPen(QColor(90, 120, 50), 2));
+            for (int i = 0; i < 10; ++i) {
+                const double x = u(rng), y = u(rng);
+                p.drawLine(QPointF(x, y), QPointF(x - 3, y - 7));
+                p.drawLine(QPointF(x, y), QPointF(x + 3, y - 7));
+            }
+        }
+        break;
+    }
+    case 'C': // flagstones
+        mamposteria(p, QRectF(0, 0, 128, 128), 64, 32, t.suelo1, t.suelo2.darker(130), 11, 3, 10);
+        break;
+    case 'N': { // snow with sparkles and footprints
+        QLinearGradient g(0, 0, 128, 128);
+        g.setColorAt(0, t.suelo1);
+        g.setColorAt(1, t.suelo2);
+        p.fillRect(img.rect(), g);
+        std::uniform_real_distribution<double> u(0, 128);
+        p.setPen(Qt::NoPen);
+        for (int i = 0; i < 40; ++i) {
+            p.setBrush(i % 3 ? QColor(200, 215, 235) : QColor(250, 252, 254));
+            p.drawEllipse(QPointF(u(rng), u(rng)), 1.2, 1.2);
+        }
+        break;
+    }
+    case 'A': // sand paving with a stepped fret on every tile
+        for (int i = 0; i < 4; ++i) {
+            const QRectF r((i % 2) * 64, (i / 2) * 64, 64, 64);
+            p.fillRect(r, (i == 0 || i == 3) ? t.suelo1 : t.suelo2);
+            p.setPen(QPen(t.suelo2.darker(135), 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(r.adjusted(1, 1, -1, -1));
+            QPolygonF greca;
+            for (int k = 0; k < 4; ++k)
+                greca << r.topLeft() + QPointF(12 + k * 10, 40)
+                      << r.topLeft() + QPointF(12 + k * 10, 30)
+                      << r.topLeft() + QPointF(17 + k * 10, 30)
+                      << r.topLeft() + QPointF(17 + k * 10, 40);
+            p.setPen(QPen(QColor(40, 150, 140), 2));
+            p.drawPolyline(greca);
+        }
+        break;
+    }
+    p.end();
+    return opaco(img);
+}
+
+// ---------------------------------------------------------------- walls
+
+void muro(QPainter& p, const Paleta& t, QRectF r, unsigned semilla) {
+    switch (t.letra) {
+    case 'H': { // red lacquered wall with posts
+        QLinearGradient g(r.topLeft(), r.bottomLeft());
+        g.setColorAt(0, t.piedra.lighter(110));
+        g.setColorAt(1, t.piedra.darker(115));
+        p.fillRect(r, g);
+        p.setPen(Qt::NoPen);
+        for (double x = r.left() + 20; x < r.right(); x += 128) {
+            p.setBrush(t.piedra.darker(140));
+            p.drawRect(QRectF(x, r.top(), 14, r.height()));
+            p.setBrush(t.techo2);
+            p.drawRect(QRectF(x - 2, r.top() + 6, 18, 5));
+            p.drawRect(QRectF(x - 2, r.bottom() - 11, 18, 5));
+        }
+        break;
+    }
+    case 'I':
+    case 'P':
+        mamposteria(p, r, t.bloqueW, t.bloqueH, t.piedra, t.mortero, semilla, 4, 22);
+        break;
+    default:
+        mamposteria(p, r, t.bloqueW, t.bloqueH, t.piedra, t.mortero, semilla);
+        break;
+    }
+}
+
+QImage paredEx(const Paleta& t) {
+    QImage img = lienzo(m::ParedEx.width(), m::ParedEx.height());
+    QPainter p(&img);
+    suave(p);
+    muro(p, t, QRectF(0, 0, img.width(), img.height()), 101);
+    // Seen from above: a darker top face.
+    QLinearGradient g(0, 0, 0, img.height());
+    g.setColorAt(0, QColor(0, 0, 0, 90));
+    g.setColorAt(1, QColor(0, 0, 0, 10));
+    p.fillRect(img.rect(), g);
+    p.end();
+    return opaco(img);
+}
+
+QImage lateral(const Paleta& t, bool segundo) {
+    QImage img = lienzo(m::Lateral.width(), m::Lateral.height());
+    QPainter p(&img);
+    suave(p);
+    muro(p, t, QRectF(0, 0, img.width(), img.height()), segundo ? 303 : 202);
+    QLinearGradient g(0, 0, img.width(), 0);
+    g.setColorAt(0, QColor(0, 0, 0, 110));
+    g.setColorAt(0.5, QColor(0, 0, 0, 0));
+    g.setColorAt(1, QColor(0, 0, 0, 110));
+    p.fillRect(img.rect(), g);
+    p.setPen(QPen(t.mortero.darker(130), 2));
+    p.drawLine(1, 0, 1, img.height());
+    p.drawLine(img.width() - 1, 0, img.width() - 1, img.height());
+    p.end();
+    return opaco(img);
+}
+
+QImage pared(const Paleta& t) {
+    QImage img = lienzo(m::Pared.width(), m::Pared.height());
+    QPainter p(&img);
+    suave(p);
+    muro(p, t, QRectF(0, 0, img.width(), img.height()), 404);
+    // Skirting where wall meets floor.
+    p.fillRect(QRectF(0, img.height() - 10, img.width(), 10), t.mortero.darker(120));
+    // The archway of the passage (where a door stands, the door covers it).
+    const QRectF arcada(m::PasoMuro.first + 6, 14, m::PasoMuro.second - m::PasoMuro.first - 12,
+                        img.height() - 14);
+    QLinearGradient fondo(arcada.topLeft(), arcada.bottomLeft());
+    fondo.setColorAt(0, QColor(20, 16, 14));
+    fondo.setColorAt(1, t.suelo2.darker(160));
+    p.setPen(QPen(t.mortero.darker(130), 8));
+    p.setBrush(fondo);
+    p.drawPath(arco(arcada));
+    p.end();
+    return opaco(img);
+}
+
+// The top of a wall, with the theme's crown.
+QImage paredUp(const Paleta& t) {
+    const int w = m::ParedUp.width(), h = m::ParedUp.height();
+    QImage img = lienzo(w, h);
+    QPainter p(&img);
+    suave(p);
+    std::mt19937 rng(55);
+    switch (t.letra) {
+    case 'H': { // glazed tile roof with a ridge and upturned eaves
+        p.fillRect(QRectF(0, 30, w, h - 30), t.techo1.darker(130));
+        for (double x = 0; x < w; x += 16) {
+            QLinearGradient g(x, 0, x + 16, 0);
+            g.setColorAt(0, t.techo1.darker(140));
+            g.setColorAt(0.5, t.techo1.lighter(130));
+            g.setColorAt(1, t.techo1.darker(140));
+            p.fillRect(QRectF(x, 30, 16, h - 44), g);
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(t.techo1.darker(160));
+        p.drawRect(QRectF(0, 18, w, 14));
+        p.setBrush(t.techo2);
+        p.drawRect(QRectF(0, 14, w, 5));
+        p.drawRect(QRectF(0, h - 16, w, 6));
+        for (double x = 60; x < w; x += 200) {
+            QPainterPath alero;
+            alero.moveTo(x - 20, 18);
+            alero.quadTo(x, 18, x + 6, 2);
+            alero.lineTo(x + 10, 18);
+            p.setBrush(t.techo2);
+            p.drawPath(alero);
+        }
+        p.fillRect(QRectF(0, h - 10, w, 10), t.piedra.darker(130));
+        break;
+    }
+    case 'I': { // thatch over trapezoid stone courses
+        mamposteria(p, QRectF(0, 40, w, h - 40), 70, 30, t.piedra, t.mortero, 77, 4, 20);
+        QLinearGradient g(0, 0, 0, 46);
+        g.setColorAt(0, t.techo1.lighter(115));
+        g.setColorAt(1, t.techo2);
+        p.fillRect(QRectF(0, 0, w, 46), g);
+        p.setPen(QPen(t.techo2.darker(140), 1.5));
+        std::uniform_int_distribution<int> d(-3, 3);
+        for (int x = 0; x < w; x += 5)
+            p.drawLine(QPointF(x, 2), QPointF(x + d(rng), 46 + d(rng)));
+        break;
+    }
+    case 'C': { // battlements
+        p.fillRect(QRectF(0, 40, w, h - 40), t.techo2);
+        mamposteria(p, QRectF(0, 40, w, h - 40), 48, 24, t.piedra, t.mortero, 88);
+        for (double x = 0; x < w; x += 60) {
+            const QRectF almena(x, 4, 36, 40);
+            mamposteria(p, almena, 36, 20, t.piedra.lighter(108), t.mortero,
+                        static_cast<unsigned>(x) + 1);
+            p.setPen(QPen(t.mortero.darker(120), 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(almena);
+        }
+        p.fillRect(QRectF(0, 40, w, 6), t.mortero);
+        break;
+    }
+    case 'N': { // ice blocks under a snow cap with icicles
+        mamposteria(p, QRectF(0, 30, w, h - 30), 60, 30, t.piedra, t.mortero, 99, 3, 8);
+        QPainterPath nieve;
+        nieve.moveTo(0, 40);
+        for (int x = 0; x <= w; x += 40)
+            nieve.quadTo(x + 20, 22 + (x / 40 % 2) * 10, x + 40, 40);
+        nieve.lineTo(w, 0);
+        nieve.lineTo(0, 0);
+        nieve.closeSubpath();
+        p.setPen(QPen(QColor(200, 220, 240), 2));
+        p.setBrush(t.techo1);
+        p.drawPath(nieve);
+        p.setPen(Qt::NoPen);
+        std::uniform_int_distribution<int> largo(10, 34);
+        for (int x = 10; x < w; x += 23) {
+            QPolygonF c{{double(x), double(h - 12)},
+                        {x + 8.0, double(h - 12)},
+                        {x + 4.0, double(h - 12 + largo(rng) / 3)}};
+            p.setBrush(QColor(220, 240, 254));
+            p.drawPolygon(c);
+        }
+        break;
+    }
+    case 'A': { // stepped frieze with a zigzag band
+        mamposteria(p, QRectF(0, 44, w, h - 44), 52, 26, t.piedra, t.mortero, 111);
+        p.fillRect(QRectF(0, 22, w, 22), t.techo2);
+        QPolygonF zig;
+        for (int x = 0; x <= w; x += 20)
+            zig << QPointF(x, (x / 20) % 2 ? 25 : 41);
+        p.setPen(QPen(t.techo1, 5));
+        p.drawPolyline(zig);
+        for (double x = 0; x < w; x += 50) {
+            p.setPen(QPen(t.mortero, 1.5));
+            p.setBrush(t.piedra.lighter(112));
+            p.drawPolygon(QPolygonF{{x, 22},
+                                    {x + 8, 22},
+                                    {x + 8, 12},
+                                    {x + 16, 12},
+                                    {x + 16, 2},
+                                    {x + 34, 2},
+                                    {x + 34, 12},
+                                    {x + 42, 12},
+                                    {x + 42, 22},
+                                    {x + 50, 22}});
+        }
+        break;
+    }
+    case 'P': { // rough rock ridge with stalactites
+        p.fillRect(QRectF(0, 0, w, h), t.techo2);
+        mamposteria(p, QRectF(0, 0, w, h), 90, 44, t.techo1, t.techo2.darker(130), 121, 5, 24);
+        p.setPen(Qt::NoPen);
+        std::uniform_int_distribution<int> largo(8, 26);
+        for (int x = 5; x < w; x += 31) {
+            p.setBrush(t.techo1.darker(115));
+            p.drawPolygon(QPolygonF{{double(x), double(h - 14)},
+                                    {x + 12.0, double(h - 14)},
+                                    {x + 6.0, double(h - 14 + largo(rng) / 2)}});
+        }
+        break;
+    }
+    }
+    // Shadow at the base, where the doors begin.
+    QLinearGradient sombra(0, h - 12, 0, h);
+    sombra.setColorAt(0, QColor(0, 0, 0, 0));
+    sombra.setColorAt(1, QColor(0, 0, 0, 120));
+    p.fillRect(QRectF(0, h - 12, w, 12), sombra);
+    // The gap over the passage, with its jambs: the figure stays in sight
+    // while it walks through.
+    const double x0 = m::PasoMuro.first, x1 = m::PasoMuro.second;
+    p.setPen(Qt::NoPen);
+    for (double x : {x0 - 8, x1}) {
+        QLinearGradient jamba(x, 0, x + 8, 0);
+        jamba.setColorAt(0, t.mortero.darker(110));
+        jamba.setColorAt(1, t.mortero.darker(160));
+        p.fillRect(QRectF(x, 0, 8, h), jamba);
+    }
+    p.setCompositionMode(QPainter::CompositionMode_Clear);
+    p.fillRect(QRectF(x0, 0, x1 - x0, h), Qt::transparent);
+    p.end();
+    return aplanar(img);
+}
+
+// ---------------------------------------------------------------- doors
+
+// The door's opening in the theme's shape.
+QPainterPath hueco(const Paleta& t) {
+    QPainterPath h;
+    switch (t.letra) {
+    case 'H':
+        h.addEllipse(QRectF(14, 8, 122, 142)); // moon gate
+        break;
+    case 'I':
+        h.addPolygon(QPolygonF{{38, 10}, {112, 10}, {128, 150}, {22, 150}}); // trapezoid
+        h.closeSubpath();
+        break;
+    case 'C':
+        h = arco(QRectF(24, 8, 102, 142));
+        break;
+    case 'N':
+        h = arco(QRectF(18, 24, 114, 126)); // igloo entrance
+        break;
+    case 'A':
+        h.addPolygon(QPolygonF{
+            {36, 10}, {114, 10}, {114, 30}, {126, 30}, {126, 150}, {24, 150}, {24, 30}, {36, 30}});
+        h.closeSubpath();
+        break;
+    default: { // cave mouth
+        h.moveTo(18, 150);
+        h.cubicTo(10, 60, 40, 8, 78, 10);
+        h.cubicTo(118, 12, 142, 70, 132, 150);
+        h.closeSubpath();
+        break;
+    }
+    }
+    return h;
+}
+
+QImage puerta(const Paleta& t, bool abierta) {
+    QImage img = lienzo(m::Puerta.width(), m::Puerta.height());
+    QPainter p(&img);
+    suave(p);
+    const QPainterPath h = hueco(t);
+    const QRectF caja = h.boundingRect();
+    // Frame.
+    p.setPen(QPen(t.letra == 'N' ? QColor(170, 205, 235) : t.mortero.darker(110), 10));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(h);
+    if (t.letra == 'H' || t.letra == 'I' || t.letra == 'A') {
+        p.setPen(QPen(t.metal, 3));
+        p.drawPath(h);
+    }
+    if (abierta) {
+        QLinearGradient g(caja.topLeft(), caja.bottomLeft());
+        g.setColorAt(0, QColor(12, 10, 16));
+        g.setColorAt(1, QColor(70, 56, 40));
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawPath(h);
+        // The leaf swung inwards, seen edge-on at the side.
+        p.setClipPath(h);
+        p.setBrush(t.madera.darker(130));
+        p.drawRect(QRectF(caja.left(), caja.top(), 14, caja.height()));
+        p.setClipping(false);
+    } else {
+        p.setPen(QPen(t.madera.darker(150), 1.5));
+        p.setBrush(t.madera);
+        p.drawPath(h);
+        p.setClipPath(h);
+        switch (t.letra) {
+        case 'H': // gold studs in rows
+            p.setPen(Qt::NoPen);
+            p.setBrush(t.metal);
+            for (double y = caja.top() + 22; y < caja.bottom() - 10; y += 20)
+                for (double x = caja.left() + 20; x < caja.right() - 10; x += 20)
+                    p.drawEllipse(QPointF(x, y), 3, 3);
+            p.setPen(QPen(t.madera.darker(160), 3));
+            p.drawLine(QPointF(75, caja.top()), QPointF(75, caja.bottom()));
+            break;
+        case 'C': // planks and iron bands
+            p.setPen(QPen(t.madera.darker(140), 2));
+            for (double x = caja.left() + 14; x < caja.right(); x += 14)
+                p.drawLine(QPointF(x, caja.top()), QPointF(x, caja.bottom()));
+            p.setPen(QPen(t.metal, 7));
+            p.drawLine(QPointF(caja.left(), 60), QPointF(caja.right(), 60));
+            p.drawLine(QPointF(caja.left(), 120), QPointF(caja.right(), 120));
+            break;
+        case 'N': // a blue door with frost
+            p.setPen(QPen(QColor(200, 225, 250), 2));
+            for (int i = 0; i < 6; ++i)
+                p.drawLine(QPointF(40 + i * 14, 60), QPointF(46 + i * 14, 80));
+            break;
+        case 'P': // a hide curtain with stitches
+            p.setBrush(QColor(170, 130, 80));
+            p.setPen(QPen(QColor(110, 80, 40), 2, Qt::DashLine));
+            p.drawRect(QRectF(caja.left() + 10, caja.top() + 16, caja.width() - 20, caja.height()));
+            break;
+        default: { // I and A: carved panels with a sun
+            p.setPen(QPen(t.madera.darker(150), 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(
+                QRectF(caja.left() + 16, caja.top() + 30, caja.width() - 32, caja.height() - 44));
+            p.setPen(QPen(t.metal, 3));
+            p.setBrush(t.metal);
+            p.drawEllipse(QPointF(75, 80), 12, 12);
+            for (int k = 0; k < 8; ++k) {
+                const double a = k * std::numbers::pi / 4;
+                p.drawLine(QPointF(75 + 15 * std::cos(a), 80 + 15 * std::sin(a)),
+                           QPointF(75 + 23 * std::cos(a), 80 + 23 * std::sin(a)));
+            }
+            break;
+        }
+        }
+        p.setClipping(false);
+        p.setPen(Qt::NoPen);
+        p.setBrush(t.metal);
+        p.drawEllipse(QPointF(caja.right() - 18, 96), 4, 4); // handle
+    }
+    p.end();
+    return aplanar(img);
+}
+
+// ---------------------------------------------------------------- statues
+
+QImage estatua(const Paleta& t, bool girada) {
+    const int w = m::Estatua.width(), h = m::Estatua.height();
+    QImage img = lienzo(w, h);
+    QPainter p(&img);
+    suave(p);
+    if (girada) {
+        // Turned towards the hovered door: mirrored, eyes lit.
+        p.translate(w, 0);
+        p.scale(-1, 1);
+    }
+    const QColor ojo = girada ? QColor(255, 60, 30) : QColor(30, 30, 30);
+    auto contorno = [&](QColor c) {
+        p.setPen(QPen(c.darker(150), 2));
+        p.setBrush(c);
+    };
+    switch (t.letra) {
+    case 'H': { // guardian lion in bronze
+        const QColor bronce(182, 140, 60);
+        contorno(bronce);
+        p.drawRoundedRect(QRectF(22, 60, 56, 62), 12, 12); // body
+        p.drawEllipse(QRectF(16, 10, 60, 58));             // mane
+        contorno(bronce.lighter(115));
+        p.drawEllipse(QRectF(28, 22, 36, 36)); // face
+        p.setPen(QPen(bronce.darker(170), 2));
+        for (int i = 0; i < 10; ++i) {
+            const double a = i * std::numbers::pi / 5;
+            p.drawEllipse(QPointF(46 + 26 * std::cos(a), 39 + 25 * std::sin(a)), 4, 4);
+        }
+        p.setBrush(ojo);
+        p.drawEllipse(QPointF(39, 36), 3.5, 3.5);
+        p.drawEllipse(QPointF(53, 36), 3.5, 3.5);
+        p.setBrush(bronce.darker(140));
+        p.drawEllipse(QPointF(46, 46), 6, 4);
+        p.setPen(QPen(QColor(240, 220, 150), 2));
+        p.drawArc(QRectF(38, 46, 16, 8), 200 * 16, 140 * 16);
+        contorno(bronce);
+        p.drawEllipse(QRectF(60, 96, 26, 26)); // ball under the paw
+        break;
+    }
+    case 'I': { // stone pillar with a golden sun mask
+        contorno(QColor(130, 120, 104));
+        p.drawRect(QRectF(30, 60, 36, 66));
+        const QColor oro(236, 190, 50);
+        p.setPen(QPen(oro.darker(140), 2));
+        p.setBrush(oro);
+        for (int k = 0; k < 12; ++k) {
+            const double a = k * std::numbers::pi / 6;
+            p.drawPolygon(QPolygonF{{48 + 20 * std::cos(a - 0.2), 36 + 20 * std::sin(a - 0.2)},
+                                    {48 + 34 * std::cos(a), 36 + 34 * std::sin(a)},
+                                    {48 + 20 * std::cos(a + 0.2), 36 + 20 * std::sin(a + 0.2)}});
+        }
+        p.drawEllipse(QPointF(48, 36), 22, 22);
+        p.setBrush(ojo);
+        p.drawRect(QRectF(37, 30, 8, 4));
+        p.drawRect(QRectF(51, 30, 8, 4));
+        p.setPen(QPen(oro.darker(160), 2));
+        p.drawLine(QPointF(48, 34), QPointF(48, 42));
+        p.drawLine(QPointF(41, 47), QPointF(55, 47));
+        break;
+    }
+    case 'C': { // a knight in armour with a spear
+        const QColor acero(176, 180, 190);
+        p.setPen(QPen(QColor(110, 80, 40), 4));
+        p.drawLine(QPointF(78, 4), QPointF(78, 126));
+        contorno(acero);
+        p.drawRoundedRect(QRectF(30, 40, 36, 50), 8, 8); // breastplate
+        p.drawRect(QRectF(32, 88, 13, 38));
+        p.drawRect(QRectF(51, 88, 13, 38));
+        p.drawRoundedRect(QRectF(32, 6, 32, 36), 12, 12); // helmet
+        p.drawRect(QRectF(20, 44, 12, 36));
+        p.drawRect(QRectF(64, 44, 12, 36));
+        p.setBrush(ojo);
+        p.drawRect(QRectF(36, 20, 24, 4)); // visor slit
+        contorno(QColor(160, 30, 30));
+        p.drawPolygon(QPolygonF{{8, 50}, {30, 50}, {30, 74}, {19, 88}, {8, 74}}); // shield
+        p.setPen(QPen(QColor(240, 200, 60), 3));
+        p.drawLine(QPointF(19, 54), QPointF(19, 80));
+        p.drawLine(QPointF(11, 64), QPointF(27, 64));
+        break;
+    }
+    case 'N': { // a snowman with a scarf
+        contorno(QColor(246, 250, 254));
+        p.drawEllipse(QRectF(16, 66, 64, 60));
+        p.drawEllipse(QRectF(24, 34, 48, 42));
+        p.drawEllipse(QRectF(30, 4, 36, 36));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(200, 40, 40));
+        p.drawRect(QRectF(28, 36, 40, 8));
+        p.drawRect(QRectF(56, 40, 8, 20));
+        p.setBrush(ojo);
+        p.drawEllipse(QPointF(42, 18), 3, 3);
+        p.drawEllipse(QPointF(54, 18), 3, 3);
+        p.setBrush(QColor(240, 130, 30));
+        p.drawPolygon(QPolygonF{{48, 23}, {48, 29}, {66, 27}});
+        p.setBrush(QColor(40, 40, 50));
+        for (int i = 0; i < 3; ++i)
+            p.drawEllipse(QPointF(48, 52 + i * 10), 2.5, 2.5);
+        p.setPen(QPen(QColor(110, 70, 40), 3));
+        p.drawLine(QPointF(26, 54), QPointF(6, 40));
+        p.drawLine(QPointF(70, 54), QPointF(90, 36));
+        break;
+    }
+    case 'A': { // feathered serpent head on a stone block
+        contorno(QColor(150, 136, 110));
+        p.drawRect(QRectF(20, 76, 56, 50));
+        contorno(QColor(60, 160, 120));
+        for (int i = 0; i < 7; ++i) {
+            const double a = std::numbers::pi * (1.1 + i * 0.13);
+            p.drawEllipse(QPointF(48 + 34 * std::cos(a), 50 + 34 * std::sin(a)), 10, 16);
+        }
+        contorno(QColor(170, 150, 110));
+        p.drawRoundedRect(QRectF(22, 30, 52, 46), 14, 14);
+        p.setBrush(QColor(230, 230, 220));
+        p.drawPolygon(QPolygonF{{30, 62}, {36, 76}, {42, 62}});
+        p.drawPolygon(QPolygonF{{54, 62}, {60, 76}, {66, 62}});
+        p.setBrush(ojo);
+        p.drawEllipse(QPointF(38, 44), 5, 5);
+        p.drawEllipse(QPointF(58, 44), 5, 5);
+        p.setPen(QPen(QColor(40, 160, 150), 3));
+        p.drawLine(QPointF(24, 100), QPointF(72, 100));
+        break;
+    }
+    default: { // a cave dweller with a club
+        const QColor piel(196, 140, 96);
+        contorno(QColor(130, 90, 50));
+        p.drawPolygon(QPolygonF{{26, 50}, {70, 50}, {74, 96}, {22, 96}}); // fur tunic
+        contorno(piel);
+        p.drawRect(QRectF(30, 96, 12, 30));
+        p.drawRect(QRectF(54, 96, 12, 30));
+        p.drawEllipse(QRectF(30, 12, 36, 40));
+        p.setBrush(QColor(60, 40, 24));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QRectF(26, 6, 44, 22));  // hair
+        p.drawEllipse(QRectF(34, 38, 28, 18)); // beard
+        p.setBrush(ojo);
+        p.drawEllipse(QPointF(42, 30), 2.5, 2.5);
+        p.drawEllipse(QPointF(54, 30), 2.5, 2.5);
+        p.setPen(QPen(QColor(100, 66, 34), 9, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(78, 90), QPointF(86, 30));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(110, 74, 40));
+        p.drawEllipse(QRectF(76, 14, 20, 30));
+        contorno(piel);
+        p.drawEllipse(QRectF(70, 74, 14, 14)); // hand
+        break;
+    }
+    }
+    p.end();
+    return aplanar(img);
+}
+
+QImage pedestal(const Paleta& t) {
+    QImage img = lienzo(m::Pedestal.width(), m::Pedestal.height());
+    QPainter p(&img);
+    suave(p);
+    const QColor c = t.letra == 'N' ? QColor(180, 210, 240) : t.piedra.lighter(115);
+    p.setPen(QPen(c.darker(150), 2));
+    p.setBrush(c);
+    p.drawRect(QRectF(40, 4, 120, 14));
+    p.setBrush(c.darker(110));
+    p.drawRect(QRectF(30, 18, 140, 24));
+    p.setBrush(c.darker(125));
+    p.drawRect(QRectF(20, 42, 160, 12));
+    p.end();
+    return aplanar(img);
+}
+
+// ---------------------------------------------------------------- signs
+
+QImage cartel(const Paleta& t, QSize s, int variante) {
+    QImage img = lienzo(s.width(), s.height());
+    QPainter p(&img);
+    suave(p);
+    const QRectF r(3, 3, s.width() - 6, s.height() - 6);
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, t.cartel.lighter(112));
+    g.setColorAt(1, t.cartel.darker(112));
+    p.setPen(QPen(t.borde, 4));
+    p.setBrush(g);
+    switch (t.letra) {
+    case 'H': // lacquer board with cut corners and tassels
+        p.drawPolygon(QPolygonF{{r.left() + 10, r.top()},
+                                {r.right() - 10, r.top()},
+                                {r.right(), r.top() + 10},
+                                {r.right(), r.bottom() - 10},
+                                {r.right() - 10, r.bottom()},
+                                {r.left() + 10, r.bottom()},
+                                {r.left(), r.bottom() - 10},
+                                {r.left(), r.top() + 10}});
+        break;
+    case 'C':
+    case 'P': { // planks
+        p.drawRoundedRect(r, 4, 4);
+        p.setPen(QPen(t.cartel.darker(130), 1));
+        for (double y = r.top() + 12; y < r.bottom(); y += 12)
+            p.drawLine(QPointF(r.left() + 3, y), QPointF(r.right() - 3, y));
+        p.setPen(Qt::NoPen);
+        p.setBrush(t.borde.darker(130));
+        for (QPointF c : {r.topLeft() + QPointF(7, 7), r.topRight() + QPointF(-7, 7)})
+            p.drawEllipse(c, 2.5, 2.5);
+        break;
+    }
+    case 'N':
+        p.drawRoundedRect(r, 12, 12);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(246, 250, 254));
+        p.drawRoundedRect(QRectF(r.left() + 4, r.top() - 2, r.width() - 8, 7), 3, 3); // snow on top
+        break;
+    default: // carved stone with a double border
+        p.drawRect(r);
+        p.setPen(QPen(t.borde.darker(130), 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(5, 5, -5, -5));
+        break;
+    }
+    (void)variante;
+    p.end();
+    return aplanar(img);
+}
+
+// ---------------------------------------------------------------- map, bubble, overlay
+
+QImage miniMapa(const Paleta& t) {
+    const int w = m::MiniMapa.width(), h = m::MiniMapa.height();
+    QImage img = lienzo(w, h);
+    QPainter p(&img);
+    suave(p);
+    p.setPen(QPen(t.borde, 3));
+    p.setBrush(t.letra == 'N' ? QColor(226, 238, 250) : QColor(238, 222, 180));
+    p.drawRoundedRect(QRectF(1.5, 1.5, w - 3, h - 3), 6, 6);
+    // The walkable plan, in the dot's scale (X / 24 + 30, Y / 22 + 70).
+    auto a = [](double x, double y) { return QPointF(30 + (x + 36) / 24, 70 + (y + 150) / 22); };
+    auto zona = [&](double x0, double y0, double x1, double y1) {
+        return QRectF(a(x0, y0), a(x1, y1));
+    };
+    p.setPen(Qt::NoPen);
+    p.setBrush(t.piedra.darker(110));
+    for (QRectF r :
+         {zona(-820, -1345, 1110, -1232), zona(-470, -822, 870, -480), zona(-230, -299, 340, 80),
+          zona(-4, -476, 89, -186), zona(-486, -999, -363, -709), zona(711, -999, 834, -709)})
+        p.drawRect(r);
+    p.setBrush(t.madera);
+    for (double x : {-823.0, -475.0, -142.0, 372.0, 717.0, 1051.0})
+        p.drawRect(QRectF(a(x, -1400), QSizeF(5, 3)));
+    p.end();
+    return aplanar(img);
+}
+
+QImage bocadillo() {
+    const int w = m::Bocadillo.width(), h = m::Bocadillo.height();
+    QImage img = lienzo(w, h);
+    QPainter p(&img);
+    suave(p);
+    QPainterPath b;
+    b.addRoundedRect(QRectF(22, 3, w - 26, h - 20), 18, 18);
+    QPainterPath cola;
+    cola.moveTo(36, h - 24);
+    cola.lineTo(4, h - 2);
+    cola.lineTo(58, h - 22);
+    cola.closeSubpath();
+    p.setPen(QPen(QColor(40, 40, 40), 2.5));
+    p.setBrush(QColor(255, 255, 236));
+    p.drawPath(b.united(cola));
+    p.end();
+    return aplanar(img);
+}
+
+// Above the top wall: the theme's sky, so what lies beyond stays unseen.
+QImage capa(const Paleta& t) {
+    const int w = m::Capa.width(), h = m::Capa.height();
+    QImage img = lienzo(w, h);
+    QPainter p(&img);
+    suave(p);
+    QLinearGradient g(0, 0, 0, h);
+    g.setColorAt(0, t.cielo1);
+    g.setColorAt(1, t.cielo2);
+    p.fillRect(img.rect(), g);
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<double> u(0, 1);
+    p.setPen(Qt::NoPen);
+    if (t.letra == 'A') { // a setting sun
+        p.setBrush(QColor(255, 230, 120));
+        p.drawEllipse(QPointF(w * 0.7, h * 0.8), 60, 60);
+    } else if (t.letra == 'N') { // snowflakes
+        p.setBrush(QColor(250, 252, 254));
+        for (int i = 0; i < 120; ++i)
+            p.drawEllipse(QPointF(u(rng) * w, u(rng) * h), 2, 2);
+    } else { // stars and a moon
+        p.setBrush(QColor(250, 246, 210));
+        for (int i = 0; i < 70; ++i)
+            p.drawEllipse(QPointF(u(rng) * w, u(rng) * h * 0.8), 1.2, 1.2);
+        p.drawEllipse(QPointF(w * 0.2, h * 0.3), 22, 22);
+        p.setBrush(t.cielo1);
+        p.drawEllipse(QPointF(w * 0.2 + 9, h * 0.3 - 5), 20, 20);
+    }
+    p.end();
+    return opaco(img);
+}
+
+void generarTemas(gen::Instalacion& inst) {
+    for (const Paleta& t : kPaletas) {
+        ::dx::ListaImagenes l;
+        l.anadir(QStringLiteral("background"), suelo(t), 0, 0, false);
+        l.anadir(QStringLiteral("paredEx"), paredEx(t), 0, 0, false);
+        l.anadir(QStringLiteral("lateral1"), lateral(t, false), 0, 0, false);
+        l.anadir(QStringLiteral("lateral2"), lateral(t, true), 0, 0, false);
+        l.anadir(QStringLiteral("paredUp"), paredUp(t));
+        l.anadir(QStringLiteral("pared"), pared(t), 0, 0, false);
+        l.anadir(QStringLiteral("puertab"), puerta(t, false));
+        l.anadir(QStringLiteral("puer3"), puerta(t, true));
+        l.anadir(QStringLiteral("faraon1"), estatua(t, false));
+        l.anadir(QStringLiteral("faraon2"), estatua(t, true));
+        l.anadir(QStringLiteral("pedestal"), pedestal(t));
+        l.anadir(QStringLiteral("rotulos"), cartel(t, m::Rotulos, 0));
+        l.anadir(QStringLiteral("rotulo1"), cartel(t, m::Rotulo, 1));
+        l.anadir(QStringLiteral("rotulo2"), cartel(t, m::Rotulo, 2));
+        l.anadir(QStringLiteral("tabla1"), cartel(t, m::Tabla, 3));
+        l.anadir(QStringLiteral("zoomC"), miniMapa(t));
+        l.anadir(QStringLiteral("bocadillo"), bocadillo());
+        l.anadir(QStringLiteral("zoom"), capa(t), 0, 0, false);
+        guardarLista(inst, QString::fromLatin1(t.fichero), l);
+    }
+}
+
+} // namespace
+
+GENERADOR_MODULO("dx_temas", 51, generarTemas);

@@ -1,0 +1,96 @@
+// The animated scene on the main screen: built by the creation handler when
+// the lists are there, its surface shown with the screen, its doors handed
+// to the door handlers, and one exit question at a time.
+#include "core/aviso.h"
+#include "core/enlace.h"
+#include "core/escena.h"
+#include "core/escena_vista.h"
+#include "core/escenaprincipal.h"
+#include "core/escenario.h"
+#include "core/formularios.h"
+#include "core/sendalia2003.h"
+#include "escena_fixture.h"
+#include "platform/modal.h"
+#include "tests/core/instalacion_menu.h"
+
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace sendalia;
+
+namespace {
+
+class EscenaEnMenu : public ::testing::Test {
+protected:
+    void SetUp() override {
+        prueba::ListasEscena listas;
+        instalacion.escribir(QStringLiteral("segdxg1.DXG"),
+                             listas.comun.serializar().toStdString());
+        instalacion.escribir(QStringLiteral("china.DXG"), listas.tema.serializar().toStdString());
+        RegistraEscenaPrincipal();
+        form = std::make_unique<Tform0>();
+        Form0 = form.get();
+        aviso = std::make_unique<TForm4>();
+        aviso->FormCreate();
+        EstableceForm4(aviso.get());
+    }
+    void TearDown() override {
+        RegistraEscenaAnimada({});
+        plataforma::establecerEjecutorModal({});
+        EstableceForm4(nullptr);
+        Form0 = nullptr;
+    }
+    escena::VistaEscena* vista() {
+        return form->findChild<escena::VistaEscena*>(QStringLiteral("DXDraw"));
+    }
+
+    prueba::InstalacionMenu instalacion;
+    std::unique_ptr<Tform0> form;
+    std::unique_ptr<TForm4> aviso;
+};
+
+TEST_F(EscenaEnMenu, AnimatedCreationBuildsTheSceneAndShowingStartsItsFrames) {
+    form->FormCreate({QStringLiteral("H"), QStringLiteral("S"), QStringLiteral("0")});
+    ASSERT_FALSE(ModoEstatico);
+    ASSERT_NE(vista(), nullptr);
+    EXPECT_FALSE(vista()->temporizador().activo());
+    form->show();
+    form->FormShow();
+    EXPECT_TRUE(vista()->isVisible());
+    EXPECT_TRUE(vista()->temporizador().activo());
+    form->LabelDejarClick(); // the side door stops the scene
+    EXPECT_FALSE(vista()->temporizador().activo());
+    EXPECT_FALSE(vista()->isVisible());
+}
+
+TEST_F(EscenaEnMenu, MissingThemeListMeansTheStaticMenu) {
+    QFile::remove(instalacion.ruta(QStringLiteral("china.DXG")));
+    form->FormCreate({QStringLiteral("H"), QStringLiteral("S"), QStringLiteral("0")});
+    EXPECT_TRUE(ModoEstatico);
+    EXPECT_EQ(vista(), nullptr);
+}
+
+TEST_F(EscenaEnMenu, SceneDoorGoesToTheDoorHandlerAndTheExitQuestionIsNeverAskedTwice) {
+    form->FormCreate({QStringLiteral("H"), QStringLiteral("S"), QStringLiteral("0")});
+    ASSERT_FALSE(ModoEstatico);
+    auto* acciones = dynamic_cast<escena::AccionesEscena*>(form->Escena());
+    ASSERT_NE(acciones, nullptr);
+    acciones->abrirPuerta(7);
+    EXPECT_EQ(form->PuertaElegida, 7);
+    EXPECT_TRUE(form->TimerZoom->isActive());
+    form->TimerZoom->stop();
+
+    // While the question is open, Esc asks again: refused.
+    int preguntas = 0;
+    plataforma::establecerEjecutorModal([&](QDialog& d) {
+        ++preguntas;
+        EXPECT_FALSE(form->FormCloseQuery());
+        d.done(TForm4::No);
+        return static_cast<int>(TForm4::No);
+    });
+    EXPECT_FALSE(acciones->preguntarSalida());
+    EXPECT_EQ(preguntas, 1);
+    EXPECT_FALSE(Terminar);
+}
+
+} // namespace
