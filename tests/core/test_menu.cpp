@@ -377,3 +377,32 @@ TEST_F(Menu, abortFlagDuringTheRunAsksOnEveryShowingNotOnActivation) {
     EXPECT_FALSE(form->isHidden());
     Terminar = false;
 }
+
+TEST_F(Menu, helpPanelTypesFiveLinesInEightTicksAndStopsAtTheNinth) {
+    crea();
+    ModoEstatico = false;
+    form->IniciaAyuda();
+    EXPECT_TRUE(form->TimerAyuda->isActive());
+    QLabel* lineas[] = {form->LabelAyu1, form->LabelAyu2, form->LabelAyu3, form->LabelAyu4,
+                        form->LabelAyu5};
+    // Step at which each line appears, and its text.
+    const int pasos[] = {1, 2, 4, 6, 8};
+    for (int paso = 1; paso <= 8; ++paso) {
+        form->TimerAyudaTimer();
+        EXPECT_EQ(PasoAyuda, paso);
+        for (int l = 0; l < 5; ++l)
+            EXPECT_EQ(lineas[l]->text().isEmpty(), paso < pasos[l]) << paso << " " << l;
+        EXPECT_EQ(BitmapAyuda, ImageList1()[static_cast<std::size_t>(paso - 1)]);
+    }
+    EXPECT_EQ(form->LabelAyu5->text(), QStringLiteral("T18"));
+    EXPECT_FALSE(form->PanelAyuda->isHidden());
+    EXPECT_FALSE(form->BotRetroce->isHidden());
+    form->TimerAyudaTimer();
+    EXPECT_FALSE(form->TimerAyuda->isActive());
+    EXPECT_EQ(PasoAyuda, 0);
+
+    form->BotRetroceClick();
+    EXPECT_TRUE(form->PanelAyuda->isHidden());
+    EXPECT_TRUE(form->BotRetroce->isHidden());
+    ModoEstatico = true;
+}
