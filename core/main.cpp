@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
     if (!bloqueo.adquirir(QStringLiteral("sendalia10.exe")))
         return 0;
 
-    const auto modos = plataforma::crearServicioModos();
+    // Static: a switched mode is restored at exit, after main has returned.
+    static const auto modos = plataforma::crearServicioModos();
     EstableceServicioModos(modos.get());
     EstableceSonido(plataforma::crearSonido());
     RegistraEscenaPrincipal();
