@@ -34,6 +34,8 @@ int main(int argc, char** argv) {
     static const auto modos = plataforma::crearServicioModos();
     EstableceServicioModos(modos.get());
     EstableceSonido(plataforma::crearSonido());
+    // Audio objects go while the application still exists.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { EstableceSonido(nullptr); });
     RegistraEscenaPrincipal();
 
     QStringList parametros = QApplication::arguments();
