@@ -40,8 +40,10 @@ int main(int argc, char** argv) {
 
     QStringList parametros = QApplication::arguments();
     parametros.removeFirst();
-    if (!ArrancaPrograma(parametros).continuar)
+    if (!ArrancaPrograma(parametros).continuar) {
+        EstableceSonido(nullptr);
         return 0;
+    }
     Form0->show();
     Form0->activateWindow();
     return QApplication::exec();
