@@ -13,8 +13,7 @@ const PasoArranque kSecuenciaArranque[11] = {
 
 ResultadoArranque EjecutaArranque(const std::function<void(Pantalla)>& crear,
                                   const std::function<void(int)>& barra,
-                                  const std::function<bool()>& terminar)
-{
+                                  const std::function<bool()>& terminar) {
     ResultadoArranque r;
     r.barra = 10;
     for (const auto& paso : kSecuenciaArranque) {

@@ -8,22 +8,32 @@
 #include <functional>
 
 enum class Pantalla {
-    Tform0, TForm6, TForm1, TForm2, TForm5, TForm3, TForm4, TFIniPro, TCertifica, Tprofe, TFormCat
+    Tform0,
+    TForm6,
+    TForm1,
+    TForm2,
+    TForm5,
+    TForm3,
+    TForm4,
+    TFIniPro,
+    TCertifica,
+    Tprofe,
+    TFormCat
 };
 
 struct PasoArranque {
     Pantalla pantalla;
-    int barra;      // bar value set before the creation; 0: left as it is
-    bool prueba;    // `Terminar` tested after the creation
+    int barra;   // bar value set before the creation; 0: left as it is
+    bool prueba; // `Terminar` tested after the creation
 };
 
 // The eleven creations in their order.
 extern const PasoArranque kSecuenciaArranque[11];
 
 struct ResultadoArranque {
-    bool continuar = false;   // enter the message loop
-    int creadas = 0;          // creations made
-    int barra = 0;            // last bar value
+    bool continuar = false; // enter the message loop
+    int creadas = 0;        // creations made
+    int barra = 0;          // last bar value
 };
 
 // Runs the sequence: `crear` makes one screen (it may throw), `barra` moves

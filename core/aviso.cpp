@@ -13,14 +13,12 @@
 
 namespace {
 
-TForm4*& instancia()
-{
+TForm4*& instancia() {
     static TForm4* f = nullptr;
     return f;
 }
 
-QFont fuente(const char* familia, int pixeles, bool negrita)
-{
+QFont fuente(const char* familia, int pixeles, bool negrita) {
     QFont f(QString::fromLatin1(familia));
     f.setPixelSize(pixeles);
     f.setBold(negrita);
@@ -29,20 +27,17 @@ QFont fuente(const char* familia, int pixeles, bool negrita)
 
 } // namespace
 
-TForm4* Form4()
-{
+TForm4* Form4() {
     return instancia();
 }
 
-void EstableceForm4(TForm4* f)
-{
+void EstableceForm4(TForm4* f) {
     instancia() = f;
 }
 
 TForm4::TForm4(QWidget* padre)
-    : QDialog(padre, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
-{
+    : QDialog(padre, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("TForm4"));
     setFixedSize(382, 144);
     setFont(fuente("Times New Roman", 15, false));
@@ -108,15 +103,14 @@ TForm4::TForm4(QWidget* padre)
     botcerImp = new QPushButton(PanelImprimir);
     botcerImp->setObjectName(QStringLiteral("botcerImp"));
     botcerImp->setFont(fuente("Arial", 15, true));
-    botcerImp->setGeometry(250, 104, 120, 30);
+    botcerImp->setGeometry(304, 112, 70, 26);
     connect(botcerImp, &QPushButton::clicked, this, [this] { done(No); });
 
     if (const QScreen* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
 }
 
-void TForm4::FormCreate()
-{
+void TForm4::FormCreate() {
     using namespace sendalia;
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(ColorMarfil));
@@ -131,38 +125,32 @@ void TForm4::FormCreate()
     botcerImp->setText(TextoQ(13));
 }
 
-int TForm4::ShowModal()
-{
+int TForm4::ShowModal() {
     return plataforma::ejecutarModal(*this);
 }
 
-void TForm4::reject()
-{
+void TForm4::reject() {
     done(No);
 }
 
-void TForm4::done(int r)
-{
+void TForm4::done(int r) {
     FormClose();
     QDialog::done(r);
 }
 
-void TForm4::FormClose()
-{
+void TForm4::FormClose() {
     EditNombre->hide();
     LabelNombre2->hide();
     ShadowNo->show();
 }
 
-bool TForm4::PreguntaSiNo(const QString& pregunta)
-{
+bool TForm4::PreguntaSiNo(const QString& pregunta) {
     LabelNombre->setText(pregunta);
     EditNombre->hide();
     return ShowModal() == Si;
 }
 
-bool TForm4::PideNombre(const QString& peticion, const QString& nombreConocido)
-{
+bool TForm4::PideNombre(const QString& peticion, const QString& nombreConocido) {
     LabelNombre->setText(peticion);
     EditNombre->setText(nombreConocido);
     EditNombre->show();
@@ -170,8 +158,7 @@ bool TForm4::PideNombre(const QString& peticion, const QString& nombreConocido)
     return ShowModal() == Si;
 }
 
-void TForm4::Aviso(const QString& linea1, const QString& linea2)
-{
+void TForm4::Aviso(const QString& linea1, const QString& linea2) {
     ShadowNo->hide();
     LabelNombre->setText(linea1);
     LabelNombre2->setText(linea2);
@@ -180,8 +167,7 @@ void TForm4::Aviso(const QString& linea1, const QString& linea2)
     ShowModal();
 }
 
-int TForm4::EligeFormato()
-{
+int TForm4::EligeFormato() {
     PanelImprimir->setGeometry(rect());
     PanelImprimir->show();
     PanelImprimir->raise();

@@ -8,8 +8,7 @@
 #include <QScreen>
 
 TBienvenida::TBienvenida(const QImage& logo, QWidget* padre)
-    : QWidget(padre, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-{
+    : QWidget(padre, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("TBienvenida"));
     setWindowTitle(QStringLiteral("Sendalia"));
     setFixedSize(334, 147);
@@ -47,8 +46,7 @@ TBienvenida::TBienvenida(const QImage& logo, QWidget* padre)
     FormCreate(logo);
 }
 
-void TBienvenida::FormCreate(const QImage& logo)
-{
+void TBienvenida::FormCreate(const QImage& logo) {
     if (logo.isNull()) {
         plataforma::mostrarMensaje(QStringLiteral("Faltan ficheros. Vuelva a instalar Sendalia"));
         return;

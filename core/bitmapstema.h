@@ -8,7 +8,7 @@ namespace sendalia {
 
 extern QImage BitmapMapa, BitmapMapaC, BitmapMapaM;
 extern QImage BitmapSuelo, BitmapMarcoDer, BitmapMarcoIzq, BitmapParte, BitmapHeli;
-extern QImage BitmapTema;     // the theme picture, also in `Imagefaraon`
-extern QImage BitmapRotulo;   // the side door's sign
+extern QImage BitmapTema;   // the theme picture, also in `Imagefaraon`
+extern QImage BitmapRotulo; // the side door's sign
 
 } // namespace sendalia

@@ -2,25 +2,21 @@
 
 namespace {
 
-FabricaEscena& fabrica()
-{
+FabricaEscena& fabrica() {
     static FabricaEscena f;
     return f;
 }
 
 } // namespace
 
-void RegistraEscenaAnimada(FabricaEscena f)
-{
+void RegistraEscenaAnimada(FabricaEscena f) {
     fabrica() = std::move(f);
 }
 
-bool HayEscenaAnimada()
-{
+bool HayEscenaAnimada() {
     return static_cast<bool>(fabrica());
 }
 
-std::unique_ptr<EscenaAnimada> CreaEscenaAnimada(Tform0& f)
-{
+std::unique_ptr<EscenaAnimada> CreaEscenaAnimada(Tform0& f) {
     return fabrica() ? fabrica()(f) : nullptr;
 }

@@ -17,8 +17,7 @@ Tprofe* profe = nullptr;
 TFormCat* FormCat = nullptr;
 TBienvenida* Bienvenida = nullptr;
 
-void VuelveAlMenu()
-{
+void VuelveAlMenu() {
     if (sendalia::ModoAsistente && Form5) {
         Form5->ShowModal();
         return;
@@ -30,8 +29,7 @@ void VuelveAlMenu()
     }
 }
 
-void CierraBienvenida()
-{
+void CierraBienvenida() {
     if (!Bienvenida)
         return;
     Bienvenida->close();

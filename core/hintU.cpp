@@ -18,8 +18,7 @@ constexpr int kDuracionPista = 10000;
 constexpr int kPausaTrasPintar = 400;
 constexpr const char* kPistaApagada = "pistaApagada";
 
-int banderasTexto()
-{
+int banderasTexto() {
     return Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
 }
 
@@ -27,8 +26,7 @@ class FiltroGlobos final : public QObject {
 public:
     bool eventFilter(QObject* o, QEvent* e) override;
     bool muestra(QWidget* w, const QPoint& global);
-    void oculta()
-    {
+    void oculta() {
         if (globo_)
             globo_->hide();
         dueno_ = nullptr;
@@ -41,14 +39,12 @@ private:
     QTimer* reloj_ = nullptr;
 };
 
-FiltroGlobos*& filtro()
-{
+FiltroGlobos*& filtro() {
     static FiltroGlobos* f = nullptr;
     return f;
 }
 
-bool FiltroGlobos::muestra(QWidget* w, const QPoint& global)
-{
+bool FiltroGlobos::muestra(QWidget* w, const QPoint& global) {
     if (!w || w->property(kPistaApagada).toBool())
         return false;
     const QString texto = w->toolTip();
@@ -77,8 +73,7 @@ bool FiltroGlobos::muestra(QWidget* w, const QPoint& global)
     return true;
 }
 
-bool FiltroGlobos::eventFilter(QObject* o, QEvent* e)
-{
+bool FiltroGlobos::eventFilter(QObject* o, QEvent* e) {
     switch (e->type()) {
     case QEvent::ToolTip: {
         auto* w = qobject_cast<QWidget*>(o);
@@ -111,11 +106,10 @@ bool FiltroGlobos::eventFilter(QObject* o, QEvent* e)
 
 } // namespace
 
-QPainterPath FormaGlobo(const QSize& tam)
-{
+QPainterPath FormaGlobo(const QSize& tam) {
     QPainterPath cuerpo;
-    cuerpo.addRoundedRect(QRectF(0, kAlturaPuntero, tam.width(), tam.height() - kAlturaPuntero),
-                          15, 15);
+    cuerpo.addRoundedRect(QRectF(0, kAlturaPuntero, tam.width(), tam.height() - kAlturaPuntero), 15,
+                          15);
     QPainterPath puntero;
     puntero.moveTo(18, kAlturaPuntero + 1);
     puntero.lineTo(23, 0);
@@ -124,31 +118,29 @@ QPainterPath FormaGlobo(const QSize& tam)
     return cuerpo.united(puntero).simplified();
 }
 
-QRect AreaTextoGlobo(const QSize& tam)
-{
+QRect AreaTextoGlobo(const QSize& tam) {
     return QRect(QPoint(0, 0), tam)
         .adjusted(kMargenTexto, kMargenTexto + 22, -kMargenTexto, -kMargenTexto);
 }
 
-QRect CalcHintRect(const QFontMetrics& metrica, const QString& texto)
-{
+QRect CalcHintRect(const QFontMetrics& metrica, const QString& texto) {
     QRect r = metrica.boundingRect(QRect(0, 0, kAnchoMaximo, 0), banderasTexto(), texto);
     r.moveTopLeft({0, 0});
-    r.setWidth(r.width() + 10);
-    r.setHeight(r.height() + 30);
+    // The class library's own hint rectangle (6 and 2 around the text),
+    // then the balloon's 10 and 30 more.
+    r.setWidth(r.width() + 6 + 10);
+    r.setHeight(r.height() + 2 + 30);
     return r;
 }
 
 TMonHint::TMonHint(QWidget* padre)
-    : QWidget(padre, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
-{
+    : QWidget(padre, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("TMonHint"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void TMonHint::ActivateHintData(const QRect& rect, const QString& texto)
-{
+void TMonHint::ActivateHintData(const QRect& rect, const QString& texto) {
     texto_ = texto;
     setGeometry(rect);
     regionPendiente_ = true;
@@ -157,8 +149,7 @@ void TMonHint::ActivateHintData(const QRect& rect, const QString& texto)
     update();
 }
 
-void TMonHint::paintEvent(QPaintEvent*)
-{
+void TMonHint::paintEvent(QPaintEvent*) {
     const QPainterPath forma = FormaGlobo(size());
     if (regionPendiente_) {
         setMask(QRegion(forma.toFillPolygon().toPolygon()));
@@ -176,14 +167,12 @@ void TMonHint::paintEvent(QPaintEvent*)
     p.drawText(AreaTextoGlobo(size()), banderasTexto(), texto_);
 }
 
-void MuestraPista(QWidget* w, bool activa)
-{
+void MuestraPista(QWidget* w, bool activa) {
     if (w)
         w->setProperty(kPistaApagada, !activa);
 }
 
-void InstalaGlobos()
-{
+void InstalaGlobos() {
     if (filtro())
         return;
     filtro() = new FiltroGlobos;
@@ -191,19 +180,16 @@ void InstalaGlobos()
     qApp->installEventFilter(filtro());
 }
 
-TMonHint* GloboActual()
-{
+TMonHint* GloboActual() {
     return filtro() ? filtro()->globo() : nullptr;
 }
 
-bool MuestraGloboDe(QWidget* w, const QPoint& global)
-{
+bool MuestraGloboDe(QWidget* w, const QPoint& global) {
     InstalaGlobos();
     return filtro()->muestra(w, global);
 }
 
-void OcultaGlobo()
-{
+void OcultaGlobo() {
     if (filtro())
         filtro()->oculta();
 }

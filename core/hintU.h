@@ -15,8 +15,9 @@ class QTimer;
 QPainterPath FormaGlobo(const QSize& tam);
 // Where the text goes: the window shrunk by 5, its top another 22 lower.
 QRect AreaTextoGlobo(const QSize& tam);
-// The window rectangle for `texto`: the text wrapped at 200 pixels, then 10
-// wider and 30 taller.
+// The window rectangle for `texto`: the hint window's rectangle for the
+// text wrapped at 200 pixels (6 and 2 pixels around it), then 10 wider and
+// 30 taller.
 QRect CalcHintRect(const QFontMetrics& metrica, const QString& texto);
 
 class TMonHint final : public QWidget {

@@ -9,8 +9,7 @@ namespace {
 constexpr int kAncho = 56;
 constexpr int kAlto = 168;
 
-QImage lienzo(int ancho, int alto, const QColor& fondo)
-{
+QImage lienzo(int ancho, int alto, const QColor& fondo) {
     QImage i(ancho, alto, QImage::Format_ARGB32_Premultiplied);
     i.fill(fondo);
     return i;
@@ -18,8 +17,7 @@ QImage lienzo(int ancho, int alto, const QColor& fondo)
 
 // A student with a school bag, seen from the side while walking (phase
 // 0..5), standing (6) or waving (7).
-QImage figura(int fotograma)
-{
+QImage figura(int fotograma) {
     QImage img = lienzo(kAncho, kAlto, Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -82,8 +80,7 @@ QImage figura(int fotograma)
 }
 
 // A wooden door opening toward the viewer, frame 0 shut to 4 wide open.
-QImage puerta(int fotograma)
-{
+QImage puerta(int fotograma) {
     QImage img = lienzo(kAncho, kAlto, QColor(20, 12, 6));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -109,10 +106,10 @@ QImage puerta(int fotograma)
     return img;
 }
 
-QImage icono(int n)
-{
-    static const QColor colores[] = {QColor(220, 60, 40), QColor(40, 140, 60), QColor(40, 90, 200),
-                                     QColor(230, 160, 20), QColor(140, 60, 170), QColor(30, 150, 160)};
+QImage icono(int n) {
+    static const QColor colores[] = {QColor(220, 60, 40),  QColor(40, 140, 60),
+                                     QColor(40, 90, 200),  QColor(230, 160, 20),
+                                     QColor(140, 60, 170), QColor(30, 150, 160)};
     QImage img = lienzo(30, 30, Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -144,8 +141,7 @@ QImage icono(int n)
 
 namespace {
 
-std::vector<QImage> dibuja(int cuantas, QImage (*f)(int))
-{
+std::vector<QImage> dibuja(int cuantas, QImage (*f)(int)) {
     std::vector<QImage> v;
     for (int i = 0; i < cuantas; ++i)
         v.push_back(f(i));
@@ -154,20 +150,17 @@ std::vector<QImage> dibuja(int cuantas, QImage (*f)(int))
 
 } // namespace
 
-const std::vector<QImage>& ImageList1()
-{
+const std::vector<QImage>& ImageList1() {
     static const std::vector<QImage> l = dibuja(8, figura);
     return l;
 }
 
-const std::vector<QImage>& ImageListPuerta()
-{
+const std::vector<QImage>& ImageListPuerta() {
     static const std::vector<QImage> l = dibuja(5, puerta);
     return l;
 }
 
-const std::vector<QImage>& ImageListIconos()
-{
+const std::vector<QImage>& ImageListIconos() {
     static const std::vector<QImage> l = dibuja(12, icono);
     return l;
 }

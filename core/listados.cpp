@@ -12,29 +12,25 @@ namespace {
 
 constexpr int kUltimaCelda = static_cast<int>(sendalia::TablaImpresion::capacidad);
 
-bool esNegrita(const Negritas& negritas, int linea)
-{
+bool esNegrita(const Negritas& negritas, int linea) {
     return std::find(negritas.begin(), negritas.end(), linea) != negritas.end();
 }
 
 // Cells n+1..1300 become empty; n held to the buffer.
-int vaciaDesde(sendalia::TablaImpresion& buffer, int n)
-{
+int vaciaDesde(sendalia::TablaImpresion& buffer, int n) {
     n = std::clamp(n, 0, kUltimaCelda);
     for (int i = n + 1; i <= kUltimaCelda; ++i)
         buffer[static_cast<std::size_t>(i)].vaciar();
     return n;
 }
 
-QString celda(const sendalia::TablaImpresion& buffer, int i)
-{
+QString celda(const sendalia::TablaImpresion& buffer, int i) {
     if (i < 0 || i > kUltimaCelda)
         return {};
     return plataforma::desde1252(buffer[static_cast<std::size_t>(i)].vista());
 }
 
-QString sinBlancosFinales(QString t)
-{
+QString sinBlancosFinales(QString t) {
     qsizetype fin = t.size();
     while (fin > 0 && t.at(fin - 1) == QLatin1Char(' '))
         --fin;
@@ -43,8 +39,7 @@ QString sinBlancosFinales(QString t)
 }
 
 // Box, logo, heading text and year; `derecha` is the box's right edge.
-void cabeceraComun(HardCopy& h, const QString& familia, const Cabecera& c, double derecha)
-{
+void cabeceraComun(HardCopy& h, const QString& familia, const Cabecera& c, double derecha) {
     auto& s = h.superficie();
     s.fuente(familia, 10, true);
     h.ImpCaja(0.5, 0.1, derecha, 0.8);
@@ -56,8 +51,7 @@ void cabeceraComun(HardCopy& h, const QString& familia, const Cabecera& c, doubl
 }
 
 void CabeceraVertical(HardCopy& h, const QString& familia, const Cabecera& c,
-                      const QString& titulo)
-{
+                      const QString& titulo) {
     cabeceraComun(h, familia, c, 7.3);
     h.superficie().fuente(familia, 12, true);
     h.ImpMueveA(3.9, 0.2);
@@ -66,9 +60,8 @@ void CabeceraVertical(HardCopy& h, const QString& familia, const Cabecera& c,
     h.ImpTexto(titulo);
 }
 
-void CabeceraApaisada(HardCopy& h, const QString& familia, const Cabecera& c,
-                      const QString& titulo, int pagina)
-{
+void CabeceraApaisada(HardCopy& h, const QString& familia, const Cabecera& c, const QString& titulo,
+                      int pagina) {
     cabeceraComun(h, familia, c, 10.2);
     h.ImpElipse(10.4, 0.1, 11.1, 0.8);
     if (pagina != 0) {
@@ -84,8 +77,7 @@ void CabeceraApaisada(HardCopy& h, const QString& familia, const Cabecera& c,
     h.ImpTexto(titulo);
 }
 
-int redondeaArriba(int a, int b)
-{
+int redondeaArriba(int a, int b) {
     return (a + b - 1) / b;
 }
 
@@ -93,8 +85,7 @@ int redondeaArriba(int a, int b)
 
 bool ImprimeListado(plataforma::SuperficieImpresion& s, const Cabecera& c,
                     sendalia::TablaImpresion& buffer, int n, bool courier, int puntos,
-                    const Negritas& negritas)
-{
+                    const Negritas& negritas) {
     n = vaciaDesde(buffer, n);
     const int lineas = puntos == 12 ? 50 : 70;
     const QString familia = courier ? QStringLiteral("Courier New") : QStringLiteral("Arial");
@@ -117,8 +108,7 @@ bool ImprimeListado(plataforma::SuperficieImpresion& s, const Cabecera& c,
     return s.terminar();
 }
 
-Reparto3Col reparto3Col(int n, bool ancho)
-{
+Reparto3Col reparto3Col(int n, bool ancho) {
     Reparto3Col r;
     if (n <= 150) {
         r.filas = std::max(redondeaArriba(n, 3), 1);
@@ -138,8 +128,7 @@ Reparto3Col reparto3Col(int n, bool ancho)
 
 bool ImprimeListado3Col(plataforma::SuperficieImpresion& s, const Cabecera& c,
                         sendalia::TablaImpresion& buffer, int n, bool ancho,
-                        const Negritas& negritas)
-{
+                        const Negritas& negritas) {
     if (n <= 74)
         return ImprimeListado(s, c, buffer, n, true, 10, negritas);
     n = vaciaDesde(buffer, n);
@@ -149,8 +138,7 @@ bool ImprimeListado3Col(plataforma::SuperficieImpresion& s, const Cabecera& c,
     const int margen = ancho ? 0 : 2;
     const int puntos = ancho ? 8 : 10;
     const QString familia = QStringLiteral("Courier New");
-    const int columnas[3] = {margen + 2, anchoColumna + 2 * margen,
-                             2 * anchoColumna + 3 * margen};
+    const int columnas[3] = {margen + 2, anchoColumna + 2 * margen, 2 * anchoColumna + 3 * margen};
 
     if (!s.comenzar(plataforma::Orientacion::Apaisada))
         return false;
@@ -182,14 +170,12 @@ bool ImprimeListado3Col(plataforma::SuperficieImpresion& s, const Cabecera& c,
 
 namespace {
 
-listados::Cabecera cabeceraDelPrograma()
-{
+listados::Cabecera cabeceraDelPrograma() {
     return {plataforma::desde1252(sendalia::NombreCentro), sendalia::TextoQ(175),
             sendalia::LogoCabecera};
 }
 
-listados::Negritas negritasDelPrograma()
-{
+listados::Negritas negritasDelPrograma() {
     const int cuenta = std::clamp(sendalia::LineasNegrita[0], 0, 90);
     return listados::Negritas(sendalia::LineasNegrita.begin() + 1,
                               sendalia::LineasNegrita.begin() + 1 + cuenta);
@@ -198,15 +184,13 @@ listados::Negritas negritasDelPrograma()
 } // namespace
 
 bool ImprimeListado(plataforma::SuperficieImpresion& s, sendalia::TablaImpresion& buffer, int n,
-                    bool courier, int puntos)
-{
+                    bool courier, int puntos) {
     return listados::ImprimeListado(s, cabeceraDelPrograma(), buffer, n, courier, puntos,
                                     negritasDelPrograma());
 }
 
 bool ImprimeListado3Col(plataforma::SuperficieImpresion& s, sendalia::TablaImpresion& buffer, int n,
-                        bool ancho)
-{
+                        bool ancho) {
     return listados::ImprimeListado3Col(s, cabeceraDelPrograma(), buffer, n, ancho,
                                         negritasDelPrograma());
 }

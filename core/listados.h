@@ -14,8 +14,8 @@
 namespace listados {
 
 struct Cabecera {
-    QString centro;      // the centre's name
-    QString rotulo;      // the heading text beside the year
+    QString centro; // the centre's name
+    QString rotulo; // the heading text beside the year
     QImage logo;
 };
 

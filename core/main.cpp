@@ -16,8 +16,7 @@
 
 #include <QApplication>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sendalia"));
     plataforma::SumideroCajas cajas;
@@ -31,15 +30,21 @@ int main(int argc, char** argv)
     if (!bloqueo.adquirir(QStringLiteral("sendalia10.exe")))
         return 0;
 
-    const auto modos = plataforma::crearServicioModos();
+    // Static: a switched mode is restored at exit, after main has returned.
+    static const auto modos = plataforma::crearServicioModos();
     EstableceServicioModos(modos.get());
     EstableceSonido(plataforma::crearSonido());
+    // Audio objects go while the application still exists.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { EstableceSonido(nullptr); });
     RegistraEscenaPrincipal();
 
     QStringList parametros = QApplication::arguments();
     parametros.removeFirst();
-    if (!ArrancaPrograma(parametros).continuar)
+    if (!ArrancaPrograma(parametros).continuar) {
+        EstableceSonido(nullptr);
         return 0;
+    }
     Form0->show();
+    Form0->activateWindow();
     return QApplication::exec();
 }

@@ -23,17 +23,14 @@ namespace {
 
 // The form variable is set before the creation handler runs, so a screen
 // whose handler failed part way still exists, as with the class library.
-template <typename T>
-void crea(T*& variable)
-{
+template <typename T> void crea(T*& variable) {
     variable = new T;
     variable->FormCreate();
 }
 
 } // namespace
 
-ResultadoArranque ArrancaPrograma(const QStringList& parametros)
-{
+ResultadoArranque ArrancaPrograma(const QStringList& parametros) {
     sendalia::Terminar = false;
     Bienvenida = new TBienvenida(sendalia::LogoCabecera);
     {
@@ -52,21 +49,39 @@ ResultadoArranque ArrancaPrograma(const QStringList& parametros)
             Form0 = new Tform0;
             Form0->FormCreate(parametros);
             break;
-        case Pantalla::TForm6: crea(Form6); break;
-        case Pantalla::TForm1: crea(Form1); break;
-        case Pantalla::TForm2: crea(Form2); break;
-        case Pantalla::TForm5: crea(Form5); break;
-        case Pantalla::TForm3: crea(Form3); break;
+        case Pantalla::TForm6:
+            crea(Form6);
+            break;
+        case Pantalla::TForm1:
+            crea(Form1);
+            break;
+        case Pantalla::TForm2:
+            crea(Form2);
+            break;
+        case Pantalla::TForm5:
+            crea(Form5);
+            break;
+        case Pantalla::TForm3:
+            crea(Form3);
+            break;
         case Pantalla::TForm4: {
             auto* f = new TForm4(Form0);
             EstableceForm4(f);
             f->FormCreate();
             break;
         }
-        case Pantalla::TFIniPro: crea(FIniPro); break;
-        case Pantalla::TCertifica: crea(Certifica); break;
-        case Pantalla::Tprofe: crea(profe); break;
-        case Pantalla::TFormCat: crea(FormCat); break;
+        case Pantalla::TFIniPro:
+            crea(FIniPro);
+            break;
+        case Pantalla::TCertifica:
+            crea(Certifica);
+            break;
+        case Pantalla::Tprofe:
+            crea(profe);
+            break;
+        case Pantalla::TFormCat:
+            crea(FormCat);
+            break;
         }
     };
     auto barra = [](int v) {

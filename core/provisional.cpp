@@ -12,8 +12,7 @@
 #include <QScreen>
 
 FormularioProvisional::FormularioProvisional(const char* nombreClase, int textoTitulo, bool modal)
-    : QWidget(nullptr, Qt::Window), textoTitulo_(textoTitulo)
-{
+    : QWidget(nullptr, Qt::Window), textoTitulo_(textoTitulo) {
     setObjectName(QString::fromLatin1(nombreClase));
     setFixedSize(1024, 768);
     if (modal)
@@ -37,16 +36,16 @@ FormularioProvisional::FormularioProvisional(const char* nombreClase, int textoT
     connect(BotRetroceder, &QPushButton::clicked, this, [this] { Vuelve(); });
 }
 
-void FormularioProvisional::FormCreate()
-{
+void FormularioProvisional::FormCreate() {
     using namespace sendalia;
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(ColorArena));
     setPalette(p);
     const QString titulo = textoTitulo_ > 0 ? TextoQ(textoTitulo_) : QString();
     LabelTitulo->setText(titulo);
-    setWindowTitle(titulo.isEmpty() ? plataforma::desde1252(NombreCentro)
-                                    : titulo + QStringLiteral("  ") + plataforma::desde1252(NombreCentro));
+    setWindowTitle(titulo.isEmpty()
+                       ? plataforma::desde1252(NombreCentro)
+                       : titulo + QStringLiteral("  ") + plataforma::desde1252(NombreCentro));
     BotRetroceder->setText(TextoQ(82).isEmpty() ? QStringLiteral("<<") : TextoQ(82));
     if (ModoEstatico) {
         if (const QScreen* s = QGuiApplication::primaryScreen())
@@ -56,20 +55,17 @@ void FormularioProvisional::FormCreate()
     }
 }
 
-void FormularioProvisional::Vuelve()
-{
+void FormularioProvisional::Vuelve() {
     hide();
     VuelveAlMenu();
 }
 
-void FormularioProvisional::closeEvent(QCloseEvent* e)
-{
+void FormularioProvisional::closeEvent(QCloseEvent* e) {
     e->ignore();
     Vuelve();
 }
 
-void FormularioProvisional::keyPressEvent(QKeyEvent* e)
-{
+void FormularioProvisional::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape)
         Vuelve();
     else

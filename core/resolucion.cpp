@@ -15,34 +15,29 @@ using namespace sendalia;
 
 namespace {
 
-plataforma::ServicioModos*& servicio()
-{
+plataforma::ServicioModos*& servicio() {
     static plataforma::ServicioModos* s = nullptr;
     return s;
 }
 
-plataforma::ServicioModos& modos()
-{
+plataforma::ServicioModos& modos() {
     static plataforma::ServicioModosNulo nulo;
     return servicio() ? *servicio() : nulo;
 }
 
 // The mode record the last search filled.
-plataforma::ModoPantalla& modoEncontrado()
-{
+plataforma::ModoPantalla& modoEncontrado() {
     static plataforma::ModoPantalla m;
     return m;
 }
 
 // A switch made at start and not yet undone.
-bool& pendiente()
-{
+bool& pendiente() {
     static bool p = false;
     return p;
 }
 
-bool volverAlModoAnterior()
-{
+bool volverAlModoAnterior() {
     if (!ResolucionCambiada || !pendiente())
         return false;
     if (!ExisteModo(AnchoPantallaAnterior, AltoPantallaAnterior, BitsPantallaAnterior))
@@ -54,27 +49,23 @@ bool volverAlModoAnterior()
 
 int tuberiaSenales[2] = {-1, -1};
 
-void alRecibirSenal(int)
-{
+void alRecibirSenal(int) {
     const char c = 1;
     [[maybe_unused]] const auto r = ::write(tuberiaSenales[1], &c, 1);
 }
 
 } // namespace
 
-void EstableceServicioModos(plataforma::ServicioModos* s)
-{
+void EstableceServicioModos(plataforma::ServicioModos* s) {
     servicio() = s;
     pendiente() = false;
 }
 
-int BitsPorPixel()
-{
+int BitsPorPixel() {
     return modos().actual().bits;
 }
 
-bool ExisteModo(int ancho, int alto, int bits)
-{
+bool ExisteModo(int ancho, int alto, int bits) {
     for (const auto& m : modos().modos()) {
         if (m.ancho == ancho && m.alto == alto && m.bits == bits) {
             modoEncontrado() = m;
@@ -84,8 +75,7 @@ bool ExisteModo(int ancho, int alto, int bits)
     return false;
 }
 
-void CompruebaResolucion()
-{
+void CompruebaResolucion() {
     const int b = BitsPorPixel();
     const auto actual = modos().actual();
     if (actual.ancho == 1024 && actual.alto == 768 && b >= 16)
@@ -102,18 +92,15 @@ void CompruebaResolucion()
     pendiente() = modos().aplicar(nuevo);
 }
 
-void RestauraResolucion()
-{
+void RestauraResolucion() {
     volverAlModoAnterior();
 }
 
-void RestauraPantalla()
-{
+void RestauraPantalla() {
     volverAlModoAnterior();
 }
 
-void AseguraRestauracionAlSalir()
-{
+void AseguraRestauracionAlSalir() {
     static bool hecho = false;
     if (hecho)
         return;

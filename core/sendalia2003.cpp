@@ -25,6 +25,7 @@
 #include "routes/nuevo.h"
 
 #include <QApplication>
+#include <QBitmap>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -50,35 +51,31 @@ constexpr int kFiguraY = 235;
 constexpr int kPasoFigura = 10;
 
 // The scene's zone texts, copied from these UI texts.
-constexpr int kTextosEscena[] = {6,   21,  38,  42,  44,  47,  53,  54,  79,  88,  103, 113,
-                                 229, 299, 304, 414, 444, 445, 446, 447, 448, 449, 450, 451,
-                                 452, 453, 454, 455, 456, 511, 622, 623, 640};
+constexpr int kTextosEscena[] = {6,   21,  38,  42,  44,  47,  53,  54,  79,  88,  103,
+                                 113, 229, 299, 304, 414, 444, 445, 446, 447, 448, 449,
+                                 450, 451, 452, 453, 454, 455, 456, 511, 622, 623, 640};
 
-QString lineas(std::initializer_list<int> textos)
-{
+QString lineas(std::initializer_list<int> textos) {
     QStringList l;
     for (int n : textos)
         l << TextoQ(n);
     return l.join(QLatin1Char('\n'));
 }
 
-void colorTexto(QWidget* w, const QColor& c)
-{
+void colorTexto(QWidget* w, const QColor& c) {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, c);
     w->setPalette(p);
 }
 
-void colorFondo(QWidget* w, const QColor& c)
-{
+void colorFondo(QWidget* w, const QColor& c) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, c);
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
 
-QLabel* etiqueta(QWidget* padre, const char* nombre, const QRect& r)
-{
+QLabel* etiqueta(QWidget* padre, const char* nombre, const QRect& r) {
     auto* l = new QLabel(padre);
     l->setObjectName(QString::fromLatin1(nombre));
     l->setTextFormat(Qt::PlainText);
@@ -92,8 +89,7 @@ public:
     using QWidget::QWidget;
 
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
+    void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         QPainterPath forma;
@@ -114,50 +110,42 @@ protected:
 
 // ---------------------------------------------------------------------------
 
-Rotulo::Rotulo(QWidget* padre) : QLabel(padre)
-{
+Rotulo::Rotulo(QWidget* padre) : QLabel(padre) {
     setMouseTracking(true);
     setTextFormat(Qt::PlainText);
 }
 
-void Rotulo::mouseReleaseEvent(QMouseEvent* e)
-{
+void Rotulo::mouseReleaseEvent(QMouseEvent* e) {
     QLabel::mouseReleaseEvent(e);
     if (rect().contains(e->position().toPoint()))
         emit pulsado();
 }
 
-void Rotulo::mouseMoveEvent(QMouseEvent* e)
-{
+void Rotulo::mouseMoveEvent(QMouseEvent* e) {
     QLabel::mouseMoveEvent(e);
     emit encima();
 }
 
-LienzoMenu::LienzoMenu(QWidget* padre) : QWidget(padre)
-{
+LienzoMenu::LienzoMenu(QWidget* padre) : QWidget(padre) {
     setMouseTracking(true);
 }
 
-void LienzoMenu::EstableceFondo(const QImage& fondo)
-{
+void LienzoMenu::EstableceFondo(const QImage& fondo) {
     fondo_ = fondo.convertToFormat(QImage::Format_RGB32);
     capa_ = fondo_;
     update();
 }
 
-void LienzoMenu::Limpia()
-{
+void LienzoMenu::Limpia() {
     capa_ = fondo_;
     update();
 }
 
-QImage LienzoMenu::Copia(const QRect& r) const
-{
+QImage LienzoMenu::Copia(const QRect& r) const {
     return capa_.copy(r);
 }
 
-void LienzoMenu::Dibuja(const QPoint& p, const QImage& imagen)
-{
+void LienzoMenu::Dibuja(const QPoint& p, const QImage& imagen) {
     if (capa_.isNull() || imagen.isNull())
         return;
     QPainter pintor(&capa_);
@@ -165,8 +153,7 @@ void LienzoMenu::Dibuja(const QPoint& p, const QImage& imagen)
     update(QRect(p, imagen.size()));
 }
 
-void LienzoMenu::DibujaEstirado(const QRect& destino, const QImage& imagen)
-{
+void LienzoMenu::DibujaEstirado(const QRect& destino, const QImage& imagen) {
     if (capa_.isNull() || imagen.isNull())
         return;
     QPainter pintor(&capa_);
@@ -174,8 +161,7 @@ void LienzoMenu::DibujaEstirado(const QRect& destino, const QImage& imagen)
     update(destino);
 }
 
-void LienzoMenu::paintEvent(QPaintEvent* e)
-{
+void LienzoMenu::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     if (capa_.isNull())
         p.fillRect(e->rect(), Qt::black);
@@ -183,24 +169,23 @@ void LienzoMenu::paintEvent(QPaintEvent* e)
         p.drawImage(e->rect(), capa_, e->rect());
 }
 
-void LienzoMenu::mouseMoveEvent(QMouseEvent* e)
-{
+void LienzoMenu::mouseMoveEvent(QMouseEvent* e) {
     QWidget::mouseMoveEvent(e);
     emit encima();
 }
 
 // ---------------------------------------------------------------------------
 
-Tform0::Tform0() : QWidget(nullptr, Qt::Window)
-{
+Tform0::Tform0() : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("Tform0"));
+    // Door hints show even before the window has been activated by a click.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     creaComponentes();
 }
 
 Tform0::~Tform0() = default;
 
-void Tform0::creaComponentes()
-{
+void Tform0::creaComponentes() {
     mosaico = new LienzoMenu(this);
     mosaico->setObjectName(QStringLiteral("mosaico"));
     connect(mosaico, &LienzoMenu::encima, this, &Tform0::restauraPuertas);
@@ -274,11 +259,13 @@ void Tform0::creaComponentes()
     ImageDejar = senal;
     LabelDejar = new Rotulo(this);
     LabelDejar->setObjectName(QStringLiteral("LabelDejar"));
-    LabelDejar->setGeometry(926, 293, 90, 44);
+    LabelDejar->setGeometry(918, 293, 94, 44);
     LabelDejar->setWordWrap(true);
     LabelDejar->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     LabelDejar->setCursor(Qt::PointingHandCursor);
-    LabelDejar->setFont(letraPuerta);
+    QFont letraSenal = letraPuerta;
+    letraSenal.setPixelSize(10);
+    LabelDejar->setFont(letraSenal);
     connect(LabelDejar, &Rotulo::pulsado, this, &Tform0::LabelDejarClick);
     connect(LabelDejar, &Rotulo::encima, this, [this] {
         restauraPuertas();
@@ -337,8 +324,7 @@ void Tform0::creaComponentes()
     TimerAyuda = temporizador("TimerAyuda", 200, &Tform0::TimerAyudaTimer);
 }
 
-bool Tform0::cargaImagen(const char* nombre, QImage& destino, bool conMensaje)
-{
+bool Tform0::cargaImagen(const char* nombre, QImage& destino, bool conMensaje) {
     if (ExisteFichero(nombre)) {
         QImage i(plataforma::resolverRuta(std::string_view(nombre)));
         if (!i.isNull()) {
@@ -353,8 +339,7 @@ bool Tform0::cargaImagen(const char* nombre, QImage& destino, bool conMensaje)
     return false;
 }
 
-void Tform0::FormCreate(const QStringList& parametros)
-{
+void Tform0::FormCreate(const QStringList& parametros) {
     // 1. The window.
     Terminar = false;
     setFixedSize(1024, 768);
@@ -374,8 +359,8 @@ void Tform0::FormCreate(const QStringList& parametros)
     ExisteFichero("mapa");
 
     // 4, 5. Settings and the command line.
-    const plataforma::Ajustes ajustes =
-        plataforma::Ajustes::leer(plataforma::resolverRuta(QString::fromLatin1(plataforma::kFicheroAjustes)));
+    const plataforma::Ajustes ajustes = plataforma::Ajustes::leer(
+        plataforma::resolverRuta(QString::fromLatin1(plataforma::kFicheroAjustes)));
     Configuracion c = LeeAjustesInstalacion(ajustes);
     const char letraInstalacion = c.LetraTema;
     AplicaLineaOrdenes(c, parametros);
@@ -397,7 +382,11 @@ void Tform0::FormCreate(const QStringList& parametros)
     cargaImagen("mapam", BitmapMapaM, true);
     cargaImagen(tema_->suelo, BitmapSuelo, true);
     if (cargaImagen(tema_->rotulo, BitmapRotulo, true)) {
-        ImageDejar->setPixmap(QPixmap::fromImage(BitmapRotulo));
+        // A transparent picture: its bottom-left colour lets the wall through.
+        QPixmap senal = QPixmap::fromImage(BitmapRotulo);
+        senal.setMask(QBitmap::fromImage(BitmapRotulo.createMaskFromColor(
+            BitmapRotulo.pixel(0, BitmapRotulo.height() - 1), Qt::MaskInColor)));
+        ImageDejar->setPixmap(senal);
         ImageDejar->resize(BitmapRotulo.size());
     }
     cargaImagen(tema_->marcoDer, BitmapMarcoDer, true);
@@ -409,7 +398,7 @@ void Tform0::FormCreate(const QStringList& parametros)
     if (cargaImagen(tema_->imagen, BitmapTema, true)) {
         Imagefaraon->setPixmap(QPixmap::fromImage(BitmapTema));
         Imagefaraon->resize(BitmapTema.size());
-        Imagefaraon->move(650 - BitmapTema.width() / 2, 340 - BitmapTema.height() / 2);
+        Imagefaraon->move(770 - BitmapTema.width() / 2, 340 - BitmapTema.height() / 2);
     }
     if (Terminar) {
         QCoreApplication::quit();
@@ -428,7 +417,8 @@ void Tform0::FormCreate(const QStringList& parametros)
 
     // 11. Texts.
     if (!Terminar) {
-        const std::string textos = UsaCarpetaIdioma ? CarpetaIdioma + "textos" : std::string("textos");
+        const std::string textos =
+            UsaCarpetaIdioma ? CarpetaIdioma + "textos" : std::string("textos");
         CargaTextos(textos, TablaTextos);
     }
     if (Terminar) {
@@ -439,8 +429,8 @@ void Tform0::FormCreate(const QStringList& parametros)
     // 12, 13.
     AsignaTextos();
     AsignaTextosMenu();
-    LabelBocadillo1->setText(TextoQ(264) + QStringLiteral("\nSendalia.\n") + TextoQ(175)
-                             + QLatin1Char(' ') + QString::fromLatin1(kCurso) + QLatin1Char('.'));
+    LabelBocadillo1->setText(TextoQ(264) + QStringLiteral("\nSendalia.\n") + TextoQ(175) +
+                             QLatin1Char(' ') + QString::fromLatin1(kCurso) + QLatin1Char('.'));
     labelBocadillo2->setText(lineas({16, 265, 266, 267}));
 
     // 14. The display mode.
@@ -496,8 +486,7 @@ void Tform0::FormCreate(const QStringList& parametros)
     plataforma::establecerPausaPista(kPausaPistaMenu);
 }
 
-void Tform0::preparaEstatico(bool centrar)
-{
+void Tform0::preparaEstatico(bool centrar) {
     ModoEstatico = true;
     if (centrar) {
         if (const QScreen* s = QGuiApplication::primaryScreen())
@@ -517,8 +506,7 @@ void Tform0::preparaEstatico(bool centrar)
     piloto->start();
 }
 
-void Tform0::AsignaTextosMenu()
-{
+void Tform0::AsignaTextosMenu() {
     LabelAsistente->setText(TextoQ(6));
     BotRetroce->setText(TextoQ(82));
     LabelCarreras->setText(TextoQ(84));
@@ -538,13 +526,15 @@ void Tform0::AsignaTextosMenu()
     LabelFpS->setToolTip(lineas({318, 316, 317}));
     LabelFPM->setToolTip(lineas({113, 154, 155, 156, 157, 158, 159}));
     LabelCuesB->setToolTip(lineas({305, 301, 302}));
-    LabelCuesE->setToolTip(TextoQ(305) + QLatin1Char('\n') + TextoQ(509) + QLatin1Char(' ') + TextoQ(510));
+    LabelCuesE->setToolTip(TextoQ(305) + QLatin1Char('\n') + TextoQ(509) + QLatin1Char(' ') +
+                           TextoQ(510));
     LabelIti->setToolTip(lineas({179, 180}));
     LabelDejar->setToolTip(TextoQ(580));
     ImageDejar->setToolTip(TextoQ(580));
     LabelFPip->setToolTip(lineas({229, 584}));
 
     const QString centro = plataforma::desde1252(NombreCentro);
+    setWindowTitle(centro);
     LabelCentro->setText(centro);
     LabelCentro2->setText(centro);
     LabelAno->setText(QString::fromLatin1(kCurso));
@@ -564,31 +554,39 @@ void Tform0::AsignaTextosMenu()
         textosEscena_[n] = TextoQ(n);
 }
 
-QList<Rotulo*> Tform0::puertas() const
-{
+QList<Rotulo*> Tform0::puertas() const {
     return {LabelCarreras, LabelCat,   LabelFpS,   LabelIti,   LabelFPM,
             LabelFPip,     LabelProfe, LabelCuesB, LabelCuesE, LabelAsistente};
 }
 
-Rotulo* Tform0::puertaDe(int codigo) const
-{
+Rotulo* Tform0::puertaDe(int codigo) const {
     switch (codigo) {
-    case 1: return LabelCarreras;
-    case 2: return LabelCat;
-    case 3: return LabelFpS;
-    case 4: return LabelIti;
-    case 5: return LabelFPM;
-    case 6: return LabelFPip;
-    case 7: return LabelProfe;
-    case 8: return LabelCuesB;
-    case 9: return LabelCuesE;
-    case 11: return LabelAsistente;
-    default: return nullptr;
+    case 1:
+        return LabelCarreras;
+    case 2:
+        return LabelCat;
+    case 3:
+        return LabelFpS;
+    case 4:
+        return LabelIti;
+    case 5:
+        return LabelFPM;
+    case 6:
+        return LabelFPip;
+    case 7:
+        return LabelProfe;
+    case 8:
+        return LabelCuesB;
+    case 9:
+        return LabelCuesE;
+    case 11:
+        return LabelAsistente;
+    default:
+        return nullptr;
     }
 }
 
-void Tform0::restauraPuertas()
-{
+void Tform0::restauraPuertas() {
     for (Rotulo* r : puertas())
         colorFondo(r, Qt::black);
     colorTexto(LabelDejar, QColor(ColoresTema.ColorRotulo));
@@ -597,19 +595,16 @@ void Tform0::restauraPuertas()
 // ---------------------------------------------------------------------------
 // Doors.
 
-bool Tform0::PuertaAbriendose() const
-{
+bool Tform0::PuertaAbriendose() const {
     return TimerPuerta->isActive() || TimerZoom->isActive();
 }
 
-void Tform0::pulsaPuerta(int codigo, Rotulo* puerta)
-{
+void Tform0::pulsaPuerta(int codigo, Rotulo* puerta) {
     PuertaElegida = codigo;
     AbrePuerta(puerta);
 }
 
-void Tform0::LabelCarrerasClick()
-{
+void Tform0::LabelCarrerasClick() {
     if (PuertaAbriendose())
         return;
     MuestraPista(LabelCarreras, true);
@@ -617,8 +612,7 @@ void Tform0::LabelCarrerasClick()
     pulsaPuerta(1, LabelCarreras);
 }
 
-void Tform0::LabelCatClick()
-{
+void Tform0::LabelCatClick() {
     if (PuertaAbriendose())
         return;
     MuestraPista(LabelCarreras, true);
@@ -626,8 +620,7 @@ void Tform0::LabelCatClick()
     pulsaPuerta(2, LabelCat);
 }
 
-void Tform0::LabelFpSClick()
-{
+void Tform0::LabelFpSClick() {
     if (PuertaAbriendose())
         return;
     if (Form1)
@@ -635,14 +628,12 @@ void Tform0::LabelFpSClick()
     pulsaPuerta(3, LabelFpS);
 }
 
-void Tform0::LabelItiClick()
-{
+void Tform0::LabelItiClick() {
     if (!PuertaAbriendose())
         pulsaPuerta(4, LabelIti);
 }
 
-void Tform0::LabelFPMClick()
-{
+void Tform0::LabelFPMClick() {
     if (PuertaAbriendose())
         return;
     if (Form3)
@@ -650,38 +641,32 @@ void Tform0::LabelFPMClick()
     pulsaPuerta(5, LabelFPM);
 }
 
-void Tform0::LabelFPipClick()
-{
+void Tform0::LabelFPipClick() {
     if (!PuertaAbriendose())
         pulsaPuerta(6, LabelFPip);
 }
 
-void Tform0::LabelProfeClick()
-{
+void Tform0::LabelProfeClick() {
     if (!PuertaAbriendose())
         pulsaPuerta(7, LabelProfe);
 }
 
-void Tform0::LabelCuesBClick()
-{
+void Tform0::LabelCuesBClick() {
     if (!PuertaAbriendose())
         pulsaPuerta(8, LabelCuesB);
 }
 
-void Tform0::LabelCuesEClick()
-{
+void Tform0::LabelCuesEClick() {
     if (!PuertaAbriendose())
         pulsaPuerta(9, LabelCuesE);
 }
 
-void Tform0::LabelAsistenteClick()
-{
+void Tform0::LabelAsistenteClick() {
     if (!PuertaAbriendose())
         pulsaPuerta(11, LabelAsistente);
 }
 
-void Tform0::LabelDejarClick()
-{
+void Tform0::LabelDejarClick() {
     if (PuertaAbriendose())
         return;
     if (escena_)
@@ -692,8 +677,7 @@ void Tform0::LabelDejarClick()
         Certifica->show();
 }
 
-void Tform0::AbrePuerta(QLabel* puerta)
-{
+void Tform0::AbrePuerta(QLabel* puerta) {
     piloto->stop();
     if (!ModoEstatico) {
         Paso = 110;
@@ -713,8 +697,7 @@ void Tform0::AbrePuerta(QLabel* puerta)
     TimerPuerta->start();
 }
 
-void Tform0::pilotoTimer()
-{
+void Tform0::pilotoTimer() {
     const auto& figura = ImageList1();
     if (FiguraEnPantalla)
         mosaico->Dibuja(RectFigura.topLeft(), fondoFigura_);
@@ -741,15 +724,13 @@ void Tform0::pilotoTimer()
     }
 }
 
-void Tform0::TimerTextoTimer()
-{
+void Tform0::TimerTextoTimer() {
     labelBocadillo2->show();
     LabelBocadillo1->hide();
     TimerTexto->stop();
 }
 
-void Tform0::TimerPuertaTimer()
-{
+void Tform0::TimerPuertaTimer() {
     const auto& marcos = ImageListPuerta();
     if (Paso == 0) {
         if (FiguraEnPantalla) {
@@ -775,8 +756,7 @@ void Tform0::TimerPuertaTimer()
     }
 }
 
-void Tform0::TimerZoomTimer()
-{
+void Tform0::TimerZoomTimer() {
     if (Paso >= 100) {
         TimerZoom->stop();
         MuestraPista(puertaDe(PuertaElegida), true);
@@ -789,18 +769,23 @@ void Tform0::TimerZoomTimer()
     const int w = BitmapParte.width();
     const int h = BitmapParte.height();
     const int mitad = Paso / 2;
-    const QRect destino(QPoint((c - 1) * w - mitad, arriba), QPoint(c * w + mitad - 1, arriba + h + Paso - 1));
+    const QRect destino(QPoint((c - 1) * w - mitad, arriba),
+                        QPoint(c * w + mitad - 1, arriba + h + Paso - 1));
     mosaico->DibujaEstirado(destino, BitmapParte);
     mosaico->Dibuja(QPoint(PuertaX, UltimaYPuerta), ImageListPuerta()[4]);
 }
 
-void Tform0::abreDestino()
-{
+void Tform0::abreDestino() {
     const int codigo = PuertaElegida;
+    puertaAbierta_ = true;
     if (codigo == 11) {
         ModoAsistente = true;
-        if (Form5)
+        if (Form5) {
+            // The main screen is activated again when the assistant closes.
+            Form5->removeEventFilter(this);
+            Form5->installEventFilter(this);
             Form5->ShowModal();
+        }
         return;
     }
     if (escena_)
@@ -886,13 +871,11 @@ void Tform0::abreDestino()
 // ---------------------------------------------------------------------------
 // Help panel (animated mode).
 
-void Tform0::IniciaAyuda()
-{
+void Tform0::IniciaAyuda() {
     TimerAyuda->start();
 }
 
-void Tform0::TimerAyudaTimer()
-{
+void Tform0::TimerAyudaTimer() {
     PanelAyuda->show();
     PanelAyuda->raise();
     BotRetroce->show();
@@ -904,12 +887,23 @@ void Tform0::TimerAyudaTimer()
         return;
     }
     switch (PasoAyuda) {
-    case 1: LabelAyu1->setText(TextoQ(14)); break;
-    case 2: LabelAyu2->setText(TextoQ(15)); break;
-    case 4: LabelAyu3->setText(TextoQ(16)); break;
-    case 6: LabelAyu4->setText(TextoQ(17)); break;
-    case 8: LabelAyu5->setText(TextoQ(18)); break;
-    default: break;
+    case 1:
+        LabelAyu1->setText(TextoQ(14));
+        break;
+    case 2:
+        LabelAyu2->setText(TextoQ(15));
+        break;
+    case 4:
+        LabelAyu3->setText(TextoQ(16));
+        break;
+    case 6:
+        LabelAyu4->setText(TextoQ(17));
+        break;
+    case 8:
+        LabelAyu5->setText(TextoQ(18));
+        break;
+    default:
+        break;
     }
     SonidoTecla(true);
     const auto& figura = ImageList1();
@@ -917,8 +911,7 @@ void Tform0::TimerAyudaTimer()
     chica->setPixmap(QPixmap::fromImage(BitmapAyuda));
 }
 
-void Tform0::BotRetroceClick()
-{
+void Tform0::BotRetroceClick() {
     if (ModoEstatico) {
         close();
         return;
@@ -934,10 +927,18 @@ void Tform0::BotRetroceClick()
 // ---------------------------------------------------------------------------
 // Showing, keys and the exit question.
 
-void Tform0::FormShow()
-{
+void Tform0::FormShow(bool alMostrarse) {
     CierraBienvenida();
-    if (Terminar && !preguntando_ && !saliendo_) {
+    // What the door drew goes once the screen comes back, as a window
+    // uncovered by another is repainted.
+    if (puertaAbierta_) {
+        puertaAbierta_ = false;
+        mosaico->Limpia();
+        FiguraEnPantalla = false;
+    }
+    // Asked when the screen is shown again, not at every activation: the
+    // activation that follows a No would ask again and again.
+    if (Terminar && alMostrarse && !preguntando_ && !saliendo_) {
         close();
         if (saliendo_)
             return;
@@ -949,8 +950,7 @@ void Tform0::FormShow()
         escena_->Inicia();
 }
 
-void Tform0::showEvent(QShowEvent* e)
-{
+void Tform0::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (e->spontaneous())
         return;
@@ -962,15 +962,24 @@ void Tform0::showEvent(QShowEvent* e)
     });
 }
 
-void Tform0::changeEvent(QEvent* e)
-{
-    QWidget::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !preguntando_)
-        FormShow();
+bool Tform0::eventFilter(QObject* o, QEvent* e) {
+    if (o == Form5 && e->type() == QEvent::Hide && isVisible()) {
+        activateWindow();
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible())
+                FormShow(false);
+        });
+    }
+    return QWidget::eventFilter(o, e);
 }
 
-bool Tform0::FormCloseQuery()
-{
+void Tform0::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !preguntando_)
+        FormShow(false);
+}
+
+bool Tform0::FormCloseQuery() {
     // Esc, the scene's exit icon and its exit zone can all ask while the
     // frames run: never two questions at once.
     if (preguntaAbierta_)
@@ -996,16 +1005,14 @@ bool Tform0::FormCloseQuery()
     return true;
 }
 
-void Tform0::closeEvent(QCloseEvent* e)
-{
+void Tform0::closeEvent(QCloseEvent* e) {
     if (saliendo_ || FormCloseQuery())
         e->accept();
     else
         e->ignore();
 }
 
-void Tform0::keyPressEvent(QKeyEvent* e)
-{
+void Tform0::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) {
         close();
         return;
@@ -1013,8 +1020,7 @@ void Tform0::keyPressEvent(QKeyEvent* e)
     QWidget::keyPressEvent(e);
 }
 
-void Tform0::wheelEvent(QWheelEvent* e)
-{
+void Tform0::wheelEvent(QWheelEvent* e) {
     if (!ModoEstatico && escena_)
         escena_->RuedaRaton();
     QWidget::wheelEvent(e);

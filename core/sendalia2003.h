@@ -88,7 +88,9 @@ public:
     void TimerAyudaTimer();
 
     void BotRetroceClick();
-    void FormShow();
+    // Showing and activation: closes the splash, restarts the scene; on a
+    // showing, with `Terminar` set, asks the exit question.
+    void FormShow(bool alMostrarse = true);
     // The exit question; true when the program ends.
     bool FormCloseQuery();
     // Starts the help panel (the animated scene calls it).
@@ -149,6 +151,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
@@ -169,6 +172,7 @@ private:
     std::unique_ptr<EscenaAnimada> escena_;
     QImage fondoFigura_;
     QImage fondoPuerta_;
+    bool puertaAbierta_ = false;
     bool preguntando_ = false;
     bool preguntaAbierta_ = false; // the exit question is on the screen
     bool saliendo_ = false;

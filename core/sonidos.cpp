@@ -7,57 +7,48 @@
 
 namespace {
 
-std::unique_ptr<plataforma::Sonido>& motor()
-{
+std::unique_ptr<plataforma::Sonido>& motor() {
     static std::unique_ptr<plataforma::Sonido> s = std::make_unique<plataforma::SonidoSilencio>();
     return s;
 }
 
-QByteArray& memoria()
-{
+QByteArray& memoria() {
     static QByteArray m(kTamSonidoMotor, '\0');
     return m;
 }
 
 } // namespace
 
-void EstableceSonido(std::unique_ptr<plataforma::Sonido> s)
-{
+void EstableceSonido(std::unique_ptr<plataforma::Sonido> s) {
     motor() = s ? std::move(s) : std::make_unique<plataforma::SonidoSilencio>();
 }
 
-plataforma::Sonido& SonidoActual()
-{
+plataforma::Sonido& SonidoActual() {
     return *motor();
 }
 
-const QByteArray& SonidoMotorMemoria()
-{
+const QByteArray& SonidoMotorMemoria() {
     return memoria();
 }
 
-void SonidoTecla(bool activo)
-{
+void SonidoTecla(bool activo) {
     if (activo)
         motor()->reproducir(plataforma::resolverRuta(QStringLiteral("tecla.wav")), true);
 }
 
-void SonidoMotor(bool activo)
-{
+void SonidoMotor(bool activo) {
     if (activo)
         motor()->reproducir(plataforma::resolverRuta(QStringLiteral("motor.wav")), false);
 }
 
-void SonidoMotorBucle(bool activo)
-{
+void SonidoMotorBucle(bool activo) {
     if (activo)
         motor()->bucle(memoria());
     else
         motor()->pararBucle();
 }
 
-void CargaSonidoMotor()
-{
+void CargaSonidoMotor() {
     QFile f(plataforma::resolverRuta(QStringLiteral("motor.wav")));
     if (!f.open(QIODevice::ReadOnly))
         return;

@@ -7,17 +7,17 @@ using sendalia::TemaColores;
 
 namespace {
 
-constexpr QRgb rgb(int r, int g, int b)
-{
+constexpr QRgb rgb(int r, int g, int b) {
     return qRgb(r, g, b);
 }
 
 const Tema kTemas[] = {
     {'H', "imageh", "parteh", "sueloh", "marcoh", "marcoh", "rotuloa.bmp", "china.DXG", nullptr,
      nullptr,
-     TemaColores{rgb(0, 0, 128), rgb(241, 217, 192), rgb(0, 0, 128), rgb(255, 255, 128), rgb(255, 0, 0)}},
-    {'I', "imagei", "partei", "sueloi", "marcoDERa", "marcoIZQa", "rotuloa.bmp", "inca.DXG", nullptr,
-     nullptr,
+     TemaColores{rgb(0, 0, 128), rgb(241, 217, 192), rgb(0, 0, 128), rgb(255, 255, 128),
+                 rgb(255, 0, 0)}},
+    {'I', "imagei", "partei", "sueloi", "marcoDERa", "marcoIZQa", "rotuloa.bmp", "inca.DXG",
+     nullptr, nullptr,
      TemaColores{rgb(128, 0, 0), rgb(241, 217, 192), rgb(0, 0, 128), rgb(255, 255, 128),
                  rgb(247, 202, 98)}},
     {'C', "imagec", "partec", "sueloc", "marcoDERa", "marcoIZQa", "rotuloa.bmp", "casti.DXG",
@@ -26,7 +26,8 @@ const Tema kTemas[] = {
                  rgb(255, 255, 0)}},
     {'N', "imagen", "parten", "suelon", "marcoDERn", "marcoIZQn", "rotulon.bmp", "nieve.DXG",
      "antorcha.dxg", "nieve.dxw",
-     TemaColores{rgb(0, 0, 255), rgb(0, 0, 255), rgb(255, 255, 255), rgb(0, 0, 128), rgb(255, 255, 0)}},
+     TemaColores{rgb(0, 0, 255), rgb(0, 0, 255), rgb(255, 255, 255), rgb(0, 0, 128),
+                 rgb(255, 255, 0)}},
     {'A', "imagea", "partea", "sueloa", "marcoDERa", "marcoIZQa", "rotuloa.bmp", "AZTECA.DXG",
      "antorcha.dxg", "inicio.dxw",
      TemaColores{rgb(0, 128, 0), rgb(0, 128, 0), rgb(255, 255, 0), rgb(255, 255, 0), rgb(0, 0, 0)}},
@@ -37,8 +38,7 @@ const Tema kTemas[] = {
 
 } // namespace
 
-std::string CarpetaDeIdioma(int codigo)
-{
+std::string CarpetaDeIdioma(int codigo) {
     switch (codigo) {
     case 1:
         return "catVal\\";
@@ -51,8 +51,7 @@ std::string CarpetaDeIdioma(int codigo)
     }
 }
 
-Configuracion LeeAjustesInstalacion(const plataforma::Ajustes& a)
-{
+Configuracion LeeAjustesInstalacion(const plataforma::Ajustes& a) {
     Configuracion c;
     c.NombreCentro = plataforma::a1252(a.texto(QStringLiteral("NombreCentro")));
     c.CodigoIdioma = a.entero(QStringLiteral("CodigoIdioma"), 0);
@@ -64,8 +63,7 @@ Configuracion LeeAjustesInstalacion(const plataforma::Ajustes& a)
     return c;
 }
 
-void AplicaLineaOrdenes(Configuracion& c, const QStringList& p)
-{
+void AplicaLineaOrdenes(Configuracion& c, const QStringList& p) {
     if (p.isEmpty() || p.at(0).isEmpty())
         return;
     c.LetraTema = static_cast<char>(p.at(0).at(0).toLatin1());
@@ -76,7 +74,8 @@ void AplicaLineaOrdenes(Configuracion& c, const QStringList& p)
             c.AnimacionActiva = false;
     }
     const QString idioma = p.size() > 2 ? p.at(2) : QString();
-    if (idioma == QLatin1String("1") || idioma == QLatin1String("2") || idioma == QLatin1String("3"))
+    if (idioma == QLatin1String("1") || idioma == QLatin1String("2") ||
+        idioma == QLatin1String("3"))
         c.CarpetaIdioma = CarpetaDeIdioma(idioma.toInt());
     bool esNumero = false;
     const int n = idioma.trimmed().toInt(&esNumero);
@@ -89,16 +88,14 @@ void AplicaLineaOrdenes(Configuracion& c, const QStringList& p)
     }
 }
 
-const Tema* BuscaTema(char letra)
-{
+const Tema* BuscaTema(char letra) {
     for (const auto& t : kTemas)
         if (t.letra == letra)
             return &t;
     return nullptr;
 }
 
-const Tema& TemaElegido(char letra, char letraInstalacion)
-{
+const Tema& TemaElegido(char letra, char letraInstalacion) {
     if (const Tema* t = BuscaTema(letra))
         return *t;
     if (const Tema* t = BuscaTema(letraInstalacion))
@@ -106,7 +103,6 @@ const Tema& TemaElegido(char letra, char letraInstalacion)
     return kTemas[0];
 }
 
-bool DecideAnimacion(bool animacionActiva, bool listasPresentes, bool hayEscena)
-{
+bool DecideAnimacion(bool animacionActiva, bool listasPresentes, bool hayEscena) {
     return animacionActiva && listasPresentes && hayEscena;
 }

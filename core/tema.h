@@ -13,7 +13,7 @@ class Ajustes;
 }
 
 struct Configuracion {
-    std::string NombreCentro;   // Windows-1252
+    std::string NombreCentro; // Windows-1252
     int CodigoIdioma = 0;
     bool UsaCarpetaIdioma = false;
     std::string CarpetaIdioma;
@@ -43,8 +43,8 @@ struct Tema {
     const char* marcoIzq;
     const char* rotulo;
     const char* sprites;
-    const char* decoracion;   // nullptr: none
-    const char* ondas;        // nullptr: none
+    const char* decoracion; // nullptr: none
+    const char* ondas;      // nullptr: none
     sendalia::TemaColores colores;
 };
 

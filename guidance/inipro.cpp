@@ -1,7 +1,6 @@
 #include "guidance/inipro.h"
 
-void TFIniPro::FormCreate()
-{
+void TFIniPro::FormCreate() {
     FormularioProvisional::FormCreate();
     auto nuevo = [this](const char* nombre) {
         auto* w = new QWidget(this);

@@ -5,8 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-void TForm2::FormCreate()
-{
+void TForm2::FormCreate() {
     using sendalia::TextoQ;
     FormularioProvisional::FormCreate();
     degradeIti = new QWidget(this);

@@ -2,8 +2,7 @@
 
 #include <QTimer>
 
-TForm3::TForm3() : FormularioProvisional("TForm3", 512, false)
-{
+TForm3::TForm3() : FormularioProvisional("TForm3", 512, false) {
     heli = new QTimer(this);
     heli->setObjectName(QStringLiteral("heli"));
 }

@@ -80,10 +80,10 @@ public:
     enum class Tipo { Texto, Linea, Caja, Elipse, Imagen };
     struct Operacion {
         Tipo tipo;
-        int pagina;      // from 1
-        QPoint p;        // texts and line starts
-        QPoint q;        // line ends
-        QRect r;         // boxes, ellipses, images
+        int pagina; // from 1
+        QPoint p;   // texts and line starts
+        QPoint q;   // line ends
+        QRect r;    // boxes, ellipses, images
         QString texto;
         QString familia;
         int puntos;
@@ -121,5 +121,15 @@ private:
     int puntos_ = 10;
     bool negrita_ = false;
 };
+
+} // namespace plataforma
+
+class QWidget;
+
+namespace plataforma {
+
+// The print dialog (a CUPS printer, or a PDF file); true when the student
+// chose to print. Runs through the modal runner, so tests answer it.
+bool dialogoImpresion(QPrinter& impresora, QWidget* padre = nullptr);
 
 } // namespace plataforma

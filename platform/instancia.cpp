@@ -14,24 +14,21 @@ namespace plataforma {
 namespace {
 
 // A runtime folder is ours only when we own it and nobody else may write it.
-bool carpetaPrivada(const QString& ruta)
-{
+bool carpetaPrivada(const QString& ruta) {
     struct stat st {};
     const QByteArray r = QFile::encodeName(ruta);
-    return ::stat(r.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid()
-        && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    return ::stat(r.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+           (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
 } // namespace
 
-BloqueoInstancia::~BloqueoInstancia()
-{
+BloqueoInstancia::~BloqueoInstancia() {
     if (fd_ >= 0)
         ::close(fd_);
 }
 
-QString BloqueoInstancia::carpetaPorDefecto()
-{
+QString BloqueoInstancia::carpetaPorDefecto() {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && carpetaPrivada(runtime))
         return runtime;
@@ -42,10 +39,10 @@ QString BloqueoInstancia::carpetaPorDefecto()
     return cache;
 }
 
-bool BloqueoInstancia::adquirir(const QString& nombre, const QString& carpeta)
-{
+bool BloqueoInstancia::adquirir(const QString& nombre, const QString& carpeta) {
     const QString dir = carpeta.isEmpty() ? carpetaPorDefecto() : carpeta;
-    const QByteArray ruta = QFile::encodeName(dir + QLatin1Char('/') + nombre + QStringLiteral(".lock"));
+    const QByteArray ruta =
+        QFile::encodeName(dir + QLatin1Char('/') + nombre + QStringLiteral(".lock"));
     const int fd = ::open(ruta.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
         return true;

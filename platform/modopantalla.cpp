@@ -10,8 +10,7 @@ namespace plataforma {
 
 namespace {
 
-ModoPantalla modoDePantallaQt()
-{
+ModoPantalla modoDePantallaQt() {
     const QScreen* s = QGuiApplication::primaryScreen();
     if (!s)
         return {};
@@ -25,14 +24,12 @@ public:
     ServicioModosXrandr(const ServicioModosXrandr&) = delete;
     ServicioModosXrandr& operator=(const ServicioModosXrandr&) = delete;
 
-    ModoPantalla actual() const override
-    {
+    ModoPantalla actual() const override {
         const int pantalla = DefaultScreen(d_);
         return {DisplayWidth(d_, pantalla), DisplayHeight(d_, pantalla), profundidad()};
     }
 
-    std::vector<ModoPantalla> modos() const override
-    {
+    std::vector<ModoPantalla> modos() const override {
         std::vector<ModoPantalla> r;
         XRRScreenConfiguration* conf = XRRGetScreenInfo(d_, DefaultRootWindow(d_));
         if (!conf)
@@ -52,8 +49,7 @@ public:
         return r;
     }
 
-    bool aplicar(const ModoPantalla& modo) override
-    {
+    bool aplicar(const ModoPantalla& modo) override {
         Window raiz = DefaultRootWindow(d_);
         XRRScreenConfiguration* conf = XRRGetScreenInfo(d_, raiz);
         if (!conf)
@@ -66,9 +62,9 @@ public:
         for (int i = 0; i < n; ++i) {
             if (tamanos[i].width != modo.ancho || tamanos[i].height != modo.alto)
                 continue;
-            hecho = (i == actualId)
-                || XRRSetScreenConfig(d_, conf, raiz, static_cast<SizeID>(i), rotacion,
-                                      CurrentTime) == RRSetConfigSuccess;
+            hecho =
+                (i == actualId) || XRRSetScreenConfig(d_, conf, raiz, static_cast<SizeID>(i),
+                                                      rotacion, CurrentTime) == RRSetConfigSuccess;
             break;
         }
         XRRFreeScreenConfigInfo(conf);
@@ -85,8 +81,7 @@ private:
 
 ServicioModosNulo::ServicioModosNulo() : actual_(modoDePantallaQt()) {}
 
-std::unique_ptr<ServicioModos> crearServicioModos()
-{
+std::unique_ptr<ServicioModos> crearServicioModos() {
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         if (Display* d = XOpenDisplay(nullptr)) {
             int evento = 0;

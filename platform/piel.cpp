@@ -9,8 +9,7 @@ namespace plataforma {
 
 namespace {
 
-int& pausa()
-{
+int& pausa() {
     static int ms = 400;
     return ms;
 }
@@ -34,15 +33,13 @@ QLineEdit { border: 1px solid #806040; border-radius: 3px; background: white; pa
 EstiloPiel::EstiloPiel() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
 int EstiloPiel::styleHint(StyleHint hint, const QStyleOption* opcion, const QWidget* widget,
-                          QStyleHintReturn* retorno) const
-{
+                          QStyleHintReturn* retorno) const {
     if (hint == SH_ToolTip_WakeUpDelay)
         return pausa();
     return QProxyStyle::styleHint(hint, opcion, widget, retorno);
 }
 
-void aplicarPiel(QApplication& app)
-{
+void aplicarPiel(QApplication& app) {
     app.setStyle(new EstiloPiel);
     QPalette p;
     const QColor marfil(253, 236, 192);
@@ -61,27 +58,22 @@ void aplicarPiel(QApplication& app)
     app.setStyleSheet(QString::fromLatin1(kHojaEstilo));
 }
 
-void establecerPausaPista(int ms)
-{
+void establecerPausaPista(int ms) {
     pausa() = ms;
 }
 
-int pausaPista()
-{
+int pausaPista() {
     return pausa();
 }
 
-void instalarSustitucionesFuentes()
-{
+void instalarSustitucionesFuentes() {
     struct Par {
         const char* windows;
         const char* debian;
     };
     static const Par pares[] = {
-        {"Arial", "Liberation Sans"},
-        {"Courier New", "Liberation Mono"},
-        {"courier New", "Liberation Mono"},
-        {"Times New Roman", "Liberation Serif"},
+        {"Arial", "Liberation Sans"},       {"Courier New", "Liberation Mono"},
+        {"courier New", "Liberation Mono"}, {"Times New Roman", "Liberation Serif"},
         {"Comic Sans MS", "Comic Neue"},
     };
     for (const auto& p : pares)

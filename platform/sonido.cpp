@@ -14,13 +14,11 @@ namespace plataforma {
 
 namespace {
 
-quint32 leer32(const QByteArray& d, qsizetype i)
-{
+quint32 leer32(const QByteArray& d, qsizetype i) {
     return qFromLittleEndian<quint32>(d.constData() + i);
 }
 
-quint16 leer16(const QByteArray& d, qsizetype i)
-{
+quint16 leer16(const QByteArray& d, qsizetype i) {
     return qFromLittleEndian<quint16>(d.constData() + i);
 }
 
@@ -29,14 +27,12 @@ class FuenteCiclica final : public QIODevice {
 public:
     explicit FuenteCiclica(QByteArray muestras) : muestras_(std::move(muestras)) {}
     bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override
-    {
+    qint64 bytesAvailable() const override {
         return muestras_.isEmpty() ? 0 : std::numeric_limits<int>::max();
     }
 
 protected:
-    qint64 readData(char* destino, qint64 max) override
-    {
+    qint64 readData(char* destino, qint64 max) override {
         if (muestras_.isEmpty())
             return 0;
         qint64 hecho = 0;
@@ -55,8 +51,7 @@ private:
     qint64 pos_ = 0;
 };
 
-QAudioFormat formatoDe(const DatosWav& w)
-{
+QAudioFormat formatoDe(const DatosWav& w) {
     QAudioFormat f;
     f.setChannelCount(w.canales);
     f.setSampleRate(w.muestreo);
@@ -68,8 +63,7 @@ class SonidoQt final : public Sonido {
 public:
     explicit SonidoQt(QAudioDevice dispositivo) : dispositivo_(std::move(dispositivo)) {}
 
-    void reproducir(const QString& ruta, bool esperar) override
-    {
+    void reproducir(const QString& ruta, bool esperar) override {
         const QByteArray* wav = cargar(ruta);
         if (!wav)
             return;
@@ -97,8 +91,7 @@ public:
         bucle.exec(QEventLoop::ExcludeUserInputEvents);
     }
 
-    void bucle(const QByteArray& wav) override
-    {
+    void bucle(const QByteArray& wav) override {
         pararBucle();
         const auto datos = analizaWav(wav);
         if (!datos)
@@ -112,9 +105,7 @@ public:
     void pararBucle() override { parar(bucle_, fuenteBucle_); }
 
 private:
-    template <typename D>
-    static void parar(std::unique_ptr<QAudioSink>& s, std::unique_ptr<D>& d)
-    {
+    template <typename D> static void parar(std::unique_ptr<QAudioSink>& s, std::unique_ptr<D>& d) {
         if (s)
             s->stop();
         s.reset();
@@ -122,8 +113,7 @@ private:
     }
 
     // Each file is read once; a missing one is remembered as missing.
-    const QByteArray* cargar(const QString& ruta)
-    {
+    const QByteArray* cargar(const QString& ruta) {
         auto it = cache_.find(ruta);
         if (it == cache_.end()) {
             QFile f(ruta);
@@ -145,14 +135,12 @@ private:
 
 } // namespace
 
-int DatosWav::milisegundos() const
-{
+int DatosWav::milisegundos() const {
     const qint64 porSegundo = static_cast<qint64>(muestreo) * bytesPorFrame();
     return porSegundo > 0 ? static_cast<int>(longitud * 1000 / porSegundo) : 0;
 }
 
-std::optional<DatosWav> analizaWav(const QByteArray& d)
-{
+std::optional<DatosWav> analizaWav(const QByteArray& d) {
     if (d.size() < 12 || !d.startsWith("RIFF") || d.mid(8, 4) != "WAVE")
         return std::nullopt;
     DatosWav w;
@@ -169,8 +157,8 @@ std::optional<DatosWav> analizaWav(const QByteArray& d)
             w.canales = leer16(d, cuerpo + 2);
             w.muestreo = static_cast<int>(leer32(d, cuerpo + 4));
             w.bits = leer16(d, cuerpo + 14);
-            if (formato != 1 || (w.canales != 1 && w.canales != 2) || (w.bits != 8 && w.bits != 16)
-                || w.muestreo <= 0 || w.muestreo > 192000)
+            if (formato != 1 || (w.canales != 1 && w.canales != 2) ||
+                (w.bits != 8 && w.bits != 16) || w.muestreo <= 0 || w.muestreo > 192000)
                 return std::nullopt;
             hayFormato = true;
         } else if (id == "data") {
@@ -193,8 +181,7 @@ std::optional<DatosWav> analizaWav(const QByteArray& d)
     return std::nullopt;
 }
 
-std::unique_ptr<Sonido> crearSonido()
-{
+std::unique_ptr<Sonido> crearSonido() {
     const QAudioDevice salida = QMediaDevices::defaultAudioOutput();
     if (salida.isNull())
         return std::make_unique<SonidoSilencio>();

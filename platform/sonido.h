@@ -15,8 +15,8 @@ namespace plataforma {
 // sample frames.
 struct DatosWav {
     int canales = 0;
-    int muestreo = 0;   // frames per second
-    int bits = 0;       // 8 or 16
+    int muestreo = 0; // frames per second
+    int bits = 0;     // 8 or 16
     qsizetype inicio = 0;
     qsizetype longitud = 0;
     int bytesPorFrame() const { return canales * bits / 8; }

@@ -2,8 +2,7 @@
 
 #include "core/enlace.h"
 
-void TForm1::FormCreate()
-{
+void TForm1::FormCreate() {
     FormularioProvisional::FormCreate();
     PanelFP = new QWidget(this);
     PanelFP->setObjectName(QStringLiteral("PanelFP"));

@@ -3,22 +3,19 @@
 #include "core/enlace.h"
 #include "platform/piel.h"
 
-void TForm5::FormCreate()
-{
+void TForm5::FormCreate() {
     FormularioProvisional::FormCreate();
     // The assistant shows hints at once.
     plataforma::establecerPausaPista(0);
 }
 
-void TForm5::ShowModal()
-{
+void TForm5::ShowModal() {
     show();
     raise();
     activateWindow();
 }
 
-void TForm5::Vuelve()
-{
+void TForm5::Vuelve() {
     sendalia::ModoAsistente = false;
     hide();
 }

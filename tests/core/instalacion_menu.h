@@ -15,8 +15,7 @@
 
 namespace prueba {
 
-inline std::string bmp(int ancho, int alto, QRgb color)
-{
+inline std::string bmp(int ancho, int alto, QRgb color) {
     QImage i(ancho, alto, QImage::Format_RGB32);
     i.fill(color);
     QByteArray b;
@@ -26,8 +25,7 @@ inline std::string bmp(int ancho, int alto, QRgb color)
     return b.toStdString();
 }
 
-inline std::string textosNumerados(const char* prefijo = "T")
-{
+inline std::string textosNumerados(const char* prefijo = "T") {
     std::string s;
     for (int i = 1; i <= 749; ++i)
         s += prefijo + std::to_string(i) + "\r\n";
@@ -36,8 +34,7 @@ inline std::string textosNumerados(const char* prefijo = "T")
 
 class InstalacionMenu : public CarpetaTemporal {
 public:
-    InstalacionMenu()
-    {
+    InstalacionMenu() {
         escribir(QStringLiteral("chica.bmp"), bmp(40, 40, qRgb(200, 0, 0)));
         escribir(QStringLiteral("puntos3"), std::string(714864, '\0'));
         for (const char* f : {"mapa", "mapac", "mapam", "heli.bmp", "rotuloa.bmp", "rotulon.bmp"})
@@ -47,8 +44,8 @@ public:
                 escribir(QString::fromLatin1(base) + QString::fromLatin1(t),
                          bmp(174, 305, qRgb(120, 80, 40)));
         }
-        for (const char* f : {"marcoh", "marcoDERa", "marcoIZQa", "marcoDERn", "marcoIZQn", "marcoDE",
-                              "marcoIZ"})
+        for (const char* f :
+             {"marcoh", "marcoDERa", "marcoIZQa", "marcoDERn", "marcoIZQn", "marcoDE", "marcoIZ"})
             escribir(QString::fromLatin1(f), bmp(20, 100, qRgb(0, 100, 0)));
         escribir(QStringLiteral("textos"), textosNumerados());
         escribir(QStringLiteral("galego/textos"), textosNumerados("G"));

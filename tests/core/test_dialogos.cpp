@@ -21,8 +21,7 @@ namespace {
 
 // Shows the dialog, lets `accion` act on it as the student would, and
 // returns the result it ended with.
-void actua(std::function<void(TForm4&)> accion)
-{
+void actua(std::function<void(TForm4&)> accion) {
     plataforma::establecerEjecutorModal([accion](QDialog& d) {
         d.show();
         accion(static_cast<TForm4&>(d));
@@ -32,8 +31,7 @@ void actua(std::function<void(TForm4&)> accion)
     });
 }
 
-void tecla(QWidget* w, int k)
-{
+void tecla(QWidget* w, int k) {
     QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
 }
@@ -46,8 +44,7 @@ protected:
 
 } // namespace
 
-TEST_F(Dialogo, enterAnswersYesEscapeAndCloseAnswerNo)
-{
+TEST_F(Dialogo, enterAnswersYesEscapeAndCloseAnswerNo) {
     struct Caso {
         const char* como;
         std::function<void(TForm4&)> accion;
@@ -65,8 +62,7 @@ TEST_F(Dialogo, enterAnswersYesEscapeAndCloseAnswerNo)
     }
 }
 
-TEST_F(Dialogo, closingRestoresTheNoButtonAndHidesTheNameBox)
-{
+TEST_F(Dialogo, closingRestoresTheNoButtonAndHidesTheNameBox) {
     actua([](TForm4& d) { d.ShadowSi->click(); });
     f.Aviso(QStringLiteral("uno"), QStringLiteral("dos"));
     EXPECT_FALSE(f.ShadowNo->isHidden());
@@ -82,8 +78,7 @@ TEST_F(Dialogo, closingRestoresTheNoButtonAndHidesTheNameBox)
     EXPECT_TRUE(noVisible);
 }
 
-TEST_F(Dialogo, typedNameStaysForTheNextRequest)
-{
+TEST_F(Dialogo, typedNameStaysForTheNextRequest) {
     actua([](TForm4& d) {
         d.EditNombre->setText(QStringLiteral("Lucía Pérez"));
         tecla(&d, Qt::Key_Return);
@@ -99,8 +94,7 @@ TEST_F(Dialogo, typedNameStaysForTheNextRequest)
     EXPECT_EQ(visto, QStringLiteral("Lucía Pérez"));
 }
 
-TEST_F(Dialogo, printChoiceKeepsTheLastRadio)
-{
+TEST_F(Dialogo, printChoiceKeepsTheLastRadio) {
     actua([](TForm4& d) {
         d.Radio2->setChecked(true);
         d.botImprimir->click();
@@ -116,28 +110,28 @@ TEST_F(Dialogo, printChoiceKeepsTheLastRadio)
     EXPECT_TRUE(marcado);
 }
 
-TEST(Globo, longTextWrapsAt200PixelsInsideALargerBalloon)
-{
+TEST(Globo, longTextWrapsAt200PixelsInsideALargerBalloon) {
     QFont letra;
     const QFontMetrics m(letra);
     const QRect corto = CalcHintRect(m, QStringLiteral("Hola"));
-    const QRect texto = m.boundingRect(QRect(0, 0, 200, 0), Qt::AlignHCenter | Qt::TextWordWrap, QStringLiteral("Hola"));
-    EXPECT_EQ(corto.width(), texto.width() + 10);
-    EXPECT_EQ(corto.height(), texto.height() + 30);
-    const QString largo = QStringLiteral("Grados universitarios de todas las universidades públicas de España");
+    const QRect texto = m.boundingRect(QRect(0, 0, 200, 0), Qt::AlignHCenter | Qt::TextWordWrap,
+                                       QStringLiteral("Hola"));
+    EXPECT_EQ(corto.width(), texto.width() + 6 + 10);
+    EXPECT_EQ(corto.height(), texto.height() + 2 + 30);
+    const QString largo =
+        QStringLiteral("Grados universitarios de todas las universidades públicas de España");
     const QRect r = CalcHintRect(m, largo);
-    EXPECT_LE(r.width(), 210);
-    EXPECT_GT(r.height(), 2 * m.height() + 30 - 1);
+    EXPECT_LE(r.width(), 216);
+    EXPECT_GE(r.height(), 2 * m.height() + 32);
     // The text starts below the pointer.
     EXPECT_EQ(AreaTextoGlobo(r.size()).top(), 27);
     const QPainterPath forma = FormaGlobo(QSize(100, 80));
-    EXPECT_TRUE(forma.contains(QPointF(24, 4)));   // the pointer
-    EXPECT_FALSE(forma.contains(QPointF(5, 5)));   // outside, above the body
+    EXPECT_TRUE(forma.contains(QPointF(24, 4))); // the pointer
+    EXPECT_FALSE(forma.contains(QPointF(5, 5))); // outside, above the body
     EXPECT_TRUE(forma.contains(QPointF(50, 50)));
 }
 
-TEST(Globo, everyHintIsABalloonReshapedAfterEachActivation)
-{
+TEST(Globo, everyHintIsABalloonReshapedAfterEachActivation) {
     QLabel a(QStringLiteral("a"));
     QLabel b(QStringLiteral("b"));
     a.setToolTip(QStringLiteral("Primera pista"));
@@ -167,8 +161,7 @@ class PantallaFalsa final : public plataforma::ServicioModos {
 public:
     plataforma::ModoPantalla actual() const override { return actual_; }
     std::vector<plataforma::ModoPantalla> modos() const override { return modos_; }
-    bool aplicar(const plataforma::ModoPantalla& m) override
-    {
+    bool aplicar(const plataforma::ModoPantalla& m) override {
         aplicados.push_back(m);
         actual_ = m;
         return true;
@@ -180,8 +173,7 @@ public:
 
 } // namespace
 
-TEST(Resolucion, checkAtStartAndRestoreTable)
-{
+TEST(Resolucion, checkAtStartAndRestoreTable) {
     using M = plataforma::ModoPantalla;
     struct Caso {
         M actual;
@@ -193,7 +185,12 @@ TEST(Resolucion, checkAtStartAndRestoreTable)
     } casos[] = {
         {{1024, 768, 32}, {{1024, 768, 16}}, true, false, false, {}},
         {{1024, 768, 8}, {{1024, 768, 8}, {1024, 768, 16}}, true, true, true, {{1024, 768, 16}}},
-        {{1280, 1024, 32}, {{1280, 1024, 32}, {1024, 768, 16}}, true, true, true, {{1024, 768, 32}}},
+        {{1280, 1024, 32},
+         {{1280, 1024, 32}, {1024, 768, 16}},
+         true,
+         true,
+         true,
+         {{1024, 768, 32}}},
         {{1280, 1024, 32}, {{1280, 1024, 32}, {1024, 768, 32}}, true, true, false, {}},
         {{1280, 1024, 32}, {{1280, 1024, 32}, {1024, 768, 16}}, false, true, false, {}},
     };

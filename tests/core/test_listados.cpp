@@ -15,8 +15,7 @@ namespace {
 
 class Listado : public ::testing::Test {
 protected:
-    Listado()
-    {
+    Listado() {
         buffer = std::make_unique<sendalia::TablaImpresion>();
         cabecera.centro = QStringLiteral("IES Miguel de Unamuno");
         cabecera.rotulo = QStringLiteral("Orientación");
@@ -24,29 +23,25 @@ protected:
         cabecera.logo.fill(Qt::red);
         (*buffer)[0] = "Grados de Castilla y Le\xf3n";
     }
-    void llenar(int n)
-    {
+    void llenar(int n) {
         for (int i = 1; i <= n; ++i)
             (*buffer)[static_cast<std::size_t>(i)] = "L" + std::to_string(i) + "   ";
     }
     // The body lines of a page (texts starting with "L"), with their values.
-    std::map<int, SuperficieGrabadora::Operacion> lineas(int pagina) const
-    {
+    std::map<int, SuperficieGrabadora::Operacion> lineas(int pagina) const {
         std::map<int, SuperficieGrabadora::Operacion> r;
         for (const auto& o : superficie.textosDePagina(pagina))
             if (o.texto.startsWith(QLatin1Char('L')))
                 r.emplace(o.texto.mid(1).toInt(), o);
         return r;
     }
-    int cuenta(Tipo t, int pagina) const
-    {
+    int cuenta(Tipo t, int pagina) const {
         int c = 0;
         for (const auto& o : superficie.operaciones)
             c += o.tipo == t && o.pagina == pagina;
         return c;
     }
-    bool tieneTexto(int pagina, const QString& t) const
-    {
+    bool tieneTexto(int pagina, const QString& t) const {
         for (const auto& o : superficie.textosDePagina(pagina))
             if (o.texto == t)
                 return true;
@@ -60,8 +55,7 @@ protected:
 
 } // namespace
 
-TEST_F(Listado, portraitPageHoldsOneLineMoreThanItsGrid)
-{
+TEST_F(Listado, portraitPageHoldsOneLineMoreThanItsGrid) {
     struct Caso {
         int n, puntos, paginas, ultimaEnPrimera;
     } casos[] = {{51, 12, 1, 51}, {52, 12, 2, 51}, {71, 10, 1, 71}, {72, 10, 2, 71}, {0, 12, 1, 0}};
@@ -88,8 +82,7 @@ TEST_F(Listado, portraitPageHoldsOneLineMoreThanItsGrid)
     }
 }
 
-TEST_F(Listado, portraitLinesSitOnTheGridWithTheChosenFaceAndBold)
-{
+TEST_F(Listado, portraitLinesSitOnTheGridWithTheChosenFaceAndBold) {
     llenar(3);
     ASSERT_TRUE(ImprimeListado(superficie, cabecera, *buffer, 3, true, 12, {2, 900}));
     const auto p = lineas(1);
@@ -103,8 +96,7 @@ TEST_F(Listado, portraitLinesSitOnTheGridWithTheChosenFaceAndBold)
     EXPECT_FALSE(p.at(3).negrita);
 }
 
-TEST_F(Listado, portraitHeaderPlacesTextsInInches)
-{
+TEST_F(Listado, portraitHeaderPlacesTextsInInches) {
     llenar(1);
     ASSERT_TRUE(ImprimeListado(superficie, cabecera, *buffer, 1, false, 10, {}));
     const int ppp = SuperficieGrabadora::kPpp;
@@ -120,12 +112,11 @@ TEST_F(Listado, portraitHeaderPlacesTextsInInches)
             EXPECT_EQ(o.puntos, 12);
         }
     }
-    EXPECT_EQ(superficie.operaciones.front().r, QRect(QPoint(ppp / 2, ppp / 10),
-                                                      QPoint(73 * ppp / 10 - 1, 8 * ppp / 10 - 1)));
+    EXPECT_EQ(superficie.operaciones.front().r,
+              QRect(QPoint(ppp / 2, ppp / 10), QPoint(73 * ppp / 10 - 1, 8 * ppp / 10 - 1)));
 }
 
-TEST_F(Listado, printingEmptiesTheCellsPastTheCount)
-{
+TEST_F(Listado, printingEmptiesTheCellsPastTheCount) {
     llenar(1300);
     ASSERT_TRUE(ImprimeListado(superficie, cabecera, *buffer, 10, false, 10, {}));
     EXPECT_FALSE((*buffer)[10].empty());
@@ -133,16 +124,15 @@ TEST_F(Listado, printingEmptiesTheCellsPastTheCount)
     EXPECT_TRUE((*buffer)[1300].empty());
 }
 
-TEST(Reparto3Col, pageArithmeticOfBothLayouts)
-{
+TEST(Reparto3Col, pageArithmeticOfBothLayouts) {
     struct Caso {
         int n;
         bool ancho;
         int filas, paginas;
         bool numerada;
     } casos[] = {
-        {75, false, 25, 1, false},  {150, true, 50, 1, false}, {151, false, 38, 2, true},
-        {151, true, 50, 2, true},   {300, false, 50, 2, true}, {1300, false, 50, 9, true},
+        {75, false, 25, 1, false}, {150, true, 50, 1, false}, {151, false, 38, 2, true},
+        {151, true, 50, 2, true},  {300, false, 50, 2, true}, {1300, false, 50, 9, true},
         {1300, true, 50, 9, true},
     };
     for (const auto& c : casos) {
@@ -153,18 +143,16 @@ TEST(Reparto3Col, pageArithmeticOfBothLayouts)
     }
 }
 
-TEST_F(Listado, threeColumnsUpTo74LinesPrintsPortraitCourier10)
-{
+TEST_F(Listado, threeColumnsUpTo74LinesPrintsPortraitCourier10) {
     llenar(74);
     ASSERT_TRUE(ImprimeListado3Col(superficie, cabecera, *buffer, 74, false, {}));
     EXPECT_EQ(superficie.orientacion, plataforma::Orientacion::Vertical);
-    EXPECT_EQ(superficie.paginas, 2);   // 71 + 3 at size 10
+    EXPECT_EQ(superficie.paginas, 2); // 71 + 3 at size 10
     EXPECT_EQ(lineas(1).at(1).familia, QStringLiteral("Courier New"));
     EXPECT_EQ(lineas(1).at(1).puntos, 10);
 }
 
-TEST_F(Listado, threeColumns75LinesIsOneLandscapePageWithAnEmptyCircle)
-{
+TEST_F(Listado, threeColumns75LinesIsOneLandscapePageWithAnEmptyCircle) {
     llenar(75);
     ASSERT_TRUE(ImprimeListado3Col(superficie, cabecera, *buffer, 75, false, {30}));
     EXPECT_EQ(superficie.orientacion, plataforma::Orientacion::Apaisada);
@@ -187,8 +175,7 @@ TEST_F(Listado, threeColumns75LinesIsOneLandscapePageWithAnEmptyCircle)
         EXPECT_NE(o.puntos, 16) << o.texto.toStdString();
 }
 
-TEST_F(Listado, threeColumnsSeveralPagesAreNumberedAndCarryOnFromTheBuffer)
-{
+TEST_F(Listado, threeColumnsSeveralPagesAreNumberedAndCarryOnFromTheBuffer) {
     struct Caso {
         bool ancho;
         int primeraDePagina2, ultimaConTexto, puntos;
@@ -207,8 +194,7 @@ TEST_F(Listado, threeColumnsSeveralPagesAreNumberedAndCarryOnFromTheBuffer)
     }
 }
 
-TEST_F(Listado, lastWidePageOfAFullBufferPrintsCellsPastTheBufferEmpty)
-{
+TEST_F(Listado, lastWidePageOfAFullBufferPrintsCellsPastTheBufferEmpty) {
     llenar(1300);
     (*buffer)[1300] = "LAST";
     ASSERT_TRUE(ImprimeListado3Col(superficie, cabecera, *buffer, 1300, true, {}));
@@ -225,8 +211,7 @@ TEST_F(Listado, lastWidePageOfAFullBufferPrintsCellsPastTheBufferEmpty)
     EXPECT_TRUE(ultima);
 }
 
-TEST_F(Listado, countAboveTheBufferIsHeldToIt)
-{
+TEST_F(Listado, countAboveTheBufferIsHeldToIt) {
     llenar(1300);
     ASSERT_TRUE(ImprimeListado(superficie, cabecera, *buffer, 5000, false, 10, {}));
     EXPECT_EQ(lineas(1).size() + 0u, 71u);
@@ -238,8 +223,7 @@ TEST_F(Listado, countAboveTheBufferIsHeldToIt)
 
 namespace {
 
-QString ejecuta(const QString& programa, const QStringList& args)
-{
+QString ejecuta(const QString& programa, const QStringList& args) {
     QProcess p;
     p.start(programa, args);
     p.waitForFinished(30000);
@@ -248,9 +232,12 @@ QString ejecuta(const QString& programa, const QStringList& args)
 
 } // namespace
 
-TEST_F(Listado, realPdfsCarryTheHeaderAndTheLines)
-{
-    QTemporaryDir dir;
+TEST_F(Listado, realPdfsCarryTheHeaderAndTheLines) {
+    // SENDALIA_PDF_DIR keeps the PDFs there, to look at them.
+    QTemporaryDir temporal;
+    const QString dir = qEnvironmentVariableIsEmpty("SENDALIA_PDF_DIR")
+                            ? temporal.path()
+                            : qEnvironmentVariable("SENDALIA_PDF_DIR");
     struct Caso {
         int n;
         bool tresColumnas;
@@ -259,7 +246,7 @@ TEST_F(Listado, realPdfsCarryTheHeaderAndTheLines)
     } casos[] = {{60, false, 2, "portrait"}, {151, true, 2, "landscape"}};
     for (const auto& c : casos) {
         llenar(c.n);
-        const QString pdf = dir.filePath(QStringLiteral("l%1.pdf").arg(c.n));
+        const QString pdf = dir + QStringLiteral("/listado%1.pdf").arg(c.n);
         {
             QPrinter impresora(QPrinter::HighResolution);
             impresora.setOutputFormat(QPrinter::PdfFormat);
@@ -267,14 +254,16 @@ TEST_F(Listado, realPdfsCarryTheHeaderAndTheLines)
             impresora.setPageSize(QPageSize(QPageSize::A4));
             plataforma::SuperficieQPrinter s(impresora);
             const bool ok = c.tresColumnas
-                ? ImprimeListado3Col(s, cabecera, *buffer, c.n, false, {})
-                : ImprimeListado(s, cabecera, *buffer, c.n, true, 12, {});
+                                ? ImprimeListado3Col(s, cabecera, *buffer, c.n, false, {})
+                                : ImprimeListado(s, cabecera, *buffer, c.n, true, 12, {});
             ASSERT_TRUE(ok);
         }
         const QString info = ejecuta(QStringLiteral("pdfinfo"), {pdf});
-        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(c.paginas))))
+        EXPECT_TRUE(
+            info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(c.paginas))))
             << info.toStdString();
-        const QString texto = ejecuta(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        const QString texto = ejecuta(QStringLiteral("pdftotext"),
+                                      {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         EXPECT_TRUE(texto.contains(QStringLiteral("IES Miguel de Unamuno"))) << texto.toStdString();
         EXPECT_TRUE(texto.contains(QStringLiteral("2009-2010")));
         EXPECT_TRUE(texto.contains(QStringLiteral("Grados de Castilla y León")));

@@ -34,14 +34,12 @@ namespace {
 // A main screen over the test installation, with the screens its doors open.
 class Menu : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ModoAsistente = false;
         form = std::make_unique<Tform0>();
         Form0 = form.get();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         plataforma::establecerEjecutorModal({});
         EstableceForm4(nullptr);
         Form0 = nullptr;
@@ -54,12 +52,8 @@ protected:
         profe = nullptr;
         FormCat = nullptr;
     }
-    void crea(const QStringList& parametros = {})
-    {
-        form->FormCreate(parametros);
-    }
-    void creaDestinos()
-    {
+    void crea(const QStringList& parametros = {}) { form->FormCreate(parametros); }
+    void creaDestinos() {
         auto alta = [this](auto& propio, auto*& global) {
             propio = std::make_unique<std::remove_reference_t<decltype(*propio)>>();
             propio->FormCreate();
@@ -78,8 +72,7 @@ protected:
         EstableceForm4(aviso.get());
     }
     // Answers every modal dialog with `r`, counting the questions.
-    void responde(int r)
-    {
+    void responde(int r) {
         plataforma::establecerEjecutorModal([this, r](QDialog& d) {
             ++preguntas;
             d.done(r);
@@ -87,8 +80,7 @@ protected:
         });
     }
     // Drives the door from the click to the opening of its screen.
-    void abrePuertaEntera()
-    {
+    void abrePuertaEntera() {
         while (form->TimerPuerta->isActive())
             form->TimerPuertaTimer();
         int ticks = 0;
@@ -110,15 +102,13 @@ protected:
     int preguntas = 0;
 };
 
-QColor fondo(QWidget* w)
-{
+QColor fondo(QWidget* w) {
     return w->palette().color(QPalette::Window);
 }
 
 } // namespace
 
-TEST_F(Menu, creationReadsThemeLanguageAndTextsFromTheCommandLine)
-{
+TEST_F(Menu, creationReadsThemeLanguageAndTextsFromTheCommandLine) {
     crea({QStringLiteral("C"), QStringLiteral("N"), QStringLiteral("2")});
     EXPECT_FALSE(Terminar);
     EXPECT_TRUE(prueba::grabador().mensajes.empty());
@@ -141,8 +131,7 @@ TEST_F(Menu, creationReadsThemeLanguageAndTextsFromTheCommandLine)
     EXPECT_FALSE(BitmapParte.isNull());
 }
 
-TEST_F(Menu, missingPicturesEndTheStartWithTheMissingFilesMessage)
-{
+TEST_F(Menu, missingPicturesEndTheStartWithTheMissingFilesMessage) {
     struct Caso {
         const char* fichero;
         QStringList parametros;
@@ -164,8 +153,7 @@ TEST_F(Menu, missingPicturesEndTheStartWithTheMissingFilesMessage)
     }
 }
 
-TEST_F(Menu, themeLetterThatNamesNoThemeFallsBackToTheInstallation)
-{
+TEST_F(Menu, themeLetterThatNamesNoThemeFallsBackToTheInstallation) {
     instalacion.escribir(QStringLiteral("sendalia.ini"), "LetraTema=N\n");
     crea({QStringLiteral("Z")});
     EXPECT_FALSE(Terminar);
@@ -173,8 +161,7 @@ TEST_F(Menu, themeLetterThatNamesNoThemeFallsBackToTheInstallation)
     EXPECT_EQ(ColoresTema.ColorPanelTitulo, qRgb(0, 0, 255));
 }
 
-TEST_F(Menu, figureWalksTwentyTicksThenSpeaksTwice)
-{
+TEST_F(Menu, figureWalksTwentyTicksThenSpeaksTwice) {
     crea();
     MuestraPista(form->LabelCat, false);
     const int esperados[] = {0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5, 6, 7};
@@ -200,8 +187,7 @@ TEST_F(Menu, figureWalksTwentyTicksThenSpeaksTwice)
     EXPECT_FALSE(form->TimerTexto->isActive());
 }
 
-TEST_F(Menu, doorOpensInFiveTicksZoomsTenAndOpensOnTheEleventh)
-{
+TEST_F(Menu, doorOpensInFiveTicksZoomsTenAndOpensOnTheEleventh) {
     crea();
     creaDestinos();
     form->show();
@@ -245,8 +231,7 @@ TEST_F(Menu, doorOpensInFiveTicksZoomsTenAndOpensOnTheEleventh)
     EXPECT_EQ(form->mosaico->Imagen().pixelColor(60, 150), BitmapParte.pixelColor(60, 150));
 }
 
-TEST_F(Menu, everyDoorOpensItsScreen)
-{
+TEST_F(Menu, everyDoorOpensItsScreen) {
     crea();
     creaDestinos();
     auto prueba = [&](void (Tform0::*clic)(), QWidget* destino, int codigo, int y) {
@@ -294,8 +279,7 @@ TEST_F(Menu, everyDoorOpensItsScreen)
     EXPECT_FALSE(ModoAsistente);
 }
 
-TEST_F(Menu, sideDoorOpensTheCertificatesAtOnce)
-{
+TEST_F(Menu, sideDoorOpensTheCertificatesAtOnce) {
     crea();
     creaDestinos();
     responde(6);
@@ -306,20 +290,20 @@ TEST_F(Menu, sideDoorOpensTheCertificatesAtOnce)
     EXPECT_EQ(preguntas, 0);
 }
 
-TEST_F(Menu, hoveringADoorHighlightsItAndTheBackgroundRestoresIt)
-{
+TEST_F(Menu, hoveringADoorHighlightsItAndTheBackgroundRestoresIt) {
     crea();
     emit form->LabelIti->encima();
     EXPECT_EQ(fondo(form->LabelIti), QColor(ColoresTema.ColorResalte));
     emit form->LabelDejar->encima();
     EXPECT_EQ(fondo(form->LabelIti), QColor(Qt::black));
-    EXPECT_EQ(form->LabelDejar->palette().color(QPalette::WindowText), QColor(ColoresTema.ColorResalte));
+    EXPECT_EQ(form->LabelDejar->palette().color(QPalette::WindowText),
+              QColor(ColoresTema.ColorResalte));
     emit form->mosaico->encima();
-    EXPECT_EQ(form->LabelDejar->palette().color(QPalette::WindowText), QColor(ColoresTema.ColorRotulo));
+    EXPECT_EQ(form->LabelDejar->palette().color(QPalette::WindowText),
+              QColor(ColoresTema.ColorRotulo));
 }
 
-TEST_F(Menu, exitQuestionNoKeepsTheScreenYesEndsTheProgram)
-{
+TEST_F(Menu, exitQuestionNoKeepsTheScreenYesEndsTheProgram) {
     crea();
     creaDestinos();
     form->show();
@@ -341,8 +325,7 @@ TEST_F(Menu, exitQuestionNoKeepsTheScreenYesEndsTheProgram)
     Terminar = false;
 }
 
-TEST(Programa, missingLogoShowsTheMessageTwiceAndEndsBeforeAnyScreen)
-{
+TEST(Programa, missingLogoShowsTheMessageTwiceAndEndsBeforeAnyScreen) {
     prueba::InstalacionMenu inst;
     QFile::remove(inst.ruta(QStringLiteral("chica.bmp")));
     RepiteInicializaEnlace();
@@ -357,14 +340,14 @@ TEST(Programa, missingLogoShowsTheMessageTwiceAndEndsBeforeAnyScreen)
     CierraBienvenida();
 }
 
-TEST(Programa, completeInstallationCreatesEveryScreenAndEntersTheLoop)
-{
+TEST(Programa, completeInstallationCreatesEveryScreenAndEntersTheLoop) {
     prueba::InstalacionMenu inst;
     const auto r = ArrancaPrograma({QStringLiteral("A"), QStringLiteral("N"), QStringLiteral("0")});
     EXPECT_TRUE(r.continuar);
     EXPECT_EQ(r.creadas, 11);
     EXPECT_EQ(r.barra, 100);
-    EXPECT_TRUE(prueba::grabador().mensajes.empty()) << prueba::grabador().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(prueba::grabador().mensajes.empty())
+        << prueba::grabador().textos().join(QLatin1Char('|')).toStdString();
     EXPECT_NE(Form1, nullptr);
     EXPECT_NE(FormCat, nullptr);
     EXPECT_NE(Form4(), nullptr);
@@ -375,4 +358,51 @@ TEST(Programa, completeInstallationCreatesEveryScreenAndEntersTheLoop)
     Form0->show();
     QApplication::processEvents();
     EXPECT_EQ(Bienvenida, nullptr);
+}
+
+TEST_F(Menu, abortFlagDuringTheRunAsksOnEveryShowingNotOnActivation) {
+    crea();
+    creaDestinos();
+    form->show();
+    QApplication::processEvents();
+    responde(TForm4::No);
+    preguntas = 0;
+    Terminar = true;
+    form->FormShow(false);
+    EXPECT_EQ(preguntas, 0);
+    form->hide();
+    form->show();
+    QApplication::processEvents();
+    EXPECT_EQ(preguntas, 1);
+    EXPECT_FALSE(form->isHidden());
+    Terminar = false;
+}
+
+TEST_F(Menu, helpPanelTypesFiveLinesInEightTicksAndStopsAtTheNinth) {
+    crea();
+    ModoEstatico = false;
+    form->IniciaAyuda();
+    EXPECT_TRUE(form->TimerAyuda->isActive());
+    QLabel* lineas[] = {form->LabelAyu1, form->LabelAyu2, form->LabelAyu3, form->LabelAyu4,
+                        form->LabelAyu5};
+    // Step at which each line appears, and its text.
+    const int pasos[] = {1, 2, 4, 6, 8};
+    for (int paso = 1; paso <= 8; ++paso) {
+        form->TimerAyudaTimer();
+        EXPECT_EQ(PasoAyuda, paso);
+        for (int l = 0; l < 5; ++l)
+            EXPECT_EQ(lineas[l]->text().isEmpty(), paso < pasos[l]) << paso << " " << l;
+        EXPECT_EQ(BitmapAyuda, ImageList1()[static_cast<std::size_t>(paso - 1)]);
+    }
+    EXPECT_EQ(form->LabelAyu5->text(), QStringLiteral("T18"));
+    EXPECT_FALSE(form->PanelAyuda->isHidden());
+    EXPECT_FALSE(form->BotRetroce->isHidden());
+    form->TimerAyudaTimer();
+    EXPECT_FALSE(form->TimerAyuda->isActive());
+    EXPECT_EQ(PasoAyuda, 0);
+
+    form->BotRetroceClick();
+    EXPECT_TRUE(form->PanelAyuda->isHidden());
+    EXPECT_TRUE(form->BotRetroce->isHidden());
+    ModoEstatico = true;
 }

@@ -9,17 +9,17 @@
 
 namespace {
 
-Configuracion instalacion(const char* ini)
-{
+Configuracion instalacion(const char* ini) {
     return LeeAjustesInstalacion(plataforma::Ajustes::desdeTexto(QString::fromUtf8(ini)));
 }
 
 } // namespace
 
-TEST(Configuracion, installationSettingsChooseTheLanguageFolder)
-{
-    const auto c = instalacion("NombreCentro=IES Rosalía\nCodigoIdioma=2\nLetraTema=N\nAnimacionActiva=N\n");
-    EXPECT_EQ(c.NombreCentro, "IES Rosal\xed" "a");
+TEST(Configuracion, installationSettingsChooseTheLanguageFolder) {
+    const auto c =
+        instalacion("NombreCentro=IES Rosalía\nCodigoIdioma=2\nLetraTema=N\nAnimacionActiva=N\n");
+    EXPECT_EQ(c.NombreCentro, "IES Rosal\xed"
+                              "a");
     EXPECT_TRUE(c.UsaCarpetaIdioma);
     EXPECT_EQ(c.CarpetaIdioma, "galego\\");
     EXPECT_EQ(c.LetraTema, 'N');
@@ -30,8 +30,7 @@ TEST(Configuracion, installationSettingsChooseTheLanguageFolder)
     EXPECT_FALSE(vacia.UsaCarpetaIdioma);
 }
 
-TEST(Configuracion, commandLineTable)
-{
+TEST(Configuracion, commandLineTable) {
     struct Caso {
         const char* ini;
         QStringList parametros;
@@ -40,13 +39,38 @@ TEST(Configuracion, commandLineTable)
         bool usaCarpeta;
         const char* carpeta;
     } casos[] = {
-        {"LetraTema=H\nCodigoIdioma=1\n", {QStringLiteral("C"), QStringLiteral("N"), QStringLiteral("2")}, 'C', false, true, "galego\\"},
+        {"LetraTema=H\nCodigoIdioma=1\n",
+         {QStringLiteral("C"), QStringLiteral("N"), QStringLiteral("2")},
+         'C',
+         false,
+         true,
+         "galego\\"},
         {"LetraTema=H\nCodigoIdioma=1\n", {QStringLiteral("A")}, 'A', true, false, ""},
-        {"LetraTema=H\nCodigoIdioma=3\n", {QStringLiteral("I"), QStringLiteral("S"), QStringLiteral("0")}, 'I', true, false, ""},
-        {"LetraTema=H\nCodigoIdioma=3\n", {QStringLiteral("I"), QStringLiteral("x"), QStringLiteral("7")}, 'I', true, true, "euskera\\"},
-        {"LetraTema=P\nCodigoIdioma=1\n", {QStringLiteral("N"), QStringLiteral("S"), QStringLiteral("dos")}, 'N', true, false, ""},
+        {"LetraTema=H\nCodigoIdioma=3\n",
+         {QStringLiteral("I"), QStringLiteral("S"), QStringLiteral("0")},
+         'I',
+         true,
+         false,
+         ""},
+        {"LetraTema=H\nCodigoIdioma=3\n",
+         {QStringLiteral("I"), QStringLiteral("x"), QStringLiteral("7")},
+         'I',
+         true,
+         true,
+         "euskera\\"},
+        {"LetraTema=P\nCodigoIdioma=1\n",
+         {QStringLiteral("N"), QStringLiteral("S"), QStringLiteral("dos")},
+         'N',
+         true,
+         false,
+         ""},
         {"LetraTema=P\nCodigoIdioma=1\n", {}, 'P', true, true, "catVal\\"},
-        {"LetraTema=P\nCodigoIdioma=1\n", {QString(), QStringLiteral("N"), QStringLiteral("2")}, 'P', true, true, "catVal\\"},
+        {"LetraTema=P\nCodigoIdioma=1\n",
+         {QString(), QStringLiteral("N"), QStringLiteral("2")},
+         'P',
+         true,
+         true,
+         "catVal\\"},
     };
     for (const auto& c : casos) {
         Configuracion conf = instalacion(c.ini);
@@ -59,8 +83,7 @@ TEST(Configuracion, commandLineTable)
     }
 }
 
-TEST(Tema, tableOfFilesAndColoursAndItsFallback)
-{
+TEST(Tema, tableOfFilesAndColoursAndItsFallback) {
     const Tema* c = BuscaTema('C');
     ASSERT_NE(c, nullptr);
     EXPECT_STREQ(c->sprites, "casti.DXG");
@@ -75,8 +98,7 @@ TEST(Tema, tableOfFilesAndColoursAndItsFallback)
     EXPECT_EQ(TemaElegido('I', 'A').letra, 'I');
 }
 
-TEST(Tema, animatedSceneOnlyWithAnimationListsAndAScene)
-{
+TEST(Tema, animatedSceneOnlyWithAnimationListsAndAScene) {
     EXPECT_TRUE(DecideAnimacion(true, true, true));
     EXPECT_FALSE(DecideAnimacion(false, true, true));
     EXPECT_FALSE(DecideAnimacion(true, false, true));
@@ -92,17 +114,16 @@ struct Registro {
 
 } // namespace
 
-TEST(Arranque, flagSetWhileAScreenIsCreatedEndsAtTheNextTest)
-{
+TEST(Arranque, flagSetWhileAScreenIsCreatedEndsAtTheNextTest) {
     struct Caso {
         Pantalla marca;
         int creadas;
         int barra;
     } casos[] = {
-        {Pantalla::Tform0, 2, 10},     {Pantalla::TForm6, 2, 10},    {Pantalla::TForm1, 3, 20},
-        {Pantalla::TForm2, 4, 30},     {Pantalla::TForm5, 8, 70},    {Pantalla::TForm3, 8, 70},
-        {Pantalla::TForm4, 8, 70},     {Pantalla::TFIniPro, 8, 70},  {Pantalla::TCertifica, 9, 80},
-        {Pantalla::Tprofe, 10, 90},    {Pantalla::TFormCat, 11, 100},
+        {Pantalla::Tform0, 2, 10},  {Pantalla::TForm6, 2, 10},     {Pantalla::TForm1, 3, 20},
+        {Pantalla::TForm2, 4, 30},  {Pantalla::TForm5, 8, 70},     {Pantalla::TForm3, 8, 70},
+        {Pantalla::TForm4, 8, 70},  {Pantalla::TFIniPro, 8, 70},   {Pantalla::TCertifica, 9, 80},
+        {Pantalla::Tprofe, 10, 90}, {Pantalla::TFormCat, 11, 100},
     };
     for (const auto& c : casos) {
         Registro reg;
@@ -121,29 +142,28 @@ TEST(Arranque, flagSetWhileAScreenIsCreatedEndsAtTheNextTest)
     }
 }
 
-TEST(Arranque, fullSequenceOrderAndBar)
-{
+TEST(Arranque, fullSequenceOrderAndBar) {
     Registro reg;
     const auto r = EjecutaArranque([&](Pantalla p) { reg.creadas.push_back(p); },
                                    [&](int b) { reg.barras.push_back(b); }, [] { return false; });
     EXPECT_TRUE(r.continuar);
-    const std::vector<Pantalla> orden = {Pantalla::Tform0,   Pantalla::TForm6,     Pantalla::TForm1,
-                                         Pantalla::TForm2,   Pantalla::TForm5,     Pantalla::TForm3,
-                                         Pantalla::TForm4,   Pantalla::TFIniPro,   Pantalla::TCertifica,
-                                         Pantalla::Tprofe,   Pantalla::TFormCat};
+    const std::vector<Pantalla> orden = {Pantalla::Tform0, Pantalla::TForm6,   Pantalla::TForm1,
+                                         Pantalla::TForm2, Pantalla::TForm5,   Pantalla::TForm3,
+                                         Pantalla::TForm4, Pantalla::TFIniPro, Pantalla::TCertifica,
+                                         Pantalla::Tprofe, Pantalla::TFormCat};
     EXPECT_EQ(reg.creadas, orden);
     EXPECT_EQ(reg.barras, (std::vector<int>{20, 30, 40, 50, 60, 70, 80, 90, 100}));
 }
 
-TEST(Arranque, errorInsideACreationShowsTheErrorBoxAndGoesOn)
-{
+TEST(Arranque, errorInsideACreationShowsTheErrorBoxAndGoesOn) {
     prueba::grabador().vaciar();
     Registro reg;
     const auto r = EjecutaArranque(
         [&](Pantalla p) {
             reg.creadas.push_back(p);
             if (p == Pantalla::TForm1)
-                throw plataforma::ErrorES(plataforma::ErrorES::FicheroNoEncontrado, QStringLiteral("LUGAR"));
+                throw plataforma::ErrorES(plataforma::ErrorES::FicheroNoEncontrado,
+                                          QStringLiteral("LUGAR"));
         },
         [](int) {}, [] { return false; });
     EXPECT_TRUE(r.continuar);

@@ -7,8 +7,7 @@
 
 using namespace plataforma;
 
-TEST(BloqueoInstancia, secondHolderIsRefusedUntilTheFirstEnds)
-{
+TEST(BloqueoInstancia, secondHolderIsRefusedUntilTheFirstEnds) {
     QTemporaryDir dir;
     auto primero = std::make_unique<BloqueoInstancia>();
     ASSERT_TRUE(primero->adquirir(QStringLiteral("sendalia10.exe"), dir.path()));
@@ -20,8 +19,7 @@ TEST(BloqueoInstancia, secondHolderIsRefusedUntilTheFirstEnds)
     EXPECT_TRUE(segundo.adquirir(QStringLiteral("sendalia10.exe"), dir.path()));
 }
 
-TEST(BloqueoInstancia, defaultFolderIsNeverWorldWritable)
-{
+TEST(BloqueoInstancia, defaultFolderIsNeverWorldWritable) {
     const QByteArray antes = qgetenv("XDG_RUNTIME_DIR");
     qputenv("XDG_RUNTIME_DIR", "/tmp");
     EXPECT_NE(BloqueoInstancia::carpetaPorDefecto(), QStringLiteral("/tmp"));
@@ -32,8 +30,7 @@ TEST(BloqueoInstancia, defaultFolderIsNeverWorldWritable)
     qputenv("XDG_RUNTIME_DIR", antes);
 }
 
-TEST(ServicioModosNulo, listsOnlyTheCurrentModeAndRefusesOthers)
-{
+TEST(ServicioModosNulo, listsOnlyTheCurrentModeAndRefusesOthers) {
     ServicioModosNulo s(ModoPantalla{1280, 1024, 32});
     ASSERT_EQ(s.modos().size(), 1u);
     EXPECT_EQ(s.modos()[0], (ModoPantalla{1280, 1024, 32}));

@@ -7,15 +7,13 @@ using namespace plataforma;
 
 namespace {
 
-void poner32(QByteArray& d, quint32 v)
-{
+void poner32(QByteArray& d, quint32 v) {
     char b[4];
     qToLittleEndian(v, b);
     d.append(b, 4);
 }
 
-void poner16(QByteArray& d, quint16 v)
-{
+void poner16(QByteArray& d, quint16 v) {
     char b[2];
     qToLittleEndian(v, b);
     d.append(b, 2);
@@ -23,8 +21,7 @@ void poner16(QByteArray& d, quint16 v)
 
 // A RIFF/WAVE buffer whose "data" chunk declares `declarados` bytes and
 // holds `reales` of them.
-QByteArray wav(int canales, int bits, quint32 declarados, int reales, int formato = 1)
-{
+QByteArray wav(int canales, int bits, quint32 declarados, int reales, int formato = 1) {
     QByteArray d("RIFF");
     poner32(d, 36 + declarados);
     d.append("WAVE");
@@ -44,8 +41,7 @@ QByteArray wav(int canales, int bits, quint32 declarados, int reales, int format
 
 } // namespace
 
-TEST(AnalizaWav, playsOnlyTheWholeFramesTheBufferHolds)
-{
+TEST(AnalizaWav, playsOnlyTheWholeFramesTheBufferHolds) {
     struct Caso {
         int canales, bits;
         quint32 declarados;
@@ -53,9 +49,9 @@ TEST(AnalizaWav, playsOnlyTheWholeFramesTheBufferHolds)
         qsizetype longitud;
     } casos[] = {
         {1, 8, 1000, 1000, 1000},
-        {1, 8, 500000, 39956, 39956},   // motor.wav cut to the 40000 bytes held
-        {2, 16, 500000, 39955, 39952},  // a partial frame is dropped
-        {1, 16, 10, 100, 10},           // declared size smaller than what follows
+        {1, 8, 500000, 39956, 39956},  // motor.wav cut to the 40000 bytes held
+        {2, 16, 500000, 39955, 39952}, // a partial frame is dropped
+        {1, 16, 10, 100, 10},          // declared size smaller than what follows
     };
     for (const auto& c : casos) {
         const auto w = analizaWav(wav(c.canales, c.bits, c.declarados, c.reales));
@@ -67,24 +63,22 @@ TEST(AnalizaWav, playsOnlyTheWholeFramesTheBufferHolds)
     }
 }
 
-TEST(AnalizaWav, refusesWhatIsNotPlayablePcm)
-{
+TEST(AnalizaWav, refusesWhatIsNotPlayablePcm) {
     const QByteArray casos[] = {
         QByteArray(),
-        QByteArray(40000, '\0'),                    // an empty buffer that was never loaded
+        QByteArray(40000, '\0'), // an empty buffer that was never loaded
         QByteArray("RIFX") + wav(1, 8, 10, 10).mid(4),
-        wav(1, 8, 10, 10, 3),                       // not PCM
-        wav(3, 8, 10, 10),                          // three channels
+        wav(1, 8, 10, 10, 3), // not PCM
+        wav(3, 8, 10, 10),    // three channels
         wav(1, 24, 10, 10),
-        wav(1, 8, 100, 0),                          // no sample at all
-        wav(1, 8, 10, 10).left(30),                 // cut inside "fmt "
+        wav(1, 8, 100, 0),          // no sample at all
+        wav(1, 8, 10, 10).left(30), // cut inside "fmt "
     };
     for (const auto& c : casos)
         EXPECT_FALSE(analizaWav(c).has_value()) << c.left(8).toHex().constData();
 }
 
-TEST(Sonido, silentBackendAcceptsEverything)
-{
+TEST(Sonido, silentBackendAcceptsEverything) {
     SonidoSilencio s;
     s.reproducir(QStringLiteral("/nonexistent/tecla.wav"), true);
     s.bucle(QByteArray(40000, '\0'));
