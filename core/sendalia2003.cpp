@@ -447,7 +447,7 @@ void Tform0::FormCreate(const QStringList& parametros) {
         listas = listas && ExisteFichero(tema_->ondas);
     if (!listas)
         AnimacionActiva = false;
-    if (DecideAnimacion(AnimacionActiva, listas, HayEscenaAnimada())) {
+    if (AnimacionActiva && HayEscenaAnimada()) {
         try {
             escena_ = CreaEscenaAnimada(*this);
             if (!escena_)
