@@ -76,6 +76,14 @@ public:
         return false;
     }
 
+    // The same, leaving the count of a missing file at 0.
+    bool abrirOAvisar(std::string_view nombre, int& cuenta) {
+        if (abrirOAvisar(nombre))
+            return true;
+        cuenta = 0;
+        return false;
+    }
+
     // The second kind.
     void abrirOLanzar(std::string_view nombre) {
         if (!abrir(nombre))
@@ -104,6 +112,16 @@ private:
     qsizetype pos_ = 0;
 };
 
+// Hands lines 1, 2, ... to `f(k, linea)` until the file ends or `capacidad`
+// lines were handed; returns how many.
+template <class F> int porLineas(LectorLineas& lector, std::size_t capacidad, F f) {
+    std::size_t k = 0;
+    std::string_view linea;
+    while (k < capacidad && lector.siguiente(linea))
+        f(++k, linea);
+    return static_cast<int>(k);
+}
+
 // Columns desde..hasta (1-based, inclusive) of `s`, cut to its length.
 std::string_view columnas(std::string_view s, int desde, int hasta) {
     if (desde < 1 || hasta < desde || static_cast<std::size_t>(desde) > s.size())
@@ -128,16 +146,11 @@ std::string rellenada(std::string_view linea, int ancho) {
 template <class Tabla, class Forma>
 void cargaLineas(std::string_view nombre, Tabla& tabla, int& cuenta, Forma forma) {
     LectorLineas lector;
-    if (!lector.abrirOAvisar(nombre)) {
-        cuenta = 0;
+    if (!lector.abrirOAvisar(nombre, cuenta))
         return;
-    }
     tabla[0] = nombre;
-    int n = 0;
-    std::string_view linea;
-    while (lector.siguiente(linea) && static_cast<std::size_t>(n) < Tabla::capacidad)
-        tabla[static_cast<std::size_t>(++n)] = forma(linea);
-    cuenta = n;
+    cuenta = porLineas(lector, Tabla::capacidad,
+                       [&](std::size_t k, std::string_view linea) { tabla[k] = forma(linea); });
 }
 
 template <class Tabla>
@@ -245,10 +258,8 @@ void CargaListaDirecta(std::string_view nombre, TablaLineas& tabla, int& cuenta)
 void CargaListaMarcada(std::string_view nombre, TablaLineas& tabla, int& cuenta,
                        NumerosLinea& lineas, int ancho) {
     LectorLineas lector;
-    if (!lector.abrirOAvisar(nombre)) {
-        cuenta = 0;
+    if (!lector.abrirOAvisar(nombre, cuenta))
         return;
-    }
     int p = 0;
     int k = 0;
     std::string_view linea;
@@ -266,14 +277,8 @@ void CargaListaMarcada(std::string_view nombre, TablaLineas& tabla, int& cuenta,
 }
 
 void CargaTextos(std::string_view nombre, TablaLineas75& tabla) {
-    LectorLineas lector;
-    if (!lector.abrirOAvisar(nombre))
-        return;
-    tabla[0] = nombre;
-    std::size_t n = 0;
-    std::string_view linea;
-    while (lector.siguiente(linea) && n < TablaLineas75::capacidad)
-        tabla[++n] = QuitaBlancosFinal(linea);
+    int cuenta = 0;
+    cargaLineas(nombre, tabla, cuenta, QuitaBlancosFinal);
 }
 
 void CargaAsignaturas(std::string_view nombre, TablaAsignaturasFP& destino) {
@@ -365,36 +370,28 @@ void CargaLugar(std::string_view nombre, int& cuenta) {
     LectorLineas lector;
     lector.abrirOLanzar(nombre);
     TablaLugar[0] = nombre;
-    std::size_t k = 0;
-    std::string_view linea;
-    while (k < TablaLineas::capacidad && lector.siguiente(linea)) {
-        ++k;
+    cuenta = porLineas(lector, TablaLineas::capacidad, [](std::size_t k, std::string_view linea) {
         int region = 0;
         RegionLugar[k] = LeeNumero(columnas(linea, 1, 2), region) ? region : 0;
         TablaLugar[k] = columnas(linea, 3, 37);
         WebLugar[k] = QuitaBlancosFinal(columnas(linea, 38, 137));
-    }
-    cuenta = static_cast<int>(k);
+    });
 }
 
 void CargaComuInt(std::string_view nombre, int& cuenta) {
     LectorLineas lector;
     lector.abrirOLanzar(nombre);
-    std::size_t k = 0;
-    std::string_view linea;
-    while (k < TablaLineas::capacidad && lector.siguiente(linea))
-        WebComunidad[++k] = QuitaBlancosFinal(columnas(linea, 15, 114));
-    cuenta = static_cast<int>(k);
+    cuenta = porLineas(lector, TablaLineas::capacidad, [](std::size_t k, std::string_view linea) {
+        WebComunidad[k] = QuitaBlancosFinal(columnas(linea, 15, 114));
+    });
 }
 
 void CargaDobles(std::string_view nombre, int& cuenta) {
     constexpr std::size_t kGrupos = 200;
     constexpr std::size_t kDetalles = 25;
     LectorLineas lector;
-    if (!lector.abrirOAvisar(nombre)) {
-        cuenta = 0;
+    if (!lector.abrirOAvisar(nombre, cuenta))
         return;
-    }
     NombresDobles[0] = nombre;
     std::size_t g = 0;
     std::size_t j = 0;
@@ -438,15 +435,10 @@ void CargaCentros(std::string_view nombre, TablaLineas& tabla, CodigosCentros& c
                   int& cuenta) {
     constexpr int kPiezas = 10; // title numbers per centre
     LectorLineas lector;
-    if (!lector.abrirOAvisar(nombre)) {
-        cuenta = 0;
+    if (!lector.abrirOAvisar(nombre, cuenta))
         return;
-    }
     tabla[0] = nombre;
-    std::size_t k = 0;
-    std::string_view linea;
-    while (k < TablaLineas::capacidad && lector.siguiente(linea)) {
-        ++k;
+    cuenta = porLineas(lector, TablaLineas::capacidad, [&](std::size_t k, std::string_view linea) {
         tabla[k] = columnas(linea, 1, 55);
         RegTitulosCentro& reg = codigos[k];
         std::size_t c = 0;
@@ -460,8 +452,7 @@ void CargaCentros(std::string_view nombre, TablaLineas& tabla, CodigosCentros& c
                 reg.b[c] = static_cast<std::uint8_t>(v);
         }
         reg.b[0] = static_cast<std::uint8_t>(c);
-    }
-    cuenta = static_cast<int>(k);
+    });
 }
 
 void DecodificaMatrizCentros(const char* datos, MatrizCentros& destino) {

@@ -2,7 +2,6 @@
 
 #include "platform/ficheros.h"
 
-#include <QFileInfo>
 #include <stdexcept>
 
 namespace escena {
@@ -29,14 +28,6 @@ void RecursosEscena::cargar(const TemaEscena& t) {
     hayOndas = !t.listaOndas.isEmpty();
     if (hayOndas)
         comprobar(ondas.cargar(ruta(t.listaOndas)));
-}
-
-bool listasPresentes(const TemaEscena& t) {
-    for (const QString& n :
-         {QStringLiteral("segdxg1.DXG"), t.listaSprites, t.listaDecoracion, t.listaOndas})
-        if (!n.isEmpty() && !QFileInfo(ruta(n)).isFile())
-            return false;
-    return true;
 }
 
 } // namespace escena

@@ -23,7 +23,4 @@ struct RecursosEscena {
     void cargar(const TemaEscena& tema);
 };
 
-// Whether every list the theme names is present (the mode decision).
-bool listasPresentes(const TemaEscena& tema);
-
 } // namespace escena

@@ -447,7 +447,7 @@ void Tform0::FormCreate(const QStringList& parametros) {
         listas = listas && ExisteFichero(tema_->ondas);
     if (!listas)
         AnimacionActiva = false;
-    if (DecideAnimacion(AnimacionActiva, listas, HayEscenaAnimada())) {
+    if (AnimacionActiva && HayEscenaAnimada()) {
         try {
             escena_ = CreaEscenaAnimada(*this);
             if (!escena_)
@@ -498,10 +498,7 @@ void Tform0::preparaEstatico(bool centrar) {
     mosaico->lower();
     QImage fondo(1024, 768, QImage::Format_RGB32);
     fondo.fill(Qt::black);
-    {
-        QPainter p(&fondo);
-        RellenaImagen(p, fondo.size(), BitmapParte);
-    }
+    MosaicoPantalla(fondo, BitmapParte);
     mosaico->EstableceFondo(fondo);
     piloto->start();
 }

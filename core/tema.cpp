@@ -102,7 +102,3 @@ const Tema& TemaElegido(char letra, char letraInstalacion) {
         return *t;
     return kTemas[0];
 }
-
-bool DecideAnimacion(bool animacionActiva, bool listasPresentes, bool hayEscena) {
-    return animacionActiva && listasPresentes && hayEscena;
-}

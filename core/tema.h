@@ -55,7 +55,3 @@ const Tema* BuscaTema(char letra);
 const Tema& TemaElegido(char letra, char letraInstalacion);
 
 inline constexpr const char* kListaComun = "segdxg1.DXG";
-
-// Whether the animated scene can run: animation on, every list the theme
-// names present, and a scene built into the program.
-bool DecideAnimacion(bool animacionActiva, bool listasPresentes, bool hayEscena);

@@ -1,8 +1,11 @@
 #include "platform/impresion.h"
 
+#include "platform/modal.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 
 namespace plataforma {
@@ -22,6 +25,10 @@ bool SuperficieQPrinter::comenzar(Orientacion orientacion) {
     if (!fallo_)
         pintor_->setBackgroundMode(Qt::OpaqueMode);
     return !fallo_;
+}
+
+QPainter* SuperficieQPrinter::pintor() const {
+    return fallo_ ? nullptr : pintor_.get();
 }
 
 void SuperficieQPrinter::nuevaPagina() {
@@ -48,50 +55,51 @@ int SuperficieQPrinter::puntosPorPulgadaY() const {
 }
 
 void SuperficieQPrinter::fuente(const QString& familia, int puntos, bool negrita) {
-    if (!pintor_ || fallo_)
+    QPainter* p = pintor();
+    if (!p)
         return;
     QFont f(familia);
     f.setPointSize(puntos);
     f.setBold(negrita);
-    pintor_->setFont(f);
+    p->setFont(f);
 }
 
 int SuperficieQPrinter::anchoTexto(const QString& texto) const {
-    if (!pintor_ || fallo_)
-        return 0;
-    return pintor_->fontMetrics().horizontalAdvance(texto);
+    const QPainter* p = pintor();
+    return p ? p->fontMetrics().horizontalAdvance(texto) : 0;
 }
 
 void SuperficieQPrinter::texto(QPoint p, const QString& texto) {
-    if (!pintor_ || fallo_)
+    QPainter* pt = pintor();
+    if (!pt)
         return;
-    const QFontMetrics m = pintor_->fontMetrics();
-    pintor_->setBackground(Qt::white);
-    pintor_->drawText(p.x(), p.y() + m.ascent(), texto);
+    pt->setBackground(Qt::white);
+    pt->drawText(p.x(), p.y() + pt->fontMetrics().ascent(), texto);
 }
 
 void SuperficieQPrinter::linea(QPoint desde, QPoint hasta) {
-    if (pintor_ && !fallo_)
-        pintor_->drawLine(desde, hasta);
+    if (QPainter* p = pintor())
+        p->drawLine(desde, hasta);
 }
 
 void SuperficieQPrinter::caja(const QRect& r) {
-    if (!pintor_ || fallo_)
-        return;
-    pintor_->setBrush(Qt::white);
-    pintor_->drawRect(r.normalized().adjusted(0, 0, -1, -1));
+    if (QPainter* p = pintor()) {
+        p->setBrush(Qt::white);
+        p->drawRect(r.normalized().adjusted(0, 0, -1, -1));
+    }
 }
 
 void SuperficieQPrinter::elipse(const QRect& r) {
-    if (!pintor_ || fallo_)
-        return;
-    pintor_->setBrush(Qt::white);
-    pintor_->drawEllipse(r.normalized().adjusted(0, 0, -1, -1));
+    if (QPainter* p = pintor()) {
+        p->setBrush(Qt::white);
+        p->drawEllipse(r.normalized().adjusted(0, 0, -1, -1));
+    }
 }
 
 void SuperficieQPrinter::imagen(const QRect& destino, const QImage& imagen) {
-    if (pintor_ && !fallo_ && !imagen.isNull())
-        pintor_->drawImage(destino, imagen);
+    QPainter* p = pintor();
+    if (p && !imagen.isNull())
+        p->drawImage(destino, imagen);
 }
 
 // ---------------------------------------------------------------------------
@@ -166,14 +174,6 @@ std::vector<SuperficieGrabadora::Operacion> SuperficieGrabadora::textosDePagina(
             r.push_back(o);
     return r;
 }
-
-} // namespace plataforma
-
-#include "platform/modal.h"
-
-#include <QPrintDialog>
-
-namespace plataforma {
 
 bool dialogoImpresion(QPrinter& impresora, QWidget* padre) {
     QPrintDialog dialogo(&impresora, padre);

@@ -12,8 +12,9 @@
 #include <memory>
 #include <vector>
 
-class QPrinter;
 class QPainter;
+class QPrinter;
+class QWidget;
 
 namespace plataforma {
 
@@ -68,6 +69,10 @@ public:
     void imagen(const QRect& destino, const QImage& imagen) override;
 
 private:
+    // The painter while the document can still be drawn on; null before
+    // `comenzar` and after a failure.
+    QPainter* pintor() const;
+
     QPrinter& impresora_;
     std::unique_ptr<QPainter> pintor_;
     bool fallo_ = false;
@@ -121,12 +126,6 @@ private:
     int puntos_ = 10;
     bool negrita_ = false;
 };
-
-} // namespace plataforma
-
-class QWidget;
-
-namespace plataforma {
 
 // The print dialog (a CUPS printer, or a PDF file); true when the student
 // chose to print. Runs through the modal runner, so tests answer it.

@@ -105,26 +105,20 @@ void TZFStringHash::clear() {
 
 // ---- TZFHashedStringList
 
-TZFHashedStringList::~TZFHashedStringList() {
-    delete nameHash_;
-    delete pairHash_;
-}
-
 void TZFHashedStringList::add(const QString& s) {
     strings_.push_back(s);
     pairValid_ = false;
     if (nameHash_ && nameValid_) {
         nameHash_->add(s, count() - 1);
         if (count() > kMaxLoad * nameHash_->bucketCount()) {
-            delete nameHash_;
-            nameHash_ = nullptr;
+            nameHash_.reset();
         }
     }
 }
 
 void TZFHashedStringList::ensureNameHash() {
     if (!nameHash_) {
-        nameHash_ = new TZFStringHash(std::max(count(), kMinBuckets));
+        nameHash_ = std::make_unique<TZFStringHash>(std::max(count(), kMinBuckets));
         nameValid_ = false;
     }
     if (!nameValid_) {
@@ -163,7 +157,7 @@ int TZFHashedStringList::indexOf(const QString& name) {
 
 int TZFHashedStringList::indexOfName(const QString& name) {
     if (!pairHash_)
-        pairHash_ = new TZFStringHash(kPairBuckets);
+        pairHash_ = std::make_unique<TZFStringHash>(kPairBuckets);
     if (!pairValid_) {
         pairHash_->clear();
         for (int i = 0; i < count(); ++i) {

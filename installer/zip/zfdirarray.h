@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace zf {
@@ -102,7 +103,6 @@ private:
 class TZFHashedStringList final {
 public:
     TZFHashedStringList() = default;
-    ~TZFHashedStringList();
     TZFHashedStringList(const TZFHashedStringList&) = delete;
     TZFHashedStringList& operator=(const TZFHashedStringList&) = delete;
 
@@ -121,9 +121,9 @@ public:
 private:
     void ensureNameHash();
     std::vector<QString> strings_;
-    TZFStringHash* nameHash_ = nullptr;
+    std::unique_ptr<TZFStringHash> nameHash_;
     bool nameValid_ = false;
-    TZFStringHash* pairHash_ = nullptr;
+    std::unique_ptr<TZFStringHash> pairHash_;
     bool pairValid_ = false;
 };
 

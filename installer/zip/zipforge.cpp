@@ -245,9 +245,6 @@ void TZFBaseArchiver::OpenArchiveFile(int Mode) {
             throw EFOpenError(FileName, QString::fromLocal8Bit(std::strerror(errno)));
         const off_t fin = ::lseek(e->fd, 0, SEEK_END);
         e->size = fin < 0 ? 0 : static_cast<int64_t>(fin);
-        const bool hallado = buscarFin(*e) >= 0;
-        if (!hallado && !repair_)
-            throw EZFException(48, this);
         d_ = std::move(e);
         try {
             ReadCentralDirectory();
@@ -284,6 +281,8 @@ void TZFBaseArchiver::ReadCentralDirectory() {
     e.rebuilt = false;
     int64_t P = buscarFin(e);
     if (P < 0) {
+        if (!repair_)
+            throw EZFException(48, this);
         RebuildFromLocalHeaders();
         return;
     }

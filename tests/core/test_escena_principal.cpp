@@ -63,11 +63,36 @@ TEST_F(EscenaEnMenu, AnimatedCreationBuildsTheSceneAndShowingStartsItsFrames) {
     EXPECT_FALSE(vista()->isVisible());
 }
 
-TEST_F(EscenaEnMenu, MissingThemeListMeansTheStaticMenu) {
-    QFile::remove(instalacion.ruta(QStringLiteral("china.DXG")));
-    form->FormCreate({QStringLiteral("H"), QStringLiteral("S"), QStringLiteral("0")});
-    EXPECT_TRUE(ModoEstatico);
-    EXPECT_EQ(vista(), nullptr);
+TEST_F(EscenaEnMenu, StaticMenuWithoutTheListsTheAnimationOrABuiltInScene) {
+    const struct {
+        const char* caso;
+        const char* animacion;
+        bool sinLista;
+        bool sinEscena;
+    } casos[] = {
+        {"missing theme list", "S", true, false},
+        {"animation off", "N", false, false},
+        {"no scene in the program", "S", false, true},
+    };
+    const QString lista = instalacion.ruta(QStringLiteral("china.DXG"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        prueba::ListasEscena listas;
+        instalacion.escribir(QStringLiteral("china.DXG"), listas.tema.serializar().toStdString());
+        if (c.sinLista)
+            QFile::remove(lista);
+        if (c.sinEscena)
+            RegistraEscenaAnimada({});
+        else
+            RegistraEscenaPrincipal();
+        form = std::make_unique<Tform0>();
+        Form0 = form.get();
+        form->FormCreate(
+            {QStringLiteral("H"), QString::fromLatin1(c.animacion), QStringLiteral("0")});
+        EXPECT_TRUE(ModoEstatico);
+        EXPECT_EQ(vista(), nullptr);
+        EXPECT_TRUE(prueba::grabador().mensajes.empty());
+    }
 }
 
 TEST_F(EscenaEnMenu, SceneDoorGoesToTheDoorHandlerAndTheExitQuestionIsNeverAskedTwice) {

@@ -96,19 +96,19 @@ TEST(VistaEscena, SettingsComeFromTheDataLayer) {
     EXPECT_EQ(c.mhz, 700);
 }
 
-TEST(RecursosEscena, MissingOrDamagedListIsAnErrorAndPresenceIsChecked) {
+TEST(RecursosEscena, MissingOrDamagedListIsAnError) {
     prueba::CarpetaTemporal dir;
     const escena::TemaEscena& tema = *escena::temaPorLetra('A');
-    EXPECT_FALSE(escena::listasPresentes(tema));
+    EXPECT_THROW(escena::RecursosEscena().cargar(tema), std::runtime_error);
     prueba::ListasEscena listas;
     dir.escribir(QStringLiteral("SEGDXG1.dxg"), listas.comun.serializar().toStdString());
     dir.escribir(QStringLiteral("azteca.dxg"), listas.tema.serializar().toStdString());
     dir.escribir(QStringLiteral("antorcha.dxg"), listas.deco.serializar().toStdString());
-    EXPECT_FALSE(escena::listasPresentes(tema)); // no wave list yet
+    // No wave list yet.
+    EXPECT_THROW(escena::RecursosEscena().cargar(tema), std::runtime_error);
     dx::ListaOndas ondas;
     ondas.anadir({QStringLiteral("inicio"), false, QByteArrayLiteral("RIFF....WAVE")});
     dir.escribir(QStringLiteral("inicio.dxw"), ondas.serializar().toStdString());
-    EXPECT_TRUE(escena::listasPresentes(tema));
     escena::RecursosEscena r;
     EXPECT_NO_THROW(r.cargar(tema));
     EXPECT_TRUE(r.hayOndas && r.hayDecoracion);
@@ -117,7 +117,9 @@ TEST(RecursosEscena, MissingOrDamagedListIsAnErrorAndPresenceIsChecked) {
     EXPECT_THROW(roto.cargar(tema), std::runtime_error);
     // A theme without decorations or waves needs neither.
     dir.escribir(QStringLiteral("china.DXG"), listas.tema.serializar().toStdString());
-    EXPECT_TRUE(escena::listasPresentes(*escena::temaPorLetra('H')));
+    escena::RecursosEscena china;
+    EXPECT_NO_THROW(china.cargar(*escena::temaPorLetra('H')));
+    EXPECT_FALSE(china.hayOndas || china.hayDecoracion);
 }
 
 } // namespace

@@ -98,13 +98,6 @@ TEST(Tema, tableOfFilesAndColoursAndItsFallback) {
     EXPECT_EQ(TemaElegido('I', 'A').letra, 'I');
 }
 
-TEST(Tema, animatedSceneOnlyWithAnimationListsAndAScene) {
-    EXPECT_TRUE(DecideAnimacion(true, true, true));
-    EXPECT_FALSE(DecideAnimacion(false, true, true));
-    EXPECT_FALSE(DecideAnimacion(true, false, true));
-    EXPECT_FALSE(DecideAnimacion(true, true, false));
-}
-
 namespace {
 
 struct Registro {
