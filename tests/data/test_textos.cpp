@@ -139,6 +139,14 @@ TEST_P(TextosInstalados, textsReadInPiecesHoldWhatTheReadersTake)
     // Answer labels of the ESO questionnaire hold 12 characters.
     for (int n = 127; n <= 141; ++n)
         EXPECT_LE(texto(n).size(), 12u) << "answer label UI text " << n;
+    // A name follows these with no separator; the loader drops trailing
+    // blanks, so only a final no-break space keeps them apart.
+    for (int n : {284, 583}) {
+        ASSERT_FALSE(texto(n).empty()) << n;
+        EXPECT_EQ(static_cast<unsigned char>(texto(n).back()), 0xA0) << "UI text " << n << ": " << texto(n);
+    }
+    // The professions print takes the first 13 characters of UI text 628.
+    EXPECT_LE(texto(628).size(), 13u) << texto(628);
 }
 
 // The program loads "textos" through the data layer: every slot must come
