@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <unistd.h>
 
 using namespace sendalia;
@@ -108,7 +109,8 @@ void AseguraRestauracionAlSalir() {
     std::atexit([] { volverAlModoAnterior(); });
     if (auto* app = QCoreApplication::instance()) {
         QObject::connect(app, &QCoreApplication::aboutToQuit, [] { volverAlModoAnterior(); });
-        if (::pipe(tuberiaSenales) == 0) {
+        // Close-on-exec: programs started later (the game) must not inherit it.
+        if (::pipe2(tuberiaSenales, O_CLOEXEC) == 0) {
             auto* aviso = new QSocketNotifier(tuberiaSenales[0], QSocketNotifier::Read, app);
             QObject::connect(aviso, &QSocketNotifier::activated, app, [] {
                 char c;
