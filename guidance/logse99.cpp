@@ -16,10 +16,10 @@ void TForm2::FormCreate() {
     BotItinerarios = new QPushButton(TextoQ(21), this);
     BotItinerarios->setObjectName(QStringLiteral("BotItinerarios"));
     BotItinerarios->setGeometry(312, 460, 190, 40);
-    BotExplica = new QPushButton(this);
+    BotExplica = new QPushButton(TextoQ(263), this);
     BotExplica->setObjectName(QStringLiteral("BotExplica"));
     BotExplica->setGeometry(522, 460, 190, 40);
-    botCuestio = new QPushButton(TextoQ(12), this);
+    botCuestio = new QPushButton(TextoQ(52), this);
     botCuestio->setObjectName(QStringLiteral("botCuestio"));
     botCuestio->setGeometry(417, 520, 190, 40);
     botCuestio->hide();

@@ -251,6 +251,9 @@ TEST_F(Menu, everyDoorOpensItsScreen) {
     prueba(&Tform0::LabelItiClick, f2.get(), 4, 170);
     EXPECT_FALSE(f2->BotItinerarios->isHidden());
     EXPECT_TRUE(f2->botCuestio->isHidden());
+    EXPECT_EQ(f2->BotItinerarios->text(), QStringLiteral("T21"));
+    EXPECT_EQ(f2->BotExplica->text(), QStringLiteral("T263"));
+    EXPECT_EQ(f2->botCuestio->text(), QStringLiteral("T52"));
     IntroHelicoptero = true;
     prueba(&Tform0::LabelFPMClick, f3.get(), 5, 170);
     EXPECT_TRUE(f3->heli->isActive());
