@@ -15,10 +15,19 @@
 #include "platform/sonido.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sendalia"));
+    // Standard buttons and dialogs (the display-mode question, the print
+    // dialog) speak the system's language, as the system's own boxes do.
+    QTranslator traduccionQt;
+    if (traduccionQt.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&traduccionQt);
     plataforma::SumideroCajas cajas;
     plataforma::establecerSumidero(&cajas);
     plataforma::instalarSustitucionesFuentes();
