@@ -20,7 +20,7 @@ QString ruta(const QString& nombre) {
 } // namespace
 
 void RecursosEscena::cargar(const TemaEscena& t) {
-    comprobar(comun.cargar(ruta(QStringLiteral("segdxg1.DXG"))));
+    comprobar(comun.cargar(ruta(QString::fromLatin1(kListaComun))));
     comprobar(tema.cargar(ruta(t.listaSprites)));
     hayDecoracion = !t.listaDecoracion.isEmpty();
     if (hayDecoracion)

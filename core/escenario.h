@@ -60,6 +60,8 @@ struct TemaEscena {
 };
 // The row of the theme letter (exact match); nullptr for an unknown letter.
 const TemaEscena* temaPorLetra(char letra);
+// The picture list every theme uses besides its own.
+inline constexpr const char* kListaComun = "segdxg1.DXG";
 
 struct ConfigEscena {
     char letraTema = 'H';

@@ -4,6 +4,7 @@
 #include "core/bitmapstema.h"
 #include "core/enlace.h"
 #include "core/escena.h"
+#include "core/escenario.h"
 #include "core/formularios.h"
 #include "core/hintU.h"
 #include "core/imagenesmenu.h"
@@ -440,11 +441,13 @@ void Tform0::FormCreate(const QStringList& parametros) {
 
     // 15, 16, 17. The mode.
     ImageTodo->setGeometry(rect());
-    bool listas = ExisteFichero(kListaComun) && ExisteFichero(tema_->sprites);
-    if (tema_->decoracion)
-        listas = listas && ExisteFichero(tema_->decoracion);
-    if (tema_->ondas)
-        listas = listas && ExisteFichero(tema_->ondas);
+    const escena::TemaEscena& pack = *escena::temaPorLetra(tema_->letra);
+    bool listas =
+        ExisteFichero(escena::kListaComun) && ExisteFichero(pack.listaSprites.toStdString());
+    if (!pack.listaDecoracion.isEmpty())
+        listas = listas && ExisteFichero(pack.listaDecoracion.toStdString());
+    if (!pack.listaOndas.isEmpty())
+        listas = listas && ExisteFichero(pack.listaOndas.toStdString());
     if (!listas)
         AnimacionActiva = false;
     if (AnimacionActiva && HayEscenaAnimada()) {

@@ -12,27 +12,21 @@ constexpr QRgb rgb(int r, int g, int b) {
 }
 
 const Tema kTemas[] = {
-    {'H', "imageh", "parteh", "sueloh", "marcoh", "marcoh", "rotuloa.bmp", "china.DXG", nullptr,
-     nullptr,
+    {'H', "imageh", "parteh", "sueloh", "marcoh", "marcoh", "rotuloa.bmp",
      TemaColores{rgb(0, 0, 128), rgb(241, 217, 192), rgb(0, 0, 128), rgb(255, 255, 128),
                  rgb(255, 0, 0)}},
-    {'I', "imagei", "partei", "sueloi", "marcoDERa", "marcoIZQa", "rotuloa.bmp", "inca.DXG",
-     nullptr, nullptr,
+    {'I', "imagei", "partei", "sueloi", "marcoDERa", "marcoIZQa", "rotuloa.bmp",
      TemaColores{rgb(128, 0, 0), rgb(241, 217, 192), rgb(0, 0, 128), rgb(255, 255, 128),
                  rgb(247, 202, 98)}},
-    {'C', "imagec", "partec", "sueloc", "marcoDERa", "marcoIZQa", "rotuloa.bmp", "casti.DXG",
-     "antorcha.dxg", "nieve.dxw",
+    {'C', "imagec", "partec", "sueloc", "marcoDERa", "marcoIZQa", "rotuloa.bmp",
      TemaColores{rgb(222, 115, 18), rgb(188, 119, 99), rgb(255, 255, 255), rgb(0, 0, 128),
                  rgb(255, 255, 0)}},
-    {'N', "imagen", "parten", "suelon", "marcoDERn", "marcoIZQn", "rotulon.bmp", "nieve.DXG",
-     "antorcha.dxg", "nieve.dxw",
+    {'N', "imagen", "parten", "suelon", "marcoDERn", "marcoIZQn", "rotulon.bmp",
      TemaColores{rgb(0, 0, 255), rgb(0, 0, 255), rgb(255, 255, 255), rgb(0, 0, 128),
                  rgb(255, 255, 0)}},
-    {'A', "imagea", "partea", "sueloa", "marcoDERa", "marcoIZQa", "rotuloa.bmp", "AZTECA.DXG",
-     "antorcha.dxg", "inicio.dxw",
+    {'A', "imagea", "partea", "sueloa", "marcoDERa", "marcoIZQa", "rotuloa.bmp",
      TemaColores{rgb(0, 128, 0), rgb(0, 128, 0), rgb(255, 255, 0), rgb(255, 255, 0), rgb(0, 0, 0)}},
-    {'P', "imagep", "partep", "sueloP", "marcoDE", "marcoIZ", "rotuloa.bmp", "prehis.dxg",
-     "antorcha.dxg", "inicio.dxw",
+    {'P', "imagep", "partep", "sueloP", "marcoDE", "marcoIZ", "rotuloa.bmp",
      TemaColores{rgb(0, 128, 0), rgb(0, 128, 0), rgb(255, 255, 0), rgb(255, 255, 0), rgb(0, 0, 0)}},
 };
 

@@ -42,10 +42,7 @@ struct Tema {
     const char* marcoDer;
     const char* marcoIzq;
     const char* rotulo;
-    const char* sprites;
-    const char* decoracion; // nullptr: none
-    const char* ondas;      // nullptr: none
-    sendalia::TemaColores colores;
+    sendalia::TemaColores colores; // the picture lists: escena::temaPorLetra
 };
 
 // The row of `letra` (exact, case-sensitive), or null.
@@ -54,4 +51,3 @@ const Tema* BuscaTema(char letra);
 // then to H.
 const Tema& TemaElegido(char letra, char letraInstalacion);
 
-inline constexpr const char* kListaComun = "segdxg1.DXG";

@@ -1,4 +1,5 @@
 #include "core/arranque.h"
+#include "core/escenario.h"
 #include "core/tema.h"
 #include "platform/ajustes.h"
 #include "platform/errores.h"
@@ -86,10 +87,14 @@ TEST(Configuracion, commandLineTable) {
 TEST(Tema, tableOfFilesAndColoursAndItsFallback) {
     const Tema* c = BuscaTema('C');
     ASSERT_NE(c, nullptr);
-    EXPECT_STREQ(c->sprites, "casti.DXG");
-    EXPECT_STREQ(c->ondas, "nieve.dxw");
     EXPECT_EQ(c->colores.ColorEscena, qRgb(222, 115, 18));
-    EXPECT_EQ(BuscaTema('H')->decoracion, nullptr);
+    const escena::TemaEscena* listas = escena::temaPorLetra('C');
+    ASSERT_NE(listas, nullptr);
+    EXPECT_EQ(listas->listaSprites, QStringLiteral("casti.DXG"));
+    EXPECT_EQ(listas->listaOndas, QStringLiteral("nieve.dxw"));
+    EXPECT_TRUE(escena::temaPorLetra('H')->listaDecoracion.isEmpty());
+    for (char letra : {'H', 'I', 'C', 'N', 'A', 'P'}) // every theme has its lists
+        EXPECT_NE(escena::temaPorLetra(letra), nullptr) << letra;
     EXPECT_STREQ(BuscaTema('P')->suelo, "sueloP");
     EXPECT_EQ(BuscaTema('N')->colores.ColorResalte, qRgb(255, 255, 0));
     EXPECT_EQ(BuscaTema('h'), nullptr); // letters are matched exactly
