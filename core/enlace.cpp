@@ -3,6 +3,7 @@
 
 #include "core/enlace.h"
 
+#include "core/bitmapstema.h"
 #include "platform/codigo1252.h"
 #include "platform/errores.h"
 #include "platform/ficheros.h"
@@ -11,6 +12,10 @@
 #include <QImage>
 
 namespace sendalia {
+
+QImage BitmapMapa, BitmapMapaC, BitmapMapaM;
+QImage BitmapSuelo, BitmapMarcoDer, BitmapMarcoIzq, BitmapParte, BitmapHeli;
+QImage BitmapTema, BitmapRotulo;
 
 TemaColores ColoresTema;
 

@@ -232,6 +232,10 @@ extern bool AnimacionActiva;
 extern bool ModoEstatico; // true until the main screen decides
 extern int AjusteFuente;  // 0, or -2 on screens above 100 dpi
 extern bool Terminar;
+
+// The school year the data describe: on the main screen, the scene and every
+// printed page header.
+inline constexpr const char* kCursoEscolar = "2009-2010";
 extern bool FaltanFicherosInicio;
 
 extern bool ModoAsistente, ModoPorLugares, ModoPorTitulos, ModoCuestionarioGM, IntroHelicoptero,

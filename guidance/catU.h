@@ -2,7 +2,7 @@
 // The catalogue of titles by professional family. Until its screen lands:
 // a plain form.
 
-#include "core/provisional.h"
+#include "ui/provisional.h"
 
 class TFormCat final : public FormularioProvisional {
     Q_OBJECT

@@ -2,7 +2,7 @@
 // The professional certificates browser. Until its screen lands: a plain
 // form.
 
-#include "core/provisional.h"
+#include "ui/provisional.h"
 
 class TCertifica final : public FormularioProvisional {
     Q_OBJECT

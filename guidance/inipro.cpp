@@ -1,5 +1,7 @@
 #include "guidance/inipro.h"
 
+#include "core/enlace.h"
+
 void TFIniPro::FormCreate() {
     FormularioProvisional::FormCreate();
     auto nuevo = [this](const char* nombre) {
@@ -11,4 +13,14 @@ void TFIniPro::FormCreate() {
     ListSelFp = nuevo("ListSelFp");
     BotLug = nuevo("BotLug");
     BotRetrocederFP = nuevo("BotRetrocederFP");
+}
+
+void TFIniPro::Abre(const ui::IrIniPro&) {
+    using namespace sendalia;
+    ModoPorTitulos = true;
+    ModoPorLugares = false;
+    PasoAyuda = 0;
+    ListSelFp->show();
+    BotLug->show();
+    BotRetrocederFP->show();
 }

@@ -2,13 +2,16 @@
 // The initial vocational programmes browser. Until its screen lands: a
 // plain form with the components the main screen's door shows.
 
-#include "core/provisional.h"
+#include "ui/navegacion.h"
+#include "ui/provisional.h"
 
 class TFIniPro final : public FormularioProvisional {
     Q_OBJECT
 public:
     TFIniPro() : FormularioProvisional("TFIniPro", 514, false) {}
     void FormCreate() override;
+    // Opened by titles.
+    void Abre(const ui::IrIniPro&);
     QWidget* ListSelFp = nullptr;
     QWidget* BotLug = nullptr;
     QWidget* BotRetrocederFP = nullptr;

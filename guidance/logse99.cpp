@@ -24,3 +24,13 @@ void TForm2::FormCreate() {
     botCuestio->setGeometry(417, 520, 190, 40);
     botCuestio->hide();
 }
+
+void TForm2::Abre(const ui::IrItinerarios& p) {
+    BotItinerarios->setVisible(!p.cuestionario);
+    BotExplica->setVisible(!p.cuestionario);
+    botCuestio->setVisible(p.cuestionario);
+    if (p.cuestionario) {
+        degradeIti->setGeometry(rect());
+        degradeIti->show();
+    }
+}

@@ -2,7 +2,8 @@
 // The itinerary screen. Until its screen lands: a plain form with the
 // components the main screen's doors set.
 
-#include "core/provisional.h"
+#include "ui/navegacion.h"
+#include "ui/provisional.h"
 
 class QPushButton;
 
@@ -12,6 +13,8 @@ public:
     TForm2() : FormularioProvisional("TForm2", 21, false) {}
     void FormCreate() override;
     void BotItinerariosClick() {}
+    // The route diagram, or the ESO questionnaire over its background.
+    void Abre(const ui::IrItinerarios& p);
 
     QPushButton* BotItinerarios = nullptr;
     QPushButton* BotExplica = nullptr;

@@ -1,8 +1,23 @@
 #include "guidance/mapa2.h"
 
+#include "core/enlace.h"
+
 #include <QTimer>
 
 TForm3::TForm3() : FormularioProvisional("TForm3", 512, false) {
     heli = new QTimer(this);
     heli->setObjectName(QStringLiteral("heli"));
+}
+
+void TForm3::Abre(const ui::IrFPGradoMedio& p) {
+    using namespace sendalia;
+    if (p.reiniciaLista)
+        PosicionListaFP2 = 0;
+    if (IntroHelicoptero) {
+        ModoCuestionarioGM = false;
+        heli->start();
+        PrimeraVez = true;
+    } else {
+        heli->stop();
+    }
 }

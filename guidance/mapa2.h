@@ -2,7 +2,8 @@
 // The FP Grado Medio screen. Until its screen lands: a plain form with the
 // helicopter timer the main screen's door sets.
 
-#include "core/provisional.h"
+#include "ui/navegacion.h"
+#include "ui/provisional.h"
 
 class QTimer;
 
@@ -10,6 +11,8 @@ class TForm3 final : public FormularioProvisional {
     Q_OBJECT
 public:
     TForm3();
+    // The helicopter's introduction runs until the student has seen it.
+    void Abre(const ui::IrFPGradoMedio& p);
     QTimer* heli = nullptr;
     int PosicionListaFP2 = 0;
 };

@@ -1,11 +1,13 @@
 #pragma once
 // The professions questionnaire. Until its screen lands: a plain form.
 
-#include "core/provisional.h"
+#include "ui/navegacion.h"
+#include "ui/provisional.h"
 
 class Tprofe final : public FormularioProvisional {
     Q_OBJECT
 public:
     Tprofe() : FormularioProvisional("Tprofe", 622, false) {}
     void BotCuestioClick() {}
+    void Abre(const ui::IrProfesiones&) { BotCuestioClick(); }
 };

@@ -5,7 +5,7 @@
 #include "installer/extractorzip.h"
 #include "installer/inspasInt.h"
 #include "installer/piel.h"
-#include "platform/cajamensajes.h"
+#include "platform/ui/cajamensajes.h"
 
 #include <QApplication>
 

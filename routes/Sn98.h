@@ -2,7 +2,8 @@
 // The study-route explorer. Until its screen lands: a plain form with the
 // operations and components the main screen uses.
 
-#include "core/provisional.h"
+#include "ui/navegacion.h"
+#include "ui/provisional.h"
 
 class TForm1 final : public FormularioProvisional {
     Q_OBJECT
@@ -14,6 +15,8 @@ public:
     // explorer is shown.
     void BotInformacionClick() {}
     void botSendaliacionClick() {}
+    // Set up for the view the request names, before the explorer shows.
+    void Abre(const ui::IrExplorador& p);
 
     QWidget* PanelFP = nullptr;
     int PosicionListaFP = 0;

@@ -1,7 +1,7 @@
 #include "routes/nuevo.h"
 
 #include "core/enlace.h"
-#include "platform/piel.h"
+#include "platform/ui/piel.h"
 
 void TForm5::FormCreate() {
     FormularioProvisional::FormCreate();

@@ -2,7 +2,7 @@
 // The assistant, shown modally over the main screen. Until its screen
 // lands: a plain form; leaving it ends the assistant mode.
 
-#include "core/provisional.h"
+#include "ui/provisional.h"
 
 class TForm5 final : public FormularioProvisional {
     Q_OBJECT

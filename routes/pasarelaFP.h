@@ -1,7 +1,7 @@
 #pragma once
 // The bridge screen, shown modally. Until its screen lands: a plain form.
 
-#include "core/provisional.h"
+#include "ui/provisional.h"
 
 class TForm6 final : public FormularioProvisional {
     Q_OBJECT

@@ -1,5 +1,5 @@
 #include "platform/instancia.h"
-#include "platform/modopantalla.h"
+#include "platform/ui/modopantalla.h"
 
 #include <QFile>
 #include <QTemporaryDir>

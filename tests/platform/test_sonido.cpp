@@ -1,4 +1,4 @@
-#include "platform/sonido.h"
+#include "platform/ui/sonido.h"
 
 #include <QtEndian>
 #include <gtest/gtest.h>

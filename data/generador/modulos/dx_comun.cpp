@@ -3,7 +3,7 @@
 // mini-map's position dot, the click rings and the hovered door.
 #include "data/generador/modulos/dx_dibujo.h"
 
-#include "core/escena_medidas.h"
+#include "menu/escena_medidas.h"
 
 #include <cmath>
 #include <numbers>

@@ -3,7 +3,7 @@
 // "nieve.dxw" and "inicio.dxw" with the scene's opening sound "inicio".
 #include "data/generador/modulos/dx_dibujo.h"
 
-#include "core/escena_medidas.h"
+#include "menu/escena_medidas.h"
 #include "platform/dx/ondas.h"
 
 #include <QtEndian>

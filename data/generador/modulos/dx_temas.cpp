@@ -3,7 +3,7 @@
 // H oriental, I Inca, C castle, N snow, A Aztec, P prehistoric.
 #include "data/generador/modulos/dx_dibujo.h"
 
-#include "core/escena_medidas.h"
+#include "menu/escena_medidas.h"
 
 #include <QLinearGradient>
 #include <cmath>

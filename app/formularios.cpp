@@ -1,0 +1,6 @@
+#include "app/formularios.h"
+
+Formularios& Pantallas() {
+    static Formularios f;
+    return f;
+}

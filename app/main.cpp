@@ -1,0 +1,67 @@
+// The main program: one instance at a time, the splash while every screen
+// is created in its order, then the message loop.
+#include "app/formularios.h"
+#include "app/navegacion.h"
+#include "app/programa.h"
+#include "core/enlace.h"
+#include "menu/escenaprincipal.h"
+#include "menu/sendalia2003.h"
+#include "platform/instancia.h"
+#include "platform/ui/cajamensajes.h"
+#include "platform/ui/modopantalla.h"
+#include "platform/ui/piel.h"
+#include "platform/ui/sonido.h"
+#include "ui/hintU.h"
+#include "ui/servicios.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Sendalia"));
+    // Standard buttons and dialogs (the display-mode question, the print
+    // dialog) speak the system's language, as the system's own boxes do.
+    QTranslator traduccionQt;
+    if (traduccionQt.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&traduccionQt);
+
+    // Static: a switched mode is restored at exit, after main has returned,
+    // through the services.
+    static const auto modos = plataforma::crearServicioModos();
+    static plataforma::SumideroCajas cajas;
+    static NavegacionPrograma navegacion(Pantallas());
+    static ui::Servicios servicios;
+    servicios.mensajes = &cajas;
+    servicios.modos = modos.get();
+    servicios.escena = FabricaEscenaPrincipal();
+    servicios.navegacion = &navegacion;
+    ui::InstalaServicios(&servicios);
+
+    plataforma::instalarSustitucionesFuentes();
+    plataforma::aplicarPiel(app);
+    InstalaGlobos();
+    sendalia::InicializaEnlace();
+
+    plataforma::BloqueoInstancia bloqueo;
+    if (!bloqueo.adquirir(QStringLiteral("sendalia10.exe")))
+        return 0;
+
+    servicios.sonido = plataforma::crearSonido();
+    // Audio objects go while the application still exists.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { servicios.sonido.reset(); });
+
+    QStringList parametros = QApplication::arguments();
+    parametros.removeFirst();
+    const bool seguir = ArrancaPrograma(parametros).continuar;
+    if (seguir) {
+        Pantallas().Form0->show();
+        Pantallas().Form0->activateWindow();
+    }
+    const int r = seguir ? QApplication::exec() : 0;
+    servicios.sonido.reset();
+    return r;
+}

@@ -1,9 +1,0 @@
-#pragma once
-// Start-up of the main program after its single-instance test: the splash
-// window, then every screen in its order (see core/arranque.h).
-
-#include "core/arranque.h"
-
-#include <QStringList>
-
-ResultadoArranque ArrancaPrograma(const QStringList& parametros);

@@ -1,0 +1,91 @@
+#include "menu/creacion.h"
+
+#include "core/bitmapstema.h"
+#include "menu/escenario.h"
+#include "platform/ajustes.h"
+
+#include <algorithm>
+
+namespace menu {
+
+namespace {
+
+// The figure walks in from x 100 at y 235, 10 pixels a tick.
+constexpr int kFiguraX = 100;
+constexpr int kFiguraY = 235;
+constexpr int kPasoFigura = 10;
+
+} // namespace
+
+PlanCreacion PlanificaCreacion(const plataforma::Ajustes& ajustes, const QStringList& parametros) {
+    using namespace sendalia;
+    PlanCreacion plan;
+    plan.config = LeeAjustesInstalacion(ajustes);
+    const char letraInstalacion = plan.config.LetraTema;
+    AplicaLineaOrdenes(plan.config, parametros);
+    plan.tema = &TemaElegido(plan.config.LetraTema, letraInstalacion);
+    plan.config.LetraTema = plan.tema->letra;
+    const Tema& t = *plan.tema;
+    plan.imagenes = {
+        {"mapa", &BitmapMapa, true},      {"mapac", &BitmapMapaC, true},
+        {"mapam", &BitmapMapaM, true},    {t.suelo, &BitmapSuelo, true},
+        {t.rotulo, &BitmapRotulo, true},  {t.marcoDer, &BitmapMarcoDer, true},
+        {t.marcoIzq, &BitmapMarcoIzq, true}, {t.parte, &BitmapParte, true},
+        {t.imagen, &BitmapTema, true},
+    };
+    if (std::string_view(t.marcoIzq) == t.marcoDer)
+        std::erase_if(plan.imagenes, [](const ImagenTema& i) { return i.destino == &BitmapMarcoIzq; });
+    return plan;
+}
+
+bool ListasEscenaPresentes(char letra, const std::function<bool(const std::string&)>& existe) {
+    const escena::TemaEscena* pack = escena::temaPorLetra(letra);
+    if (!pack)
+        return false;
+    bool presentes = existe(escena::kListaComun) && existe(pack->listaSprites.toStdString());
+    if (!pack->listaDecoracion.isEmpty())
+        presentes = presentes && existe(pack->listaDecoracion.toStdString());
+    if (!pack->listaOndas.isEmpty())
+        presentes = presentes && existe(pack->listaOndas.toStdString());
+    return presentes;
+}
+
+Modo DecideModo(bool animacionActiva, bool listasPresentes, bool hayEscena) {
+    return animacionActiva && listasPresentes && hayEscena ? Modo::Animado : Modo::Estatico;
+}
+
+CuadroFigura PasoFigura(int& paso, int& fotograma, int cuadros) {
+    CuadroFigura c;
+    c.en = QPoint(kFiguraX + kPasoFigura * paso, kFiguraY);
+    c.fotograma = cuadros > 0 ? fotograma % cuadros : 0;
+    ++paso;
+    ++fotograma;
+    if (fotograma == 6 && c.en.x() < 220)
+        fotograma = 0;
+    c.parada = fotograma == 8;
+    return c;
+}
+
+CuadroPuerta PasoPuerta(QPoint puerta, int& paso, int& fotograma) {
+    CuadroPuerta c;
+    c.en = QPoint(puerta.x(), puerta.y() - 10 * paso);
+    c.fotograma = std::min(fotograma, 4);
+    ++paso;
+    ++fotograma;
+    c.ultimo = fotograma > 4;
+    return c;
+}
+
+std::optional<QRect> PasoZoom(int codigo, QSize parte, int& paso) {
+    if (paso >= 100)
+        return std::nullopt;
+    paso += 10;
+    const int c = codigo > 6 ? codigo - 5 : codigo;
+    const int arriba = codigo > 6 ? 305 : 0;
+    const int w = parte.width();
+    const int h = parte.height();
+    const int mitad = paso / 2;
+    return QRect(QPoint((c - 1) * w - mitad, arriba), QPoint(c * w + mitad - 1, arriba + h + paso - 1));
+}
+
+} // namespace menu

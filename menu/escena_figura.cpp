@@ -1,0 +1,331 @@
+// The walking figure's move step: corridor walls, the target, doors, zones,
+// the speech bubble, the widgets that follow it and the camera.
+#include "menu/escenario.h"
+
+#include <cmath>
+
+namespace escena {
+
+namespace {
+
+int redondear(double v) {
+    return static_cast<int>(std::lround(v));
+}
+
+// The picture prefix of each walking combination, in the order the step
+// tests them.
+struct Combinacion {
+    bool arriba, abajo, derecha, izquierda;
+    const char* prefijo;
+};
+constexpr Combinacion kCombinaciones[] = {
+    {true, false, false, false, "manup"},   {true, false, true, false, "manupder"},
+    {true, false, false, true, "manupizq"}, {false, true, false, false, "mandown"},
+    {false, true, true, false, "mandoder"}, {false, true, false, true, "mandoizq"},
+    {false, false, true, false, "mander"},  {false, false, false, true, "manizq"},
+};
+
+} // namespace
+
+TPlayerSprite::TPlayerSprite(dx::MotorSprites& motor, Escena& escena)
+    : dx::SpriteImagen(motor), e_(escena) {
+    mostrar(QStringLiteral("mandown01"));
+    x = 60;
+    y = 0;
+    ponerZ(2);
+}
+
+void TPlayerSprite::mostrar(const QString& nombre) {
+    ponerImagen(&e_.comun(nombre));
+}
+
+void TPlayerSprite::mover(double n) {
+    dx::SpriteImagen::mover(n);
+    Escena& e = e_;
+    e.FiguraX = redondear(x);
+    e.FiguraY = redondear(y);
+    const int fx = e.FiguraX;
+    const int fy = e.FiguraY;
+
+    // Outer walls.
+    if (fx <= -820 && e.AndaIzquierda) {
+        e.AndaIzquierda = false;
+        mostrar(QStringLiteral("manizq01"));
+    }
+    if (fx >= -20 && y <= -1346 && e.AndaDerecha) {
+        e.AndaDerecha = false;
+        mostrar(QStringLiteral("mander01"));
+    }
+    if (y >= -995 && y <= -300 && fx <= -470 && e.AndaIzquierda) {
+        e.AndaIzquierda = false;
+        mostrar(QStringLiteral("manizq01"));
+    }
+    if (fx >= 870 && y >= -823 && y <= -300 && e.AndaDerecha) {
+        e.AndaDerecha = false;
+        mostrar(QStringLiteral("mander01"));
+    }
+
+    // Zones; leaving a zone makes its action possible again.
+    e.EnZonaDejar = fx >= 1110;
+    e.EnZonaSalida = x < -180 && y > -150;
+    e.EnZonaAyuda = x > 300 && y > -150;
+    if (!e.EnZonaDejar)
+        e.ZonaDejarHecha = false;
+    if (!e.EnZonaSalida)
+        e.ZonaSalidaHecha = false;
+    if (!e.EnZonaAyuda)
+        e.ZonaAyudaHecha = false;
+
+    paredes();
+
+    // Speech bubble.
+    const auto lineas = lineasBocadillo(fx, fy);
+    static const QString perdido[4] = {
+        QStringLiteral("    Estas perdido..."), QStringLiteral("    ¡¡¡¡  Vuelve  !!!!"),
+        QStringLiteral("    Es mejor seguir "), QStringLiteral("    estudiando.")};
+    for (int i = 0; i < 4; ++i) {
+        const int n = lineas[static_cast<size_t>(i)];
+        e.TextosBocadillo[static_cast<size_t>(i)] = n == 0  ? QString()
+                                                    : n < 0 ? perdido[i]
+                                                            : e.config_.textoUI(n);
+    }
+    e.bocadillo_->visible = lineas[0] != 0;
+
+    if (e.PresentacionPaseo) {
+        e.bocadillo_->x = x + 60;
+        e.bocadillo_->y = y - 90;
+        y -= 2;
+        if (y < -250) {
+            e.PresentacionTexto = false;
+            e.PresentacionPaseo = false;
+        }
+        mostrar(QStringLiteral("manup01"));
+        camara();
+        return;
+    }
+
+    // Inner walls.
+    if (fy >= -470 && fy <= -190) {
+        if (fx <= 0 && e.AndaIzquierda) {
+            e.AndaIzquierda = false;
+            mostrar(QStringLiteral("manizq01"));
+        }
+        if (fx >= 85 && e.AndaDerecha) {
+            e.AndaDerecha = false;
+            mostrar(QStringLiteral("mander01"));
+        }
+    }
+    if (fy >= -993 && fy <= -713) {
+        if (fx >= -382 && fx <= -362 && e.AndaDerecha) {
+            e.AndaDerecha = false;
+            mostrar(QStringLiteral("mander01"));
+        }
+        if (fx >= 706 && fx <= 726 && e.AndaIzquierda) {
+            e.AndaIzquierda = false;
+            mostrar(QStringLiteral("manizq01"));
+        }
+        if (fx >= 821 && e.AndaDerecha) {
+            e.AndaDerecha = false;
+            mostrar(QStringLiteral("mander01"));
+        }
+    }
+    if (fy >= -1516 && fy <= -1236 && fx >= -682 && fx <= -662 && e.AndaDerecha) {
+        e.AndaDerecha = false;
+        mostrar(QStringLiteral("mander01"));
+    }
+    if (fy >= -300) {
+        if (fx <= -230 && e.AndaIzquierda) {
+            e.AndaIzquierda = false;
+            mostrar(QStringLiteral("manizq01"));
+        }
+        if (fx >= 340 && e.AndaDerecha) {
+            e.AndaDerecha = false;
+            mostrar(QStringLiteral("mander01"));
+        }
+    }
+    if (fy >= 80)
+        e.AndaAbajo = false;
+
+    // Target reached.
+    const int tx = e.DestinoX - 10;
+    const int ty = e.DestinoY - 30;
+    const bool horizontal = e.AndaDerecha || e.AndaIzquierda;
+    const bool vertical = e.AndaArriba || e.AndaAbajo;
+    if (e.AndaArriba && !horizontal && fy <= ty) {
+        e.AndaArriba = false;
+        mostrar(QStringLiteral("manup01"));
+    }
+    if (e.AndaAbajo && !horizontal && fy >= ty) {
+        e.AndaAbajo = false;
+        mostrar(QStringLiteral("mandown01"));
+    }
+    if (e.AndaIzquierda && !vertical && fx <= tx) {
+        e.AndaIzquierda = false;
+        mostrar(QStringLiteral("manizq01"));
+    }
+    if (e.AndaDerecha && !vertical && fx >= tx) {
+        e.AndaDerecha = false;
+        mostrar(QStringLiteral("mander01"));
+    }
+    struct Diagonal {
+        bool& v;
+        bool& h;
+        bool vHecho, hHecho;
+        const char* parada;
+    };
+    Diagonal diagonales[] = {
+        {e.AndaArriba, e.AndaDerecha, fy <= ty, fx >= tx, "manupder01"},
+        {e.AndaArriba, e.AndaIzquierda, fy <= ty, fx <= tx, "manupizq01"},
+        {e.AndaAbajo, e.AndaDerecha, fy >= ty, fx >= tx, "mandoder01"},
+        {e.AndaAbajo, e.AndaIzquierda, fy >= ty, fx <= tx, "mandoizq01"},
+    };
+    for (auto& d : diagonales)
+        if (d.v && d.h && d.vHecho && d.hHecho) {
+            d.v = false;
+            d.h = false;
+            mostrar(QString::fromLatin1(d.parada));
+        }
+
+    const dx::ImagenDX& puer3 = e.deTema(QStringLiteral("puer3"));
+    auto enBanda = [&](const dx::Sprite& p) { return fx > p.x + 10 && fx < p.x + p.ancho - 60; };
+
+    // Chosen doors stand open; leaving one walks the figure down until it
+    // is 100 pixels below the door's top, then the choice is cleared.
+    auto abrirElegidas = [&](auto& elegidas, auto puerta) {
+        for (int j = 0; j < static_cast<int>(elegidas.size()); ++j)
+            if (elegidas[static_cast<size_t>(j)])
+                puerta(j).ponerImagen(&puer3);
+    };
+    auto salir = [&](bool& saliendo, auto& elegidas, int yPuerta, auto puerta) {
+        if (!saliendo)
+            return;
+        if (fy < yPuerta + 100) {
+            e.AndaArriba = false;
+            e.AndaAbajo = true;
+            abrirElegidas(elegidas, puerta);
+        } else {
+            elegidas.fill(false);
+            saliendo = false;
+        }
+    };
+    auto arriba = [&](int j) -> dx::SpriteImagen& { return e.puertaArriba(j); };
+    auto centro = [&](int j) -> dx::SpriteImagen& { return e.puertaCentro(j); };
+
+    // Heading for an upper door.
+    if (e.HaciaPuertaArriba) {
+        for (int k = 0; k < 6; ++k) {
+            if (!e.PuertaArribaElegida[static_cast<size_t>(k)] || !enBanda(e.puertaArriba(k)))
+                continue;
+            e.AndaArriba = true;
+            e.AndaDerecha = e.AndaIzquierda = false;
+            abrirElegidas(e.PuertaArribaElegida, arriba);
+            if (fy < -1331 - 150) {
+                e.HaciaPuertaArriba = false;
+                e.LlegadaPuerta = true;
+            }
+            break;
+        }
+    }
+    salir(e.SaliendoPuertaArriba, e.PuertaArribaElegida, -1331, arriba);
+    // Heading for a middle door.
+    if (e.HaciaPuertaCentro) {
+        bool banda = false;
+        for (int k = 0; k < 3; ++k)
+            banda = banda || enBanda(e.puertaCentro(k));
+        const int altoPuerta = e.puertaCentro(0).alto;
+        if (fy < -808 + altoPuerta && e.RatonMundoX > fx - 70 && e.RatonMundoX < fx + 70 && banda) {
+            e.AndaArriba = true;
+            e.AndaDerecha = e.AndaIzquierda = false;
+            abrirElegidas(e.PuertaCentroElegida, centro);
+            if (fy < -808 - 150) {
+                e.HaciaPuertaCentro = false;
+                e.LlegadaPuerta = true;
+            }
+        }
+    }
+    salir(e.SaliendoPuertaCentro, e.PuertaCentroElegida, -808, centro);
+
+    caminar(n);
+    camara();
+}
+
+void TPlayerSprite::caminar(double n) {
+    Escena& e = e_;
+    const double paso = e.PasoFigura * n;
+    for (const auto& c : kCombinaciones) {
+        if (e.AndaArriba != c.arriba || e.AndaAbajo != c.abajo || e.AndaDerecha != c.derecha ||
+            e.AndaIzquierda != c.izquierda)
+            continue;
+        if (c.arriba)
+            y -= paso;
+        if (c.abajo)
+            y += paso;
+        if (c.derecha)
+            x += paso;
+        if (c.izquierda)
+            x -= paso;
+        const int k = (e.FotogramaPaso - 10) / 6 + 1;
+        if ((e.FotogramaPaso - 10) % 6 == 0 && k >= 1 && k <= 10)
+            mostrar(QString::asprintf("%s%02d", c.prefijo, k));
+        e.FotogramaPaso += 2;
+        if (e.FotogramaPaso > 68)
+            e.FotogramaPaso = 10;
+        break;
+    }
+
+    // Widgets beside the figure.
+    auto& mapa = *e.mapa_;
+    mapa.x = x - 482;
+    mapa.y = y + 375;
+    mapa.ponerZ(9);
+    e.lupa_->x = mapa.x + mapa.ancho;
+    e.lupa_->y = mapa.y;
+    e.lupa_->ponerZ(10);
+    e.salida_->x = mapa.x + mapa.ancho;
+    e.salida_->y = mapa.y + e.lupa_->alto - 1;
+    e.salida_->ponerZ(10);
+    e.diana_->x = mapa.x + 30 + x / 24;
+    e.diana_->y = mapa.y + 70 + y / 22;
+    e.diana_->ponerZ(10);
+    const dx::Sprite& pared = e.HaciaPuertaCentro ? *e.paredCentro_ : *e.paredArriba_;
+    e.capa_->x = x - 374;
+    e.capa_->y = redondear(pared.y - e.capa_->alto + 10);
+    const dx::ImagenDX& puer3 = e.deTema(QStringLiteral("puer3"));
+    for (int j = 0; j < 6; ++j)
+        if (e.HaciaPuertaArriba && e.PuertaArribaElegida[static_cast<size_t>(j)])
+            e.puertaArriba(j).ponerImagen(&puer3);
+    for (int j = 0; j < 3; ++j)
+        if (e.HaciaPuertaCentro && e.PuertaCentroElegida[static_cast<size_t>(j)])
+            e.puertaCentro(j).ponerImagen(&puer3);
+    e.bocadillo_->x = x + 60;
+    e.bocadillo_->y = y - 90;
+}
+
+void TPlayerSprite::paredes() {
+    Escena& e = e_;
+    const int fx = e.FiguraX;
+    const int fy = e.FiguraY;
+    auto tope = [&](bool bajarHasta, bool subirDesde) {
+        if (e.AndaAbajo && bajarHasta) {
+            e.AndaAbajo = false;
+            mostrar(QStringLiteral("mandown01"));
+        }
+        if (e.AndaArriba && subirDesde) {
+            e.AndaArriba = false;
+            mostrar(QStringLiteral("manup01"));
+        }
+    };
+    if (fy >= -476 && fy <= -186 && (fx <= -5 || fx >= 90))
+        tope(fy <= -300, fy >= -299);
+    if (fy >= -999 && fy <= -709 && (fx <= -487 || fx >= 835 || (fx >= -362 && fx <= 710)))
+        tope(fy <= -823, fy >= -822);
+    if (fy <= -1232)
+        tope(fy <= -1346, fy >= -1345);
+}
+
+void TPlayerSprite::camara() {
+    auto& m = motor();
+    m.desplazamiento = QPointF(m.ancho() / 2 - x - ancho / 2, m.alto() / 2 - y - alto / 2);
+}
+
+} // namespace escena

@@ -1,0 +1,183 @@
+#pragma once
+// The main screen: created first, it fixes the settings, the theme and the
+// texts every later screen uses, then shows either the animated scene or
+// the static menu of doors. Each door opens one browsing screen.
+
+#include <QImage>
+#include <QLabel>
+#include <QStringList>
+#include <QWidget>
+#include <map>
+#include <memory>
+
+class EscenaAnimada;
+class QPushButton;
+class QTimer;
+struct Tema;
+
+// A label that reports clicks and the mouse over it.
+class Rotulo final : public QLabel {
+    Q_OBJECT
+public:
+    explicit Rotulo(QWidget* padre);
+signals:
+    void pulsado();
+    void encima();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+};
+
+// The static menu's background: a tiled picture on which the figure, the
+// door and the zoom are drawn. What is drawn vanishes when the screen is
+// shown again, as a window's canvas did.
+class LienzoMenu final : public QWidget {
+    Q_OBJECT
+public:
+    explicit LienzoMenu(QWidget* padre);
+    void EstableceFondo(const QImage& fondo);
+    void Limpia();
+    QImage Copia(const QRect& r) const;
+    void Dibuja(const QPoint& p, const QImage& imagen);
+    // Puts back what `Copia` saved, transparent pixels included.
+    void Restaura(const QPoint& p, const QImage& guardado);
+    void DibujaEstirado(const QRect& destino, const QImage& imagen);
+    const QImage& Imagen() const { return capa_; }
+signals:
+    void encima();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+
+private:
+    QImage fondo_;
+    QImage capa_;
+};
+
+class Tform0 final : public QWidget {
+    Q_OBJECT
+public:
+    Tform0();
+    ~Tform0() override;
+
+    // The creation handler; `parametros` is the command line without the
+    // program's name.
+    void FormCreate(const QStringList& parametros);
+
+    // Doors.
+    void LabelCarrerasClick();
+    void LabelCatClick();
+    void LabelFpSClick();
+    void LabelItiClick();
+    void LabelFPMClick();
+    void LabelFPipClick();
+    void LabelProfeClick();
+    void LabelCuesBClick();
+    void LabelCuesEClick();
+    void LabelAsistenteClick();
+    void LabelDejarClick();
+    void AbrePuerta(QLabel* puerta);
+    // True while a chosen door opens; further door clicks are ignored then.
+    bool PuertaAbriendose() const;
+
+    // Timers.
+    void pilotoTimer();
+    void TimerTextoTimer();
+    void TimerPuertaTimer();
+    void TimerZoomTimer();
+    void TimerAyudaTimer();
+
+    void BotRetroceClick();
+    // Showing and activation: closes the splash, restarts the scene; on a
+    // showing, with `Terminar` set, asks the exit question.
+    void FormShow(bool alMostrarse = true);
+    // The exit question; true when the program ends.
+    bool FormCloseQuery();
+    // Starts the help panel (the animated scene calls it).
+    void IniciaAyuda();
+    // The modal assistant was closed: the main screen is active again.
+    void VuelveDelAsistente();
+
+    // What the animated scene is handed.
+    const Tema* TemaActual() const { return tema_; }
+    const std::map<int, QString>& TextosEscena() const { return textosEscena_; }
+    EscenaAnimada* Escena() const { return escena_.get(); }
+
+    int PuertaElegida = 0;
+
+    LienzoMenu* mosaico = nullptr;
+    LienzoMenu* capaPuerta = nullptr; // over the door labels
+    QLabel* ImageTodo = nullptr;
+    QLabel* Imagefaraon = nullptr;
+    QLabel* ImageDejar = nullptr;
+    Rotulo* LabelCarreras = nullptr;
+    Rotulo* LabelCat = nullptr;
+    Rotulo* LabelFpS = nullptr;
+    Rotulo* LabelIti = nullptr;
+    Rotulo* LabelFPM = nullptr;
+    Rotulo* LabelFPip = nullptr;
+    Rotulo* LabelProfe = nullptr;
+    Rotulo* LabelCuesB = nullptr;
+    Rotulo* LabelCuesE = nullptr;
+    Rotulo* LabelAsistente = nullptr;
+    Rotulo* LabelDejar = nullptr;
+    QWidget* Bocadillo1 = nullptr;
+    QLabel* LabelBocadillo1 = nullptr;
+    QLabel* labelBocadillo2 = nullptr;
+    QLabel* LabelCentro = nullptr;
+    QLabel* LabelCentro2 = nullptr;
+    QLabel* LabelAno = nullptr;
+    QLabel* Labelano2 = nullptr;
+    QWidget* PanelAyuda = nullptr;
+    QLabel* LabelAyu1 = nullptr;
+    QLabel* LabelAyu2 = nullptr;
+    QLabel* LabelAyu3 = nullptr;
+    QLabel* LabelAyu4 = nullptr;
+    QLabel* LabelAyu5 = nullptr;
+    QLabel* chica = nullptr;
+    QPushButton* BotRetroce = nullptr;
+    QTimer* piloto = nullptr;
+    QTimer* TimerTexto = nullptr;
+    QTimer* TimerPuerta = nullptr;
+    QTimer* TimerZoom = nullptr;
+    QTimer* TimerAyuda = nullptr;
+
+    // The static menu's animation state.
+    int Paso = 0;
+    int Fotograma = 0;
+    bool FiguraEnPantalla = false;
+    QRect RectFigura;
+    int PuertaX = 0;
+    int PuertaY = 0;
+    int UltimaYPuerta = 0;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+
+private:
+    void creaComponentes();
+    void AsignaTextosMenu();
+    bool cargaImagen(const char* nombre, QImage& destino, bool conMensaje);
+    void preparaEstatico(bool centrar);
+    void abreDestino();
+    void pulsaPuerta(int codigo);
+    void restauraPuertas();
+    QList<Rotulo*> puertas() const;
+    Rotulo* puertaDe(int codigo) const;
+
+    const Tema* tema_ = nullptr;
+    std::map<int, QString> textosEscena_;
+    std::unique_ptr<EscenaAnimada> escena_;
+    QImage fondoFigura_;
+    QImage fondoPuerta_;
+    bool puertaAbierta_ = false;
+    bool preguntando_ = false;
+    bool preguntaAbierta_ = false; // the exit question is on the screen
+    bool saliendo_ = false;
+};

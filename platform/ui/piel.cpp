@@ -1,0 +1,83 @@
+#include "platform/ui/piel.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QPalette>
+#include <QStyleFactory>
+
+namespace plataforma {
+
+namespace {
+
+int& pausa() {
+    static int ms = 400;
+    return ms;
+}
+
+const char* const kHojaEstilo = R"(
+QPushButton {
+    border: 1px solid #806040; border-radius: 6px; padding: 3px 10px;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fff6e4, stop:1 #e8c89c);
+}
+QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fffbf0, stop:1 #f2d8b0); }
+QPushButton:pressed { background: #d8b888; }
+QPushButton:default { border: 2px solid #604020; }
+QPushButton:disabled { color: #a09080; border-color: #c0a888; }
+QProgressBar { border: 1px solid #806040; border-radius: 4px; background: #fffaf0; text-align: center; }
+QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f8c060, stop:1 #d08020); }
+QLineEdit { border: 1px solid #806040; border-radius: 3px; background: white; padding: 1px 3px; }
+)";
+
+} // namespace
+
+EstiloPiel::EstiloPiel() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+int EstiloPiel::styleHint(StyleHint hint, const QStyleOption* opcion, const QWidget* widget,
+                          QStyleHintReturn* retorno) const {
+    if (hint == SH_ToolTip_WakeUpDelay)
+        return pausa();
+    return QProxyStyle::styleHint(hint, opcion, widget, retorno);
+}
+
+void aplicarPiel(QApplication& app) {
+    app.setStyle(new EstiloPiel);
+    QPalette p;
+    const QColor marfil(253, 236, 192);
+    const QColor arena(241, 217, 192);
+    p.setColor(QPalette::Window, arena);
+    p.setColor(QPalette::WindowText, Qt::black);
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::AlternateBase, marfil);
+    p.setColor(QPalette::Button, QColor(236, 206, 160));
+    p.setColor(QPalette::ButtonText, Qt::black);
+    p.setColor(QPalette::Highlight, QColor(208, 128, 32));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
+    p.setColor(QPalette::ToolTipText, Qt::black);
+    app.setPalette(p);
+    app.setStyleSheet(QString::fromLatin1(kHojaEstilo));
+}
+
+void establecerPausaPista(int ms) {
+    pausa() = ms;
+}
+
+int pausaPista() {
+    return pausa();
+}
+
+void instalarSustitucionesFuentes() {
+    struct Par {
+        const char* windows;
+        const char* debian;
+    };
+    static const Par pares[] = {
+        {"Arial", "Liberation Sans"},       {"Courier New", "Liberation Mono"},
+        {"courier New", "Liberation Mono"}, {"Times New Roman", "Liberation Serif"},
+        {"Comic Sans MS", "Comic Neue"},
+    };
+    for (const auto& p : pares)
+        QFont::insertSubstitution(QString::fromLatin1(p.windows), QString::fromLatin1(p.debian));
+}
+
+} // namespace plataforma

@@ -1,0 +1,191 @@
+#include "platform/ui/sonido.h"
+
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QBuffer>
+#include <QEventLoop>
+#include <QFile>
+#include <QHash>
+#include <QMediaDevices>
+#include <QTimer>
+#include <QtEndian>
+
+namespace plataforma {
+
+namespace {
+
+quint32 leer32(const QByteArray& d, qsizetype i) {
+    return qFromLittleEndian<quint32>(d.constData() + i);
+}
+
+quint16 leer16(const QByteArray& d, qsizetype i) {
+    return qFromLittleEndian<quint16>(d.constData() + i);
+}
+
+// Cycles over a copy of the samples for ever.
+class FuenteCiclica final : public QIODevice {
+public:
+    explicit FuenteCiclica(QByteArray muestras) : muestras_(std::move(muestras)) {}
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override {
+        return muestras_.isEmpty() ? 0 : std::numeric_limits<int>::max();
+    }
+
+protected:
+    qint64 readData(char* destino, qint64 max) override {
+        if (muestras_.isEmpty())
+            return 0;
+        qint64 hecho = 0;
+        while (hecho < max) {
+            const qint64 n = std::min<qint64>(max - hecho, muestras_.size() - pos_);
+            std::memcpy(destino + hecho, muestras_.constData() + pos_, static_cast<size_t>(n));
+            hecho += n;
+            pos_ = (pos_ + n) % muestras_.size();
+        }
+        return hecho;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray muestras_;
+    qint64 pos_ = 0;
+};
+
+QAudioFormat formatoDe(const DatosWav& w) {
+    QAudioFormat f;
+    f.setChannelCount(w.canales);
+    f.setSampleRate(w.muestreo);
+    f.setSampleFormat(w.bits == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+    return f;
+}
+
+class SonidoQt final : public Sonido {
+public:
+    explicit SonidoQt(QAudioDevice dispositivo) : dispositivo_(std::move(dispositivo)) {}
+
+    void reproducir(const QString& ruta, bool esperar) override {
+        const QByteArray* wav = cargar(ruta);
+        if (!wav)
+            return;
+        const auto datos = analizaWav(*wav);
+        if (!datos)
+            return;
+        parar(efecto_, bufferEfecto_);
+        bufferEfecto_ = std::make_unique<QBuffer>();
+        bufferEfecto_->setData(wav->mid(datos->inicio, datos->longitud));
+        bufferEfecto_->open(QIODevice::ReadOnly);
+        efecto_ = std::make_unique<QAudioSink>(dispositivo_, formatoDe(*datos));
+        efecto_->start(bufferEfecto_.get());
+        if (!esperar || efecto_->error() != QAudio::NoError)
+            return;
+        // Waits for the end of the sound; input stays queued meanwhile.
+        QEventLoop bucle;
+        QTimer limite;
+        limite.setSingleShot(true);
+        QObject::connect(&limite, &QTimer::timeout, &bucle, &QEventLoop::quit);
+        QObject::connect(efecto_.get(), &QAudioSink::stateChanged, &bucle, [&](QAudio::State s) {
+            if (s == QAudio::IdleState || s == QAudio::StoppedState)
+                bucle.quit();
+        });
+        limite.start(datos->milisegundos() + 250);
+        bucle.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+
+    void bucle(const QByteArray& wav) override {
+        pararBucle();
+        const auto datos = analizaWav(wav);
+        if (!datos)
+            return;
+        fuenteBucle_ = std::make_unique<FuenteCiclica>(wav.mid(datos->inicio, datos->longitud));
+        fuenteBucle_->open(QIODevice::ReadOnly);
+        bucle_ = std::make_unique<QAudioSink>(dispositivo_, formatoDe(*datos));
+        bucle_->start(fuenteBucle_.get());
+    }
+
+    void pararBucle() override { parar(bucle_, fuenteBucle_); }
+
+private:
+    template <typename D> static void parar(std::unique_ptr<QAudioSink>& s, std::unique_ptr<D>& d) {
+        if (s)
+            s->stop();
+        s.reset();
+        d.reset();
+    }
+
+    // Each file is read once; a missing one is remembered as missing.
+    const QByteArray* cargar(const QString& ruta) {
+        auto it = cache_.find(ruta);
+        if (it == cache_.end()) {
+            QFile f(ruta);
+            QByteArray contenido;
+            if (f.open(QIODevice::ReadOnly))
+                contenido = f.readAll();
+            it = cache_.insert(ruta, contenido);
+        }
+        return it->isEmpty() ? nullptr : &*it;
+    }
+
+    QAudioDevice dispositivo_;
+    QHash<QString, QByteArray> cache_;
+    std::unique_ptr<QAudioSink> efecto_;
+    std::unique_ptr<QBuffer> bufferEfecto_;
+    std::unique_ptr<QAudioSink> bucle_;
+    std::unique_ptr<FuenteCiclica> fuenteBucle_;
+};
+
+} // namespace
+
+int DatosWav::milisegundos() const {
+    const qint64 porSegundo = static_cast<qint64>(muestreo) * bytesPorFrame();
+    return porSegundo > 0 ? static_cast<int>(longitud * 1000 / porSegundo) : 0;
+}
+
+std::optional<DatosWav> analizaWav(const QByteArray& d) {
+    if (d.size() < 12 || !d.startsWith("RIFF") || d.mid(8, 4) != "WAVE")
+        return std::nullopt;
+    DatosWav w;
+    bool hayFormato = false;
+    qsizetype i = 12;
+    while (i + 8 <= d.size()) {
+        const QByteArray id = d.mid(i, 4);
+        const qint64 tam = leer32(d, i + 4);
+        const qsizetype cuerpo = i + 8;
+        if (id == "fmt ") {
+            if (tam < 16 || cuerpo + 16 > d.size())
+                return std::nullopt;
+            const int formato = leer16(d, cuerpo);
+            w.canales = leer16(d, cuerpo + 2);
+            w.muestreo = static_cast<int>(leer32(d, cuerpo + 4));
+            w.bits = leer16(d, cuerpo + 14);
+            if (formato != 1 || (w.canales != 1 && w.canales != 2) ||
+                (w.bits != 8 && w.bits != 16) || w.muestreo <= 0 || w.muestreo > 192000)
+                return std::nullopt;
+            hayFormato = true;
+        } else if (id == "data") {
+            if (!hayFormato)
+                return std::nullopt;
+            w.inicio = cuerpo;
+            const qint64 disponible = d.size() - cuerpo;
+            w.longitud = static_cast<qsizetype>(std::min(tam, disponible));
+            w.longitud -= w.longitud % w.bytesPorFrame();
+            if (w.longitud <= 0)
+                return std::nullopt;
+            return w;
+        }
+        // Chunks are padded to an even size.
+        const qint64 siguiente = cuerpo + tam + (tam & 1);
+        if (siguiente > d.size())
+            break;
+        i = static_cast<qsizetype>(siguiente);
+    }
+    return std::nullopt;
+}
+
+std::unique_ptr<Sonido> crearSonido() {
+    const QAudioDevice salida = QMediaDevices::defaultAudioOutput();
+    if (salida.isNull())
+        return std::make_unique<SonidoSilencio>();
+    return std::make_unique<SonidoQt>(salida);
+}
+
+} // namespace plataforma

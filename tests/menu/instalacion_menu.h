@@ -1,0 +1,65 @@
+#pragma once
+// A small installation for the main screen's tests: the start-up files,
+// the three maps, every theme's pictures, "heli.bmp" and a "textos" whose
+// line N reads "T<N>".
+
+#include "core/enlace.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/modopantalla.h"
+#include "tests/testutil.h"
+#include "tests/ui/servicios_prueba.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <string>
+
+namespace prueba {
+
+inline std::string bmp(int ancho, int alto, QRgb color) {
+    QImage i(ancho, alto, QImage::Format_RGB32);
+    i.fill(color);
+    QByteArray b;
+    QBuffer buf(&b);
+    buf.open(QIODevice::WriteOnly);
+    i.save(&buf, "BMP");
+    return b.toStdString();
+}
+
+inline std::string textosNumerados(const char* prefijo = "T") {
+    std::string s;
+    for (int i = 1; i <= 749; ++i)
+        s += prefijo + std::to_string(i) + "\r\n";
+    return s;
+}
+
+class InstalacionMenu : public CarpetaTemporal {
+public:
+    InstalacionMenu() {
+        escribir(QStringLiteral("chica.bmp"), bmp(40, 40, qRgb(200, 0, 0)));
+        escribir(QStringLiteral("puntos3"), std::string(714864, '\0'));
+        for (const char* f : {"mapa", "mapac", "mapam", "heli.bmp", "rotuloa.bmp", "rotulon.bmp"})
+            escribir(QString::fromLatin1(f), bmp(30, 30, qRgb(0, 0, 200)));
+        for (const char* t : {"h", "i", "c", "n", "a", "p"}) {
+            for (const char* base : {"image", "parte", "suelo"})
+                escribir(QString::fromLatin1(base) + QString::fromLatin1(t),
+                         bmp(174, 305, qRgb(120, 80, 40)));
+        }
+        for (const char* f :
+             {"marcoh", "marcoDERa", "marcoIZQa", "marcoDERn", "marcoIZQn", "marcoDE", "marcoIZ"})
+            escribir(QString::fromLatin1(f), bmp(20, 100, qRgb(0, 100, 0)));
+        escribir(QStringLiteral("textos"), textosNumerados());
+        escribir(QStringLiteral("galego/textos"), textosNumerados("G"));
+        escribir(QStringLiteral("sendalia.ini"), "NombreCentro=IES Castro\nLetraTema=H\n");
+        sendalia::RepiteInicializaEnlace();
+        grabador().vaciar();
+        // A display already in the program's mode, and no dialog that waits.
+        servicios.s.modos = &pantalla;
+        servicios.s.modal = [](QDialog&) { return 2; };
+        servicios.instala();
+    }
+
+    plataforma::ServicioModosNulo pantalla{{1024, 768, 32}};
+    ServiciosPrueba servicios;
+};
+
+} // namespace prueba

@@ -1,0 +1,116 @@
+// The animated scene on the main screen: built by the creation handler when
+// the lists are there, its surface shown with the screen, its doors handed
+// to the door handlers, and one exit question at a time.
+#include "ui/aviso.h"
+#include "core/enlace.h"
+#include "menu/escena.h"
+#include "menu/escena_vista.h"
+#include "menu/escenaprincipal.h"
+#include "menu/escenario.h"
+#include "app/formularios.h"
+#include "menu/sendalia2003.h"
+#include "escena_fixture.h"
+#include "platform/ui/modal.h"
+#include "tests/menu/instalacion_menu.h"
+
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace sendalia;
+
+namespace {
+
+class EscenaEnMenu : public ::testing::Test {
+protected:
+    void SetUp() override {
+        prueba::ListasEscena listas;
+        instalacion.escribir(QStringLiteral("segdxg1.DXG"),
+                             listas.comun.serializar().toStdString());
+        instalacion.escribir(QStringLiteral("china.DXG"), listas.tema.serializar().toStdString());
+        instalacion.servicios.s.escena = FabricaEscenaPrincipal();
+        form = std::make_unique<Tform0>();
+        Pantallas().Form0 = form.get();
+        aviso = std::make_unique<TForm4>();
+        aviso->FormCreate();
+        instalacion.servicios.s.pregunta = aviso.get();
+    }
+    void TearDown() override {
+        plataforma::establecerEjecutorModal({});
+        Pantallas().Reinicia();
+    }
+    escena::VistaEscena* vista() {
+        return form->findChild<escena::VistaEscena*>(QStringLiteral("DXDraw"));
+    }
+
+    prueba::InstalacionMenu instalacion;
+    std::unique_ptr<Tform0> form;
+    std::unique_ptr<TForm4> aviso;
+};
+
+TEST_F(EscenaEnMenu, AnimatedCreationBuildsTheSceneAndShowingStartsItsFrames) {
+    form->FormCreate({QStringLiteral("H"), QStringLiteral("S"), QStringLiteral("0")});
+    ASSERT_FALSE(ModoEstatico);
+    ASSERT_NE(vista(), nullptr);
+    EXPECT_FALSE(vista()->temporizador().activo());
+    form->show();
+    form->FormShow();
+    EXPECT_TRUE(vista()->isVisible());
+    EXPECT_TRUE(vista()->temporizador().activo());
+    form->LabelDejarClick(); // the side door stops the scene
+    EXPECT_FALSE(vista()->temporizador().activo());
+    EXPECT_FALSE(vista()->isVisible());
+}
+
+TEST_F(EscenaEnMenu, StaticMenuWithoutTheListsTheAnimationOrABuiltInScene) {
+    const struct {
+        const char* caso;
+        const char* animacion;
+        bool sinLista;
+        bool sinEscena;
+    } casos[] = {
+        {"missing theme list", "S", true, false},
+        {"animation off", "N", false, false},
+        {"no scene in the program", "S", false, true},
+    };
+    const QString lista = instalacion.ruta(QStringLiteral("china.DXG"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        prueba::ListasEscena listas;
+        instalacion.escribir(QStringLiteral("china.DXG"), listas.tema.serializar().toStdString());
+        if (c.sinLista)
+            QFile::remove(lista);
+        instalacion.servicios.s.escena = c.sinEscena ? ui::FabricaEscena{} : FabricaEscenaPrincipal();
+        form = std::make_unique<Tform0>();
+        Pantallas().Form0 = form.get();
+        form->FormCreate(
+            {QStringLiteral("H"), QString::fromLatin1(c.animacion), QStringLiteral("0")});
+        EXPECT_TRUE(ModoEstatico);
+        EXPECT_EQ(vista(), nullptr);
+        EXPECT_TRUE(prueba::grabador().mensajes.empty());
+    }
+}
+
+TEST_F(EscenaEnMenu, SceneDoorGoesToTheDoorHandlerAndTheExitQuestionIsNeverAskedTwice) {
+    form->FormCreate({QStringLiteral("H"), QStringLiteral("S"), QStringLiteral("0")});
+    ASSERT_FALSE(ModoEstatico);
+    auto* acciones = dynamic_cast<escena::AccionesEscena*>(form->Escena());
+    ASSERT_NE(acciones, nullptr);
+    acciones->abrirPuerta(7);
+    EXPECT_EQ(form->PuertaElegida, 7);
+    EXPECT_TRUE(form->TimerZoom->isActive());
+    form->TimerZoom->stop();
+
+    // While the question is open, Esc asks again: refused.
+    int preguntas = 0;
+    plataforma::establecerEjecutorModal([&](QDialog& d) {
+        ++preguntas;
+        EXPECT_FALSE(form->FormCloseQuery());
+        d.done(TForm4::No);
+        return static_cast<int>(TForm4::No);
+    });
+    EXPECT_FALSE(acciones->preguntarSalida());
+    EXPECT_EQ(preguntas, 1);
+    EXPECT_FALSE(Terminar);
+}
+
+} // namespace

@@ -1,0 +1,408 @@
+#include "ui/aviso.h"
+#include "core/bitmapstema.h"
+#include "core/enlace.h"
+#include "app/formularios.h"
+#include "app/navegacion.h"
+#include "menu/bienvenidaU.h"
+#include "ui/hintU.h"
+#include "ui/imagenesmenu.h"
+#include "app/programa.h"
+#include "menu/sendalia2003.h"
+#include "guidance/catU.h"
+#include "guidance/certifiU.h"
+#include "guidance/inipro.h"
+#include "guidance/logse99.h"
+#include "guidance/mapa2.h"
+#include "guidance/profeU.h"
+#include "platform/ficheros.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/piel.h"
+#include "routes/Sn98.h"
+#include "routes/nuevo.h"
+#include "routes/pasarelaFP.h"
+#include "tests/menu/instalacion_menu.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace sendalia;
+
+namespace {
+
+// A main screen over the test installation, with the screens its doors open.
+class Menu : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ModoAsistente = false;
+        Pantallas().Reinicia();
+        instalacion.servicios.s.navegacion = &navegacion;
+        form = std::make_unique<Tform0>();
+        Pantallas().Form0 = form.get();
+    }
+    void TearDown() override {
+        plataforma::establecerEjecutorModal({});
+        Pantallas().Reinicia();
+    }
+    void crea(const QStringList& parametros = {}) { form->FormCreate(parametros); }
+    void creaDestinos() {
+        auto alta = [this](auto& propio, auto*& global) {
+            propio = std::make_unique<std::remove_reference_t<decltype(*propio)>>();
+            propio->FormCreate();
+            global = propio.get();
+        };
+        alta(f1, Pantallas().Form1);
+        alta(f2, Pantallas().Form2);
+        alta(f3, Pantallas().Form3);
+        alta(f5, Pantallas().Form5);
+        alta(fip, Pantallas().FIniPro);
+        alta(cert, Pantallas().Certifica);
+        alta(pro, Pantallas().profe);
+        alta(cat, Pantallas().FormCat);
+        aviso = std::make_unique<TForm4>();
+        aviso->FormCreate();
+        instalacion.servicios.s.pregunta = aviso.get();
+        Pantallas().Form4 = aviso.get();
+    }
+    // Answers every modal dialog with `r`, counting the questions.
+    void responde(int r) {
+        plataforma::establecerEjecutorModal([this, r](QDialog& d) {
+            ++preguntas;
+            d.done(r);
+            return r;
+        });
+    }
+    // Drives the door from the click to the opening of its screen.
+    void abrePuertaEntera() {
+        while (form->TimerPuerta->isActive())
+            form->TimerPuertaTimer();
+        int ticks = 0;
+        while (form->TimerZoom->isActive() && ticks++ < 50)
+            form->TimerZoomTimer();
+    }
+
+    prueba::InstalacionMenu instalacion;
+    NavegacionPrograma navegacion{Pantallas()};
+    std::unique_ptr<Tform0> form;
+    std::unique_ptr<TForm1> f1;
+    std::unique_ptr<TForm2> f2;
+    std::unique_ptr<TForm3> f3;
+    std::unique_ptr<TForm5> f5;
+    std::unique_ptr<TFIniPro> fip;
+    std::unique_ptr<TCertifica> cert;
+    std::unique_ptr<Tprofe> pro;
+    std::unique_ptr<TFormCat> cat;
+    std::unique_ptr<TForm4> aviso;
+    int preguntas = 0;
+};
+
+QColor fondo(QWidget* w) {
+    return w->palette().color(QPalette::Window);
+}
+
+} // namespace
+
+TEST_F(Menu, creationReadsThemeLanguageAndTextsFromTheCommandLine) {
+    crea({QStringLiteral("C"), QStringLiteral("N"), QStringLiteral("2")});
+    EXPECT_FALSE(Terminar);
+    EXPECT_TRUE(prueba::grabador().mensajes.empty());
+    EXPECT_EQ(LetraTema, 'C');
+    EXPECT_EQ(CarpetaIdioma, "galego\\");
+    EXPECT_FALSE(AnimacionActiva);
+    EXPECT_TRUE(ModoEstatico);
+    EXPECT_EQ(ColoresTema.ColorEscena, qRgb(222, 115, 18));
+    EXPECT_EQ(form->LabelCarreras->text(), QStringLiteral("G84"));
+    EXPECT_EQ(form->LabelCuesB->text(), QStringLiteral("G8\nG9\nG10\nG11"));
+    EXPECT_EQ(form->LabelProfe->text(), QStringLiteral("G622 G623"));
+    EXPECT_EQ(form->LabelCuesE->toolTip(), QStringLiteral("G305\nG509 G510"));
+    EXPECT_EQ(form->LabelCentro->text(), QStringLiteral("IES Castro"));
+    EXPECT_EQ(form->LabelAno->text(), QStringLiteral("2009-2010"));
+    EXPECT_FALSE(form->BotRetroce->isHidden());
+    EXPECT_EQ(form->BotRetroce->text(), QStringLiteral("G222"));
+    EXPECT_TRUE(form->piloto->isActive());
+    EXPECT_EQ(plataforma::pausaPista(), 30000);
+    EXPECT_EQ(form->LabelBocadillo1->text(), QStringLiteral("G264\nSendalia.\nG175 2009-2010."));
+    EXPECT_FALSE(BitmapParte.isNull());
+}
+
+TEST_F(Menu, missingPicturesEndTheStartWithTheMissingFilesMessage) {
+    struct Caso {
+        const char* fichero;
+        QStringList parametros;
+    } casos[] = {{"mapam", {}},
+                 {"imagen", {QStringLiteral("N")}},
+                 {"sueloP", {QStringLiteral("P")}},
+                 {"heli.bmp", {}},
+                 {"textos", {}}};
+    for (const auto& c : casos) {
+        prueba::InstalacionMenu inst;
+        ASSERT_TRUE(QFile::remove(plataforma::resolverRuta(QString::fromLatin1(c.fichero))));
+        Tform0 f;
+        f.FormCreate(c.parametros);
+        EXPECT_TRUE(Terminar) << c.fichero;
+        ASSERT_EQ(prueba::grabador().mensajes.size(), 1u) << c.fichero;
+        EXPECT_TRUE(prueba::grabador().textos().at(0).startsWith(QStringLiteral("Faltan ficheros")))
+            << c.fichero;
+        EXPECT_FALSE(f.piloto->isActive());
+    }
+}
+
+TEST_F(Menu, themeLetterThatNamesNoThemeFallsBackToTheInstallation) {
+    instalacion.escribir(QStringLiteral("sendalia.ini"), "LetraTema=N\n");
+    crea({QStringLiteral("Z")});
+    EXPECT_FALSE(Terminar);
+    EXPECT_EQ(LetraTema, 'N');
+    EXPECT_EQ(ColoresTema.ColorPanelTitulo, qRgb(0, 0, 255));
+}
+
+TEST_F(Menu, figureWalksTwentyTicksThenSpeaksTwice) {
+    crea();
+    MuestraPista(form->LabelCat, false);
+    const int esperados[] = {0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5, 6, 7};
+    for (int t = 0; t < 20; ++t) {
+        ASSERT_TRUE(form->piloto->isActive()) << t;
+        const int fotograma = form->Fotograma;
+        EXPECT_EQ(fotograma, esperados[t]) << t;
+        form->pilotoTimer();
+        EXPECT_EQ(form->RectFigura.topLeft(), QPoint(100 + 10 * t, 235));
+    }
+    EXPECT_FALSE(form->piloto->isActive());
+    EXPECT_TRUE(form->TimerTexto->isActive());
+    EXPECT_FALSE(form->Bocadillo1->isHidden());
+    EXPECT_FALSE(form->LabelBocadillo1->isHidden());
+    EXPECT_TRUE(form->labelBocadillo2->isHidden());
+    EXPECT_FALSE(form->LabelCat->property("pistaApagada").toBool());
+    // The figure's picture stands on the background at x 290.
+    EXPECT_NE(form->mosaico->Imagen().pixelColor(290 + 28, 235 + 100),
+              BitmapParte.pixelColor(0, 0));
+    form->TimerTextoTimer();
+    EXPECT_FALSE(form->labelBocadillo2->isHidden());
+    EXPECT_TRUE(form->LabelBocadillo1->isHidden());
+    EXPECT_FALSE(form->TimerTexto->isActive());
+}
+
+TEST_F(Menu, doorOpensInFiveTicksZoomsTenAndOpensOnTheEleventh) {
+    crea();
+    creaDestinos();
+    form->show();
+    for (int t = 0; t < 3; ++t)
+        form->pilotoTimer();
+    form->LabelCarrerasClick();
+    EXPECT_EQ(form->PuertaElegida, 1);
+    EXPECT_FALSE(form->piloto->isActive());
+    ASSERT_TRUE(form->TimerPuerta->isActive());
+    for (int t = 0; t < 5; ++t) {
+        form->TimerPuertaTimer();
+        EXPECT_EQ(form->UltimaYPuerta, 170 - 10 * t);
+        EXPECT_EQ(form->PuertaX, 56);
+    }
+    EXPECT_FALSE(form->FiguraEnPantalla);
+    EXPECT_FALSE(form->TimerPuerta->isActive());
+    ASSERT_TRUE(form->TimerZoom->isActive());
+    EXPECT_EQ(form->Paso, 5);
+
+    // A click on another door meanwhile is ignored.
+    form->LabelCatClick();
+    form->LabelDejarClick();
+    EXPECT_EQ(form->PuertaElegida, 1);
+    EXPECT_TRUE(cert->isHidden());
+
+    for (int t = 0; t < 10; ++t) {
+        form->TimerZoomTimer();
+        EXPECT_EQ(form->Paso, 15 + 10 * t);
+        EXPECT_TRUE(f1->isHidden());
+    }
+    form->TimerZoomTimer();
+    EXPECT_FALSE(form->TimerZoom->isActive());
+    EXPECT_FALSE(f1->isHidden());
+    EXPECT_TRUE(form->isHidden());
+    EXPECT_TRUE(f1->PanelFP->isHidden());
+
+    // Back returns to the main screen, clean of what was drawn.
+    f1->BotRetroceder->click();
+    EXPECT_TRUE(f1->isHidden());
+    EXPECT_FALSE(form->isHidden());
+    EXPECT_EQ(form->mosaico->Imagen().pixelColor(60, 150), BitmapParte.pixelColor(60, 150));
+}
+
+TEST_F(Menu, everyDoorOpensItsScreen) {
+    crea();
+    creaDestinos();
+    auto prueba = [&](void (Tform0::*clic)(), QWidget* destino, int codigo, int y) {
+        form->show();
+        (form.get()->*clic)();
+        EXPECT_EQ(form->PuertaElegida, codigo);
+        EXPECT_EQ(form->PuertaY, y);
+        abrePuertaEntera();
+        EXPECT_FALSE(destino->isHidden()) << codigo;
+        EXPECT_EQ(form->isHidden(), codigo != 11) << codigo;
+        destino->hide();
+    };
+    prueba(&Tform0::LabelCarrerasClick, f1.get(), 1, 170);
+    prueba(&Tform0::LabelCatClick, cat.get(), 2, 170);
+    prueba(&Tform0::LabelFpSClick, f1.get(), 3, 170);
+    EXPECT_FALSE(f1->PanelFP->isHidden());
+    prueba(&Tform0::LabelItiClick, f2.get(), 4, 170);
+    EXPECT_FALSE(f2->BotItinerarios->isHidden());
+    EXPECT_TRUE(f2->botCuestio->isHidden());
+    EXPECT_EQ(f2->BotItinerarios->text(), QStringLiteral("T21"));
+    EXPECT_EQ(f2->BotExplica->text(), QStringLiteral("T263"));
+    EXPECT_EQ(f2->botCuestio->text(), QStringLiteral("T52"));
+    IntroHelicoptero = true;
+    prueba(&Tform0::LabelFPMClick, f3.get(), 5, 170);
+    EXPECT_TRUE(f3->heli->isActive());
+    EXPECT_TRUE(PrimeraVez);
+    EXPECT_FALSE(ModoCuestionarioGM);
+    f3->heli->stop();
+    prueba(&Tform0::LabelFPipClick, fip.get(), 6, 170);
+    EXPECT_TRUE(ModoPorTitulos);
+    EXPECT_FALSE(ModoPorLugares);
+    EXPECT_FALSE(fip->BotLug->isHidden());
+    prueba(&Tform0::LabelProfeClick, pro.get(), 7, 510);
+    prueba(&Tform0::LabelCuesBClick, f1.get(), 8, 510);
+    prueba(&Tform0::LabelCuesEClick, f2.get(), 9, 510);
+    EXPECT_TRUE(f2->BotItinerarios->isHidden());
+    EXPECT_FALSE(f2->botCuestio->isHidden());
+    EXPECT_FALSE(f2->degradeIti->isHidden());
+    prueba(&Tform0::LabelAsistenteClick, f5.get(), 11, 510);
+    EXPECT_TRUE(ModoAsistente);
+    // Back from a screen in assistant mode goes to the assistant.
+    f5->show();
+    f1->show();
+    f5->hide();
+    f1->BotRetroceder->click();
+    EXPECT_FALSE(f5->isHidden());
+    f5->BotRetroceder->click();
+    EXPECT_FALSE(ModoAsistente);
+}
+
+TEST_F(Menu, sideDoorOpensTheCertificatesAtOnce) {
+    crea();
+    creaDestinos();
+    responde(6);
+    form->show();
+    form->LabelDejarClick();
+    EXPECT_FALSE(cert->isHidden());
+    EXPECT_TRUE(form->isHidden());
+    EXPECT_EQ(preguntas, 0);
+}
+
+TEST_F(Menu, hoveringADoorHighlightsItAndTheBackgroundRestoresIt) {
+    crea();
+    emit form->LabelIti->encima();
+    EXPECT_EQ(fondo(form->LabelIti), QColor(ColoresTema.ColorResalte));
+    emit form->LabelDejar->encima();
+    EXPECT_EQ(fondo(form->LabelIti), QColor(Qt::black));
+    EXPECT_EQ(form->LabelDejar->palette().color(QPalette::WindowText),
+              QColor(ColoresTema.ColorResalte));
+    emit form->mosaico->encima();
+    EXPECT_EQ(form->LabelDejar->palette().color(QPalette::WindowText),
+              QColor(ColoresTema.ColorRotulo));
+}
+
+TEST_F(Menu, exitQuestionNoKeepsTheScreenYesEndsTheProgram) {
+    crea();
+    creaDestinos();
+    form->show();
+    responde(TForm4::No);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(form.get(), &esc);
+    EXPECT_EQ(preguntas, 1);
+    EXPECT_EQ(aviso->LabelNombre->text(), QStringLiteral("T49"));
+    EXPECT_FALSE(form->isHidden());
+    EXPECT_FALSE(Terminar);
+
+    form->BotRetroce->click();
+    EXPECT_EQ(preguntas, 2);
+    EXPECT_FALSE(form->isHidden());
+
+    responde(TForm4::Si);
+    EXPECT_TRUE(form->close());
+    EXPECT_TRUE(Terminar);
+    Terminar = false;
+}
+
+TEST(Programa, missingLogoShowsTheMessageTwiceAndEndsBeforeAnyScreen) {
+    prueba::InstalacionMenu inst;
+    QFile::remove(inst.ruta(QStringLiteral("chica.bmp")));
+    RepiteInicializaEnlace();
+    const auto r = ArrancaPrograma({});
+    EXPECT_FALSE(r.continuar);
+    EXPECT_EQ(r.creadas, 2);
+    EXPECT_EQ(r.barra, 10);
+    const QStringList esperado(2, QStringLiteral("Faltan ficheros. Vuelva a instalar Sendalia"));
+    EXPECT_EQ(prueba::grabador().textos(), esperado);
+    ASSERT_NE(Pantallas().Form0, nullptr);
+    EXPECT_FALSE(Pantallas().Form0->isVisible());
+    CierraBienvenida();
+}
+
+TEST(Programa, completeInstallationCreatesEveryScreenAndEntersTheLoop) {
+    prueba::InstalacionMenu inst;
+    const auto r = ArrancaPrograma({QStringLiteral("A"), QStringLiteral("N"), QStringLiteral("0")});
+    EXPECT_TRUE(r.continuar);
+    EXPECT_EQ(r.creadas, 11);
+    EXPECT_EQ(r.barra, 100);
+    EXPECT_TRUE(prueba::grabador().mensajes.empty())
+        << prueba::grabador().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_NE(Pantallas().Form1, nullptr);
+    EXPECT_NE(Pantallas().FormCat, nullptr);
+    EXPECT_NE(Form4(), nullptr);
+    EXPECT_EQ(Form4()->ShadowSi->text(), QStringLiteral("T141"));
+    EXPECT_EQ(Form4()->windowTitle(), QStringLiteral("IES Castro"));
+    // The splash closes when the main screen shows.
+    ASSERT_NE(Bienvenida, nullptr);
+    Pantallas().Form0->show();
+    QApplication::processEvents();
+    EXPECT_EQ(Bienvenida, nullptr);
+}
+
+TEST_F(Menu, abortFlagDuringTheRunAsksOnEveryShowingNotOnActivation) {
+    crea();
+    creaDestinos();
+    form->show();
+    QApplication::processEvents();
+    responde(TForm4::No);
+    preguntas = 0;
+    Terminar = true;
+    form->FormShow(false);
+    EXPECT_EQ(preguntas, 0);
+    form->hide();
+    form->show();
+    QApplication::processEvents();
+    EXPECT_EQ(preguntas, 1);
+    EXPECT_FALSE(form->isHidden());
+    Terminar = false;
+}
+
+TEST_F(Menu, helpPanelTypesFiveLinesInEightTicksAndStopsAtTheNinth) {
+    crea();
+    ModoEstatico = false;
+    form->IniciaAyuda();
+    EXPECT_TRUE(form->TimerAyuda->isActive());
+    QLabel* lineas[] = {form->LabelAyu1, form->LabelAyu2, form->LabelAyu3, form->LabelAyu4,
+                        form->LabelAyu5};
+    // Step at which each line appears, and its text.
+    const int pasos[] = {1, 2, 4, 6, 8};
+    for (int paso = 1; paso <= 8; ++paso) {
+        form->TimerAyudaTimer();
+        EXPECT_EQ(PasoAyuda, paso);
+        for (int l = 0; l < 5; ++l)
+            EXPECT_EQ(lineas[l]->text().isEmpty(), paso < pasos[l]) << paso << " " << l;
+        EXPECT_EQ(BitmapAyuda, ImageList1()[static_cast<std::size_t>(paso - 1)]);
+    }
+    EXPECT_EQ(form->LabelAyu5->text(), QStringLiteral("T18"));
+    EXPECT_FALSE(form->PanelAyuda->isHidden());
+    EXPECT_FALSE(form->BotRetroce->isHidden());
+    form->TimerAyudaTimer();
+    EXPECT_FALSE(form->TimerAyuda->isActive());
+    EXPECT_EQ(PasoAyuda, 0);
+
+    form->BotRetroceClick();
+    EXPECT_TRUE(form->PanelAyuda->isHidden());
+    EXPECT_TRUE(form->BotRetroce->isHidden());
+    ModoEstatico = true;
+}

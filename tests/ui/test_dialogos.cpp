@@ -1,0 +1,230 @@
+#include "ui/aviso.h"
+#include "core/enlace.h"
+#include "ui/hintU.h"
+#include "ui/resolucion.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/modopantalla.h"
+#include "platform/ui/piel.h"
+#include "tests/testutil.h"
+#include "tests/ui/servicios_prueba.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+using namespace sendalia;
+
+namespace {
+
+// Shows the dialog, lets `accion` act on it as the student would, and
+// returns the result it ended with.
+void actua(std::function<void(TForm4&)> accion) {
+    plataforma::establecerEjecutorModal([accion](QDialog& d) {
+        d.show();
+        accion(static_cast<TForm4&>(d));
+        if (d.isVisible())
+            d.done(0);
+        return d.result();
+    });
+}
+
+void tecla(QWidget* w, int k) {
+    QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+class Dialogo : public ::testing::Test {
+protected:
+    void TearDown() override { plataforma::establecerEjecutorModal({}); }
+    TForm4 f;
+};
+
+} // namespace
+
+TEST_F(Dialogo, enterAnswersYesEscapeAndCloseAnswerNo) {
+    struct Caso {
+        const char* como;
+        std::function<void(TForm4&)> accion;
+        int resultado;
+    } casos[] = {
+        {"Enter", [](TForm4& d) { tecla(&d, Qt::Key_Return); }, 6},
+        {"Esc", [](TForm4& d) { tecla(&d, Qt::Key_Escape); }, 2},
+        {"close", [](TForm4& d) { d.close(); }, 2},
+        {"ShadowSi", [](TForm4& d) { d.ShadowSi->click(); }, 6},
+        {"ShadowNo", [](TForm4& d) { d.ShadowNo->click(); }, 2},
+    };
+    for (const auto& c : casos) {
+        actua(c.accion);
+        EXPECT_EQ(f.ShowModal(), c.resultado) << c.como;
+    }
+}
+
+TEST_F(Dialogo, closingRestoresTheNoButtonAndHidesTheNameBox) {
+    actua([](TForm4& d) { d.ShadowSi->click(); });
+    f.Aviso(QStringLiteral("uno"), QStringLiteral("dos"));
+    EXPECT_FALSE(f.ShadowNo->isHidden());
+    EXPECT_TRUE(f.LabelNombre2->isHidden());
+    EXPECT_EQ(f.LabelNombre->text(), QStringLiteral("uno"));
+
+    bool noVisible = false;
+    actua([&](TForm4& d) {
+        noVisible = d.ShadowNo->isVisible();
+        d.ShadowSi->click();
+    });
+    EXPECT_TRUE(f.PreguntaSiNo(QStringLiteral("¿Salir?")));
+    EXPECT_TRUE(noVisible);
+}
+
+TEST_F(Dialogo, typedNameStaysForTheNextRequest) {
+    actua([](TForm4& d) {
+        d.EditNombre->setText(QStringLiteral("Lucía Pérez"));
+        tecla(&d, Qt::Key_Return);
+    });
+    ASSERT_TRUE(f.PideNombre(QStringLiteral("Nombre"), QString()));
+    EXPECT_TRUE(f.EditNombre->isHidden());
+    QString visto;
+    actua([&](TForm4& d) {
+        visto = d.EditNombre->text();
+        tecla(&d, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(f.PideNombre(QStringLiteral("Nombre"), f.EditNombre->text()));
+    EXPECT_EQ(visto, QStringLiteral("Lucía Pérez"));
+}
+
+TEST_F(Dialogo, printChoiceKeepsTheLastRadio) {
+    actua([](TForm4& d) {
+        d.Radio2->setChecked(true);
+        d.botImprimir->click();
+    });
+    EXPECT_EQ(f.EligeFormato(), 2);
+    EXPECT_TRUE(f.PanelImprimir->isHidden());
+    bool marcado = false;
+    actua([&](TForm4& d) {
+        marcado = d.Radio2->isChecked() && d.PanelImprimir->isVisible();
+        d.botcerImp->click();
+    });
+    EXPECT_EQ(f.EligeFormato(), 0);
+    EXPECT_TRUE(marcado);
+}
+
+TEST(Globo, longTextWrapsAt200PixelsInsideALargerBalloon) {
+    QFont letra;
+    const QFontMetrics m(letra);
+    const QRect corto = CalcHintRect(m, QStringLiteral("Hola"));
+    const QRect texto = m.boundingRect(QRect(0, 0, 200, 0), Qt::AlignHCenter | Qt::TextWordWrap,
+                                       QStringLiteral("Hola"));
+    EXPECT_EQ(corto.width(), texto.width() + 6 + 10);
+    EXPECT_EQ(corto.height(), texto.height() + 2 + 30);
+    const QString largo =
+        QStringLiteral("Grados universitarios de todas las universidades públicas de España");
+    const QRect r = CalcHintRect(m, largo);
+    EXPECT_LE(r.width(), 216);
+    EXPECT_GE(r.height(), 2 * m.height() + 32);
+    // The text starts below the pointer.
+    EXPECT_EQ(AreaTextoGlobo(r.size()).top(), 27);
+    const QPainterPath forma = FormaGlobo(QSize(100, 80));
+    EXPECT_TRUE(forma.contains(QPointF(24, 4))); // the pointer
+    EXPECT_FALSE(forma.contains(QPointF(5, 5))); // outside, above the body
+    EXPECT_TRUE(forma.contains(QPointF(50, 50)));
+}
+
+TEST(Globo, everyHintIsABalloonReshapedAfterEachActivation) {
+    QLabel a(QStringLiteral("a"));
+    QLabel b(QStringLiteral("b"));
+    a.setToolTip(QStringLiteral("Primera pista"));
+    b.setToolTip(QStringLiteral("Segunda pista"));
+    plataforma::establecerPausaPista(30000);
+    ASSERT_TRUE(MuestraGloboDe(&a, QPoint(10, 10)));
+    TMonHint* g = GloboActual();
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(g->RegionPendiente());
+    g->grab();
+    EXPECT_FALSE(g->RegionPendiente());
+    EXPECT_FALSE(g->mask().isEmpty());
+    EXPECT_EQ(plataforma::pausaPista(), 400);
+    ASSERT_TRUE(MuestraGloboDe(&b, QPoint(10, 10)));
+    EXPECT_TRUE(g->RegionPendiente());
+    EXPECT_EQ(g->texto(), QStringLiteral("Segunda pista"));
+    // A hint turned off shows nothing.
+    MuestraPista(&a, false);
+    EXPECT_FALSE(MuestraGloboDe(&a, QPoint(10, 10)));
+    OcultaGlobo();
+}
+
+namespace {
+
+// A display that lists `modos` and records what is applied.
+class PantallaFalsa final : public plataforma::ServicioModos {
+public:
+    plataforma::ModoPantalla actual() const override { return actual_; }
+    std::vector<plataforma::ModoPantalla> modos() const override { return modos_; }
+    bool aplicar(const plataforma::ModoPantalla& m) override {
+        aplicados.push_back(m);
+        actual_ = m;
+        return true;
+    }
+    plataforma::ModoPantalla actual_;
+    std::vector<plataforma::ModoPantalla> modos_;
+    std::vector<plataforma::ModoPantalla> aplicados;
+};
+
+} // namespace
+
+TEST(Resolucion, checkAtStartAndRestoreTable) {
+    using M = plataforma::ModoPantalla;
+    struct Caso {
+        M actual;
+        std::vector<M> modos;
+        bool respuesta;
+        bool pregunta;
+        bool cambiada;
+        std::vector<M> aplicados;
+    } casos[] = {
+        {{1024, 768, 32}, {{1024, 768, 16}}, true, false, false, {}},
+        {{1024, 768, 8}, {{1024, 768, 8}, {1024, 768, 16}}, true, true, true, {{1024, 768, 16}}},
+        {{1280, 1024, 32},
+         {{1280, 1024, 32}, {1024, 768, 16}},
+         true,
+         true,
+         true,
+         {{1024, 768, 32}}},
+        {{1280, 1024, 32}, {{1280, 1024, 32}, {1024, 768, 32}}, true, true, false, {}},
+        {{1280, 1024, 32}, {{1280, 1024, 32}, {1024, 768, 16}}, false, true, false, {}},
+    };
+    for (const auto& c : casos) {
+        PantallaFalsa p;
+        p.actual_ = c.actual;
+        p.modos_ = c.modos;
+        p.modos_.push_back(c.actual);
+        prueba::ServiciosPrueba servicios;
+        servicios.s.modos = &p;
+        servicios.instala();
+        int preguntas = 0;
+        plataforma::establecerEjecutorModal([&](QDialog&) {
+            ++preguntas;
+            return c.respuesta ? 0x4000 : 0x10000; // Yes / No
+        });
+        ResolucionCambiada = false;
+        CompruebaResolucion();
+        EXPECT_EQ(preguntas, c.pregunta ? 1 : 0) << c.actual.ancho << "x" << c.actual.bits;
+        EXPECT_EQ(ResolucionCambiada, c.cambiada);
+        EXPECT_EQ(p.aplicados, c.aplicados);
+        // Leaving puts the previous mode back, once, only after a switch.
+        RestauraResolucion();
+        RestauraPantalla();
+        if (c.cambiada) {
+            ASSERT_EQ(p.aplicados.size(), 2u);
+            EXPECT_EQ(p.aplicados[1], c.actual);
+            EXPECT_EQ(AnchoPantallaAnterior, c.actual.ancho);
+            EXPECT_EQ(BitsPantallaAnterior, c.actual.bits);
+        } else {
+            EXPECT_EQ(p.aplicados, c.aplicados);
+        }
+    }
+    plataforma::establecerEjecutorModal({});
+    ResolucionCambiada = false;
+}

@@ -1,0 +1,276 @@
+#include "ui/listados.h"
+
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <map>
+
+using namespace listados;
+using plataforma::SuperficieGrabadora;
+using Tipo = SuperficieGrabadora::Tipo;
+
+namespace {
+
+class Listado : public ::testing::Test {
+protected:
+    Listado() {
+        buffer = std::make_unique<sendalia::TablaImpresion>();
+        cabecera.centro = QStringLiteral("IES Miguel de Unamuno");
+        cabecera.rotulo = QStringLiteral("Orientación");
+        cabecera.logo = QImage(20, 20, QImage::Format_RGB32);
+        cabecera.logo.fill(Qt::red);
+        (*buffer)[0] = "Grados de Castilla y Le\xf3n";
+    }
+    void llenar(int n) {
+        for (int i = 1; i <= n; ++i)
+            (*buffer)[static_cast<std::size_t>(i)] = "L" + std::to_string(i) + "   ";
+    }
+    // The body lines of a page (texts starting with "L"), with their values.
+    std::map<int, SuperficieGrabadora::Operacion> lineas(int pagina) const {
+        std::map<int, SuperficieGrabadora::Operacion> r;
+        for (const auto& o : superficie.textosDePagina(pagina))
+            if (o.texto.startsWith(QLatin1Char('L')))
+                r.emplace(o.texto.mid(1).toInt(), o);
+        return r;
+    }
+    int cuenta(Tipo t, int pagina) const {
+        int c = 0;
+        for (const auto& o : superficie.operaciones)
+            c += o.tipo == t && o.pagina == pagina;
+        return c;
+    }
+    bool tieneTexto(int pagina, const QString& t) const {
+        for (const auto& o : superficie.textosDePagina(pagina))
+            if (o.texto == t)
+                return true;
+        return false;
+    }
+
+    std::unique_ptr<sendalia::TablaImpresion> buffer;
+    Cabecera cabecera;
+    SuperficieGrabadora superficie;
+};
+
+} // namespace
+
+TEST_F(Listado, portraitPageHoldsOneLineMoreThanItsGrid) {
+    struct Caso {
+        int n, puntos, paginas, ultimaEnPrimera;
+    } casos[] = {{51, 12, 1, 51}, {52, 12, 2, 51}, {71, 10, 1, 71}, {72, 10, 2, 71}, {0, 12, 1, 0}};
+    for (const auto& c : casos) {
+        llenar(c.n);
+        ASSERT_TRUE(ImprimeListado(superficie, cabecera, *buffer, c.n, false, c.puntos, {}));
+        EXPECT_EQ(superficie.paginas, c.paginas) << c.n;
+        EXPECT_EQ(superficie.orientacion, plataforma::Orientacion::Vertical);
+        const auto p1 = lineas(1);
+        EXPECT_EQ(static_cast<int>(p1.size()), c.ultimaEnPrimera) << c.n;
+        if (c.paginas == 2) {
+            const auto p2 = lineas(2);
+            ASSERT_EQ(p2.size(), 1u);
+            EXPECT_EQ(p2.begin()->first, c.n);
+            // Same grid row as the first line of page 1; no header on page 2.
+            EXPECT_EQ(p2.begin()->second.p, p1.begin()->second.p);
+            EXPECT_EQ(cuenta(Tipo::Caja, 2), 0);
+            EXPECT_EQ(cuenta(Tipo::Imagen, 2), 0);
+        }
+        EXPECT_EQ(cuenta(Tipo::Caja, 1), 1);
+        EXPECT_EQ(cuenta(Tipo::Imagen, 1), 1);
+        EXPECT_TRUE(tieneTexto(1, QStringLiteral("2009-2010")));
+        EXPECT_TRUE(tieneTexto(1, QStringLiteral("Grados de Castilla y León")));
+    }
+}
+
+TEST_F(Listado, portraitLinesSitOnTheGridWithTheChosenFaceAndBold) {
+    llenar(3);
+    ASSERT_TRUE(ImprimeListado(superficie, cabecera, *buffer, 3, true, 12, {2, 900}));
+    const auto p = lineas(1);
+    const QSize a = superficie.areaImprimible();
+    // Column 5 of 50, rows 6.. of 58.
+    EXPECT_EQ(p.at(1).p, QPoint(a.width() * 5 / 50, qRound(6.0 * a.height() / 58)));
+    EXPECT_EQ(p.at(1).familia, QStringLiteral("Courier New"));
+    EXPECT_EQ(p.at(1).puntos, 12);
+    EXPECT_FALSE(p.at(1).negrita);
+    EXPECT_TRUE(p.at(2).negrita);
+    EXPECT_FALSE(p.at(3).negrita);
+}
+
+TEST_F(Listado, portraitHeaderPlacesTextsInInches) {
+    llenar(1);
+    ASSERT_TRUE(ImprimeListado(superficie, cabecera, *buffer, 1, false, 10, {}));
+    const int ppp = SuperficieGrabadora::kPpp;
+    for (const auto& o : superficie.textosDePagina(1)) {
+        if (o.texto == QStringLiteral("2009-2010")) {
+            // Ends at 7.25 inches.
+            EXPECT_EQ(o.p.x() + superficie.anchoTexto(o.texto), 725 * ppp / 100);
+            EXPECT_EQ(o.puntos, 10);
+            EXPECT_TRUE(o.negrita);
+            EXPECT_EQ(o.familia, QStringLiteral("Arial"));
+        }
+        if (o.texto == cabecera.centro) {
+            EXPECT_EQ(o.puntos, 12);
+        }
+    }
+    EXPECT_EQ(superficie.operaciones.front().r,
+              QRect(QPoint(ppp / 2, ppp / 10), QPoint(73 * ppp / 10 - 1, 8 * ppp / 10 - 1)));
+}
+
+TEST_F(Listado, printingEmptiesTheCellsPastTheCount) {
+    llenar(1300);
+    ASSERT_TRUE(ImprimeListado(superficie, cabecera, *buffer, 10, false, 10, {}));
+    EXPECT_FALSE((*buffer)[10].empty());
+    EXPECT_TRUE((*buffer)[11].empty());
+    EXPECT_TRUE((*buffer)[1300].empty());
+}
+
+TEST(Reparto3Col, pageArithmeticOfBothLayouts) {
+    struct Caso {
+        int n;
+        bool ancho;
+        int filas, paginas;
+        bool numerada;
+    } casos[] = {
+        {75, false, 25, 1, false}, {150, true, 50, 1, false}, {151, false, 38, 2, true},
+        {151, true, 50, 2, true},  {300, false, 50, 2, true}, {1300, false, 50, 9, true},
+        {1300, true, 50, 9, true},
+    };
+    for (const auto& c : casos) {
+        const auto r = reparto3Col(c.n, c.ancho);
+        EXPECT_EQ(r.filas, c.filas) << c.n << c.ancho;
+        EXPECT_EQ(r.paginas, c.paginas) << c.n << c.ancho;
+        EXPECT_EQ(r.numerada, c.numerada) << c.n;
+    }
+}
+
+TEST_F(Listado, threeColumnsUpTo74LinesPrintsPortraitCourier10) {
+    llenar(74);
+    ASSERT_TRUE(ImprimeListado3Col(superficie, cabecera, *buffer, 74, false, {}));
+    EXPECT_EQ(superficie.orientacion, plataforma::Orientacion::Vertical);
+    EXPECT_EQ(superficie.paginas, 2); // 71 + 3 at size 10
+    EXPECT_EQ(lineas(1).at(1).familia, QStringLiteral("Courier New"));
+    EXPECT_EQ(lineas(1).at(1).puntos, 10);
+}
+
+TEST_F(Listado, threeColumns75LinesIsOneLandscapePageWithAnEmptyCircle) {
+    llenar(75);
+    ASSERT_TRUE(ImprimeListado3Col(superficie, cabecera, *buffer, 75, false, {30}));
+    EXPECT_EQ(superficie.orientacion, plataforma::Orientacion::Apaisada);
+    EXPECT_EQ(superficie.paginas, 1);
+    EXPECT_EQ(cuenta(Tipo::Elipse, 1), 1);
+    EXPECT_EQ(cuenta(Tipo::Linea, 1), 2);
+    const auto p = lineas(1);
+    ASSERT_EQ(p.size(), 75u);
+    // Line 26 heads the second column, on the row of line 1; trailing blanks go.
+    EXPECT_EQ(p.at(26).p.y(), p.at(1).p.y());
+    EXPECT_GT(p.at(26).p.x(), p.at(1).p.x());
+    EXPECT_EQ(p.at(51).p.y(), p.at(1).p.y());
+    EXPECT_EQ(p.at(25).p.x(), p.at(1).p.x());
+    EXPECT_EQ(p.at(1).texto, QStringLiteral("L1"));
+    EXPECT_TRUE(p.at(30).negrita);
+    EXPECT_FALSE(p.at(31).negrita);
+    EXPECT_EQ(p.at(1).puntos, 10);
+    // No page number for a single page.
+    for (const auto& o : superficie.textosDePagina(1))
+        EXPECT_NE(o.puntos, 16) << o.texto.toStdString();
+}
+
+TEST_F(Listado, threeColumnsSeveralPagesAreNumberedAndCarryOnFromTheBuffer) {
+    struct Caso {
+        bool ancho;
+        int primeraDePagina2, ultimaConTexto, puntos;
+    } casos[] = {{false, 115, 151, 10}, {true, 151, 151, 8}};
+    for (const auto& c : casos) {
+        llenar(151);
+        ASSERT_TRUE(ImprimeListado3Col(superficie, cabecera, *buffer, 151, c.ancho, {}));
+        EXPECT_EQ(superficie.paginas, 2);
+        EXPECT_TRUE(tieneTexto(1, QStringLiteral("1")));
+        EXPECT_TRUE(tieneTexto(2, QStringLiteral("2")));
+        const auto p2 = lineas(2);
+        ASSERT_FALSE(p2.empty());
+        EXPECT_EQ(p2.begin()->first, c.primeraDePagina2) << c.ancho;
+        EXPECT_EQ(p2.rbegin()->first, c.ultimaConTexto);
+        EXPECT_EQ(p2.begin()->second.puntos, c.puntos);
+    }
+}
+
+TEST_F(Listado, lastWidePageOfAFullBufferPrintsCellsPastTheBufferEmpty) {
+    llenar(1300);
+    (*buffer)[1300] = "LAST";
+    ASSERT_TRUE(ImprimeListado3Col(superficie, cabecera, *buffer, 1300, true, {}));
+    ASSERT_EQ(superficie.paginas, 9);
+    // Page 9 addresses lines 1201..1350: 150 texts, the 50 past the buffer empty.
+    const auto textos = superficie.textosDePagina(9);
+    int vacios = 0;
+    bool ultima = false;
+    for (const auto& o : textos) {
+        vacios += o.texto.isEmpty();
+        ultima = ultima || o.texto == QStringLiteral("LAST");
+    }
+    EXPECT_EQ(vacios, 50);
+    EXPECT_TRUE(ultima);
+}
+
+TEST_F(Listado, countAboveTheBufferIsHeldToIt) {
+    llenar(1300);
+    ASSERT_TRUE(ImprimeListado(superficie, cabecera, *buffer, 5000, false, 10, {}));
+    EXPECT_EQ(lineas(1).size() + 0u, 71u);
+    int total = 0;
+    for (int p = 1; p <= superficie.paginas; ++p)
+        total += static_cast<int>(lineas(p).size());
+    EXPECT_EQ(total, 1300);
+}
+
+namespace {
+
+QString ejecuta(const QString& programa, const QStringList& args) {
+    QProcess p;
+    p.start(programa, args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+TEST_F(Listado, realPdfsCarryTheHeaderAndTheLines) {
+    // SENDALIA_PDF_DIR keeps the PDFs there, to look at them.
+    QTemporaryDir temporal;
+    const QString dir = qEnvironmentVariableIsEmpty("SENDALIA_PDF_DIR")
+                            ? temporal.path()
+                            : qEnvironmentVariable("SENDALIA_PDF_DIR");
+    struct Caso {
+        int n;
+        bool tresColumnas;
+        int paginas;
+        const char* orientacion;
+    } casos[] = {{60, false, 2, "portrait"}, {151, true, 2, "landscape"}};
+    for (const auto& c : casos) {
+        llenar(c.n);
+        const QString pdf = dir + QStringLiteral("/listado%1.pdf").arg(c.n);
+        {
+            QPrinter impresora(QPrinter::HighResolution);
+            impresora.setOutputFormat(QPrinter::PdfFormat);
+            impresora.setOutputFileName(pdf);
+            impresora.setPageSize(QPageSize(QPageSize::A4));
+            plataforma::SuperficieQPrinter s(impresora);
+            const bool ok = c.tresColumnas
+                                ? ImprimeListado3Col(s, cabecera, *buffer, c.n, false, {})
+                                : ImprimeListado(s, cabecera, *buffer, c.n, true, 12, {});
+            ASSERT_TRUE(ok);
+        }
+        const QString info = ejecuta(QStringLiteral("pdfinfo"), {pdf});
+        EXPECT_TRUE(
+            info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(c.paginas))))
+            << info.toStdString();
+        const QString texto = ejecuta(QStringLiteral("pdftotext"),
+                                      {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        EXPECT_TRUE(texto.contains(QStringLiteral("IES Miguel de Unamuno"))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("2009-2010")));
+        EXPECT_TRUE(texto.contains(QStringLiteral("Grados de Castilla y León")));
+        EXPECT_TRUE(texto.contains(QStringLiteral("Orientación")));
+        EXPECT_TRUE(texto.contains(QStringLiteral("L%1").arg(c.n)));
+        const QString pagina2 = texto.section(QLatin1Char('\f'), 1, 1);
+        EXPECT_EQ(pagina2.contains(QStringLiteral("2009-2010")), c.tresColumnas)
+            << "header on page 2 only in landscape";
+    }
+}

@@ -1,0 +1,68 @@
+#include "core/enlace.h"
+#include "ui/resolucion.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/modopantalla.h"
+#include "tests/testutil.h"
+#include "ui/servicios.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A display at 1280 x 1024 that also lists 1024 x 768 x 16 and says on
+// standard error what it applies.
+class PantallaQueHabla final : public plataforma::ServicioModos {
+public:
+    plataforma::ModoPantalla actual() const override { return actual_; }
+    std::vector<plataforma::ModoPantalla> modos() const override {
+        return {{1280, 1024, 32}, {1024, 768, 16}};
+    }
+    bool aplicar(const plataforma::ModoPantalla& m) override {
+        std::fprintf(stderr, "aplicado %dx%d\n", m.ancho, m.alto);
+        actual_ = m;
+        return true;
+    }
+    plataforma::ModoPantalla actual_{1280, 1024, 32};
+};
+
+// Switches at start, as the main screen does after a Yes.
+void cambiaAlEmpezar() {
+    static PantallaQueHabla pantalla;
+    static ui::Servicios servicios;
+    servicios.mensajes = &prueba::grabador();
+    servicios.modos = &pantalla;
+    ui::InstalaServicios(&servicios);
+    plataforma::establecerEjecutorModal([](QDialog&) { return 0x4000; });
+    CompruebaResolucion();
+    AseguraRestauracionAlSalir();
+}
+
+} // namespace
+
+TEST(RestauracionAlSalir, switchedModeIsRestoredWhenTheProgramExits) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            cambiaAlEmpezar();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "aplicado 1024x768\naplicado 1280x1024");
+}
+
+TEST(RestauracionAlSalir, switchedModeIsRestoredOnTermination) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            cambiaAlEmpezar();
+            QTimer::singleShot(0, [] { std::raise(SIGTERM); });
+            QCoreApplication::exec();
+            std::fprintf(stderr, "fin del bucle\n");
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "aplicado 1280x1024\nfin del bucle");
+}

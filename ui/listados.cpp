@@ -1,0 +1,196 @@
+#include "ui/listados.h"
+
+#include "ui/HardCopy.h"
+#include "core/enlace.h"
+#include "platform/codigo1252.h"
+
+#include <algorithm>
+
+namespace listados {
+
+namespace {
+
+constexpr int kUltimaCelda = static_cast<int>(sendalia::TablaImpresion::capacidad);
+
+bool esNegrita(const Negritas& negritas, int linea) {
+    return std::find(negritas.begin(), negritas.end(), linea) != negritas.end();
+}
+
+// Cells n+1..1300 become empty; n held to the buffer.
+int vaciaDesde(sendalia::TablaImpresion& buffer, int n) {
+    n = std::clamp(n, 0, kUltimaCelda);
+    for (int i = n + 1; i <= kUltimaCelda; ++i)
+        buffer[static_cast<std::size_t>(i)].vaciar();
+    return n;
+}
+
+QString celda(const sendalia::TablaImpresion& buffer, int i) {
+    if (i < 0 || i > kUltimaCelda)
+        return {};
+    return plataforma::desde1252(buffer[static_cast<std::size_t>(i)].vista());
+}
+
+QString sinBlancosFinales(QString t) {
+    qsizetype fin = t.size();
+    while (fin > 0 && t.at(fin - 1) == QLatin1Char(' '))
+        --fin;
+    t.truncate(fin);
+    return t;
+}
+
+// Box, logo, heading text and year; `derecha` is the box's right edge.
+void cabeceraComun(HardCopy& h, const QString& familia, const Cabecera& c, double derecha) {
+    auto& s = h.superficie();
+    s.fuente(familia, 10, true);
+    h.ImpCaja(0.5, 0.1, derecha, 0.8);
+    h.ImpBitmap(h.ImpRectanguloDe(0.6, 0.13, 0.95, 0.68), c.logo);
+    h.ImpMueveA(derecha - 0.05, 0.2);
+    h.ImpTextoDerecha(c.rotulo);
+    h.ImpMueveA(derecha - 0.05, 0.5);
+    h.ImpTextoDerecha(QString::fromLatin1(sendalia::kCursoEscolar));
+}
+
+void CabeceraVertical(HardCopy& h, const QString& familia, const Cabecera& c,
+                      const QString& titulo) {
+    cabeceraComun(h, familia, c, 7.3);
+    h.superficie().fuente(familia, 12, true);
+    h.ImpMueveA(3.9, 0.2);
+    h.ImpTextoCentrado(c.centro);
+    h.ImpMueveA(1.0, 0.5);
+    h.ImpTexto(titulo);
+}
+
+void CabeceraApaisada(HardCopy& h, const QString& familia, const Cabecera& c, const QString& titulo,
+                      int pagina) {
+    cabeceraComun(h, familia, c, 10.2);
+    h.ImpElipse(10.4, 0.1, 11.1, 0.8);
+    if (pagina != 0) {
+        h.superficie().fuente(familia, 16, true);
+        h.ImpMueveA(10.7, 0.3);
+        h.ImpTexto(QString::number(pagina));
+    }
+    h.superficie().fuente(familia, 12, true);
+    h.ImpMueveA(5.35, 0.2);
+    h.ImpTextoCentrado(c.centro);
+    h.superficie().fuente(familia, 11, true);
+    h.ImpMueveA(1.0, 0.5);
+    h.ImpTexto(titulo);
+}
+
+int redondeaArriba(int a, int b) {
+    return (a + b - 1) / b;
+}
+
+} // namespace
+
+bool ImprimeListado(plataforma::SuperficieImpresion& s, const Cabecera& c,
+                    sendalia::TablaImpresion& buffer, int n, bool courier, int puntos,
+                    const Negritas& negritas) {
+    n = vaciaDesde(buffer, n);
+    const int lineas = puntos == 12 ? 50 : 70;
+    const QString familia = courier ? QStringLiteral("Courier New") : QStringLiteral("Arial");
+    if (!s.comenzar(plataforma::Orientacion::Vertical))
+        return false;
+    HardCopy h(s);
+    h.IniciaImpresora(50, lineas + 8, 1);
+    CabeceraVertical(h, familia, c, celda(buffer, 0));
+    int k = 0;
+    for (int i = 1; i <= n; ++i) {
+        ++k;
+        s.fuente(familia, puntos, esNegrita(negritas, i));
+        h.ImpMueveACelda(5, k + 5);
+        h.ImpTexto(celda(buffer, i));
+        if (k > lineas && i < n) {
+            s.nuevaPagina();
+            k = 0;
+        }
+    }
+    return s.terminar();
+}
+
+Reparto3Col reparto3Col(int n, bool ancho) {
+    Reparto3Col r;
+    if (n <= 150) {
+        r.filas = std::max(redondeaArriba(n, 3), 1);
+        return r;
+    }
+    r.numerada = true;
+    if (ancho) {
+        r.filas = 50;
+        r.paginas = redondeaArriba(n, 150);
+    } else {
+        const int d = redondeaArriba(n, 50);
+        r.filas = redondeaArriba(n, d);
+        r.paginas = redondeaArriba(d, 3);
+    }
+    return r;
+}
+
+bool ImprimeListado3Col(plataforma::SuperficieImpresion& s, const Cabecera& c,
+                        sendalia::TablaImpresion& buffer, int n, bool ancho,
+                        const Negritas& negritas) {
+    if (n <= 74)
+        return ImprimeListado(s, c, buffer, n, true, 10, negritas);
+    n = vaciaDesde(buffer, n);
+    const Reparto3Col r = reparto3Col(n, ancho);
+    const int columnasRejilla = ancho ? 150 : 130;
+    const int anchoColumna = ancho ? 50 : 40;
+    const int margen = ancho ? 0 : 2;
+    const int puntos = ancho ? 8 : 10;
+    const QString familia = QStringLiteral("Courier New");
+    const int columnas[3] = {margen + 2, anchoColumna + 2 * margen, 2 * anchoColumna + 3 * margen};
+
+    if (!s.comenzar(plataforma::Orientacion::Apaisada))
+        return false;
+    s.fuente(familia, puntos, false);
+    HardCopy h(s);
+    h.IniciaImpresora(columnasRejilla, r.filas + 8, 1);
+    for (int pagina = 1; pagina <= r.paginas; ++pagina) {
+        if (pagina > 1)
+            s.nuevaPagina();
+        CabeceraApaisada(h, familia, c, celda(buffer, 0), r.numerada ? pagina : 0);
+        h.ImpMueveA(11.0 / 3.0, 1.0);
+        h.ImpLineaA(11.0 / 3.0, 7.5);
+        h.ImpMueveA(7.40667, 1.0);
+        h.ImpLineaA(7.40667, 7.5);
+        int i = (pagina - 1) * r.filas * 3 + 1;
+        for (int fila = 1; fila <= r.filas; ++fila, ++i) {
+            for (int col = 0; col < 3; ++col) {
+                const int linea = i + col * r.filas;
+                s.fuente(familia, puntos, esNegrita(negritas, linea));
+                h.ImpMueveACelda(columnas[col], fila + 5);
+                h.ImpTexto(sinBlancosFinales(celda(buffer, linea)));
+            }
+        }
+    }
+    return s.terminar();
+}
+
+} // namespace listados
+
+namespace {
+
+listados::Cabecera cabeceraDelPrograma() {
+    return {plataforma::desde1252(sendalia::NombreCentro), sendalia::TextoQ(175),
+            sendalia::LogoCabecera};
+}
+
+listados::Negritas negritasDelPrograma() {
+    const int cuenta = std::clamp(sendalia::LineasNegrita[0], 0, 90);
+    return listados::Negritas(sendalia::LineasNegrita.begin() + 1,
+                              sendalia::LineasNegrita.begin() + 1 + cuenta);
+}
+
+} // namespace
+
+bool ImprimeListado(plataforma::SuperficieImpresion& s, sendalia::TablaImpresion& buffer, int n,
+                    bool courier, int puntos) {
+    return listados::ImprimeListado(s, cabeceraDelPrograma(), buffer, n, courier, puntos,
+                                    negritasDelPrograma());
+}
+
+bool ImprimeListado3Col(plataforma::SuperficieImpresion& s, sendalia::TablaImpresion& buffer, int n,
+                        bool ancho) {
+    return listados::ImprimeListado3Col(s, cabeceraDelPrograma(), buffer, n, ancho,
+                                        negritasDelPrograma());
+}

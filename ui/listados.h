@@ -1,0 +1,56 @@
+#pragma once
+// The two list printings of every screen: a portrait list with bold lines,
+// and a landscape list of up to three columns, both under the common page
+// header (logo, heading text, school year, centre name, title). The buffer's
+// cell 0 is the title, cells 1..n the lines (Windows-1252 bytes).
+
+#include "core/tipos.h"
+#include "platform/ui/impresion.h"
+
+#include <QImage>
+#include <QString>
+#include <vector>
+
+namespace listados {
+
+struct Cabecera {
+    QString centro; // the centre's name
+    QString rotulo; // the heading text beside the year
+    QImage logo;
+};
+
+// Line numbers printed bold.
+using Negritas = std::vector<int>;
+
+// Portrait, "Courier New" when `courier`, else "Arial", at `puntos` points:
+// 51 lines a page at size 12, 71 otherwise, the header on the first page
+// only. Cells n+1..1300 are emptied; n is held to the buffer's 0..1300.
+// False when the surface could not print the document.
+bool ImprimeListado(plataforma::SuperficieImpresion& s, const Cabecera& c,
+                    sendalia::TablaImpresion& buffer, int n, bool courier, int puntos,
+                    const Negritas& negritas);
+
+// Landscape in three columns, "Courier New" (portrait size 10 for at most 74
+// lines). Lines past the buffer's 1300 cells, which the last page of a long
+// list may address, print empty.
+bool ImprimeListado3Col(plataforma::SuperficieImpresion& s, const Cabecera& c,
+                        sendalia::TablaImpresion& buffer, int n, bool ancho,
+                        const Negritas& negritas);
+
+// The page layout of the three-column printing, kept apart for its
+// arithmetic: `paginas` 1 and `numerada` false for a single page.
+struct Reparto3Col {
+    int filas = 0;
+    int paginas = 1;
+    bool numerada = false;
+};
+Reparto3Col reparto3Col(int n, bool ancho);
+
+} // namespace listados
+
+// The same over the data layer's state: the centre's name, UI text 175,
+// the logo "chica.bmp" and `LineasNegrita`.
+bool ImprimeListado(plataforma::SuperficieImpresion& s, sendalia::TablaImpresion& buffer, int n,
+                    bool courier, int puntos);
+bool ImprimeListado3Col(plataforma::SuperficieImpresion& s, sendalia::TablaImpresion& buffer, int n,
+                        bool ancho);

@@ -1,0 +1,53 @@
+#pragma once
+// How one screen asks for another. Screens never know each other: they hand
+// a typed request to the navigation, and the program's entry, which knows
+// every screen, sets the target as the request says and shows it.
+
+#include <variant>
+
+namespace ui {
+
+// Back to where the student came from: the assistant when the student came
+// through it, otherwise the main screen.
+struct IrMenu {};
+
+// The explorer, opened on one of its views. `reiniciaListaFP` puts the FP
+// list back at its first line (the FP door does).
+struct IrExplorador {
+    enum class Vista { Carreras, FP, Cuestionario };
+    Vista vista = Vista::Carreras;
+    bool reiniciaListaFP = false;
+};
+
+// The itinerary screen, on the route diagram or on the ESO questionnaire.
+struct IrItinerarios {
+    bool cuestionario = false;
+};
+
+// The FP Grado Medio screen; `reiniciaLista` as for the explorer.
+struct IrFPGradoMedio {
+    bool reiniciaLista = false;
+};
+
+// The initial vocational programmes browser, by titles.
+struct IrIniPro {};
+// The professions questionnaire, started.
+struct IrProfesiones {};
+struct IrCatalogo {};
+struct IrCertificados {};
+// The assistant, modal over the main screen, which stays where it is.
+struct IrAsistente {};
+struct IrPasarela {};
+
+using Peticion = std::variant<IrMenu, IrExplorador, IrItinerarios, IrFPGradoMedio, IrIniPro,
+                              IrProfesiones, IrCatalogo, IrCertificados, IrAsistente, IrPasarela>;
+
+class Navegacion {
+public:
+    virtual ~Navegacion() = default;
+    // Sets up and shows the screen `p` names; false when that screen does
+    // not exist (nothing is shown then).
+    virtual bool Abre(const Peticion& p) = 0;
+};
+
+} // namespace ui

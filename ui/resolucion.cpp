@@ -1,0 +1,124 @@
+#include "ui/resolucion.h"
+
+#include "core/enlace.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/modopantalla.h"
+#include "ui/servicios.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace sendalia;
+
+namespace {
+
+plataforma::ServicioModos& modos() {
+    static plataforma::ServicioModosNulo nulo;
+    plataforma::ServicioModos* s = ui::servicios().modos;
+    return s ? *s : nulo;
+}
+
+// The mode record the last search filled.
+plataforma::ModoPantalla& modoEncontrado() {
+    static plataforma::ModoPantalla m;
+    return m;
+}
+
+// A switch made at start and not yet undone.
+bool& pendiente() {
+    static bool p = false;
+    return p;
+}
+
+bool volverAlModoAnterior() {
+    if (!ResolucionCambiada || !pendiente())
+        return false;
+    if (!ExisteModo(AnchoPantallaAnterior, AltoPantallaAnterior, BitsPantallaAnterior))
+        return false;
+    if (modos().aplicar(modoEncontrado()))
+        pendiente() = false;
+    return true;
+}
+
+int tuberiaSenales[2] = {-1, -1};
+
+void alRecibirSenal(int) {
+    const char c = 1;
+    [[maybe_unused]] const auto r = ::write(tuberiaSenales[1], &c, 1);
+}
+
+} // namespace
+
+void OlvidaCambioPendiente() {
+    pendiente() = false;
+}
+
+int BitsPorPixel() {
+    return modos().actual().bits;
+}
+
+bool ExisteModo(int ancho, int alto, int bits) {
+    for (const auto& m : modos().modos()) {
+        if (m.ancho == ancho && m.alto == alto && m.bits == bits) {
+            modoEncontrado() = m;
+            return true;
+        }
+    }
+    return false;
+}
+
+void CompruebaResolucion() {
+    const int b = BitsPorPixel();
+    const auto actual = modos().actual();
+    if (actual.ancho == 1024 && actual.alto == 768 && b >= 16)
+        return;
+    const bool si = plataforma::preguntaSistema(TextoQ(253) + QLatin1Char(' ') + TextoQ(254));
+    ResolucionCambiada = false;
+    if (!si || !ExisteModo(1024, 768, 16))
+        return;
+    ResolucionCambiada = true;
+    AnchoPantallaAnterior = actual.ancho;
+    AltoPantallaAnterior = actual.alto;
+    BitsPantallaAnterior = b;
+    const plataforma::ModoPantalla nuevo{1024, 768, b < 16 ? 16 : b};
+    pendiente() = modos().aplicar(nuevo);
+}
+
+void RestauraResolucion() {
+    volverAlModoAnterior();
+}
+
+void RestauraPantalla() {
+    volverAlModoAnterior();
+}
+
+void AseguraRestauracionAlSalir() {
+    static bool hecho = false;
+    if (hecho)
+        return;
+    hecho = true;
+    std::atexit([] { volverAlModoAnterior(); });
+    if (auto* app = QCoreApplication::instance()) {
+        QObject::connect(app, &QCoreApplication::aboutToQuit, [] { volverAlModoAnterior(); });
+        // Close-on-exec: programs started later (the game) must not inherit it.
+        if (::pipe2(tuberiaSenales, O_CLOEXEC) == 0) {
+            auto* aviso = new QSocketNotifier(tuberiaSenales[0], QSocketNotifier::Read, app);
+            QObject::connect(aviso, &QSocketNotifier::activated, app, [] {
+                char c;
+                [[maybe_unused]] const auto r = ::read(tuberiaSenales[0], &c, 1);
+                volverAlModoAnterior();
+                QCoreApplication::exit(0);
+            });
+            struct sigaction sa {};
+            sa.sa_handler = alRecibirSenal;
+            sigemptyset(&sa.sa_mask);
+            for (int s : {SIGINT, SIGTERM, SIGHUP})
+                sigaction(s, &sa, nullptr);
+        }
+    }
+}

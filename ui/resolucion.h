@@ -1,0 +1,20 @@
+#pragma once
+// The display-mode check at start, and the two ways back. The state
+// (`ResolucionCambiada` and the previous mode) is the data layer's.
+
+// A new display service starts with no switch of its own to undo.
+void OlvidaCambioPendiente();
+
+int BitsPorPixel();
+// True when the primary display lists exactly this mode.
+bool ExisteModo(int ancho, int alto, int bits);
+// At start: asks (UI texts 253 and 254) when the display is not 1024 x 768
+// with at least 16 bits, and switches on Yes when 1024 x 768 x 16 exists.
+void CompruebaResolucion();
+// Back to the mode in use before the switch (nothing when none was made).
+void RestauraResolucion();
+void RestauraPantalla();
+
+// Makes sure a switched mode is restored however the program ends: at the
+// application's quit, at exit, and on SIGINT, SIGTERM and SIGHUP.
+void AseguraRestauracionAlSalir();

@@ -1,0 +1,57 @@
+#include "ui/sonidos.h"
+
+#include "platform/ficheros.h"
+#include "platform/ui/sonido.h"
+#include "ui/servicios.h"
+
+#include <QFile>
+
+namespace {
+
+plataforma::Sonido* motor() {
+    static plataforma::SonidoSilencio silencio;
+    plataforma::Sonido* s = ui::servicios().sonido.get();
+    return s ? s : &silencio;
+}
+
+QByteArray& memoria() {
+    static QByteArray m(kTamSonidoMotor, '\0');
+    return m;
+}
+
+} // namespace
+
+plataforma::Sonido& SonidoActual() {
+    return *motor();
+}
+
+const QByteArray& SonidoMotorMemoria() {
+    return memoria();
+}
+
+void SonidoTecla(bool activo) {
+    if (activo)
+        motor()->reproducir(plataforma::resolverRuta(QStringLiteral("tecla.wav")), true);
+}
+
+void SonidoMotor(bool activo) {
+    if (activo)
+        motor()->reproducir(plataforma::resolverRuta(QStringLiteral("motor.wav")), false);
+}
+
+void SonidoMotorBucle(bool activo) {
+    if (activo)
+        motor()->bucle(memoria());
+    else
+        motor()->pararBucle();
+}
+
+void CargaSonidoMotor() {
+    QFile f(plataforma::resolverRuta(QStringLiteral("motor.wav")));
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray leido = f.read(kTamSonidoMotor);
+    QByteArray& m = memoria();
+    m.fill('\0');
+    std::copy(leido.begin(), leido.end(), m.begin());
+}
