@@ -1,11 +1,11 @@
 #include "installer/extractorzip.h"
 
-#include "installer/zip/zipforge.h"
+#include "installer/zip/TZipArchiver.h"
 
 namespace colocador {
 
 ResultadoExtraccion ExtractorZip::extraer(const QString& archivo, const QString& carpeta) {
-    zf::TZipForge Archiver;
+    zf::TZipArchiver Archiver;
     Archiver.Name = QStringLiteral("Archiver");
     Archiver.Dialogos = dialogos_;
     Archiver.ExtractCorruptedFiles = false;

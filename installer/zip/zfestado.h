@@ -1,8 +1,8 @@
 #pragma once
 // Private state of an archiver, shared by its two source files.
 
+#include "installer/zip/TZipArchiver.h"
 #include "installer/zip/zfbytes.h"
-#include "installer/zip/zipforge.h"
 
 #include <cstdint>
 #include <cstring>

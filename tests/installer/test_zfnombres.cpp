@@ -1,7 +1,7 @@
 // Name masks, entry selection by mask and attributes, and the path check
 // that keeps entries inside the base folder.
+#include "installer/zip/TZipArchiver.h"
 #include "installer/zip/zfnombres.h"
-#include "installer/zip/zipforge.h"
 #include "zipprueba.h"
 
 #include <QTemporaryDir>
@@ -68,7 +68,7 @@ TEST(SeleccionZF, masksAndAttributesSelectEntries) {
                         {.nombre = "dos.TXT", .datos = "2"},
                         {.nombre = "oculto.bin", .datos = "3", .atributos = 0x22},
                         {.nombre = "LEEME", .datos = "4"}}));
-    zf::TZipForge zip;
+    zf::TZipArchiver zip;
     zip.FileName = tmp.filePath(QStringLiteral("a.zip"));
     zip.OpenArchiveFile(zf::fmOpenRead);
     struct Caso {

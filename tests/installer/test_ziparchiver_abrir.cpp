@@ -1,6 +1,6 @@
 // Opening: the end record, the self-extracting prefix, ZIP64 records, entry
 // names, and the rebuild from local headers when the directory is damaged.
-#include "installer/zip/zipforge.h"
+#include "installer/zip/TZipArchiver.h"
 #include "zipprueba.h"
 
 #include <QTemporaryDir>
@@ -13,7 +13,7 @@ namespace {
 class Apertura : public ::testing::Test {
 protected:
     QTemporaryDir tmp;
-    zf::TZipForge zip;
+    zf::TZipArchiver zip;
 
     void SetUp() override { zip.Name = QStringLiteral("Archiver"); }
     void abrir(const QByteArray& archivo, const QString& nombre = QStringLiteral("a.zip")) {

@@ -124,7 +124,7 @@ TZFBaseArchiver::~TZFBaseArchiver() {
     CloseArchiveFile();
 }
 
-TZipForge::TZipForge() {
+TZipArchiver::TZipArchiver() {
     Zip64Mode = zmDisabled;
     SetCompressionMethod();
 }

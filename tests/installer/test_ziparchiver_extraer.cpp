@@ -1,7 +1,7 @@
 // Extraction: entries to files inside the base folder, the checks of each
 // entry, the failure event, overwrite rules, encryption and a full disk.
+#include "installer/zip/TZipArchiver.h"
 #include "installer/zip/zfsistema.h"
-#include "installer/zip/zipforge.h"
 #include "zipprueba.h"
 
 #include <QRandomGenerator>
@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 
 using namespace prueba::zip;
-using zf::TZipForge;
+using zf::TZipArchiver;
 
 namespace {
 
@@ -46,7 +46,7 @@ struct Fallo {
 class Extraccion : public ::testing::Test {
 protected:
     QTemporaryDir tmp;
-    TZipForge zip;
+    TZipArchiver zip;
     std::vector<Fallo> fallos;
     zf::TZFAction respuesta = zf::fxaIgnore;
 

@@ -11,7 +11,7 @@
 //
 // Typical use (the installer):
 //
-//   zf::TZipForge archiver;
+//   zf::TZipArchiver archiver;
 //   archiver.Name = QStringLiteral("Archiver");
 //   archiver.Dialogos = &dialogosQt;             // default dialogs
 //   archiver.Options.OverwriteMode = zf::omAlways;
@@ -311,9 +311,9 @@ private:
     int compressionMode_ = 1;
 };
 
-class TZipForge final : public TZFBaseArchiver {
+class TZipArchiver final : public TZFBaseArchiver {
 public:
-    TZipForge();
+    TZipArchiver();
 };
 
 } // namespace zf
