@@ -4,6 +4,7 @@
 #include "platform/codigo1252.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
 #include <zlib.h>
 
@@ -112,6 +113,20 @@ std::optional<QStringList> componentesSeguros(const QString& nombre) {
         r.append(p == QStringLiteral(".") ? QString() : p);
     }
     return r;
+}
+
+QString parteNombre(const QString& ruta) {
+    return ruta.mid(std::max(ruta.lastIndexOf(u'/'), ruta.lastIndexOf(u'\\')) + 1);
+}
+
+QString parteCarpeta(const QString& ruta) {
+    return ruta.left(std::max(ruta.lastIndexOf(u'/'), ruta.lastIndexOf(u'\\')) + 1);
+}
+
+QString conBarra(QString ruta) {
+    if (!ruta.endsWith(u'/') && !ruta.endsWith(u'\\'))
+        ruta += u'/';
+    return ruta;
 }
 
 } // namespace zf::nombres

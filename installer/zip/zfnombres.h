@@ -47,4 +47,11 @@ std::optional<QString> campoUnicodeInfoZip(const QByteArray& datos,
 // folder entry's trailing separator).
 std::optional<QStringList> componentesSeguros(const QString& nombre);
 
+// The parts of a path around its last "/" or "\": "a/b\c.txt" -> "c.txt"
+// and "a/b\"; a path without a separator is all name.
+QString parteNombre(const QString& ruta);
+QString parteCarpeta(const QString& ruta);
+// The path with a separator at its end ("/" when it had none).
+QString conBarra(QString ruta);
+
 } // namespace zf::nombres
