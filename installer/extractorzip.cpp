@@ -42,7 +42,7 @@ ResultadoExtraccion ExtractorZip::extraer(const QString& archivo, const QString&
         r.total = Archiver.Count();
         Archiver.BaseDir = carpeta;
         const zf::TZFOperationResult op =
-            Archiver.ExtractByMask(QStringLiteral("*.*"), 10431, QString());
+            Archiver.ExtractByMask(QStringLiteral("*.*"), zf::kTodosLosAtributos, QString());
         Archiver.CloseArchiveFile();
         r.escritas = op.processed;
         r.abortada = op.aborted || op.cancelled;

@@ -104,7 +104,7 @@ protected:
         zip.FileName = tmp.filePath(QStringLiteral("a.zip"));
         zip.OpenArchiveFile(zf::fmOpenReadShareDenyNone);
         zip.BaseDir = base();
-        return zip.ExtractByMask(QStringLiteral("*.*"), 10431, QString());
+        return zip.ExtractByMask(QStringLiteral("*.*"), zf::kTodosLosAtributos, QString());
     }
 };
 

@@ -45,7 +45,7 @@ protected:
             ok = false;
             a = zf::fxaIgnore;
         };
-        const auto r = zip.TestByMask(QStringLiteral("*.*"), 10431, QString());
+        const auto r = zip.TestByMask(QStringLiteral("*.*"), zf::kTodosLosAtributos, QString());
         return ok && r.ok();
     }
 };

@@ -66,7 +66,7 @@ protected:
         zip.FileName = rutaZip();
         zip.OpenArchiveFile(zf::fmOpenReadShareDenyNone);
         zip.BaseDir = base();
-        return zip.ExtractByMask(QStringLiteral("*.*"), 10431, QString());
+        return zip.ExtractByMask(QStringLiteral("*.*"), zf::kTodosLosAtributos, QString());
     }
 };
 
@@ -373,7 +373,7 @@ TEST_F(Extraccion, cancelAtOverallStart_extractsNothing) {
 
 TEST_F(Extraccion, extractWithoutOpenArchive_raisesError13) {
     try {
-        zip.ExtractByMask(QStringLiteral("*.*"), 10431, QString());
+        zip.ExtractByMask(QStringLiteral("*.*"), zf::kTodosLosAtributos, QString());
         FAIL();
     } catch (const zf::EZFException& e) {
         EXPECT_EQ(e.Message(),
@@ -391,7 +391,7 @@ TEST_F(Extraccion, fullDisk_cancelsSilentlyAndRemovesPartialFile) {
     zip.FileName = rutaZip();
     zip.OpenArchiveFile(zf::fmOpenReadShareDenyNone);
     zip.BaseDir = base();
-    const auto r = zip.ExtractByMask(QStringLiteral("*.*"), 10431, QString());
+    const auto r = zip.ExtractByMask(QStringLiteral("*.*"), zf::kTodosLosAtributos, QString());
     limite.quitar();
     EXPECT_TRUE(r.cancelled);
     EXPECT_FALSE(r.ok());
@@ -415,7 +415,7 @@ TEST_F(Extraccion, diskFullHandlerAskingToRetry_writesAgainFromTheSamePlace) {
     zip.FileName = rutaZip();
     zip.OpenArchiveFile(zf::fmOpenReadShareDenyNone);
     zip.BaseDir = base();
-    const auto r = zip.ExtractByMask(QStringLiteral("*.*"), 10431, QString());
+    const auto r = zip.ExtractByMask(QStringLiteral("*.*"), zf::kTodosLosAtributos, QString());
     limite.quitar();
     EXPECT_EQ(llamadas, 1);
     EXPECT_TRUE(r.ok());

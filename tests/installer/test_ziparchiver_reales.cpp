@@ -124,7 +124,7 @@ protected:
         zip.OpenArchiveFile(zf::fmOpenReadShareDenyNone);
         EXPECT_FALSE(zip.Rebuilt());
         zip.BaseDir = nuestro;
-        const auto r = zip.ExtractByMask(QStringLiteral("*.*"), 10431, QString());
+        const auto r = zip.ExtractByMask(QStringLiteral("*.*"), zf::kTodosLosAtributos, QString());
         EXPECT_TRUE(r.ok());
         EXPECT_TRUE(fallos.empty()) << fallos.front().toStdString();
         zip.CloseArchiveFile();

@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
         zip.FileName = QString::fromLocal8Bit(argv[1]);
         zip.OpenArchiveFile(zf::fmOpenReadShareDenyNone);
         zip.BaseDir = QString::fromLocal8Bit(argv[2]);
-        const zf::TZFOperationResult r = zip.ExtractByMask(QStringLiteral("*.*"), 10431, QString());
+        const zf::TZFOperationResult r =
+            zip.ExtractByMask(QStringLiteral("*.*"), zf::kTodosLosAtributos, QString());
         zip.CloseArchiveFile();
         return r.ok() ? 0 : 1;
     } catch (const zf::EZFException& e) {

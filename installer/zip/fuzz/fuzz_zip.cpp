@@ -44,9 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n) {
     };
     try {
         zip.OpenArchiveFile(zf::fmOpenRead);
-        zip.TestByMask(QStringLiteral("*.*"), 10431, QString());
+        zip.TestByMask(QStringLiteral("*.*"), zf::kTodosLosAtributos, QString());
         zip.BaseDir = base;
-        zip.ExtractByMask(QStringLiteral("*.*"), 10431, QString());
+        zip.ExtractByMask(QStringLiteral("*.*"), zf::kTodosLosAtributos, QString());
     } catch (const zf::EZFException&) {
     } catch (const zf::EFOpenError&) {
     }
