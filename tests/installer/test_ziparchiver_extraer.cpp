@@ -179,21 +179,28 @@ TEST_F(Extraccion, failedEntry_leavesTheExistingFileUntouched) {
 }
 
 TEST_F(Extraccion, unsafeNames_refusedThroughFailureEvent_nothingOutsideBase) {
-    const char* nombres[] = {
-        "../fuera.txt",
-        "a/../../fuera.txt",
-        "/tmp/absoluto.txt",
-        "C:\\fuera.txt",
-        "c:fuera.txt",
-        "\\\\servidor\\recurso\\f.txt",
-        "..\\fuera.txt",
-        "a\x01"
-        "b.txt",
-        "tab\tname",
+    struct Nombre {
+        QByteArray bytes;
+        uint16_t madeBy = 20;
+    };
+    const Nombre nombres[] = {
+        {"../fuera.txt"},
+        {"a/../../fuera.txt"},
+        {"/tmp/absoluto.txt"},
+        {"C:\\fuera.txt"},
+        {"c:fuera.txt"},
+        {"\\\\servidor\\recurso\\f.txt"},
+        {"..\\fuera.txt"},
+        {"a\x01"
+         "b.txt"},
+        {"tab\tname"},
+        // A NUL must not shorten the name to another file's.
+        {QByteArray("corte.txt\0.exe", 14)},
+        {QByteArray("unix.txt\0.sh", 12), 0x031E},
     };
     std::vector<Entrada> entradas;
-    for (const char* n : nombres)
-        entradas.push_back({.nombre = n, .datos = "malo"});
+    for (const Nombre& n : nombres)
+        entradas.push_back({.nombre = n.bytes, .datos = "malo", .madeBy = n.madeBy});
     entradas.push_back({.nombre = "bueno.txt", .datos = "bien"});
     const auto r = extraer(construir(entradas));
     EXPECT_EQ(r.failed, static_cast<int>(std::size(nombres)));
