@@ -1,11 +1,11 @@
 #include "installer/extractorzip.h"
 
-#include "installer/zip/zipforge.h"
+#include "installer/zip/TZipArchiver.h"
 
 namespace colocador {
 
 ResultadoExtraccion ExtractorZip::extraer(const QString& archivo, const QString& carpeta) {
-    zf::TZipForge Archiver;
+    zf::TZipArchiver Archiver;
     Archiver.Name = QStringLiteral("Archiver");
     Archiver.Dialogos = dialogos_;
     Archiver.ExtractCorruptedFiles = false;
@@ -42,7 +42,7 @@ ResultadoExtraccion ExtractorZip::extraer(const QString& archivo, const QString&
         r.total = Archiver.Count();
         Archiver.BaseDir = carpeta;
         const zf::TZFOperationResult op =
-            Archiver.ExtractByMask(QStringLiteral("*.*"), 10431, QString());
+            Archiver.ExtractByMask(QStringLiteral("*.*"), zf::kTodosLosAtributos, QString());
         Archiver.CloseArchiveFile();
         r.escritas = op.processed;
         r.abortada = op.aborted || op.cancelled;

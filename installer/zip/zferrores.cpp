@@ -1,6 +1,6 @@
 #include "installer/zip/zferrores.h"
 
-#include "installer/zip/zipforge.h"
+#include "installer/zip/TZipArchiver.h"
 
 #include <array>
 

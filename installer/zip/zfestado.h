@@ -1,8 +1,8 @@
 #pragma once
-// Private state of an archiver, shared by its two source files.
+// Private state of an archiver, shared by the reader's source files.
 
+#include "installer/zip/TZipArchiver.h"
 #include "installer/zip/zfbytes.h"
-#include "installer/zip/zipforge.h"
 
 #include <cstdint>
 #include <cstring>
@@ -57,5 +57,8 @@ constexpr uint32_t kFirmaFin = 0x06054B50;
 constexpr uint32_t kFirmaLocalizador64 = 0x07064B50;
 constexpr uint32_t kFirmaFin64 = 0x06064B50;
 constexpr uint32_t kFirmaDescriptor = 0x08074B50;
+
+// The fixed part of a local header.
+constexpr int kCabeceraLocal = 30;
 
 } // namespace zf

@@ -4,6 +4,7 @@
 #include "platform/codigo1252.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
 #include <zlib.h>
 
@@ -32,16 +33,14 @@ QChar desde850(unsigned char b) {
 }
 
 QString decodificar(const QByteArray& bytes, bool utf8, bool oem) {
-    const qsizetype cero = bytes.indexOf('\0');
-    const QByteArray b = cero >= 0 ? bytes.left(cero) : bytes;
     if (utf8)
-        return QString::fromUtf8(b);
+        return QString::fromUtf8(bytes);
     if (!oem)
         return plataforma::desde1252(
-            std::string_view(b.constData(), static_cast<size_t>(b.size())));
+            std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
     QString r;
-    r.reserve(b.size());
-    for (const char c : b)
+    r.reserve(bytes.size());
+    for (const char c : bytes)
         r += desde850(static_cast<unsigned char>(c));
     return r;
 }
@@ -53,8 +52,7 @@ QString nombreEntrada(const QByteArray& bytes, uint16_t flags, uint16_t versionM
     bool utf8 = (flags & 0x0800) != 0;
     if (!utf8 && (sistema == kUnix || sistema == kMacOsX)) {
         QStringDecoder d(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString n =
-            d.decode(bytes.left(bytes.indexOf('\0') >= 0 ? bytes.indexOf('\0') : bytes.size()));
+        const QString n = d.decode(bytes);
         if (!d.hasError())
             return n;
     }
@@ -112,6 +110,20 @@ std::optional<QStringList> componentesSeguros(const QString& nombre) {
         r.append(p == QStringLiteral(".") ? QString() : p);
     }
     return r;
+}
+
+QString parteNombre(const QString& ruta) {
+    return ruta.mid(std::max(ruta.lastIndexOf(u'/'), ruta.lastIndexOf(u'\\')) + 1);
+}
+
+QString parteCarpeta(const QString& ruta) {
+    return ruta.left(std::max(ruta.lastIndexOf(u'/'), ruta.lastIndexOf(u'\\')) + 1);
+}
+
+QString conBarra(QString ruta) {
+    if (!ruta.endsWith(u'/') && !ruta.endsWith(u'\\'))
+        ruta += u'/';
+    return ruta;
 }
 
 } // namespace zf::nombres

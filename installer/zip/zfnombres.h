@@ -25,8 +25,9 @@ namespace zf::nombres {
 // One CP850 byte as text.
 QChar desde850(unsigned char b);
 
-// The stored name bytes as text: up to the first zero byte, in UTF-8 when
-// `utf8`, else CP850 (`oem`) or Windows-1252.
+// The stored name bytes as text, in UTF-8 when `utf8`, else CP850 (`oem`)
+// or Windows-1252. Every byte counts: a zero byte stays in the name (and
+// makes it unsafe), so it cannot turn the name into a shorter one.
 QString decodificar(const QByteArray& bytes, bool utf8, bool oem);
 
 // The name of an entry from its stored bytes, flags and "version made by".
@@ -46,5 +47,12 @@ std::optional<QString> campoUnicodeInfoZip(const QByteArray& datos,
 // or a control character. The last component is the file name (empty for a
 // folder entry's trailing separator).
 std::optional<QStringList> componentesSeguros(const QString& nombre);
+
+// The parts of a path around its last "/" or "\": "a/b\c.txt" -> "c.txt"
+// and "a/b\"; a path without a separator is all name.
+QString parteNombre(const QString& ruta);
+QString parteCarpeta(const QString& ruta);
+// The path with a separator at its end ("/" when it had none).
+QString conBarra(QString ruta);
 
 } // namespace zf::nombres

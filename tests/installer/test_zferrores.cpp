@@ -1,6 +1,6 @@
 // The reader's error texts, and its events' default dialogs answered by a
 // scripted dialog service.
-#include "installer/zip/zipforge.h"
+#include "installer/zip/TZipArchiver.h"
 #include "zipprueba.h"
 
 #include <QTemporaryDir>
@@ -91,7 +91,7 @@ public:
 class Dialogos : public ::testing::Test {
 protected:
     QTemporaryDir tmp;
-    zf::TZipForge zip;
+    zf::TZipArchiver zip;
     DialogosGuion guion;
 
     void SetUp() override {
@@ -104,7 +104,7 @@ protected:
         zip.FileName = tmp.filePath(QStringLiteral("a.zip"));
         zip.OpenArchiveFile(zf::fmOpenReadShareDenyNone);
         zip.BaseDir = base();
-        return zip.ExtractByMask(QStringLiteral("*.*"), 10431, QString());
+        return zip.ExtractByMask(QStringLiteral("*.*"), zf::kTodosLosAtributos, QString());
     }
 };
 

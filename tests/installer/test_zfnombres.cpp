@@ -1,7 +1,7 @@
 // Name masks, entry selection by mask and attributes, and the path check
 // that keeps entries inside the base folder.
+#include "installer/zip/TZipArchiver.h"
 #include "installer/zip/zfnombres.h"
-#include "installer/zip/zipforge.h"
 #include "zipprueba.h"
 
 #include <QTemporaryDir>
@@ -68,7 +68,7 @@ TEST(SeleccionZF, masksAndAttributesSelectEntries) {
                         {.nombre = "dos.TXT", .datos = "2"},
                         {.nombre = "oculto.bin", .datos = "3", .atributos = 0x22},
                         {.nombre = "LEEME", .datos = "4"}}));
-    zf::TZipForge zip;
+    zf::TZipArchiver zip;
     zip.FileName = tmp.filePath(QStringLiteral("a.zip"));
     zip.OpenArchiveFile(zf::fmOpenRead);
     struct Caso {
@@ -77,12 +77,13 @@ TEST(SeleccionZF, masksAndAttributesSelectEntries) {
         QStringList esperados;
     };
     const Caso casos[] = {
-        {"*.*", 10431, lista({"carpeta/", "carpeta/uno.txt", "dos.TXT", "oculto.bin", "LEEME"})},
+        {"*.*", zf::kTodosLosAtributos,
+         lista({"carpeta/", "carpeta/uno.txt", "dos.TXT", "oculto.bin", "LEEME"})},
         {"*.*", 0x2F, lista({"carpeta/uno.txt", "dos.TXT", "oculto.bin", "LEEME"})},
         {"*.*", 0x21, lista({"carpeta/uno.txt", "dos.TXT", "LEEME"})},
-        {"*.txt", 10431, lista({"carpeta/uno.txt", "dos.TXT"})},
-        {"leeme.", 10431, lista({"LEEME"})},
-        {"carpeta\\*", 10431, lista({"carpeta/uno.txt"})},
+        {"*.txt", zf::kTodosLosAtributos, lista({"carpeta/uno.txt", "dos.TXT"})},
+        {"leeme.", zf::kTodosLosAtributos, lista({"LEEME"})},
+        {"carpeta\\*", zf::kTodosLosAtributos, lista({"carpeta/uno.txt"})},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.mascara);
@@ -94,7 +95,7 @@ TEST(SeleccionZF, masksAndAttributesSelectEntries) {
         EXPECT_EQ(elegidos, c.esperados);
     }
     zf::TZFArchiveItem f;
-    ASSERT_TRUE(zip.FindFirst(QStringLiteral("uno.txt"), f, 10431, QString()));
+    ASSERT_TRUE(zip.FindFirst(QStringLiteral("uno.txt"), f, zf::kTodosLosAtributos, QString()));
     EXPECT_EQ(f.FileName, QStringLiteral("uno.txt"));
     EXPECT_EQ(f.StoredPath, QStringLiteral("carpeta\\"));
     EXPECT_EQ(f.UncompressedSize, 1u);

@@ -1,6 +1,6 @@
 // zip_extraer ARCHIVE FOLDER: extracts every entry with the installer's
 // reader, overwriting; for the benchmark and for trying archives by hand.
-#include "installer/zip/zipforge.h"
+#include "installer/zip/TZipArchiver.h"
 
 #include <QString>
 #include <cstdio>
@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "use: zip_extraer ARCHIVE FOLDER\n");
         return 2;
     }
-    zf::TZipForge zip;
+    zf::TZipArchiver zip;
     zip.Name = QStringLiteral("Archiver");
     int fallos = 0;
     zip.OnProcessFileFailure = [&](zf::TZFBaseArchiver*, const QString& f, zf::TZFProcessOperation,
@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
         zip.FileName = QString::fromLocal8Bit(argv[1]);
         zip.OpenArchiveFile(zf::fmOpenReadShareDenyNone);
         zip.BaseDir = QString::fromLocal8Bit(argv[2]);
-        const zf::TZFOperationResult r = zip.ExtractByMask(QStringLiteral("*.*"), 10431, QString());
+        const zf::TZFOperationResult r =
+            zip.ExtractByMask(QStringLiteral("*.*"), zf::kTodosLosAtributos, QString());
         zip.CloseArchiveFile();
         return r.ok() ? 0 : 1;
     } catch (const zf::EZFException& e) {

@@ -1,7 +1,7 @@
 // Opens arbitrary bytes as an archive, test-extracts every entry and
 // extracts them into a scratch folder; a file that appears beside that
 // folder is reported as a crash.
-#include "installer/zip/zipforge.h"
+#include "installer/zip/TZipArchiver.h"
 
 #include <QDir>
 #include <QString>
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n) {
     if (ftruncate(e.fd, 0) != 0 || pwrite(e.fd, datos, n, 0) != static_cast<ssize_t>(n))
         return 0;
     const QString base = QString::fromStdString((e.raiz / "base").string());
-    zf::TZipForge zip;
+    zf::TZipArchiver zip;
     zip.Name = QStringLiteral("Archiver");
     zip.FileName = QStringLiteral("/proc/self/fd/%1").arg(e.fd);
     zip.Password = "clave";
@@ -44,9 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n) {
     };
     try {
         zip.OpenArchiveFile(zf::fmOpenRead);
-        zip.TestByMask(QStringLiteral("*.*"), 10431, QString());
+        zip.TestByMask(QStringLiteral("*.*"), zf::kTodosLosAtributos, QString());
         zip.BaseDir = base;
-        zip.ExtractByMask(QStringLiteral("*.*"), 10431, QString());
+        zip.ExtractByMask(QStringLiteral("*.*"), zf::kTodosLosAtributos, QString());
     } catch (const zf::EZFException&) {
     } catch (const zf::EFOpenError&) {
     }

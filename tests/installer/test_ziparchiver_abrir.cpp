@@ -1,6 +1,6 @@
 // Opening: the end record, the self-extracting prefix, ZIP64 records, entry
 // names, and the rebuild from local headers when the directory is damaged.
-#include "installer/zip/zipforge.h"
+#include "installer/zip/TZipArchiver.h"
 #include "zipprueba.h"
 
 #include <QTemporaryDir>
@@ -13,7 +13,7 @@ namespace {
 class Apertura : public ::testing::Test {
 protected:
     QTemporaryDir tmp;
-    zf::TZipForge zip;
+    zf::TZipArchiver zip;
 
     void SetUp() override { zip.Name = QStringLiteral("Archiver"); }
     void abrir(const QByteArray& archivo, const QString& nombre = QStringLiteral("a.zip")) {
@@ -45,7 +45,7 @@ protected:
             ok = false;
             a = zf::fxaIgnore;
         };
-        const auto r = zip.TestByMask(QStringLiteral("*.*"), 10431, QString());
+        const auto r = zip.TestByMask(QStringLiteral("*.*"), zf::kTodosLosAtributos, QString());
         return ok && r.ok();
     }
 };
@@ -282,12 +282,13 @@ TEST_F(Apertura, entryNames_decodedByFlagsFieldsAndMaker) {
         {.nombre = "nu", .datos = "5", .extraCentral = campoNU},
         {.nombre = crudoUp, .datos = "6", .extraCentral = up},
         {.nombre = "up2.txt", .datos = "7", .extraCentral = upMalo},
-        {.nombre = "corte\0oculto", .datos = "8"},
+        {.nombre = QByteArray("corte\0oculto", 12), .datos = "8"},
     }));
-    EXPECT_EQ(nombres(), (QStringList{QString::fromUtf8("año.txt"), QString::fromUtf8("bño.txt"),
-                                      QString::fromUtf8("cño.txt"), QString::fromUtf8("d±o.txt"),
-                                      QString::fromUtf8("ñaл"), QString::fromUtf8("über.txt"),
-                                      QStringLiteral("up2.txt"), QStringLiteral("corte")}));
+    EXPECT_EQ(nombres(),
+              (QStringList{QString::fromUtf8("año.txt"), QString::fromUtf8("bño.txt"),
+                           QString::fromUtf8("cño.txt"), QString::fromUtf8("d±o.txt"),
+                           QString::fromUtf8("ñaл"), QString::fromUtf8("über.txt"),
+                           QStringLiteral("up2.txt"), QString::fromUtf8("corte\0oculto", 12)}));
     zip.CloseArchiveFile();
     zip.Options.OEMFileNames = false;
     abrir(construir({{.nombre = "a\xA4o.txt", .datos = "1"}}));

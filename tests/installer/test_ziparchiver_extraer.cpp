@@ -1,7 +1,7 @@
 // Extraction: entries to files inside the base folder, the checks of each
 // entry, the failure event, overwrite rules, encryption and a full disk.
+#include "installer/zip/TZipArchiver.h"
 #include "installer/zip/zfsistema.h"
-#include "installer/zip/zipforge.h"
 #include "zipprueba.h"
 
 #include <QRandomGenerator>
@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 
 using namespace prueba::zip;
-using zf::TZipForge;
+using zf::TZipArchiver;
 
 namespace {
 
@@ -46,7 +46,7 @@ struct Fallo {
 class Extraccion : public ::testing::Test {
 protected:
     QTemporaryDir tmp;
-    TZipForge zip;
+    TZipArchiver zip;
     std::vector<Fallo> fallos;
     zf::TZFAction respuesta = zf::fxaIgnore;
 
@@ -66,7 +66,7 @@ protected:
         zip.FileName = rutaZip();
         zip.OpenArchiveFile(zf::fmOpenReadShareDenyNone);
         zip.BaseDir = base();
-        return zip.ExtractByMask(QStringLiteral("*.*"), 10431, QString());
+        return zip.ExtractByMask(QStringLiteral("*.*"), zf::kTodosLosAtributos, QString());
     }
 };
 
@@ -179,21 +179,28 @@ TEST_F(Extraccion, failedEntry_leavesTheExistingFileUntouched) {
 }
 
 TEST_F(Extraccion, unsafeNames_refusedThroughFailureEvent_nothingOutsideBase) {
-    const char* nombres[] = {
-        "../fuera.txt",
-        "a/../../fuera.txt",
-        "/tmp/absoluto.txt",
-        "C:\\fuera.txt",
-        "c:fuera.txt",
-        "\\\\servidor\\recurso\\f.txt",
-        "..\\fuera.txt",
-        "a\x01"
-        "b.txt",
-        "tab\tname",
+    struct Nombre {
+        QByteArray bytes;
+        uint16_t madeBy = 20;
+    };
+    const Nombre nombres[] = {
+        {"../fuera.txt"},
+        {"a/../../fuera.txt"},
+        {"/tmp/absoluto.txt"},
+        {"C:\\fuera.txt"},
+        {"c:fuera.txt"},
+        {"\\\\servidor\\recurso\\f.txt"},
+        {"..\\fuera.txt"},
+        {"a\x01"
+         "b.txt"},
+        {"tab\tname"},
+        // A NUL must not shorten the name to another file's.
+        {QByteArray("corte.txt\0.exe", 14)},
+        {QByteArray("unix.txt\0.sh", 12), 0x031E},
     };
     std::vector<Entrada> entradas;
-    for (const char* n : nombres)
-        entradas.push_back({.nombre = n, .datos = "malo"});
+    for (const Nombre& n : nombres)
+        entradas.push_back({.nombre = n.bytes, .datos = "malo", .madeBy = n.madeBy});
     entradas.push_back({.nombre = "bueno.txt", .datos = "bien"});
     const auto r = extraer(construir(entradas));
     EXPECT_EQ(r.failed, static_cast<int>(std::size(nombres)));
@@ -373,7 +380,7 @@ TEST_F(Extraccion, cancelAtOverallStart_extractsNothing) {
 
 TEST_F(Extraccion, extractWithoutOpenArchive_raisesError13) {
     try {
-        zip.ExtractByMask(QStringLiteral("*.*"), 10431, QString());
+        zip.ExtractByMask(QStringLiteral("*.*"), zf::kTodosLosAtributos, QString());
         FAIL();
     } catch (const zf::EZFException& e) {
         EXPECT_EQ(e.Message(),
@@ -391,7 +398,7 @@ TEST_F(Extraccion, fullDisk_cancelsSilentlyAndRemovesPartialFile) {
     zip.FileName = rutaZip();
     zip.OpenArchiveFile(zf::fmOpenReadShareDenyNone);
     zip.BaseDir = base();
-    const auto r = zip.ExtractByMask(QStringLiteral("*.*"), 10431, QString());
+    const auto r = zip.ExtractByMask(QStringLiteral("*.*"), zf::kTodosLosAtributos, QString());
     limite.quitar();
     EXPECT_TRUE(r.cancelled);
     EXPECT_FALSE(r.ok());
@@ -415,7 +422,7 @@ TEST_F(Extraccion, diskFullHandlerAskingToRetry_writesAgainFromTheSamePlace) {
     zip.FileName = rutaZip();
     zip.OpenArchiveFile(zf::fmOpenReadShareDenyNone);
     zip.BaseDir = base();
-    const auto r = zip.ExtractByMask(QStringLiteral("*.*"), 10431, QString());
+    const auto r = zip.ExtractByMask(QStringLiteral("*.*"), zf::kTodosLosAtributos, QString());
     limite.quitar();
     EXPECT_EQ(llamadas, 1);
     EXPECT_TRUE(r.ok());

@@ -11,14 +11,15 @@
 //
 // Typical use (the installer):
 //
-//   zf::TZipForge archiver;
+//   zf::TZipArchiver archiver;
 //   archiver.Name = QStringLiteral("Archiver");
 //   archiver.Dialogos = &dialogosQt;             // default dialogs
 //   archiver.Options.OverwriteMode = zf::omAlways;
 //   archiver.FileName = QStringLiteral("/proc/self/exe");
 //   archiver.OpenArchiveFile(zf::fmOpenReadShareDenyNone);   // throws
 //   archiver.BaseDir = carpeta;
-//   zf::TZFOperationResult r = archiver.ExtractByMask(QStringLiteral("*.*"), 10431, QString());
+//   zf::TZFOperationResult r =
+//       archiver.ExtractByMask(QStringLiteral("*.*"), zf::kTodosLosAtributos, QString());
 //   archiver.CloseArchiveFile();
 //
 // Failures of the archive itself throw EZFException (zferrores.h; its
@@ -71,6 +72,12 @@ constexpr int fmOpenRead = 0x0000;
 constexpr int fmOpenReadShareDenyNone = 0x0040;
 constexpr int fmCreate = 0xFFFF;
 
+// The search attribute mask with every attribute bit set (read-only 0x01,
+// hidden 0x02, system 0x04, volume 0x08, folder 0x10, archive 0x20, normal
+// 0x80, compressed 0x800, not indexed 0x2000): every entry qualifies,
+// folders included. The installer extracts with it.
+constexpr int kTodosLosAtributos = 0x28BF; // 10431
+
 struct TZFOptions {
     TZFStorePathMode StorePath = spRelativePath;
     bool Recurse = true;
@@ -79,7 +86,7 @@ struct TZFOptions {
     bool CreateDirs = true;
     bool ReplaceReadOnly = true;
     bool SetAttributes = true;
-    int SearchAttr = 10431;
+    int SearchAttr = kTodosLosAtributos;
     bool FlushBuffers = true;
     bool OEMFileNames = true;
     // Copies every property except ShareMode.
@@ -311,9 +318,9 @@ private:
     int compressionMode_ = 1;
 };
 
-class TZipForge final : public TZFBaseArchiver {
+class TZipArchiver final : public TZFBaseArchiver {
 public:
-    TZipForge();
+    TZipArchiver();
 };
 
 } // namespace zf

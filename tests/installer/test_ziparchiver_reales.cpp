@@ -1,7 +1,7 @@
 // Archives made by the real tools (Info-ZIP zip, Python's zipfile, bsdtar,
 // 7z) extract byte for byte as unzip extracts them, with and without a
 // program in front.
-#include "installer/zip/zipforge.h"
+#include "installer/zip/TZipArchiver.h"
 #include "zipprueba.h"
 
 #include <QRandomGenerator>
@@ -110,7 +110,7 @@ protected:
         QTemporaryDir dir;
         const QString nuestro = dir.filePath(QStringLiteral("nuestro"));
         const QString suyo = dir.filePath(QStringLiteral("unzip"));
-        zf::TZipForge zip;
+        zf::TZipArchiver zip;
         zip.Name = QStringLiteral("Archiver");
         zip.Password = clave;
         std::vector<QString> fallos;
@@ -124,7 +124,7 @@ protected:
         zip.OpenArchiveFile(zf::fmOpenReadShareDenyNone);
         EXPECT_FALSE(zip.Rebuilt());
         zip.BaseDir = nuestro;
-        const auto r = zip.ExtractByMask(QStringLiteral("*.*"), 10431, QString());
+        const auto r = zip.ExtractByMask(QStringLiteral("*.*"), zf::kTodosLosAtributos, QString());
         EXPECT_TRUE(r.ok());
         EXPECT_TRUE(fallos.empty()) << fallos.front().toStdString();
         zip.CloseArchiveFile();
@@ -175,7 +175,7 @@ TEST_F(ArchivosReales, infoZip_storedDeflateEncryptedZip64AndStreamed) {
         {QStringLiteral("-qr"), QStringLiteral("-fz"), QStringLiteral("{}"), QStringLiteral(".")});
     comparar(z64);
     {
-        zf::TZipForge zip;
+        zf::TZipArchiver zip;
         zip.FileName = z64;
         zip.OpenArchiveFile(zf::fmOpenRead);
         EXPECT_TRUE(zip.IsZip64());
@@ -228,7 +228,7 @@ TEST_F(ArchivosReales, programInFront_withAndWithoutAdjustedOffsets) {
     const QString sinAjustar = conPrograma(QStringLiteral("sfx-sin-ajustar.exe"), deflate);
     comparar(sinAjustar);
     {
-        zf::TZipForge zip;
+        zf::TZipArchiver zip;
         zip.FileName = sinAjustar;
         zip.OpenArchiveFile(zf::fmOpenRead);
         EXPECT_EQ(zip.StubSize(), 10000);
