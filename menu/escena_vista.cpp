@@ -19,6 +19,7 @@ VistaEscena::VistaEscena(QWidget* padre) : QWidget(padre) {
     temporizador_.setObjectName(QStringLiteral("DXTimer"));
     temporizador_.ponerIntervalo(33);
     temporizador_.alTick = [this](int) { fotograma(); };
+    temporizador_.alActivarse = [this] { DXTimerActivate(); };
     superficie_.alVoltear = [this] { update(); };
 }
 
@@ -50,6 +51,10 @@ void VistaEscena::fotograma() {
         return;
     if (escena_)
         escena_->fotograma(superficie_, raton());
+}
+
+void VistaEscena::DXTimerActivate() {
+    window()->setWindowTitle(QGuiApplication::applicationDisplayName());
 }
 
 void VistaEscena::paintEvent(QPaintEvent*) {

@@ -35,6 +35,9 @@ public:
     QPoint raton() const;
     // One frame (the timer's tick; tests call it directly).
     void fotograma();
+    // The program became active again: the window's caption is the
+    // program's title.
+    void DXTimerActivate();
     // TransicionDeslizante: `imagen` grows from the bottom-left corner to
     // the whole surface. A step whose surface cannot be drawn is skipped,
     // never repeated, so the transition always ends.

@@ -1,11 +1,17 @@
 #include "platform/dx/temporizador.h"
 
+#include <QGuiApplication>
+
 namespace dx {
 
 TemporizadorFrames::TemporizadorFrames(QObject* padre) : QObject(padre) {
     temporizador_.setTimerType(Qt::PreciseTimer);
     temporizador_.setInterval(intervalo_);
     connect(&temporizador_, &QTimer::timeout, this, &TemporizadorFrames::tick);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState e) {
+        if (e == Qt::ApplicationActive && alActivarse && temporizador_.isActive())
+            alActivarse();
+    });
 }
 
 void TemporizadorFrames::ponerIntervalo(int ms) {

@@ -21,6 +21,8 @@ public:
     bool activo() const { return temporizador_.isActive(); }
 
     std::function<void(int retraso)> alTick;
+    // The program became the active one again (its OnActivate).
+    std::function<void()> alActivarse;
 
 private:
     void tick();

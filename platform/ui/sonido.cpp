@@ -70,7 +70,10 @@ public:
         const auto datos = analizaWav(*wav);
         if (!datos)
             return;
+        // One sound at a time, as the system's player: a new one ends the
+        // one that plays, the engine loop included.
         parar(efecto_, bufferEfecto_);
+        pararBucle();
         bufferEfecto_ = std::make_unique<QBuffer>();
         bufferEfecto_->setData(wav->mid(datos->inicio, datos->longitud));
         bufferEfecto_->open(QIODevice::ReadOnly);
@@ -92,6 +95,7 @@ public:
     }
 
     void bucle(const QByteArray& wav) override {
+        parar(efecto_, bufferEfecto_);
         pararBucle();
         const auto datos = analizaWav(wav);
         if (!datos)

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QMouseEvent>
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -80,6 +81,15 @@ TEST(VistaEscena, SlideTransitionGrowsFromTheBottomLeftInSixteenSteps) {
     EXPECT_EQ(volteos, 16);
     EXPECT_EQ(v.superficie().frontal().pixel(10, 760), QColor(Qt::red).rgb());
     EXPECT_NE(v.superficie().frontal().pixel(1000, 10), QColor(Qt::red).rgb());
+}
+
+TEST(VistaEscena, ActivationPutsTheProgramTitleInTheCaption) {
+    QWidget ventana;
+    ventana.setWindowTitle(QStringLiteral("IES Castro"));
+    escena::VistaEscena vista(&ventana);
+    vista.DXTimerActivate();
+    EXPECT_EQ(ventana.windowTitle(), QGuiApplication::applicationDisplayName());
+    EXPECT_NE(ventana.windowTitle(), QStringLiteral("IES Castro"));
 }
 
 TEST(VistaEscena, SettingsComeFromTheDataLayer) {
