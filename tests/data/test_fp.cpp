@@ -419,4 +419,28 @@ TEST_F(FPInstalado, oneTitleNeedsTheRegionPickerAndEveryTitleFitsThePrint) {
     EXPECT_GT(mayor, 150);
 }
 
+TEST_F(FPInstalado, jobBlocksFollowTheTitleLinesInEveryLanguage) {
+    // Block t of "asignafp" belongs to line t of "FP": the pop-up explains a
+    // title with its block's first lines, a family's block stays blank.
+    for (const char* carpeta : Carpetas) {
+        SCOPED_TRACE(carpeta);
+        CargaLista(std::string(carpeta) + "FP", TablaFP, NumFP, AnchoCampo);
+        AsignaturasFP.vaciar();
+        CargaAsignaturas(std::string(carpeta) + "asignafp", AsignaturasFP);
+        sinMensajes();
+        EXPECT_EQ(lineasEnBruto(std::string(carpeta) + "asignafp").size(),
+                  static_cast<std::size_t>(26 * NumFP));
+        for (int t = 1; t <= NumFP; ++t) {
+            const auto& bloque = AsignaturasFP[static_cast<std::size_t>(t)];
+            if (esFamilia(TablaFP, t)) {
+                for (int c = 1; c <= 25; ++c)
+                    EXPECT_TRUE(recortado(bloque[static_cast<std::size_t>(c)].texto()).empty())
+                        << "family line " << t;
+            } else {
+                EXPECT_FALSE(recortado(bloque[1].texto()).empty()) << "title at line " << t;
+            }
+        }
+    }
+}
+
 } // namespace

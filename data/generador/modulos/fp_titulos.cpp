@@ -183,6 +183,73 @@ int lineasGrupos(const Instalacion& inst) {
     return std::min(n, kCapacidad);
 }
 
+// "asignafp": one block of 26 lines per line of "FP" (a heading the loader
+// drops, then 25 cells of 50 characters). A title's cells 1-4 hold its jobs,
+// the ones the explorer shows when the pointer rests on the title; cell 6
+// the closing line. Family blocks stay blank.
+void escribirAsignaFP(Instalacion& inst, const Catalogo& cat) {
+    constexpr int kCeldas = 25, kAncho = 50, kMaxSalidas = 4, kCeldaCierre = 6;
+    const QString fuente = QStringLiteral("fp/salidas.tsv");
+    std::map<QString, std::vector<Textos>> salidas;
+    for (const auto& f : inst.leerTabla(fuente)) {
+        const QString donde = QStringLiteral("%1:%2").arg(fuente).arg(f.linea);
+        if (f.campos.size() != 1 + kIdiomas)
+            throw ErrorGen(QStringLiteral("%1: se esperan clave y cuatro textos").arg(donde));
+        const QString clave = f.campos[0].trimmed();
+        const bool cierre = clave == QLatin1String("FCT") || clave == QLatin1String("DEPFCT");
+        const auto it = cat.indice.find(clave);
+        if (!cierre &&
+            (it == cat.indice.end() || !cat.titulos[static_cast<std::size_t>(it->second)].superior))
+            throw ErrorGen(
+                QStringLiteral("%1: %2 no es un título de Grado Superior").arg(donde, clave));
+        const Textos t = textos(f, 1, donde);
+        for (const QString& x : t)
+            if (static_cast<int>(bytes1252(x, donde).size()) > kAncho)
+                throw ErrorGen(
+                    QStringLiteral("%1: \"%2\" pasa de %3 caracteres").arg(donde, x).arg(kAncho));
+        salidas[clave].push_back(t);
+        if (!cierre && salidas[clave].size() > kMaxSalidas)
+            throw ErrorGen(QStringLiteral("%1: más de %2 líneas para %3")
+                               .arg(donde)
+                               .arg(kMaxSalidas)
+                               .arg(clave));
+    }
+    for (const char* cierre : {"FCT", "DEPFCT"})
+        if (!salidas.count(QLatin1String(cierre)))
+            throw ErrorGen(
+                QStringLiteral("%1: falta la línea %2").arg(fuente, QLatin1String(cierre)));
+    std::array<QStringList, kIdiomas> lineas;
+    for (int t = 0; t < cat.superior.numLineas(); ++t) {
+        const int titulo = cat.superior.tituloDeLinea[static_cast<std::size_t>(t)];
+        const std::vector<Textos>* suyas = nullptr;
+        const Textos* cierre = nullptr;
+        if (titulo >= 0) {
+            const Titulo& tit = cat.titulos[static_cast<std::size_t>(titulo)];
+            const auto it = salidas.find(tit.clave);
+            if (it == salidas.end())
+                throw ErrorGen(
+                    QStringLiteral("%1: el título %2 no tiene salidas").arg(fuente, tit.clave));
+            suyas = &it->second;
+            const bool deportivo =
+                cat.familias[static_cast<std::size_t>(tit.familia)].bachillerato ==
+                QStringList{QStringLiteral("DEP")};
+            cierre = &salidas[deportivo ? QStringLiteral("DEPFCT") : QStringLiteral("FCT")].front();
+        }
+        for (std::size_t i = 0; i < kIdiomas; ++i) {
+            std::array<QString, kCeldas + 1> celdas{}; // [1..25]
+            if (suyas) {
+                for (std::size_t k = 0; k < suyas->size(); ++k)
+                    celdas[k + 1] = (*suyas)[k][i];
+                celdas[kCeldaCierre] = (*cierre)[i];
+            }
+            lineas[i] << cat.superior.lineas[i][t];
+            for (int c = 1; c <= kCeldas; ++c)
+                lineas[i] << celdas[static_cast<std::size_t>(c)];
+        }
+    }
+    escribirCopias(inst, QStringLiteral("asignafp"), lineas);
+}
+
 void generarFP(Instalacion& inst) {
     Catalogo cat = leerCatalogo(inst);
     montarLista(cat, true, cat.superior, QStringLiteral("FP"));
@@ -204,6 +271,7 @@ void generarFP(Instalacion& inst) {
             carre[static_cast<std::size_t>(i)] << ramas.lineas[static_cast<std::size_t>(i)][r - 1];
     }
     escribirCopias(inst, QStringLiteral("carreFP"), carre);
+    escribirAsignaFP(inst, cat);
 
     escribirCentros(inst, cat);
 }
