@@ -419,27 +419,38 @@ TEST_F(FPInstalado, oneTitleNeedsTheRegionPickerAndEveryTitleFitsThePrint) {
     EXPECT_GT(mayor, 150);
 }
 
+// Block t of a block file belongs to line t of its list: the screens show a
+// title's jobs from its block's first cell; a family's block stays blank.
+template <class Bloques>
+void compruebaBloques(const std::string& lista, const std::string& fichero, Bloques& bloques) {
+    TablaLineas titulos;
+    int n = 0;
+    CargaLista(lista, titulos, n, AnchoCampo);
+    bloques.vaciar();
+    CargaAsignaturas(fichero, bloques);
+    EXPECT_EQ(lineasEnBruto(fichero).size(), static_cast<std::size_t>(26 * n));
+    for (int t = 1; t <= n; ++t) {
+        const auto& bloque = bloques[static_cast<std::size_t>(t)];
+        if (esFamilia(titulos, t)) {
+            for (int c = 1; c <= 25; ++c)
+                EXPECT_TRUE(recortado(bloque[static_cast<std::size_t>(c)].texto()).empty())
+                    << "family line " << t;
+        } else {
+            EXPECT_FALSE(recortado(bloque[1].texto()).empty())
+                << "title at line " << t << " has jobs";
+            EXPECT_FALSE(recortado(bloque[6].texto()).empty())
+                << "title at line " << t << " has modules";
+        }
+    }
+}
+
 TEST_F(FPInstalado, jobBlocksFollowTheTitleLinesInEveryLanguage) {
-    // Block t of "asignafp" belongs to line t of "FP": the pop-up explains a
-    // title with its block's first lines, a family's block stays blank.
     for (const char* carpeta : Carpetas) {
         SCOPED_TRACE(carpeta);
-        CargaLista(std::string(carpeta) + "FP", TablaFP, NumFP, AnchoCampo);
-        AsignaturasFP.vaciar();
-        CargaAsignaturas(std::string(carpeta) + "asignafp", AsignaturasFP);
+        const std::string c = carpeta;
+        compruebaBloques(c + "FP", c + "asignafp", AsignaturasFP);
+        compruebaBloques(c + "FP2", c + "asignagm", AsignaturasGM);
         sinMensajes();
-        EXPECT_EQ(lineasEnBruto(std::string(carpeta) + "asignafp").size(),
-                  static_cast<std::size_t>(26 * NumFP));
-        for (int t = 1; t <= NumFP; ++t) {
-            const auto& bloque = AsignaturasFP[static_cast<std::size_t>(t)];
-            if (esFamilia(TablaFP, t)) {
-                for (int c = 1; c <= 25; ++c)
-                    EXPECT_TRUE(recortado(bloque[static_cast<std::size_t>(c)].texto()).empty())
-                        << "family line " << t;
-            } else {
-                EXPECT_FALSE(recortado(bloque[1].texto()).empty()) << "title at line " << t;
-            }
-        }
     }
 }
 

@@ -183,71 +183,87 @@ int lineasGrupos(const Instalacion& inst) {
     return std::min(n, kCapacidad);
 }
 
-// "asignafp": one block of 26 lines per line of "FP" (a heading the loader
-// drops, then 25 cells of 50 characters). A title's cells 1-4 hold its jobs,
-// the ones the explorer shows when the pointer rests on the title; cell 6
-// the closing line. Family blocks stay blank.
-void escribirAsignaFP(Instalacion& inst, const Catalogo& cat) {
-    constexpr int kCeldas = 25, kAncho = 50, kMaxSalidas = 4, kCeldaCierre = 6;
-    const QString fuente = QStringLiteral("fp/salidas.tsv");
-    std::map<QString, std::vector<Textos>> salidas;
+// A four-language table whose rows share keys: key -> its rows in order.
+std::map<QString, std::vector<Textos>> leerGrupos(const Instalacion& inst, const QString& fuente,
+                                                  int ancho) {
+    std::map<QString, std::vector<Textos>> grupos;
     for (const auto& f : inst.leerTabla(fuente)) {
         const QString donde = QStringLiteral("%1:%2").arg(fuente).arg(f.linea);
         if (f.campos.size() != 1 + kIdiomas)
             throw ErrorGen(QStringLiteral("%1: se esperan clave y cuatro textos").arg(donde));
-        const QString clave = f.campos[0].trimmed();
-        const bool cierre = clave == QLatin1String("FCT") || clave == QLatin1String("DEPFCT");
-        const auto it = cat.indice.find(clave);
-        if (!cierre &&
-            (it == cat.indice.end() || !cat.titulos[static_cast<std::size_t>(it->second)].superior))
-            throw ErrorGen(
-                QStringLiteral("%1: %2 no es un título de Grado Superior").arg(donde, clave));
         const Textos t = textos(f, 1, donde);
         for (const QString& x : t)
-            if (static_cast<int>(bytes1252(x, donde).size()) > kAncho)
+            if (static_cast<int>(bytes1252(x, donde).size()) > ancho)
                 throw ErrorGen(
-                    QStringLiteral("%1: \"%2\" pasa de %3 caracteres").arg(donde, x).arg(kAncho));
-        salidas[clave].push_back(t);
-        if (!cierre && salidas[clave].size() > kMaxSalidas)
-            throw ErrorGen(QStringLiteral("%1: más de %2 líneas para %3")
-                               .arg(donde)
-                               .arg(kMaxSalidas)
-                               .arg(clave));
+                    QStringLiteral("%1: \"%2\" pasa de %3 caracteres").arg(donde, x).arg(ancho));
+        grupos[f.campos[0].trimmed()].push_back(t);
     }
-    for (const char* cierre : {"FCT", "DEPFCT"})
-        if (!salidas.count(QLatin1String(cierre)))
-            throw ErrorGen(
-                QStringLiteral("%1: falta la línea %2").arg(fuente, QLatin1String(cierre)));
+    return grupos;
+}
+
+const std::vector<Textos>& grupo(const std::map<QString, std::vector<Textos>>& g,
+                                 const QString& clave, const QString& donde) {
+    const auto it = g.find(clave);
+    if (it == g.end())
+        throw ErrorGen(QStringLiteral("%1: falta %2").arg(donde, clave));
+    return it->second;
+}
+
+// "asignafp" and "asignagm": one block of 26 lines per line of the list (a
+// heading the loader drops, then 25 cells of 50 characters). A title's first
+// cells hold its jobs (Grado Superior: cells 1-4, the explanation the
+// explorer shows when the pointer rests on the title; Grado Medio: cells
+// 1-5), then the shared modules from cell 6 (Grado Superior: a heading in
+// cell 6, the modules from cell 7). Family blocks stay blank.
+void escribirBloques(Instalacion& inst, const Catalogo& cat, bool superior) {
+    constexpr int kCeldas = 25, kAncho = 50;
+    const ListaFP& lista = superior ? cat.superior : cat.medio;
+    const QString nombre = superior ? QStringLiteral("asignafp") : QStringLiteral("asignagm");
+    const std::size_t maxSalidas = superior ? 4 : 5;
+    const QString fSalidas = QStringLiteral("fp/salidas.tsv");
+    const QString fModulos = QStringLiteral("fp/modulos.tsv");
+    const auto salidas = leerGrupos(inst, fSalidas, kAncho);
+    const auto modulos = leerGrupos(inst, fModulos, kAncho);
+    for (const auto& [clave, filas] : salidas) {
+        const auto it = cat.indice.find(clave);
+        if (it == cat.indice.end())
+            throw ErrorGen(QStringLiteral("%1: %2 no es un título").arg(fSalidas, clave));
+        const bool suyo = cat.titulos[static_cast<std::size_t>(it->second)].superior == superior;
+        if (suyo && filas.size() > maxSalidas)
+            throw ErrorGen(QStringLiteral("%1: %2 tiene más de %3 líneas")
+                               .arg(fSalidas, clave)
+                               .arg(maxSalidas));
+    }
+
     std::array<QStringList, kIdiomas> lineas;
-    for (int t = 0; t < cat.superior.numLineas(); ++t) {
-        const int titulo = cat.superior.tituloDeLinea[static_cast<std::size_t>(t)];
-        const std::vector<Textos>* suyas = nullptr;
-        const Textos* cierre = nullptr;
+    for (int t = 0; t < lista.numLineas(); ++t) {
+        const int titulo = lista.tituloDeLinea[static_cast<std::size_t>(t)];
+        std::vector<const Textos*> celdas(kCeldas + 1, nullptr); // [1..25]
         if (titulo >= 0) {
             const Titulo& tit = cat.titulos[static_cast<std::size_t>(titulo)];
-            const auto it = salidas.find(tit.clave);
-            if (it == salidas.end())
-                throw ErrorGen(
-                    QStringLiteral("%1: el título %2 no tiene salidas").arg(fuente, tit.clave));
-            suyas = &it->second;
+            const auto& suyas = grupo(salidas, tit.clave, fSalidas);
+            for (std::size_t k = 0; k < suyas.size(); ++k)
+                celdas[k + 1] = &suyas[k];
             const bool deportivo =
                 cat.familias[static_cast<std::size_t>(tit.familia)].bachillerato ==
                 QStringList{QStringLiteral("DEP")};
-            cierre = &salidas[deportivo ? QStringLiteral("DEPFCT") : QStringLiteral("FCT")].front();
+            std::size_t c = 6;
+            if (superior)
+                celdas[c++] = &grupo(modulos, QStringLiteral("TITULO"), fModulos).front();
+            for (const Textos& m :
+                 grupo(modulos, deportivo ? QStringLiteral("DEP") : QStringLiteral("COMUN"),
+                       fModulos))
+                celdas[c++] = &m;
         }
         for (std::size_t i = 0; i < kIdiomas; ++i) {
-            std::array<QString, kCeldas + 1> celdas{}; // [1..25]
-            if (suyas) {
-                for (std::size_t k = 0; k < suyas->size(); ++k)
-                    celdas[k + 1] = (*suyas)[k][i];
-                celdas[kCeldaCierre] = (*cierre)[i];
+            lineas[i] << lista.lineas[i][t];
+            for (int c = 1; c <= kCeldas; ++c) {
+                const Textos* x = celdas[static_cast<std::size_t>(c)];
+                lineas[i] << (x ? (*x)[i] : QString());
             }
-            lineas[i] << cat.superior.lineas[i][t];
-            for (int c = 1; c <= kCeldas; ++c)
-                lineas[i] << celdas[static_cast<std::size_t>(c)];
         }
     }
-    escribirCopias(inst, QStringLiteral("asignafp"), lineas);
+    escribirCopias(inst, nombre, lineas);
 }
 
 void generarFP(Instalacion& inst) {
@@ -271,7 +287,8 @@ void generarFP(Instalacion& inst) {
             carre[static_cast<std::size_t>(i)] << ramas.lineas[static_cast<std::size_t>(i)][r - 1];
     }
     escribirCopias(inst, QStringLiteral("carreFP"), carre);
-    escribirAsignaFP(inst, cat);
+    escribirBloques(inst, cat, true);
+    escribirBloques(inst, cat, false);
 
     escribirCentros(inst, cat);
 }
