@@ -384,39 +384,46 @@ TEST_F(FPInstalado, requirementRecordsPointAtRequirementLines) {
 TEST_F(FPInstalado, oneTitleNeedsTheRegionPickerAndEveryTitleFitsThePrint) {
     // The all-regions print of a title: per region with centres a heading and
     // an empty line; per place a heading when the region has several, its
-    // centres in matrix order, an empty line.
+    // centres in matrix order, an empty line. Both levels' screens open the
+    // region picker above 150 lines.
     cargarTodo();
     const std::vector<Lugar> todos = lugares();
-    int mayor = 0;
-    for (int t = 1; t <= NumFP; ++t) {
-        if (esFamilia(TablaFP, t))
-            continue;
-        int total = 0;
-        for (int r = 1; r <= 19; ++r) {
-            const auto varios = std::count_if(todos.begin(), todos.end(),
-                                              [&](const Lugar& l) { return l.region == r; }) > 1;
-            int n = 0;
-            for (const Lugar& l : todos) {
-                if (l.region != r)
-                    continue;
-                const auto& fila =
-                    CentrosFP[static_cast<std::size_t>(l.digito)].fila[static_cast<std::size_t>(t)];
-                int aqui = 0;
-                for (int i = 1; i <= fila[0]; ++i)
-                    aqui +=
-                        centros(l.digito)[fila[static_cast<std::size_t>(i)]].columna(1) == l.letra;
-                if (aqui)
-                    n += aqui + 1 + (varios ? 1 : 0);
+    const ListaFP listas[] = {{"FP", &TablaFP, &NumFP, &CentrosFP},
+                              {"FP2", &TablaFP2, &NumFP2, &CentrosFP2}};
+    for (const ListaFP& lista : listas) {
+        SCOPED_TRACE(lista.nombre);
+        int mayor = 0;
+        for (int t = 1; t <= *lista.cuenta; ++t) {
+            if (esFamilia(*lista.tabla, t))
+                continue;
+            int total = 0;
+            for (int r = 1; r <= 19; ++r) {
+                const auto varios = std::count_if(todos.begin(), todos.end(), [&](const Lugar& l) {
+                                        return l.region == r;
+                                    }) > 1;
+                int n = 0;
+                for (const Lugar& l : todos) {
+                    if (l.region != r)
+                        continue;
+                    const auto& fila = (*lista.matrices)[static_cast<std::size_t>(l.digito)]
+                                           .fila[static_cast<std::size_t>(t)];
+                    int aqui = 0;
+                    for (int i = 1; i <= fila[0]; ++i)
+                        aqui += centros(l.digito)[fila[static_cast<std::size_t>(i)]].columna(1) ==
+                                l.letra;
+                    if (aqui)
+                        n += aqui + 1 + (varios ? 1 : 0);
+                }
+                if (n)
+                    total += n + 2;
             }
-            if (n)
-                total += n + 2;
+            EXPECT_GT(total, 0) << "title at line " << t;
+            EXPECT_LE(total, 1300 - 60)
+                << "title at line " << t << " with its texts fits the print buffer";
+            mayor = std::max(mayor, total);
         }
-        EXPECT_GT(total, 0) << "title at line " << t;
-        EXPECT_LE(total, 1300 - 60)
-            << "title at line " << t << " with its texts fits the print buffer";
-        mayor = std::max(mayor, total);
+        EXPECT_GT(mayor, 150);
     }
-    EXPECT_GT(mayor, 150);
 }
 
 // Block t of a block file belongs to line t of its list: the screens show a

@@ -342,8 +342,9 @@ void comprobarListados(const Instalacion& inst, const Catalogo& cat,
 
     // The all-regions listing of a title: per region with centres a heading
     // and an empty line, per place a heading when the region has several,
-    // the centres, and an empty line after each place.
-    int mayor = 0;
+    // the centres, and an empty line after each place. Both levels' screens
+    // ask for regions above 150 lines; the data shows that case on both.
+    std::array<int, 2> mayor{}; // Grado Medio, Grado Superior
     for (int t = 0; t < static_cast<int>(cat.titulos.size()); ++t) {
         const Titulo& tit = cat.titulos[static_cast<std::size_t>(t)];
         int total = 0;
@@ -371,14 +372,15 @@ void comprobarListados(const Instalacion& inst, const Catalogo& cat,
         if (total > kMaxListado - 100)
             throw ErrorGen(
                 QStringLiteral("el listado del título %1 no cabe en la impresión").arg(tit.clave));
-        if (tit.superior)
-            mayor = std::max(mayor, total);
+        int& m = mayor[tit.superior ? 1 : 0];
+        m = std::max(m, total);
     }
-    if (mayor <= kListadoLargo)
-        throw ErrorGen(
-            QStringLiteral(
-                "ningún título de Grado Superior pasa de %1 líneas en todas las regiones")
-                .arg(kListadoLargo));
+    for (int superior = 0; superior < 2; ++superior)
+        if (mayor[static_cast<std::size_t>(superior)] <= kListadoLargo)
+            throw ErrorGen(
+                QStringLiteral("ningún título de Grado %1 pasa de %2 líneas en todas las regiones")
+                    .arg(superior ? QStringLiteral("Superior") : QStringLiteral("Medio"))
+                    .arg(kListadoLargo));
 }
 
 } // namespace
