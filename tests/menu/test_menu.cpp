@@ -150,6 +150,17 @@ TEST_F(Menu, missingPicturesEndTheStartWithTheMissingFilesMessage) {
     }
 }
 
+TEST_F(Menu, textsAreReadEvenWhenTheHelicopterIsMissing) {
+    // A missing "heli.bmp" ends the start after the texts: a missing texts
+    // file says so too, so the teacher learns everything that is missing.
+    for (const char* f : {"heli.bmp", "textos"})
+        ASSERT_TRUE(QFile::remove(plataforma::resolverRuta(QString::fromLatin1(f))));
+    crea();
+    EXPECT_TRUE(Terminar);
+    EXPECT_EQ(prueba::grabador().mensajes.size(), 2u)
+        << prueba::grabador().textos().join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(Menu, themeLetterThatNamesNoThemeFallsBackToTheInstallation) {
     instalacion.escribir(QStringLiteral("sendalia.ini"), "LetraTema=N\n");
     crea({QStringLiteral("Z")});
