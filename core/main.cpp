@@ -8,7 +8,9 @@
 #include "core/resolucion.h"
 #include "core/sendalia2003.h"
 #include "core/sonidos.h"
+#include "platform/avisosqt.h"
 #include "platform/cajamensajes.h"
+#include "platform/ficheros.h"
 #include "platform/instancia.h"
 #include "platform/modopantalla.h"
 #include "platform/piel.h"
@@ -20,8 +22,11 @@
 #include <QTranslator>
 
 int main(int argc, char** argv) {
+    plataforma::callarAvisoQt(QString::fromLatin1(plataforma::kAvisoSinCarpetaRuntime));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sendalia"));
+    // The installation is the program's folder, wherever it was started from.
+    plataforma::usarCarpetaDelPrograma();
     // Standard buttons and dialogs (the display-mode question, the print
     // dialog) speak the system's language, as the system's own boxes do.
     QTranslator traduccionQt;
