@@ -11,15 +11,13 @@
 #include "platform/avisosqt.h"
 #include "platform/cajamensajes.h"
 #include "platform/ficheros.h"
+#include "platform/idiomaqt.h"
 #include "platform/instancia.h"
 #include "platform/modopantalla.h"
 #include "platform/piel.h"
 #include "platform/sonido.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 int main(int argc, char** argv) {
     plataforma::callarAvisoQt(QString::fromLatin1(plataforma::kAvisoSinCarpetaRuntime));
@@ -27,12 +25,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Sendalia"));
     // The installation is the program's folder, wherever it was started from.
     plataforma::usarCarpetaDelPrograma();
-    // Standard buttons and dialogs (the display-mode question, the print
-    // dialog) speak the system's language, as the system's own boxes do.
-    QTranslator traduccionQt;
-    if (traduccionQt.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&traduccionQt);
+    // Standard buttons in castellano until the settings name the language.
+    plataforma::usarIdiomaQt(plataforma::IdiomaQt::Castellano);
     plataforma::SumideroCajas cajas;
     plataforma::establecerSumidero(&cajas);
     plataforma::instalarSustitucionesFuentes();

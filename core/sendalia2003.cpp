@@ -20,6 +20,7 @@
 #include "platform/ajustes.h"
 #include "platform/codigo1252.h"
 #include "platform/ficheros.h"
+#include "platform/idiomaqt.h"
 #include "platform/mensajes.h"
 #include "platform/piel.h"
 #include "routes/Sn98.h"
@@ -372,6 +373,9 @@ void Tform0::FormCreate(const QStringList& parametros) {
     CarpetaIdioma = c.CarpetaIdioma;
     LetraTema = tema_->letra;
     AnimacionActiva = c.AnimacionActiva;
+    // Standard buttons and dialogs speak the language of the texts.
+    plataforma::usarIdiomaQt(
+        plataforma::idiomaDeCodigo(IdiomaEnUso(UsaCarpetaIdioma, CarpetaIdioma)));
 
     // 7. Theme colours.
     ColoresTema = tema_->colores;

@@ -45,6 +45,14 @@ std::string CarpetaDeIdioma(int codigo) {
     }
 }
 
+int IdiomaEnUso(bool usaCarpeta, const std::string& carpeta) {
+    for (int codigo = 1; usaCarpeta && codigo <= 3; ++codigo) {
+        if (carpeta == CarpetaDeIdioma(codigo))
+            return codigo;
+    }
+    return 0;
+}
+
 Configuracion LeeAjustesInstalacion(const plataforma::Ajustes& a) {
     Configuracion c;
     c.NombreCentro = plataforma::a1252(a.texto(QStringLiteral("NombreCentro")));

@@ -24,6 +24,10 @@ struct Configuracion {
 // The language folder of a language code 1..3 ("catVal\", "galego\",
 // "euskera\"), else empty.
 std::string CarpetaDeIdioma(int codigo);
+// The language the program speaks, 0 castellano .. 3 Basque: that of the
+// text folder in use, which the settings' code or the command line's
+// number chose.
+int IdiomaEnUso(bool usaCarpeta, const std::string& carpeta);
 
 // Settings of the installation. Missing keys: no centre name, castellano,
 // theme H, animation on.
@@ -50,4 +54,3 @@ const Tema* BuscaTema(char letra);
 // A letter that names no theme falls back to the installation's theme,
 // then to H.
 const Tema& TemaElegido(char letra, char letraInstalacion);
-
