@@ -27,9 +27,15 @@ public:
         QFile f(QDir(carpeta).filePath(QStringLiteral("sendalia9_10")));
         if (f.open(QIODevice::WriteOnly))
             f.write("#!/bin/sh\n");
+        if (!ajustes.isEmpty()) {
+            QFile a(QDir(carpeta).filePath(QStringLiteral("sendalia.ini")));
+            if (a.open(QIODevice::WriteOnly))
+                a.write(ajustes);
+        }
         return resultado;
     }
     ResultadoExtraccion resultado{true, {}, 2, 2, {}, false};
+    QByteArray ajustes; // the archive's settings file, when not empty
     int llamadas = 0;
     QString archivoLeido;
     QString carpetaDestino;
@@ -178,6 +184,37 @@ TEST_F(Ventana, failedOrAbortedExtractionShowsNoSuccessAndMakesNoShortcut) {
         EXPECT_TRUE(v.ventana->isVisible());
         EXPECT_FALSE(QFileInfo::exists(v.accesoEscritorio()));
         EXPECT_FALSE(QFileInfo::exists(v.accesoMenu()));
+    }
+}
+
+TEST_F(Ventana, reinstallingKeepsTheSettingsFileWhateverTheExtractionDid) {
+    const QByteArray delArchivo = "CodigoIdioma=0\r\nLetraTema=H\r\n";
+    const QByteArray delProfesor = "NombreCentro=IES Rosalía de Castro\nCodigoIdioma=2\n";
+    const struct {
+        const char* caso;
+        bool habia;
+        ResultadoExtraccion resultado;
+    } casos[] = {
+        {"first installation", false, {true, {}, 2, 2, {}, false}},
+        {"reinstallation", true, {true, {}, 2, 2, {}, false}},
+        {"reinstallation aborted", true, {true, {}, 5, 2, {QStringLiteral("b")}, true}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString destino = v.ruta(QString::fromLatin1(c.caso));
+        const QString ini = destino + QStringLiteral("/sendalia.ini");
+        if (c.habia) {
+            QDir().mkpath(destino);
+            QFile f(ini);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(delProfesor);
+        }
+        extractor.ajustes = delArchivo;
+        extractor.resultado = c.resultado;
+        v.instalarEn(destino);
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), c.habia ? delProfesor : delArchivo);
     }
 }
 
