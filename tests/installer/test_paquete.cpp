@@ -180,6 +180,9 @@ TEST_F(Paquete, installsEveryFileWithItsModesAndTheShortcutStartsTheProgram) {
     EXPECT_TRUE(dialogosArchivo.textos.isEmpty());
     EXPECT_EQ(arbol(destino), arbol(origen_));
     EXPECT_TRUE(QFileInfo(destino + QStringLiteral("/sendalia9_10")).isExecutable());
+    const QByteArray entrada = leer(v.accesoEscritorio());
+    EXPECT_TRUE(entrada.contains("\nIcon=" + destino.toUtf8() + "/sendalia.png\n"))
+        << entrada.toStdString();
     EXPECT_FALSE(QFileInfo(destino + QStringLiteral("/textos")).isExecutable());
 
     const QString informe = v.ruta(QStringLiteral("informe"));

@@ -4,9 +4,14 @@
 #include "tests/installer/ventana.h"
 
 #include "installer/accesos.h"
+#include "installer/dialogos.h"
+#include "platform/idiomaqt.h"
+#include "platform/modal.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -244,4 +249,56 @@ TEST(VentanaCancelar, cancelClosesWithoutTouchingAnything) {
     EXPECT_EQ(extractor.llamadas, 0);
     EXPECT_FALSE(QFileInfo::exists(v.ruta(QStringLiteral("Sendalia9_10"))));
     EXPECT_TRUE(grabador().mensajes.empty());
+}
+
+TEST_F(Ventana, folderBoxStopsShortOfItsButtonAndShowsATypicalFolderWhole) {
+    const QRect caja = v.edit()->geometry();
+    const QRect boton = v.control<QPushButton>("button2")->geometry();
+    EXPECT_EQ(caja.top(), boton.top());
+    EXPECT_LT(caja.right(), boton.left() - 4) << "the box runs under or against the button";
+    // What the box shows of a teacher's default folder, margins and frame
+    // apart.
+    v.edit()->setText(QStringLiteral("/home/profesora/Sendalia9_10"));
+    const int texto = v.edit()->fontMetrics().horizontalAdvance(v.edit()->text());
+    EXPECT_LT(texto, caja.width() - 12);
+}
+
+TEST(DialogoCarpeta, isQtsOwnBrowserSoItSpeaksTheInstallersCastellano) {
+    // The installer's entry puts Qt's texts in castellano; a desktop's
+    // native browser would ignore that.
+    plataforma::usarIdiomaQt(plataforma::IdiomaQt::Castellano);
+    const QString elegida = QDir::tempPath();
+    for (const bool acepta : {false, true}) {
+        SCOPED_TRACE(acepta);
+        QString titulo;
+        QString boton;
+        bool propio = false;
+        bool carpetas = false;
+        plataforma::establecerEjecutorModal([&](QDialog& d) {
+            auto& f = static_cast<QFileDialog&>(d);
+            titulo = f.windowTitle();
+            propio = f.testOption(QFileDialog::DontUseNativeDialog);
+            carpetas = f.fileMode() == QFileDialog::Directory;
+            if (auto* caja = f.findChild<QDialogButtonBox*>())
+                boton = caja->button(QDialogButtonBox::Open)->text();
+            if (!acepta)
+                return int(QDialog::Rejected);
+            f.setDirectory(elegida);
+            f.selectFile(elegida);
+            return int(QDialog::Accepted);
+        });
+        DialogosQt dialogos;
+        const auto r = dialogos.elegirCarpeta(nullptr, QStringLiteral("Seleccionar Carpeta ..."));
+        EXPECT_EQ(titulo, QStringLiteral("Seleccionar Carpeta ..."));
+        EXPECT_TRUE(propio);
+        EXPECT_TRUE(carpetas);
+        EXPECT_EQ(boton, QStringLiteral("&Seleccionar"));
+        if (acepta) {
+            ASSERT_TRUE(r.has_value());
+            EXPECT_EQ(QFileInfo(*r).canonicalFilePath(), QFileInfo(elegida).canonicalFilePath());
+        } else {
+            EXPECT_FALSE(r.has_value());
+        }
+    }
+    plataforma::establecerEjecutorModal({});
 }
