@@ -6,6 +6,9 @@
 #include "core/enlace.h"
 #include "menu/escenaprincipal.h"
 #include "menu/sendalia2003.h"
+#include "platform/avisosqt.h"
+#include "platform/ficheros.h"
+#include "platform/idiomaqt.h"
 #include "platform/instancia.h"
 #include "platform/ui/cajamensajes.h"
 #include "platform/ui/modopantalla.h"
@@ -15,19 +18,15 @@
 #include "ui/servicios.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 int main(int argc, char** argv) {
+    plataforma::callarAvisoQt(QString::fromLatin1(plataforma::kAvisoSinCarpetaRuntime));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sendalia"));
-    // Standard buttons and dialogs (the display-mode question, the print
-    // dialog) speak the system's language, as the system's own boxes do.
-    QTranslator traduccionQt;
-    if (traduccionQt.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&traduccionQt);
+    // The installation is the program's folder, wherever it was started from.
+    plataforma::usarCarpetaDelPrograma();
+    // Standard buttons in castellano until the settings name the language.
+    plataforma::usarIdiomaQt(plataforma::IdiomaQt::Castellano);
 
     // Static: a switched mode is restored at exit, after main has returned,
     // through the services.

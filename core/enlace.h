@@ -386,4 +386,12 @@ void RellenaImagen(QPaintDevice& lienzo, const QImage& bitmap);
 // Makes `fondo` 1024 x 768 and tiles `bitmap` over it.
 void MosaicoPantalla(QImage& fondo, const QImage& bitmap);
 
+// The language folder of a language code 1..3 ("catVal\", "galego\",
+// "euskera\"), else empty.
+std::string CarpetaDeIdioma(int codigo);
+// The language the program speaks, 0 castellano .. 3 Basque: that of the
+// text folder in use, which the settings' code or the command line's
+// number chose.
+int IdiomaEnUso(bool usaCarpeta, const std::string& carpeta);
+
 } // namespace sendalia

@@ -61,6 +61,9 @@ QByteArray entradaEscritorio(const QString& programa, const QString& carpeta) {
     t += QStringLiteral("Name=Sendalia9_10\n");
     t += QStringLiteral("Exec=") + valorExec(programa) + QLatin1Char('\n');
     t += QStringLiteral("Path=") + escaparValor(carpeta) + QLatin1Char('\n');
+    t += QStringLiteral("Icon=") +
+         escaparValor(QDir(carpeta).filePath(QString::fromLatin1(kIcono))) + QLatin1Char('\n');
+    t += QStringLiteral("Comment=Orientación académica y profesional para la secundaria\n");
     t += QStringLiteral("Terminal=false\n");
     t += QStringLiteral("Categories=Education;\n");
     return t.toUtf8();

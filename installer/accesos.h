@@ -22,6 +22,9 @@ namespace colocador {
 
 inline constexpr char kNombreAcceso[] = "Sendalia9_10.desktop";
 inline constexpr char kProgramaPrincipal[] = "sendalia9_10";
+// The launchers' icon, installed with the suite (the data generator draws
+// it from the suite's logo).
+inline constexpr char kIcono[] = "sendalia.png";
 
 // A string value of a desktop entry, escaped.
 QString escaparValor(const QString& valor);
@@ -29,7 +32,8 @@ QString escaparValor(const QString& valor);
 // The value of Exec= that runs `programa` with no arguments.
 QString valorExec(const QString& programa);
 
-// The whole entry that starts `programa` in `carpeta`.
+// The whole entry that starts `programa` in `carpeta`, with the icon
+// `kIcono` of that folder and a line that says what the program is.
 QByteArray entradaEscritorio(const QString& programa, const QString& carpeta);
 
 // Writes the shortcut `kNombreAcceso` into `carpeta` (atomically, made

@@ -5,13 +5,20 @@
 #include "installer/extractorzip.h"
 #include "installer/inspasInt.h"
 #include "installer/piel.h"
+#include "platform/avisosqt.h"
+#include "platform/idiomaqt.h"
 #include "platform/ui/cajamensajes.h"
+#include "platform/ui/piel.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    plataforma::callarAvisoQt(QString::fromLatin1(plataforma::kAvisoSinCarpetaRuntime));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("InstalaSendalia"));
+    // A Spanish program: its standard buttons and folder browser too.
+    plataforma::usarIdiomaQt(plataforma::IdiomaQt::Castellano);
+    plataforma::instalarSustitucionesFuentes();
     // Message boxes and the reader's dialogs wear the window's skin too.
     QApplication::setStyle(new colocador::PielColocador);
 

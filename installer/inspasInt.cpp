@@ -15,6 +15,9 @@ namespace colocador {
 
 namespace {
 
+// Between the folder box and its button.
+constexpr int kSeparacion = 8;
+
 QFont fuente(const char* familia, int pixeles) {
     QFont f(QString::fromLatin1(familia));
     f.setPixelSize(pixeles);
@@ -82,14 +85,19 @@ TfmMain::TfmMain(ServicioDialogos& dialogos, Extractor& extractor, EntornoXdg en
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1 = imagen(Panel1, "Image1", QRect(357, 24, 52, 120), dibujoLibros(52, 120));
 
+    // The box and the button were stored overlapping by 20 pixels, which
+    // leaves a narrow box whose end hides under "Examinar...". The box
+    // starts under the hint text instead and stops short of the button.
     EditFiche = new QLineEdit(Panel1);
     EditFiche->setObjectName(QStringLiteral("EditFiche"));
-    EditFiche->setGeometry(72, 208, 233, 27);
-    EditFiche->setFont(fuente("Times New Roman", 16));
+    EditFiche->setGeometry(16, 208, 285 - kSeparacion - 16, 27);
+    // One family with the texts beside them: serif controls among sans
+    // labels looked out of place.
+    EditFiche->setFont(fuente("Arial", 16));
     button2 = boton(Panel1, "button2", QStringLiteral("Examinar..."), QRect(285, 208, 73, 27),
-                    fuente("Times New Roman", 13));
+                    fuente("Arial", 13));
 
-    const QFont fuenteBotones = fuente("Times New Roman", 15);
+    const QFont fuenteBotones = fuente("Arial", 15);
     BotCancelar = boton(Panel1, "BotCancelar", QStringLiteral("Cancelar"), QRect(128, 288, 75, 25),
                         fuenteBotones);
     BotSiguiente = boton(Panel1, "BotSiguiente", QStringLiteral("Instalar"),

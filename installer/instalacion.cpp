@@ -1,8 +1,11 @@
 #include "installer/instalacion.h"
 
 #include "installer/accesos.h"
+#include "platform/ajustes.h"
 
 #include <QDir>
+#include <QFile>
+#include <QSaveFile>
 
 namespace colocador {
 
@@ -33,6 +36,44 @@ QString textoFallo(const ResultadoExtraccion& r) {
     return t;
 }
 
+// The settings a teacher chose in an earlier installation (centre, theme,
+// language) outlive a reinstallation: the archive's copy is only for a
+// first one. Every other file is replaced.
+class AjustesConservados {
+public:
+    explicit AjustesConservados(const QString& carpeta)
+        : ruta_(QDir(carpeta).filePath(QString::fromLatin1(plataforma::kFicheroAjustes))) {
+        QFile f(ruta_);
+        habia_ = f.open(QIODevice::ReadOnly);
+        if (habia_)
+            contenido_ = f.readAll();
+    }
+
+    // Puts the earlier file back when the extraction replaced it.
+    bool restaurar(QString* error) const {
+        if (!habia_)
+            return true;
+        QFile actual(ruta_);
+        if (actual.open(QIODevice::ReadOnly) && actual.readAll() == contenido_)
+            return true;
+        actual.close();
+        QSaveFile f(ruta_);
+        if (!f.open(QIODevice::WriteOnly) || f.write(contenido_) != contenido_.size() ||
+            !f.commit()) {
+            *error = f.errorString();
+            return false;
+        }
+        return true;
+    }
+
+    const QString& ruta() const { return ruta_; }
+
+private:
+    QString ruta_;
+    QByteArray contenido_;
+    bool habia_ = false;
+};
+
 } // namespace
 
 Instalador::Instalador(Extractor& extractor, EntornoXdg entorno, QString ejecutable)
@@ -48,7 +89,16 @@ ResultadoInstalacion Instalador::instalar(const QString& textoCarpeta) {
         return r;
     }
 
+    const AjustesConservados ajustes(dirInstalacion);
     const ResultadoExtraccion ex = extractor_.extraer(ejecutable_, dirInstalacion);
+    QString errorAjustes;
+    if (!ajustes.restaurar(&errorAjustes)) {
+        r.fin = ResultadoInstalacion::Fin::Fallida;
+        r.mensaje =
+            QStringLiteral("No se ha podido conservar la configuración anterior en\r%1\r(%2).")
+                .arg(ajustes.ruta(), errorAjustes);
+        return r;
+    }
     if (!ex.completa()) {
         r.fin = ResultadoInstalacion::Fin::Fallida;
         r.mensaje = textoFallo(ex);

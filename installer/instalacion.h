@@ -1,7 +1,8 @@
 #pragma once
 // The installation behind the "Instalar" button, without widgets: make the
-// folder, unpack the archive that follows the running executable into it,
-// and only when every entry was written make the two shortcuts.
+// folder, unpack the archive that follows the running executable into it
+// (an existing "sendalia.ini" is kept), and only when every entry was
+// written make the two shortcuts.
 
 #include "installer/carpetas.h"
 

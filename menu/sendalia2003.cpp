@@ -9,6 +9,7 @@
 #include "platform/ajustes.h"
 #include "platform/codigo1252.h"
 #include "platform/ficheros.h"
+#include "platform/idiomaqt.h"
 #include "platform/mensajes.h"
 #include "platform/ui/piel.h"
 #include "ui/aviso.h"
@@ -374,6 +375,10 @@ void Tform0::FormCreate(const QStringList& parametros) {
     CarpetaIdioma = c.CarpetaIdioma;
     LetraTema = c.LetraTema;
     AnimacionActiva = c.AnimacionActiva;
+    // Standard buttons and dialogs speak the language of the texts.
+    plataforma::usarIdiomaQt(
+        plataforma::idiomaDeCodigo(IdiomaEnUso(UsaCarpetaIdioma, CarpetaIdioma)));
+
     ColoresTema = tema_->colores;
 
     // 8. Pictures.

@@ -3,6 +3,7 @@
 #include "platform/ajustes.h"
 #include "platform/codigo1252.h"
 
+using sendalia::CarpetaDeIdioma;
 using sendalia::TemaColores;
 
 namespace {
@@ -31,19 +32,6 @@ const Tema kTemas[] = {
 };
 
 } // namespace
-
-std::string CarpetaDeIdioma(int codigo) {
-    switch (codigo) {
-    case 1:
-        return "catVal\\";
-    case 2:
-        return "galego\\";
-    case 3:
-        return "euskera\\";
-    default:
-        return {};
-    }
-}
 
 Configuracion LeeAjustesInstalacion(const plataforma::Ajustes& a) {
     Configuracion c;

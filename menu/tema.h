@@ -21,9 +21,6 @@ struct Configuracion {
     bool AnimacionActiva = true;
 };
 
-// The language folder of a language code 1..3 ("catVal\", "galego\",
-// "euskera\"), else empty.
-std::string CarpetaDeIdioma(int codigo);
 
 // Settings of the installation. Missing keys: no centre name, castellano,
 // theme H, animation on.
@@ -50,4 +47,3 @@ const Tema* BuscaTema(char letra);
 // A letter that names no theme falls back to the installation's theme,
 // then to H.
 const Tema& TemaElegido(char letra, char letraInstalacion);
-

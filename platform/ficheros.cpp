@@ -3,6 +3,7 @@
 #include "platform/codigo1252.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace plataforma {
@@ -37,6 +38,22 @@ void establecerCarpetaBase(const QString& carpeta)
 QString carpetaBase()
 {
     return base().isEmpty() ? QDir::currentPath() : base();
+}
+
+QString carpetaDelPrograma()
+{
+    // The kernel's link names the file that runs, links resolved; a program
+    // replaced while it runs reads "<path> (deleted)", whose folder is still
+    // the installation.
+    const QString ejecutable = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+    return ejecutable.isEmpty() ? QString() : QFileInfo(ejecutable).absolutePath();
+}
+
+void usarCarpetaDelPrograma()
+{
+    const QString carpeta = carpetaDelPrograma();
+    if (!carpeta.isEmpty())
+        establecerCarpetaBase(carpeta);
 }
 
 QString resolverRuta(const QString& nombre)

@@ -14,6 +14,14 @@ namespace plataforma {
 void establecerCarpetaBase(const QString& carpeta);
 QString carpetaBase();
 
+// The folder of the running executable (through /proc/self/exe, so a link
+// to the program or a start from any other folder still finds it); empty
+// when the system does not tell.
+QString carpetaDelPrograma();
+// Every program of the suite is installed beside its data: each one makes
+// its own folder the base before it opens any file.
+void usarCarpetaDelPrograma();
+
 // The real path of `nombre` (bytes in Windows-1252, as the tables hold it).
 // Each component is matched exactly first, then without regard to case.
 // When nothing matches, the path is still returned with the unmatched

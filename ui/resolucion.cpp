@@ -1,6 +1,7 @@
 #include "ui/resolucion.h"
 
 #include "core/enlace.h"
+#include "platform/mensajes.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/modopantalla.h"
 #include "ui/servicios.h"
@@ -45,6 +46,19 @@ bool volverAlModoAnterior() {
     return true;
 }
 
+// The student said Yes: a switch that cannot be made is told, not skipped
+// in silence. No text slot holds this sentence.
+void avisaModoImposible() {
+    static constexpr const char16_t* kTextos[] = {
+        u"No se ha podido poner la pantalla a 1024 x 768.",
+        u"No s'ha pogut posar la pantalla a 1024 x 768.",
+        u"Non se puido poñer a pantalla a 1024 x 768.",
+        u"Ezin izan da pantaila 1024 x 768 moduan jarri.",
+    };
+    const int idioma = IdiomaEnUso(UsaCarpetaIdioma, CarpetaIdioma);
+    plataforma::mostrarMensaje(QString::fromUtf16(kTextos[idioma]));
+}
+
 int tuberiaSenales[2] = {-1, -1};
 
 void alRecibirSenal(int) {
@@ -79,14 +93,22 @@ void CompruebaResolucion() {
         return;
     const bool si = plataforma::preguntaSistema(TextoQ(253) + QLatin1Char(' ') + TextoQ(254));
     ResolucionCambiada = false;
-    if (!si || !ExisteModo(1024, 768, 16))
+    if (!si)
         return;
+    if (!ExisteModo(1024, 768, 16)) {
+        avisaModoImposible();
+        return;
+    }
     ResolucionCambiada = true;
     AnchoPantallaAnterior = actual.ancho;
     AltoPantallaAnterior = actual.alto;
     BitsPantallaAnterior = b;
     const plataforma::ModoPantalla nuevo{1024, 768, b < 16 ? 16 : b};
     pendiente() = modos().aplicar(nuevo);
+    if (!pendiente()) {
+        ResolucionCambiada = false;
+        avisaModoImposible();
+    }
 }
 
 void RestauraResolucion() {

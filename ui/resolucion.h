@@ -9,7 +9,9 @@ int BitsPorPixel();
 // True when the primary display lists exactly this mode.
 bool ExisteModo(int ancho, int alto, int bits);
 // At start: asks (UI texts 253 and 254) when the display is not 1024 x 768
-// with at least 16 bits, and switches on Yes when 1024 x 768 x 16 exists.
+// with at least 16 bits, and switches on Yes when 1024 x 768 x 16 exists;
+// when it does not, or the display refuses it, says so in the program's
+// language.
 void CompruebaResolucion();
 // Back to the mode in use before the switch (nothing when none was made).
 void RestauraResolucion();

@@ -1,5 +1,7 @@
 #include "platform/ui/sonido.h"
 
+#include "platform/avisosqt.h"
+
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QBuffer>
@@ -186,6 +188,9 @@ std::optional<DatosWav> analizaWav(const QByteArray& d) {
 }
 
 std::unique_ptr<Sonido> crearSonido() {
+    // Without a sound server the first question for a device warns; the
+    // answer (no device) is all the program needs.
+    callarAvisoQt(QStringLiteral("PulseAudioService:"));
     const QAudioDevice salida = QMediaDevices::defaultAudioOutput();
     if (salida.isNull())
         return std::make_unique<SonidoSilencio>();

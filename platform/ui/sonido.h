@@ -47,7 +47,8 @@ public:
     void pararBucle() override {}
 };
 
-// Qt Multimedia when the system has an audio output, else silence.
+// Qt Multimedia when the system has an audio output, else silence, without
+// a word on the terminal.
 std::unique_ptr<Sonido> crearSonido();
 
 } // namespace plataforma

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QImage>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 
 namespace {
@@ -59,6 +60,36 @@ TEST(Imagenes, transparentPicturesHaveAWhiteCorner) {
         ASSERT_FALSE(img.isNull()) << nombre;
         EXPECT_EQ(img.pixel(0, img.height() - 1), qRgb(255, 255, 255)) << nombre;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(Imagenes, launcherIconIsTheLogoOnATransparentSquare) {
+    const QImage icono(
+        QDir(QStringLiteral(SENDALIA_INSTALL_DIR)).filePath(QStringLiteral("sendalia.png")), "PNG");
+    ASSERT_FALSE(icono.isNull());
+    EXPECT_EQ(icono.size(), QSize(128, 128));
+    for (const QPoint esquina : {QPoint(0, 0), QPoint(127, 0), QPoint(0, 127), QPoint(127, 127)})
+        EXPECT_EQ(qAlpha(icono.pixel(esquina)), 0) << esquina.x() << "," << esquina.y();
+    // Every colour of the logo's own shapes shows on the badge.
+    const QImage logo = abrir("chica.bmp");
+    ASSERT_FALSE(logo.isNull());
+    std::set<QRgb> deIcono;
+    for (int y = 0; y < icono.height(); ++y)
+        for (int x = 0; x < icono.width(); ++x)
+            if (qAlpha(icono.pixel(x, y)) == 255)
+                deIcono.insert(icono.pixel(x, y) & 0xFFFFFF);
+    std::map<QRgb, int> deLogo;
+    for (int y = 0; y < logo.height(); ++y)
+        for (int x = 0; x < logo.width(); ++x)
+            ++deLogo[logo.pixel(x, y) & 0xFFFFFF];
+    int compartidos = 0;
+    for (const auto& [color, veces] : deLogo)
+        if (veces >= 40 && color != 0xFFFFFF)
+            compartidos += deIcono.count(color) ? 1 : 0;
+    EXPECT_GE(compartidos, 4) << "the logo's main colours are missing from the icon";
 }
 
 } // namespace

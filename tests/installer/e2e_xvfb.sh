@@ -2,7 +2,8 @@
 # Runs a packed installer as a new user would: a clean home folder, a real
 # X server (Xvfb), keys typed at the window ("Tab" from "Cancelar" to
 # "Instalar", then "space", then "Return" on the final notice); then starts
-# the installed main program from the desktop shortcut.
+# the installed main program from the desktop shortcut. The installer says
+# nothing on the terminal.
 #
 #   e2e_xvfb.sh <colocador> <empaquetar.cmake> <cmake>
 # Exit 77 (skipped) when xvfb-run or xdotool is missing.
@@ -37,7 +38,7 @@ env -i PATH="$PATH" HOME="$T/home" USER=nuevo LANG=C.UTF-8 \
         done
         echo "no window" >&2; return 1
     }
-    "$1" & pid=$!
+    "$1" >"$2" 2>&1 & pid=$!
     esperar $pid 1
     w=$(ventanas $pid | head -n1)
     xdotool windowfocus --sync "$w"
@@ -53,10 +54,11 @@ env -i PATH="$PATH" HOME="$T/home" USER=nuevo LANG=C.UTF-8 \
     for i in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
     if kill -0 $pid 2>/dev/null; then kill $pid; echo "installer did not end" >&2; exit 1; fi
     wait $pid
-' sh "$T/colocador"
+' sh "$T/colocador" "$T/terminal"
 
 DEST="$T/home/Sendalia9_10"
 fallo() { echo "FAIL: $*" >&2; exit 1; }
+[ -s "$T/terminal" ] && fallo "the installer said: $(cat "$T/terminal")"
 [ -x "$DEST/sendalia9_10" ] || fallo "main program not installed executable"
 cmp -s "$T/origen/textos" "$DEST/textos" || fallo "textos differs"
 cmp -s "$T/origen/catVal/textos" "$DEST/catVal/textos" || fallo "catVal/textos differs"

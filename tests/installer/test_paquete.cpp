@@ -90,6 +90,8 @@ protected:
         escribir(origen + QStringLiteral("/textos"), "Bienvenido a Sendalia\r\nA\xF1o 2009\r\n");
         escribir(origen + QStringLiteral("/catVal/textos"), "Benvingut\r\n");
         escribir(origen + QStringLiteral("/galego/textos"), "Benvido\r\n");
+        escribir(origen + QStringLiteral("/sendalia.ini"), "CodigoIdioma=0\r\nLetraTema=H\r\n");
+        escribir(origen + QStringLiteral("/sendalia.png"), "\x89PNG\r\n\x1a\n");
         QByteArray grande;
         for (int i = 0; i < 20000; ++i)
             grande += QByteArray::number(i * 7919 % 1000) + "\r\n";
@@ -178,6 +180,9 @@ TEST_F(Paquete, installsEveryFileWithItsModesAndTheShortcutStartsTheProgram) {
     EXPECT_TRUE(dialogosArchivo.textos.isEmpty());
     EXPECT_EQ(arbol(destino), arbol(origen_));
     EXPECT_TRUE(QFileInfo(destino + QStringLiteral("/sendalia9_10")).isExecutable());
+    const QByteArray entrada = leer(v.accesoEscritorio());
+    EXPECT_TRUE(entrada.contains("\nIcon=" + destino.toUtf8() + "/sendalia.png\n"))
+        << entrada.toStdString();
     EXPECT_FALSE(QFileInfo(destino + QStringLiteral("/textos")).isExecutable());
 
     const QString informe = v.ruta(QStringLiteral("informe"));
@@ -194,6 +199,25 @@ TEST_F(Paquete, installsEveryFileWithItsModesAndTheShortcutStartsTheProgram) {
         EXPECT_EQ(QString::fromUtf8(leer(informe)),
                   destino + QStringLiteral("\n") + destino + QStringLiteral("/sendalia9_10\n0\n"));
     }
+}
+
+TEST_F(Paquete, reinstallingKeepsTheSettingsAndReplacesEveryOtherFile) {
+    abrir(instalador_);
+    const QString destino = v.ruta(QStringLiteral("Sendalia9_10"));
+    v.instalarEn(destino);
+    ASSERT_EQ(arbol(destino), arbol(origen_));
+    // The teacher sets the centre and the language; a file gets damaged.
+    const QByteArray delProfesor = "NombreCentro=IES Rosalía de Castro\nCodigoIdioma=2\n";
+    escribir(destino + QStringLiteral("/sendalia.ini"), delProfesor);
+    escribir(destino + QStringLiteral("/galego/textos"), "roto");
+
+    abrir(instalador_);
+    v.instalarEn(destino);
+    ASSERT_EQ(grabador().mensajes.size(), 1u);
+    EXPECT_FALSE(grabador().mensajes[0].esError) << grabador().mensajes[0].texto.toStdString();
+    auto esperado = arbol(origen_);
+    esperado[QStringLiteral("sendalia.ini")] = delProfesor;
+    EXPECT_EQ(arbol(destino), esperado);
 }
 
 TEST_F(Paquete, aFailedEntryEndsWithoutSuccessOrShortcutWhateverTheAnswer) {

@@ -4,9 +4,14 @@
 #include "tests/installer/ventana.h"
 
 #include "installer/accesos.h"
+#include "installer/dialogos.h"
+#include "platform/idiomaqt.h"
+#include "platform/ui/modal.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -27,9 +32,15 @@ public:
         QFile f(QDir(carpeta).filePath(QStringLiteral("sendalia9_10")));
         if (f.open(QIODevice::WriteOnly))
             f.write("#!/bin/sh\n");
+        if (!ajustes.isEmpty()) {
+            QFile a(QDir(carpeta).filePath(QStringLiteral("sendalia.ini")));
+            if (a.open(QIODevice::WriteOnly))
+                a.write(ajustes);
+        }
         return resultado;
     }
     ResultadoExtraccion resultado{true, {}, 2, 2, {}, false};
+    QByteArray ajustes; // the archive's settings file, when not empty
     int llamadas = 0;
     QString archivoLeido;
     QString carpetaDestino;
@@ -181,6 +192,37 @@ TEST_F(Ventana, failedOrAbortedExtractionShowsNoSuccessAndMakesNoShortcut) {
     }
 }
 
+TEST_F(Ventana, reinstallingKeepsTheSettingsFileWhateverTheExtractionDid) {
+    const QByteArray delArchivo = "CodigoIdioma=0\r\nLetraTema=H\r\n";
+    const QByteArray delProfesor = "NombreCentro=IES Rosalía de Castro\nCodigoIdioma=2\n";
+    const struct {
+        const char* caso;
+        bool habia;
+        ResultadoExtraccion resultado;
+    } casos[] = {
+        {"first installation", false, {true, {}, 2, 2, {}, false}},
+        {"reinstallation", true, {true, {}, 2, 2, {}, false}},
+        {"reinstallation aborted", true, {true, {}, 5, 2, {QStringLiteral("b")}, true}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString destino = v.ruta(QString::fromLatin1(c.caso));
+        const QString ini = destino + QStringLiteral("/sendalia.ini");
+        if (c.habia) {
+            QDir().mkpath(destino);
+            QFile f(ini);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(delProfesor);
+        }
+        extractor.ajustes = delArchivo;
+        extractor.resultado = c.resultado;
+        v.instalarEn(destino);
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), c.habia ? delProfesor : delArchivo);
+    }
+}
+
 TEST(VentanaAccesos, aShortcutThatCannotBeWrittenIsReportedNotSuccess) {
     prueba::VentanaDePrueba v;
     ExtractorGuionado extractor;
@@ -207,4 +249,56 @@ TEST(VentanaCancelar, cancelClosesWithoutTouchingAnything) {
     EXPECT_EQ(extractor.llamadas, 0);
     EXPECT_FALSE(QFileInfo::exists(v.ruta(QStringLiteral("Sendalia9_10"))));
     EXPECT_TRUE(grabador().mensajes.empty());
+}
+
+TEST_F(Ventana, folderBoxStopsShortOfItsButtonAndShowsATypicalFolderWhole) {
+    const QRect caja = v.edit()->geometry();
+    const QRect boton = v.control<QPushButton>("button2")->geometry();
+    EXPECT_EQ(caja.top(), boton.top());
+    EXPECT_LT(caja.right(), boton.left() - 4) << "the box runs under or against the button";
+    // What the box shows of a teacher's default folder, margins and frame
+    // apart.
+    v.edit()->setText(QStringLiteral("/home/profesora/Sendalia9_10"));
+    const int texto = v.edit()->fontMetrics().horizontalAdvance(v.edit()->text());
+    EXPECT_LT(texto, caja.width() - 12);
+}
+
+TEST(DialogoCarpeta, isQtsOwnBrowserSoItSpeaksTheInstallersCastellano) {
+    // The installer's entry puts Qt's texts in castellano; a desktop's
+    // native browser would ignore that.
+    plataforma::usarIdiomaQt(plataforma::IdiomaQt::Castellano);
+    const QString elegida = QDir::tempPath();
+    for (const bool acepta : {false, true}) {
+        SCOPED_TRACE(acepta);
+        QString titulo;
+        QString boton;
+        bool propio = false;
+        bool carpetas = false;
+        plataforma::establecerEjecutorModal([&](QDialog& d) {
+            auto& f = static_cast<QFileDialog&>(d);
+            titulo = f.windowTitle();
+            propio = f.testOption(QFileDialog::DontUseNativeDialog);
+            carpetas = f.fileMode() == QFileDialog::Directory;
+            if (auto* caja = f.findChild<QDialogButtonBox*>())
+                boton = caja->button(QDialogButtonBox::Open)->text();
+            if (!acepta)
+                return int(QDialog::Rejected);
+            f.setDirectory(elegida);
+            f.selectFile(elegida);
+            return int(QDialog::Accepted);
+        });
+        DialogosQt dialogos;
+        const auto r = dialogos.elegirCarpeta(nullptr, QStringLiteral("Seleccionar Carpeta ..."));
+        EXPECT_EQ(titulo, QStringLiteral("Seleccionar Carpeta ..."));
+        EXPECT_TRUE(propio);
+        EXPECT_TRUE(carpetas);
+        EXPECT_EQ(boton, QStringLiteral("&Seleccionar"));
+        if (acepta) {
+            ASSERT_TRUE(r.has_value());
+            EXPECT_EQ(QFileInfo(*r).canonicalFilePath(), QFileInfo(elegida).canonicalFilePath());
+        } else {
+            EXPECT_FALSE(r.has_value());
+        }
+    }
+    plataforma::establecerEjecutorModal({});
 }

@@ -15,6 +15,7 @@
 #include "guidance/mapa2.h"
 #include "guidance/profeU.h"
 #include "platform/ficheros.h"
+#include "platform/idiomaqt.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/piel.h"
 #include "routes/Sn98.h"
@@ -22,6 +23,7 @@
 #include "routes/pasarelaFP.h"
 #include "tests/menu/instalacion_menu.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -416,4 +418,56 @@ TEST_F(Menu, helpPanelTypesFiveLinesInEightTicksAndStopsAtTheNinth) {
     EXPECT_TRUE(form->PanelAyuda->isHidden());
     EXPECT_TRUE(form->BotRetroce->isHidden());
     ModoEstatico = true;
+}
+
+TEST_F(Menu, standardButtonsAndDialogsSpeakTheLanguageOfTheTexts) {
+    // Qt carries no Basque and no Galician standard buttons: castellano
+    // stands in, never the system's English.
+    struct Caso {
+        const char* ini;
+        QStringList parametros;
+        const char16_t* cancelar;
+        const char16_t* buscarEn; // the file and folder dialogs
+    } casos[] = {
+        {"CodigoIdioma=0\n", {}, u"Cancelar", u"Ver en:"},
+        {"CodigoIdioma=1\n", {}, u"Cancel·la", u"Cerca a:"},
+        {"CodigoIdioma=2\n", {}, u"Cancelar", u"Procurar en:"},
+        {"CodigoIdioma=3\n", {}, u"Cancelar", u"Ver en:"},
+        {"CodigoIdioma=0\n",
+         {QStringLiteral("H"), QStringLiteral("N"), QStringLiteral("1")},
+         u"Cancel·la",
+         u"Cerca a:"},
+        {"CodigoIdioma=2\n",
+         {QStringLiteral("H"), QStringLiteral("N"), QStringLiteral("0")},
+         u"Cancelar",
+         u"Ver en:"},
+    };
+    for (const char* carpeta : {"catVal", "euskera"})
+        instalacion.escribir(QString::fromLatin1(carpeta) + QStringLiteral("/textos"),
+                             prueba::textosNumerados());
+    // A display the question is asked on: its Yes and No are Qt's.
+    plataforma::ServicioModosNulo grande({1280, 1024, 32});
+    instalacion.servicios.s.modos = &grande;
+    instalacion.servicios.instala();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.ini) + c.parametros.join(QLatin1Char(' ')).toStdString());
+        instalacion.escribir(QStringLiteral("sendalia.ini"), c.ini);
+        QStringList botones;
+        plataforma::establecerEjecutorModal([&](QDialog& d) {
+            for (const auto* b : d.findChildren<QAbstractButton*>())
+                botones << b->text();
+            return 0x10000; // No
+        });
+        Tform0 f;
+        f.FormCreate(c.parametros);
+        ASSERT_FALSE(Terminar);
+        botones.sort();
+        EXPECT_EQ(botones, (QStringList{QStringLiteral("&No"), QStringLiteral("&Sí")}));
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                  QString::fromUtf16(c.cancelar));
+        EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"),
+                  QString::fromUtf16(c.buscarEn));
+    }
+    instalacion.servicios.s.modos = &instalacion.pantalla;
+    plataforma::usarIdiomaQt(plataforma::IdiomaQt::Castellano);
 }

@@ -2,6 +2,10 @@
 
 #include "tests/testutil.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace plataforma;
@@ -36,4 +40,19 @@ TEST(ResolverRuta, eightBitNamesAreWindows1252)
     prueba::CarpetaTemporal dir;
     dir.escribir(QStringLiteral("Año"), "x");
     EXPECT_EQ(resolverRuta(std::string_view("A\xD1O")), dir.ruta(QStringLiteral("Año")));
+}
+
+TEST(CarpetaDelPrograma, isTheRunningProgramsFolderWhateverTheCurrentOne)
+{
+    const QString antes = QDir::currentPath();
+    const QString anterior = carpetaBase();
+    QTemporaryDir otra;
+    QDir::setCurrent(otra.path());
+    establecerCarpetaBase(QString());
+    usarCarpetaDelPrograma();
+    const QString programa = QFileInfo(QCoreApplication::arguments().at(0)).fileName();
+    EXPECT_NE(carpetaBase(), otra.path());
+    EXPECT_TRUE(QFileInfo(resolverRuta(programa)).isExecutable()) << programa.toStdString();
+    QDir::setCurrent(antes);
+    establecerCarpetaBase(anterior);
 }

@@ -11,13 +11,13 @@ namespace prueba {
 class ServiciosPrueba {
 public:
     ServiciosPrueba() {
-        s.mensajes = &grabador();
+        s.mensajes = grabador_;
         antes_ = ui::InstalaServicios(&s);
     }
     ~ServiciosPrueba() {
         ui::InstalaServicios(antes_);
         if (!antes_)
-            plataforma::establecerSumidero(&grabador());
+            plataforma::establecerSumidero(grabador_);
     }
     ServiciosPrueba(const ServiciosPrueba&) = delete;
     ServiciosPrueba& operator=(const ServiciosPrueba&) = delete;
@@ -29,6 +29,7 @@ public:
     ui::Servicios s;
 
 private:
+    plataforma::SumideroGrabador* grabador_ = &grabador(); // read before any change
     ui::Servicios* antes_ = nullptr;
 };
 

@@ -164,9 +164,12 @@ public:
     std::vector<plataforma::ModoPantalla> modos() const override { return modos_; }
     bool aplicar(const plataforma::ModoPantalla& m) override {
         aplicados.push_back(m);
+        if (!acepta)
+            return false;
         actual_ = m;
         return true;
     }
+    bool acepta = true;
     plataforma::ModoPantalla actual_;
     std::vector<plataforma::ModoPantalla> modos_;
     std::vector<plataforma::ModoPantalla> aplicados;
@@ -226,5 +229,58 @@ TEST(Resolucion, checkAtStartAndRestoreTable) {
         }
     }
     plataforma::establecerEjecutorModal({});
+    ResolucionCambiada = false;
+}
+
+TEST(Resolucion, aSwitchThatCannotBeMadeIsToldInTheProgramsLanguage) {
+    using M = plataforma::ModoPantalla;
+    const M grande{1280, 1024, 32};
+    struct Pantalla {
+        const char* como;
+        std::vector<M> modos;
+        bool acepta;
+        bool avisa;
+    } pantallas[] = {
+        {"no 1024 x 768", {grande}, true, true},
+        {"refused", {grande, {1024, 768, 16}}, false, true},
+        {"switched", {grande, {1024, 768, 16}}, true, false},
+    };
+    struct Idioma {
+        bool usa;
+        const char* carpeta;
+        const char16_t* texto;
+    } idiomas[] = {
+        {false, "", u"No se ha podido poner la pantalla a 1024 x 768."},
+        {true, "catVal\\", u"No s'ha pogut posar la pantalla a 1024 x 768."},
+        {true, "galego\\", u"Non se puido poñer a pantalla a 1024 x 768."},
+        {true, "euskera\\", u"Ezin izan da pantaila 1024 x 768 moduan jarri."},
+        // A language number above 3 on the command line keeps castellano.
+        {true, "", u"No se ha podido poner la pantalla a 1024 x 768."},
+    };
+    for (const auto& p : pantallas) {
+        for (const auto& i : idiomas) {
+            SCOPED_TRACE(std::string(p.como) + " " + i.carpeta);
+            PantallaFalsa pantalla;
+            pantalla.actual_ = grande;
+            pantalla.modos_ = p.modos;
+            pantalla.acepta = p.acepta;
+            prueba::ServiciosPrueba servicios;
+            servicios.s.modos = &pantalla;
+            servicios.instala();
+            plataforma::establecerEjecutorModal([](QDialog&) { return 0x4000; }); // Yes
+            UsaCarpetaIdioma = i.usa;
+            CarpetaIdioma = i.carpeta;
+            prueba::grabador().vaciar();
+            CompruebaResolucion();
+            const QStringList esperado =
+                p.avisa ? QStringList{QString::fromUtf16(i.texto)} : QStringList{};
+            EXPECT_EQ(prueba::grabador().textos(), esperado);
+            // Only a switch that was made is undone at the end.
+            EXPECT_EQ(ResolucionCambiada, !p.avisa);
+        }
+    }
+    plataforma::establecerEjecutorModal({});
+    UsaCarpetaIdioma = false;
+    CarpetaIdioma.clear();
     ResolucionCambiada = false;
 }

@@ -1,0 +1,46 @@
+#!/bin/sh
+# The installed main program started as a teacher starts it: typed with its
+# path from another folder, and through a link kept elsewhere, on a computer
+# without XDG_RUNTIME_DIR and without a sound server. Each time it must open
+# its 1024 x 768 main screen (not the missing-files message) and write
+# nothing to the terminal.
+#
+#   arranque_xvfb.sh <sendalia9_10 in the built installation folder>
+# Exit 77 (skipped) when xvfb-run or xdotool is missing.
+set -eu
+PROGRAMA=$1
+command -v xvfb-run >/dev/null && command -v xdotool >/dev/null || exit 77
+
+T=$(mktemp -d)
+trap 'rm -rf "$T"' EXIT
+mkdir -p "$T/home" "$T/otra" "$T/enlaces"
+ln -s "$PROGRAMA" "$T/enlaces/sendalia"
+
+fallo() { echo "FAIL: $*" >&2; exit 1; }
+for como in "$PROGRAMA" "$T/enlaces/sendalia"; do
+    : > "$T/terminal"
+    env -i PATH="$PATH" HOME="$T/home" USER=profesora LANG=C.UTF-8 \
+        PULSE_SERVER="unix:$T/sin-sonido" \
+        xvfb-run -a -s '-screen 0 1024x768x24' sh -eu -c '
+        cd "$2"
+        "$1" H N 0 >"$3" 2>&1 & pid=$!
+        pantalla=""
+        for i in $(seq 300); do
+            for w in $(xdotool search --onlyvisible --pid $pid 2>/dev/null || true); do
+                if xdotool getwindowgeometry "$w" | grep -q "Geometry: 1024x768"; then
+                    pantalla=$w
+                fi
+            done
+            [ -n "$pantalla" ] && break
+            kill -0 $pid 2>/dev/null || break
+            sleep 0.1
+        done
+        # A moment more, for anything said after the screen shows.
+        sleep 1
+        kill $pid 2>/dev/null || true
+        wait $pid 2>/dev/null || true
+        [ -n "$pantalla" ] || { echo "no main screen" >&2; exit 1; }
+    ' sh "$como" "$T/otra" "$T/terminal" || fallo "started as $como"
+    [ -s "$T/terminal" ] && fallo "started as $como, it said: $(cat "$T/terminal")"
+done
+echo "main screen opened from another folder and through a link, silently"
