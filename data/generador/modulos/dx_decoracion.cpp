@@ -1,18 +1,20 @@
 // "antorcha.dxg": the animated decorations (torch, castle flag, crossed
 // swords, juggling clown), four frames each, and the wave lists
 // "nieve.dxw" and "inicio.dxw" with the scene's opening sound "inicio".
-#include "data/generador/modulos/dx_dibujo.h"
+#include "data/generador/dibujo.h"
+#include "data/generador/sonido.h"
 
 #include "core/escena_medidas.h"
+#include "data/generador/sonido.h"
+#include "platform/dx/listaimagenes.h"
 #include "platform/dx/ondas.h"
 
-#include <QtEndian>
 #include <cmath>
 #include <numbers>
 
 namespace {
 
-using namespace gen::dx;
+using namespace gen::dibujo;
 namespace m = escena::medidas;
 constexpr int N = m::FotogramasDecoracion;
 
@@ -132,7 +134,7 @@ void payaso(QPainter& p, int k) {
 // A short 16-bit mono WAVE of notes with a soft attack and decay.
 QByteArray melodia(const std::vector<std::pair<double, double>>& notas, double brillo) {
     constexpr int kMuestras = 22050;
-    QByteArray pcm;
+    std::vector<std::int16_t> pcm;
     for (const auto& [frecuencia, segundos] : notas) {
         const int n = static_cast<int>(segundos * kMuestras);
         for (int i = 0; i < n; ++i) {
@@ -142,34 +144,10 @@ QByteArray melodia(const std::vector<std::pair<double, double>>& notas, double b
             const double v =
                 env * (std::sin(w) + brillo * std::sin(2 * w) + brillo * 0.5 * std::sin(3 * w)) /
                 (1 + 1.5 * brillo);
-            const qint16 s = static_cast<qint16>(std::lround(v * 9000));
-            pcm.append(static_cast<char>(s & 0xFF));
-            pcm.append(static_cast<char>((s >> 8) & 0xFF));
+            pcm.push_back(static_cast<std::int16_t>(std::lround(v * 9000)));
         }
     }
-    QByteArray wav("RIFF");
-    auto u32 = [&](quint32 v) {
-        char b[4];
-        qToLittleEndian(v, b);
-        wav.append(b, 4);
-    };
-    auto u16 = [&](quint16 v) {
-        char b[2];
-        qToLittleEndian(v, b);
-        wav.append(b, 2);
-    };
-    u32(static_cast<quint32>(36 + pcm.size()));
-    wav.append("WAVEfmt ");
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(kMuestras);
-    u32(kMuestras * 2);
-    u16(2);
-    u16(16);
-    wav.append("data");
-    u32(static_cast<quint32>(pcm.size()));
-    return wav + pcm;
+    return gen::wavPcm16(pcm, kMuestras);
 }
 
 void guardarOndas(gen::Instalacion& inst, const QString& nombre, const QByteArray& wav) {

@@ -1,9 +1,10 @@
 // The six themes' picture lists: floor, walls, doors, statues, signs,
 // boards, mini-map, speech bubble and the overlay above the top wall.
 // H oriental, I Inca, C castle, N snow, A Aztec, P prehistoric.
-#include "data/generador/modulos/dx_dibujo.h"
+#include "data/generador/dibujo.h"
 
 #include "core/escena_medidas.h"
+#include "platform/dx/listaimagenes.h"
 
 #include <QLinearGradient>
 #include <cmath>
@@ -11,7 +12,7 @@
 
 namespace {
 
-using namespace gen::dx;
+using namespace gen::dibujo;
 namespace m = escena::medidas;
 
 struct Paleta {
@@ -176,7 +177,7 @@ QImage suelo(const Paleta& t) {
         break;
     }
     case 'C': // flagstones
-        mamposteria(p, QRectF(0, 0, 128, 128), 64, 32, t.suelo1, t.suelo2.darker(130), 11, 3, 10);
+        sillares(p, QRectF(0, 0, 128, 128), 64, 32, t.suelo1, t.suelo2.darker(130), 11, 3, 10);
         break;
     case 'N': { // snow with sparkles and footprints
         QLinearGradient g(0, 0, 128, 128);
@@ -234,10 +235,10 @@ void muro(QPainter& p, const Paleta& t, QRectF r, unsigned semilla) {
     }
     case 'I':
     case 'P':
-        mamposteria(p, r, t.bloqueW, t.bloqueH, t.piedra, t.mortero, semilla, 4, 22);
+        sillares(p, r, t.bloqueW, t.bloqueH, t.piedra, t.mortero, semilla, 4, 22);
         break;
     default:
-        mamposteria(p, r, t.bloqueW, t.bloqueH, t.piedra, t.mortero, semilla);
+        sillares(p, r, t.bloqueW, t.bloqueH, t.piedra, t.mortero, semilla);
         break;
     }
 }
@@ -328,7 +329,7 @@ QImage paredUp(const Paleta& t) {
         break;
     }
     case 'I': { // thatch over trapezoid stone courses
-        mamposteria(p, QRectF(0, 40, w, h - 40), 70, 30, t.piedra, t.mortero, 77, 4, 20);
+        sillares(p, QRectF(0, 40, w, h - 40), 70, 30, t.piedra, t.mortero, 77, 4, 20);
         QLinearGradient g(0, 0, 0, 46);
         g.setColorAt(0, t.techo1.lighter(115));
         g.setColorAt(1, t.techo2);
@@ -341,11 +342,11 @@ QImage paredUp(const Paleta& t) {
     }
     case 'C': { // battlements
         p.fillRect(QRectF(0, 40, w, h - 40), t.techo2);
-        mamposteria(p, QRectF(0, 40, w, h - 40), 48, 24, t.piedra, t.mortero, 88);
+        sillares(p, QRectF(0, 40, w, h - 40), 48, 24, t.piedra, t.mortero, 88);
         for (double x = 0; x < w; x += 60) {
             const QRectF almena(x, 4, 36, 40);
-            mamposteria(p, almena, 36, 20, t.piedra.lighter(108), t.mortero,
-                        static_cast<unsigned>(x) + 1);
+            sillares(p, almena, 36, 20, t.piedra.lighter(108), t.mortero,
+                     static_cast<unsigned>(x) + 1);
             p.setPen(QPen(t.mortero.darker(120), 2));
             p.setBrush(Qt::NoBrush);
             p.drawRect(almena);
@@ -354,7 +355,7 @@ QImage paredUp(const Paleta& t) {
         break;
     }
     case 'N': { // ice blocks under a snow cap with icicles
-        mamposteria(p, QRectF(0, 30, w, h - 30), 60, 30, t.piedra, t.mortero, 99, 3, 8);
+        sillares(p, QRectF(0, 30, w, h - 30), 60, 30, t.piedra, t.mortero, 99, 3, 8);
         QPainterPath nieve;
         nieve.moveTo(0, 40);
         for (int x = 0; x <= w; x += 40)
@@ -377,7 +378,7 @@ QImage paredUp(const Paleta& t) {
         break;
     }
     case 'A': { // stepped frieze with a zigzag band
-        mamposteria(p, QRectF(0, 44, w, h - 44), 52, 26, t.piedra, t.mortero, 111);
+        sillares(p, QRectF(0, 44, w, h - 44), 52, 26, t.piedra, t.mortero, 111);
         p.fillRect(QRectF(0, 22, w, 22), t.techo2);
         QPolygonF zig;
         for (int x = 0; x <= w; x += 20)
@@ -402,7 +403,7 @@ QImage paredUp(const Paleta& t) {
     }
     case 'P': { // rough rock ridge with stalactites
         p.fillRect(QRectF(0, 0, w, h), t.techo2);
-        mamposteria(p, QRectF(0, 0, w, h), 90, 44, t.techo1, t.techo2.darker(130), 121, 5, 24);
+        sillares(p, QRectF(0, 0, w, h), 90, 44, t.techo1, t.techo2.darker(130), 121, 5, 24);
         p.setPen(Qt::NoPen);
         std::uniform_int_distribution<int> largo(8, 26);
         for (int x = 5; x < w; x += 31) {

@@ -27,17 +27,6 @@ const QSize kMarco(40, 96);
 const QSize kRotulo(104, 72);
 const QSize kImagen(200, 150);
 
-QPainterPath arcoRedondo(const QRectF& r) {
-    QPainterPath p;
-    const double radio = r.width() / 2;
-    p.moveTo(r.left(), r.bottom());
-    p.lineTo(r.left(), r.top() + radio);
-    p.arcTo(QRectF(r.left(), r.top(), r.width(), 2 * radio), 180, -180);
-    p.lineTo(r.right(), r.bottom());
-    p.closeSubpath();
-    return p;
-}
-
 QPainterPath arcoApuntado(const QRectF& r) {
     QPainterPath p;
     const double h = r.width() * 0.85;
@@ -116,7 +105,7 @@ QImage muro(const Sillar& s, int granoAmplitud, unsigned semilla) {
         QPainter p(&img);
         suave(p);
         sillares(p, QRectF(0, 0, kParteAncho, kParteAlto), s.ancho, s.alto, s.piedra, s.junta,
-                 s.variacion, semilla, s.radio);
+                 semilla, 2, s.variacion, s.radio);
     }
     grano(img, granoAmplitud, semilla + 1);
     return img;
@@ -223,7 +212,7 @@ QImage parteNieve() {
     QImage img = muro({44, 22, QColor(226, 238, 250), QColor(160, 190, 222), 8, 4}, 4, 13);
     QPainter q(&img);
     suave(q);
-    nicho(q, arcoRedondo(kNicho), QColor(250, 252, 255), 7, QColor(20, 40, 90));
+    nicho(q, arco(kNicho), QColor(250, 252, 255), 7, QColor(20, 40, 90));
     // Icicles along the top.
     q.setPen(Qt::NoPen);
     q.fillRect(QRectF(0, 0, kParteAncho, 7), QColor(250, 252, 255));
@@ -639,7 +628,7 @@ QImage imagenCastillo() {
     p.setBrush(QColor(188, 119, 99));
     p.drawPolygon(QPolygonF() << QPointF(86, 40) << QPointF(101, 16) << QPointF(116, 40));
     p.setBrush(QColor(60, 40, 30));
-    p.drawPath(arcoRedondo(QRectF(90, 104, 20, 26)));
+    p.drawPath(arco(QRectF(90, 104, 20, 26)));
     for (double x : {44.0, 152.0, 98.0})
         p.drawRect(QRectF(x, x == 98.0 ? 54 : 70, 5, 10));
     p.setPen(QPen(QColor(80, 60, 40), 1));
