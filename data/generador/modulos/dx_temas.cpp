@@ -15,6 +15,9 @@ namespace {
 using namespace gen::dibujo;
 namespace m = escena::medidas;
 
+// Columns of the mini-map left of the screen (its corner is at x -6).
+constexpr int kMapaOculto = 6;
+
 struct Paleta {
     char letra;
     const char* fichero;
@@ -25,6 +28,7 @@ struct Paleta {
     QColor cartel, borde;    // signs (text in the theme's sign colour)
     QColor cielo1, cielo2;   // the overlay
     double bloqueW, bloqueH; // masonry
+    QColor fachada;          // outer walls' face
 };
 
 const Paleta kPaletas[] = {
@@ -43,7 +47,8 @@ const Paleta kPaletas[] = {
      {18, 22, 60},
      {60, 40, 90},
      64,
-     22},
+     22,
+     {238, 226, 204}},
     {'I',
      "inca.DXG",
      {178, 156, 112},
@@ -59,11 +64,12 @@ const Paleta kPaletas[] = {
      {40, 70, 120},
      {120, 150, 190},
      58,
-     34},
+     34,
+     {222, 210, 182}},
     {'C',
      "casti.DXG",
-     {152, 150, 146},
-     {132, 130, 126},
+     {106, 102, 98},
+     {94, 90, 86},
      {124, 118, 110},
      {70, 66, 62},
      {140, 134, 126},
@@ -75,7 +81,8 @@ const Paleta kPaletas[] = {
      {40, 50, 90},
      {110, 120, 160},
      48,
-     24},
+     24,
+     {70, 64, 60}},
     {'N',
      "nieve.DXG",
      {236, 242, 250},
@@ -91,11 +98,12 @@ const Paleta kPaletas[] = {
      {120, 150, 190},
      {210, 226, 244},
      60,
-     30},
+     30,
+     {240, 246, 252}},
     {'A',
      "AZTECA.DXG",
-     {204, 174, 116},
-     {188, 158, 100},
+     {230, 214, 172},
+     {218, 200, 156},
      {178, 160, 128},
      {112, 96, 72},
      {40, 150, 140},
@@ -107,11 +115,12 @@ const Paleta kPaletas[] = {
      {230, 120, 50},
      {250, 200, 110},
      52,
-     26},
+     26,
+     {236, 224, 192}},
     {'P',
      "prehis.dxg",
-     {122, 92, 60},
-     {104, 80, 50},
+     {206, 184, 142},
+     {172, 148, 110},
      {112, 102, 92},
      {70, 60, 52},
      {96, 86, 76},
@@ -123,7 +132,8 @@ const Paleta kPaletas[] = {
      {60, 40, 40},
      {170, 90, 50},
      70,
-     40},
+     40,
+     {230, 212, 174}},
 };
 
 // ---------------------------------------------------------------- floor
@@ -243,20 +253,6 @@ void muro(QPainter& p, const Paleta& t, QRectF r, unsigned semilla) {
     }
 }
 
-QImage paredEx(const Paleta& t) {
-    QImage img = lienzo(m::ParedEx.width(), m::ParedEx.height());
-    QPainter p(&img);
-    suave(p);
-    muro(p, t, QRectF(0, 0, img.width(), img.height()), 101);
-    // Seen from above: a darker top face.
-    QLinearGradient g(0, 0, 0, img.height());
-    g.setColorAt(0, QColor(0, 0, 0, 90));
-    g.setColorAt(1, QColor(0, 0, 0, 10));
-    p.fillRect(img.rect(), g);
-    p.end();
-    return opaco(img);
-}
-
 QImage lateral(const Paleta& t, bool segundo) {
     QImage img = lienzo(m::Lateral.width(), m::Lateral.height());
     QPainter p(&img);
@@ -294,12 +290,8 @@ QImage pared(const Paleta& t) {
     return opaco(img);
 }
 
-// The top of a wall, with the theme's crown.
-QImage paredUp(const Paleta& t) {
-    const int w = m::ParedUp.width(), h = m::ParedUp.height();
-    QImage img = lienzo(w, h);
-    QPainter p(&img);
-    suave(p);
+// The theme's crown along the top of a wall, w x h.
+void corona(QPainter& p, const Paleta& t, int w, int h) {
     std::mt19937 rng(55);
     switch (t.letra) {
     case 'H': { // glazed tile roof with a ridge and upturned eaves
@@ -420,6 +412,15 @@ QImage paredUp(const Paleta& t) {
     sombra.setColorAt(0, QColor(0, 0, 0, 0));
     sombra.setColorAt(1, QColor(0, 0, 0, 120));
     p.fillRect(QRectF(0, h - 12, w, 12), sombra);
+}
+
+// The top of a wall, down to the doors' top.
+QImage paredUp(const Paleta& t) {
+    const int w = m::ParedUp.width(), h = m::ParedUp.height();
+    QImage img = lienzo(w, h);
+    QPainter p(&img);
+    suave(p);
+    corona(p, t, w, h);
     // The gap over the passage, with its jambs: the figure stays in sight
     // while it walks through.
     const double x0 = m::PasoMuro.first, x1 = m::PasoMuro.second;
@@ -432,6 +433,33 @@ QImage paredUp(const Paleta& t) {
     }
     p.setCompositionMode(QPainter::CompositionMode_Clear);
     p.fillRect(QRectF(x0, 0, x1 - x0, h), Qt::transparent);
+    p.end();
+    return aplanar(img);
+}
+
+// An outer wall block: a crown as tall as the inner walls' tops over a face
+// as tall as theirs. The rest of the picture is transparent: the blocks at
+// (68, -1462) and (68, -942) stand over the corridors below their rows.
+// The introduction writes the centre's name and the year over the front
+// wall, then scrolls them over its crown: the whole block is drawn in a
+// light tone of the theme (dark in C) that sets off the scene colour.
+QImage paredEx(const Paleta& t) {
+    const int w = m::ParedEx.width();
+    const int alto = m::ParedUp.height(), cara = m::Pared.height();
+    Paleta claro = t;
+    for (QColor* c : {&claro.piedra, &claro.mortero, &claro.techo1, &claro.techo2})
+        *c = mezcla(*c, t.fachada, 0.7);
+    QImage img = lienzo(w, m::ParedEx.height());
+    QPainter p(&img);
+    suave(p);
+    const QRectF fachada(0, alto, w, cara);
+    if (t.letra == 'H') { // plaster under a lacquered beam
+        p.fillRect(fachada, t.fachada);
+        p.fillRect(QRectF(0, alto, w, 8), claro.piedra);
+    } else {
+        sillares(p, fachada, t.bloqueW, t.bloqueH, t.fachada, t.fachada.darker(112), 101, 3, 5);
+    }
+    corona(p, claro, w, alto);
     p.end();
     return aplanar(img);
 }
@@ -726,53 +754,73 @@ QImage pedestal(const Paleta& t) {
 
 // ---------------------------------------------------------------- signs
 
-QImage cartel(const Paleta& t, QSize s, int variante) {
+// The frame writes one or two centred lines on every board, and two lines
+// fill nearly its whole height: the board fills the picture, its edge stays
+// thin and its ornaments keep to the two ends, where no text reaches.
+QImage cartel(const Paleta& t, QSize s) {
     QImage img = lienzo(s.width(), s.height());
     QPainter p(&img);
     suave(p);
-    const QRectF r(3, 3, s.width() - 6, s.height() - 6);
+    const QRectF r(1, 1, s.width() - 2, s.height() - 2);
+    constexpr double kExtremo = 12; // the ornamented ends
     QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, t.cartel.lighter(112));
-    g.setColorAt(1, t.cartel.darker(112));
-    p.setPen(QPen(t.borde, 4));
+    g.setColorAt(0, t.cartel.lighter(108));
+    g.setColorAt(1, t.cartel.darker(108));
+    p.setPen(QPen(t.borde, 2));
     p.setBrush(g);
+    auto remates = [&](auto dibujar) {
+        for (double x : {r.left() + kExtremo / 2, r.right() - kExtremo / 2})
+            dibujar(x);
+    };
     switch (t.letra) {
-    case 'H': // lacquer board with cut corners and tassels
-        p.drawPolygon(QPolygonF{{r.left() + 10, r.top()},
-                                {r.right() - 10, r.top()},
-                                {r.right(), r.top() + 10},
-                                {r.right(), r.bottom() - 10},
-                                {r.right() - 10, r.bottom()},
-                                {r.left() + 10, r.bottom()},
-                                {r.left(), r.bottom() - 10},
-                                {r.left(), r.top() + 10}});
+    case 'H': { // lacquer board with cut corners and gold bars at the ends
+        const double c = 6;
+        p.drawPolygon(QPolygonF{{r.left() + c, r.top()},
+                                {r.right() - c, r.top()},
+                                {r.right(), r.top() + c},
+                                {r.right(), r.bottom() - c},
+                                {r.right() - c, r.bottom()},
+                                {r.left() + c, r.bottom()},
+                                {r.left(), r.bottom() - c},
+                                {r.left(), r.top() + c}});
+        p.setPen(QPen(t.borde, 2));
+        remates([&](double x) {
+            p.drawLine(QPointF(x - 2, r.top() + c), QPointF(x - 2, r.bottom() - c));
+            p.drawLine(QPointF(x + 2, r.top() + c), QPointF(x + 2, r.bottom() - c));
+        });
         break;
+    }
     case 'C':
-    case 'P': { // planks
-        p.drawRoundedRect(r, 4, 4);
-        p.setPen(QPen(t.cartel.darker(130), 1));
-        for (double y = r.top() + 12; y < r.bottom(); y += 12)
-            p.drawLine(QPointF(r.left() + 3, y), QPointF(r.right() - 3, y));
+    case 'P': { // planks, nailed at the ends
+        p.drawRoundedRect(r, 3, 3);
+        p.setPen(QPen(t.cartel.darker(112), 1));
+        for (double y = r.top() + 11; y < r.bottom() - 4; y += 11)
+            p.drawLine(QPointF(r.left() + 2, y), QPointF(r.right() - 2, y));
         p.setPen(Qt::NoPen);
         p.setBrush(t.borde.darker(130));
-        for (QPointF c : {r.topLeft() + QPointF(7, 7), r.topRight() + QPointF(-7, 7)})
-            p.drawEllipse(c, 2.5, 2.5);
+        remates([&](double x) {
+            p.drawEllipse(QPointF(x, r.top() + 6), 2, 2);
+            p.drawEllipse(QPointF(x, r.bottom() - 6), 2, 2);
+        });
         break;
     }
-    case 'N':
-        p.drawRoundedRect(r, 12, 12);
+    case 'N': { // ice board with snow lying on its two ends
+        p.drawRoundedRect(r, 8, 8);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(246, 250, 254));
-        p.drawRoundedRect(QRectF(r.left() + 4, r.top() - 2, r.width() - 8, 7), 3, 3); // snow on top
-        break;
-    default: // carved stone with a double border
-        p.drawRect(r);
-        p.setPen(QPen(t.borde.darker(130), 1.5));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(r.adjusted(5, 5, -5, -5));
+        p.drawEllipse(QPointF(r.left() + 6, r.top() + 3), 8, 4);
+        p.drawEllipse(QPointF(r.right() - 6, r.top() + 3), 8, 4);
         break;
     }
-    (void)variante;
+    default: // carved stone, its inner border cut only at the ends
+        p.drawRect(r);
+        p.setPen(QPen(t.borde.darker(130), 1.5));
+        remates([&](double x) {
+            p.drawLine(QPointF(x - 2, r.top() + 4), QPointF(x - 2, r.bottom() - 4));
+            p.drawLine(QPointF(x + 2, r.top() + 4), QPointF(x + 2, r.bottom() - 4));
+        });
+        break;
+    }
     p.end();
     return aplanar(img);
 }
@@ -784,9 +832,13 @@ QImage miniMapa(const Paleta& t) {
     QImage img = lienzo(w, h);
     QPainter p(&img);
     suave(p);
+    // The scene puts the map's left edge 6 pixels off the screen: the frame
+    // starts right of them so it shows whole.
+    const QRectF marco(kMapaOculto + 1.5, 1.5, w - kMapaOculto - 3, h - 3);
     p.setPen(QPen(t.borde, 3));
     p.setBrush(t.letra == 'N' ? QColor(226, 238, 250) : QColor(238, 222, 180));
-    p.drawRoundedRect(QRectF(1.5, 1.5, w - 3, h - 3), 6, 6);
+    p.drawRoundedRect(marco, 6, 6);
+    p.setClipRect(marco.adjusted(2, 2, -2, -2));
     // The walkable plan, in the dot's scale (X / 24 + 30, Y / 22 + 70).
     auto a = [](double x, double y) { return QPointF(30 + (x + 36) / 24, 70 + (y + 150) / 22); };
     auto zona = [&](double x0, double y0, double x1, double y1) {
@@ -860,7 +912,7 @@ void generarTemas(gen::Instalacion& inst) {
     for (const Paleta& t : kPaletas) {
         ::dx::ListaImagenes l;
         l.anadir(QStringLiteral("background"), suelo(t), 0, 0, false);
-        l.anadir(QStringLiteral("paredEx"), paredEx(t), 0, 0, false);
+        l.anadir(QStringLiteral("paredEx"), paredEx(t));
         l.anadir(QStringLiteral("lateral1"), lateral(t, false), 0, 0, false);
         l.anadir(QStringLiteral("lateral2"), lateral(t, true), 0, 0, false);
         l.anadir(QStringLiteral("paredUp"), paredUp(t));
@@ -870,10 +922,10 @@ void generarTemas(gen::Instalacion& inst) {
         l.anadir(QStringLiteral("faraon1"), estatua(t, false));
         l.anadir(QStringLiteral("faraon2"), estatua(t, true));
         l.anadir(QStringLiteral("pedestal"), pedestal(t));
-        l.anadir(QStringLiteral("rotulos"), cartel(t, m::Rotulos, 0));
-        l.anadir(QStringLiteral("rotulo1"), cartel(t, m::Rotulo, 1));
-        l.anadir(QStringLiteral("rotulo2"), cartel(t, m::Rotulo, 2));
-        l.anadir(QStringLiteral("tabla1"), cartel(t, m::Tabla, 3));
+        l.anadir(QStringLiteral("rotulos"), cartel(t, m::Rotulos));
+        l.anadir(QStringLiteral("rotulo1"), cartel(t, m::Rotulo));
+        l.anadir(QStringLiteral("rotulo2"), cartel(t, m::Rotulo));
+        l.anadir(QStringLiteral("tabla1"), cartel(t, m::Tabla));
         l.anadir(QStringLiteral("zoomC"), miniMapa(t));
         l.anadir(QStringLiteral("bocadillo"), bocadillo());
         l.anadir(QStringLiteral("zoom"), capa(t), 0, 0, false);

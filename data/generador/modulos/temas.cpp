@@ -485,6 +485,9 @@ QImage espejo(const QImage& img) {
 
 // ---------------------------------------------------------------- signs
 
+// The side door's caption is a two-line label at (13, 5) of this picture:
+// its lines take rows 5 to 30, so the board reaches from row 2 to 40 and the
+// snow lies only on the board's corners, clear of the text.
 QImage rotuloMadera(bool nieve) {
     QImage img = lienzo(kRotulo.width(), kRotulo.height(), QColor(255, 255, 255));
     QPainter p(&img);
@@ -492,29 +495,22 @@ QImage rotuloMadera(bool nieve) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(90, 60, 34));
     p.drawRect(QRectF(48, 40, 8, 32));
-    const QRectF tabla(4, 8, 96, 40);
+    const QRectF tabla(2, 2, 100, 38);
     p.setPen(QPen(QColor(80, 50, 26), 2));
     p.setBrush(QColor(170, 118, 66));
     p.drawRoundedRect(tabla, 5, 5);
-    p.setPen(QPen(QColor(140, 94, 50), 1));
-    for (double y = 16; y < 46; y += 8)
-        p.drawLine(QPointF(8, y), QPointF(96, y + 1));
+    p.setPen(QPen(QColor(156, 106, 58), 1));
+    for (double y = 12; y < 40; y += 9)
+        p.drawLine(QPointF(5, y), QPointF(99, y + 1));
     p.setBrush(QColor(60, 60, 60));
     p.setPen(Qt::NoPen);
-    for (double x : {10.0, 94.0})
-        p.drawEllipse(QPointF(x, 28), 1.6, 1.6);
+    for (double x : {7.0, 97.0})
+        p.drawEllipse(QPointF(x, 21), 1.6, 1.6);
     if (nieve) {
         p.setPen(QPen(QColor(170, 190, 215), 1));
         p.setBrush(QColor(250, 252, 255));
-        QPainterPath capa;
-        capa.moveTo(2, 12);
-        capa.cubicTo(20, 0, 40, 8, 52, 3);
-        capa.cubicTo(70, -1, 90, 8, 102, 10);
-        capa.lineTo(102, 14);
-        capa.cubicTo(80, 12, 60, 16, 40, 12);
-        capa.cubicTo(24, 10, 10, 16, 2, 14);
-        capa.closeSubpath();
-        p.drawPath(capa);
+        p.drawEllipse(QPointF(6, 3), 7, 3.5);
+        p.drawEllipse(QPointF(98, 3), 7, 3.5);
         p.drawEllipse(QPointF(52, 70), 40, 5);
     }
     return img;
