@@ -109,12 +109,6 @@ void degradado(QPainter& p, const QRectF& r, QColor arriba, QColor abajo) {
     p.fillRect(r, g);
 }
 
-QColor mezcla(QColor a, QColor b, double t) {
-    return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * t),
-                            static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * t));
-}
-
 QPainterPath arco(QRectF r) {
     QPainterPath a;
     const double radio = r.width() / 2;

@@ -67,7 +67,7 @@ void antorcha(QPainter& p, int k) {
 }
 
 void bandera(QPainter& p, int k) {
-    p.setPen(QPen(QColor(90, 70, 50), 3));
+    p.setPen(QPen(QColor(90, 70, 50), 3, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(QPointF(6, 2), QPointF(6, kAltoAntorcha));
     p.setPen(QPen(QColor(120, 20, 20), 1.5));
     QPainterPath tela;

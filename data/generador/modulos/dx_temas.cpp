@@ -82,7 +82,7 @@ const Paleta kPaletas[] = {
      {110, 120, 160},
      48,
      24,
-     {70, 64, 60}},
+     {44, 40, 38}},
     {'N',
      "nieve.DXG",
      {236, 242, 250},
@@ -116,7 +116,7 @@ const Paleta kPaletas[] = {
      {250, 200, 110},
      52,
      26,
-     {236, 224, 192}},
+     {242, 234, 212}},
     {'P',
      "prehis.dxg",
      {206, 184, 142},
@@ -133,7 +133,7 @@ const Paleta kPaletas[] = {
      {170, 90, 50},
      70,
      40,
-     {230, 212, 174}},
+     {240, 228, 200}},
 };
 
 // ---------------------------------------------------------------- floor
@@ -290,8 +290,12 @@ QImage pared(const Paleta& t) {
     return opaco(img);
 }
 
-// The theme's crown along the top of a wall, w x h.
-void corona(QPainter& p, const Paleta& t, int w, int h) {
+// The top of a wall, with the theme's crown.
+QImage paredUp(const Paleta& t) {
+    const int w = m::ParedUp.width(), h = m::ParedUp.height();
+    QImage img = lienzo(w, h);
+    QPainter p(&img);
+    suave(p);
     std::mt19937 rng(55);
     switch (t.letra) {
     case 'H': { // glazed tile roof with a ridge and upturned eaves
@@ -412,15 +416,6 @@ void corona(QPainter& p, const Paleta& t, int w, int h) {
     sombra.setColorAt(0, QColor(0, 0, 0, 0));
     sombra.setColorAt(1, QColor(0, 0, 0, 120));
     p.fillRect(QRectF(0, h - 12, w, 12), sombra);
-}
-
-// The top of a wall, down to the doors' top.
-QImage paredUp(const Paleta& t) {
-    const int w = m::ParedUp.width(), h = m::ParedUp.height();
-    QImage img = lienzo(w, h);
-    QPainter p(&img);
-    suave(p);
-    corona(p, t, w, h);
     // The gap over the passage, with its jambs: the figure stays in sight
     // while it walks through.
     const double x0 = m::PasoMuro.first, x1 = m::PasoMuro.second;
@@ -437,29 +432,29 @@ QImage paredUp(const Paleta& t) {
     return aplanar(img);
 }
 
-// An outer wall block: a crown as tall as the inner walls' tops over a face
+// An outer wall block: a top as tall as the inner walls' tops over a face
 // as tall as theirs. The rest of the picture is transparent: the blocks at
 // (68, -1462) and (68, -942) stand over the corridors below their rows.
-// The introduction writes the centre's name and the year over the front
-// wall, then scrolls them over its crown: the whole block is drawn in a
-// light tone of the theme (dark in C) that sets off the scene colour.
+// The introduction types the centre's name and the year in the theme's
+// scene colour over the front wall's face, then scrolls them over its top:
+// the block is plain and light (dark in C) against that colour, with the
+// theme's colour on the cornice between top and face.
 QImage paredEx(const Paleta& t) {
     const int w = m::ParedEx.width();
     const int alto = m::ParedUp.height(), cara = m::Pared.height();
-    Paleta claro = t;
-    for (QColor* c : {&claro.piedra, &claro.mortero, &claro.techo1, &claro.techo2})
-        *c = mezcla(*c, t.fachada, 0.7);
+    constexpr int kCornisa = 6;
     QImage img = lienzo(w, m::ParedEx.height());
     QPainter p(&img);
     suave(p);
+    const QColor losa = t.letra == 'C' ? t.fachada.lighter(110) : t.fachada.darker(103);
+    sillares(p, QRectF(0, 0, w, alto - kCornisa), t.bloqueW * 1.5, t.bloqueH * 1.5, losa,
+             losa.darker(108), 55, 3, 4);
+    p.fillRect(QRectF(0, alto - kCornisa, w, kCornisa), t.techo1);
     const QRectF fachada(0, alto, w, cara);
-    if (t.letra == 'H') { // plaster under a lacquered beam
+    if (t.letra == 'H') // plaster
         p.fillRect(fachada, t.fachada);
-        p.fillRect(QRectF(0, alto, w, 8), claro.piedra);
-    } else {
-        sillares(p, fachada, t.bloqueW, t.bloqueH, t.fachada, t.fachada.darker(112), 101, 3, 5);
-    }
-    corona(p, claro, w, alto);
+    else
+        sillares(p, fachada, t.bloqueW, t.bloqueH, t.fachada, t.fachada.darker(108), 101, 3, 4);
     p.end();
     return aplanar(img);
 }

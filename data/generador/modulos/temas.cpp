@@ -230,14 +230,17 @@ QImage parteAzteca() {
     QImage img = muro({34, 20, QColor(190, 168, 120), QColor(130, 110, 76), 12, 1.5}, 6, 23);
     QPainter q(&img);
     suave(q);
-    // Step-fret frieze (xicalcoliuhqui) in the theme's green.
-    q.fillRect(QRectF(0, 8, kParteAncho, 28), QColor(0, 110, 60));
-    q.setPen(QPen(QColor(250, 230, 120), 3, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    // Step-fret frieze (xicalcoliuhqui) in the theme's greens. The static
+    // menu writes the centre's name and the year in yellow across the top 64
+    // rows, so the frieze fills them and its fret stays dark.
+    q.fillRect(QRectF(0, 4, kParteAncho, 60), QColor(0, 100, 54));
+    q.fillRect(QRectF(0, 4, kParteAncho, 2), QColor(250, 230, 120));
+    q.setPen(QPen(QColor(0, 72, 40), 3, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     q.setBrush(Qt::NoBrush);
     for (int x = -10; x < kParteAncho; x += 29) {
         QPolygonF greca;
-        greca << QPointF(x, 32) << QPointF(x, 14) << QPointF(x + 18, 14) << QPointF(x + 18, 26)
-              << QPointF(x + 8, 26) << QPointF(x + 8, 20) << QPointF(x + 13, 20);
+        greca << QPointF(x, 44) << QPointF(x, 26) << QPointF(x + 18, 26) << QPointF(x + 18, 38)
+              << QPointF(x + 8, 38) << QPointF(x + 8, 32) << QPointF(x + 13, 32);
         q.drawPolyline(greca);
     }
     nicho(q, escalonado(kNicho, 3, 8), QColor(0, 110, 60), 6, QColor(30, 20, 10));
