@@ -840,7 +840,7 @@ QImage miniMapa(const Paleta& t) {
         return QRectF(a(x0, y0), a(x1, y1));
     };
     p.setPen(Qt::NoPen);
-    p.setBrush(t.piedra.darker(110));
+    p.setBrush(t.letra == 'N' ? t.mortero.darker(125) : t.piedra.darker(110)); // ice is pale
     for (QRectF r :
          {zona(-820, -1345, 1110, -1232), zona(-470, -822, 870, -480), zona(-230, -299, 340, 80),
           zona(-4, -476, 89, -186), zona(-486, -999, -363, -709), zona(711, -999, 834, -709)})
