@@ -2,7 +2,7 @@
 // Lists with every picture the scene names, each a plain colour at the
 // scene's sizes, and a window stand-in that records what the scene asks.
 
-#include "menu/escena_medidas.h"
+#include "core/escena_medidas.h"
 #include "menu/escenario.h"
 #include "platform/dx/ondas.h"
 #include "platform/dx/superficie.h"

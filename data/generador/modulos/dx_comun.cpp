@@ -1,16 +1,17 @@
 // "segdxg1.DXG": the pictures every theme shares: the walking student in
 // eight directions (ten frames each), the magnifier, the exit icon, the
 // mini-map's position dot, the click rings and the hovered door.
-#include "data/generador/modulos/dx_dibujo.h"
+#include "data/generador/dibujo.h"
 
-#include "menu/escena_medidas.h"
+#include "core/escena_medidas.h"
+#include "platform/dx/listaimagenes.h"
 
 #include <cmath>
 #include <numbers>
 
 namespace {
 
-using namespace gen::dx;
+using namespace gen::dibujo;
 namespace m = escena::medidas;
 
 const QColor kPiel(236, 188, 150);

@@ -1,18 +1,20 @@
 // "antorcha.dxg": the animated decorations (torch, castle flag, crossed
 // swords, juggling clown), four frames each, and the wave lists
 // "nieve.dxw" and "inicio.dxw" with the scene's opening sound "inicio".
-#include "data/generador/modulos/dx_dibujo.h"
+#include "data/generador/dibujo.h"
+#include "data/generador/sonido.h"
 
-#include "menu/escena_medidas.h"
+#include "core/escena_medidas.h"
+#include "data/generador/sonido.h"
+#include "platform/dx/listaimagenes.h"
 #include "platform/dx/ondas.h"
 
-#include <QtEndian>
 #include <cmath>
 #include <numbers>
 
 namespace {
 
-using namespace gen::dx;
+using namespace gen::dibujo;
 namespace m = escena::medidas;
 constexpr int N = m::FotogramasDecoracion;
 
@@ -32,52 +34,55 @@ template <typename F> QImage tira(QSize celda, F dibujar) {
     return aplanar(img);
 }
 
+// The torch before the exit sign stands at (-175, 40), over the sign that
+// begins at y 71: torches and flags keep to their frame's top 30 rows.
+constexpr double kAltoAntorcha = 30;
+
 void antorcha(QPainter& p, int k) {
-    // Bracket and stick.
-    p.setPen(QPen(QColor(50, 40, 36), 2));
-    p.setBrush(QColor(70, 60, 56));
-    p.drawRect(QRectF(14, 58, 12, 6));
+    // Stick and cup.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(110, 70, 36));
-    p.drawPolygon(QPolygonF{{16, 36}, {24, 36}, {22, 78}, {18, 78}});
-    p.setBrush(QColor(60, 50, 40));
-    p.drawRect(QRectF(14, 32, 12, 6));
+    p.drawPolygon(QPolygonF{{17, 18}, {23, 18}, {22, kAltoAntorcha}, {18, kAltoAntorcha}});
+    p.setPen(QPen(QColor(50, 40, 36), 1));
+    p.setBrush(QColor(70, 60, 56));
+    p.drawRect(QRectF(13, 15, 14, 4));
     // Flame: sways and flickers frame by frame.
-    const double v = std::sin(k * std::numbers::pi / 2) * 3;
-    const double alto = 26 + (k % 2) * 4;
+    const double v = std::sin(k * std::numbers::pi / 2) * 2;
+    const double alto = 13 + (k % 2) * 2;
     QPainterPath llama;
-    llama.moveTo(11, 34);
-    llama.cubicTo(8, 22, 20 + v, 20, 20 + v * 1.5, 34 - alto);
-    llama.cubicTo(22 + v, 20, 32, 22, 29, 34);
+    llama.moveTo(12, 16);
+    llama.cubicTo(10, 9, 19 + v, 8, 20 + v * 1.5, 16 - alto);
+    llama.cubicTo(21 + v, 8, 30, 9, 28, 16);
     llama.closeSubpath();
+    p.setPen(Qt::NoPen);
     p.setBrush(QColor(236, 110, 30));
     p.drawPath(llama);
     QPainterPath dentro;
-    dentro.moveTo(15, 34);
-    dentro.cubicTo(14, 26, 20 + v, 24, 20 + v, 34 - alto * 0.6);
-    dentro.cubicTo(22, 26, 27, 26, 25, 34);
+    dentro.moveTo(15, 16);
+    dentro.cubicTo(14, 12, 20 + v, 11, 20 + v, 16 - alto * 0.6);
+    dentro.cubicTo(22, 12, 26, 12, 25, 16);
     dentro.closeSubpath();
     p.setBrush(QColor(255, 220, 80));
     p.drawPath(dentro);
 }
 
 void bandera(QPainter& p, int k) {
-    p.setPen(QPen(QColor(90, 70, 50), 3));
-    p.drawLine(QPointF(6, 4), QPointF(6, 78));
+    p.setPen(QPen(QColor(90, 70, 50), 3, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(6, 2), QPointF(6, kAltoAntorcha));
     p.setPen(QPen(QColor(120, 20, 20), 1.5));
     QPainterPath tela;
     const double f = k * std::numbers::pi / 2;
-    tela.moveTo(7, 6);
-    for (int x = 7; x <= 38; x += 3)
-        tela.lineTo(x, 6 + 3 * std::sin(f + x / 6.0));
-    for (int x = 38; x >= 7; x -= 3)
-        tela.lineTo(x, 36 + 3 * std::sin(f + x / 6.0));
+    tela.moveTo(7, 3);
+    for (int x = 7; x <= 36; x += 3)
+        tela.lineTo(x, 3 + 2 * std::sin(f + x / 6.0));
+    for (int x = 36; x >= 7; x -= 3)
+        tela.lineTo(x, 20 + 2 * std::sin(f + x / 6.0));
     tela.closeSubpath();
     p.setBrush(QColor(180, 30, 30));
     p.drawPath(tela);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(240, 200, 50));
-    p.drawEllipse(QPointF(22, 21 + 3 * std::sin(f + 22 / 6.0)), 6, 6);
+    p.drawEllipse(QPointF(21, 11.5 + 2 * std::sin(f + 21 / 6.0)), 4, 4);
 }
 
 void espada(QPainter& p, int k) {
@@ -132,7 +137,7 @@ void payaso(QPainter& p, int k) {
 // A short 16-bit mono WAVE of notes with a soft attack and decay.
 QByteArray melodia(const std::vector<std::pair<double, double>>& notas, double brillo) {
     constexpr int kMuestras = 22050;
-    QByteArray pcm;
+    std::vector<std::int16_t> pcm;
     for (const auto& [frecuencia, segundos] : notas) {
         const int n = static_cast<int>(segundos * kMuestras);
         for (int i = 0; i < n; ++i) {
@@ -142,34 +147,10 @@ QByteArray melodia(const std::vector<std::pair<double, double>>& notas, double b
             const double v =
                 env * (std::sin(w) + brillo * std::sin(2 * w) + brillo * 0.5 * std::sin(3 * w)) /
                 (1 + 1.5 * brillo);
-            const qint16 s = static_cast<qint16>(std::lround(v * 9000));
-            pcm.append(static_cast<char>(s & 0xFF));
-            pcm.append(static_cast<char>((s >> 8) & 0xFF));
+            pcm.push_back(static_cast<std::int16_t>(std::lround(v * 9000)));
         }
     }
-    QByteArray wav("RIFF");
-    auto u32 = [&](quint32 v) {
-        char b[4];
-        qToLittleEndian(v, b);
-        wav.append(b, 4);
-    };
-    auto u16 = [&](quint16 v) {
-        char b[2];
-        qToLittleEndian(v, b);
-        wav.append(b, 2);
-    };
-    u32(static_cast<quint32>(36 + pcm.size()));
-    wav.append("WAVEfmt ");
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(kMuestras);
-    u32(kMuestras * 2);
-    u16(2);
-    u16(16);
-    wav.append("data");
-    u32(static_cast<quint32>(pcm.size()));
-    return wav + pcm;
+    return gen::wavPcm16(pcm, kMuestras);
 }
 
 void guardarOndas(gen::Instalacion& inst, const QString& nombre, const QByteArray& wav) {

@@ -1,9 +1,10 @@
 // The six themes' picture lists: floor, walls, doors, statues, signs,
 // boards, mini-map, speech bubble and the overlay above the top wall.
 // H oriental, I Inca, C castle, N snow, A Aztec, P prehistoric.
-#include "data/generador/modulos/dx_dibujo.h"
+#include "data/generador/dibujo.h"
 
-#include "menu/escena_medidas.h"
+#include "core/escena_medidas.h"
+#include "platform/dx/listaimagenes.h"
 
 #include <QLinearGradient>
 #include <cmath>
@@ -11,8 +12,11 @@
 
 namespace {
 
-using namespace gen::dx;
+using namespace gen::dibujo;
 namespace m = escena::medidas;
+
+// Columns of the mini-map left of the screen (its corner is at x -6).
+constexpr int kMapaOculto = 6;
 
 struct Paleta {
     char letra;
@@ -24,6 +28,7 @@ struct Paleta {
     QColor cartel, borde;    // signs (text in the theme's sign colour)
     QColor cielo1, cielo2;   // the overlay
     double bloqueW, bloqueH; // masonry
+    QColor fachada;          // outer walls' face
 };
 
 const Paleta kPaletas[] = {
@@ -42,7 +47,8 @@ const Paleta kPaletas[] = {
      {18, 22, 60},
      {60, 40, 90},
      64,
-     22},
+     22,
+     {238, 226, 204}},
     {'I',
      "inca.DXG",
      {178, 156, 112},
@@ -58,11 +64,12 @@ const Paleta kPaletas[] = {
      {40, 70, 120},
      {120, 150, 190},
      58,
-     34},
+     34,
+     {222, 210, 182}},
     {'C',
      "casti.DXG",
-     {152, 150, 146},
-     {132, 130, 126},
+     {106, 102, 98},
+     {94, 90, 86},
      {124, 118, 110},
      {70, 66, 62},
      {140, 134, 126},
@@ -74,7 +81,8 @@ const Paleta kPaletas[] = {
      {40, 50, 90},
      {110, 120, 160},
      48,
-     24},
+     24,
+     {44, 40, 38}},
     {'N',
      "nieve.DXG",
      {236, 242, 250},
@@ -90,11 +98,12 @@ const Paleta kPaletas[] = {
      {120, 150, 190},
      {210, 226, 244},
      60,
-     30},
+     30,
+     {240, 246, 252}},
     {'A',
      "AZTECA.DXG",
-     {204, 174, 116},
-     {188, 158, 100},
+     {230, 214, 172},
+     {218, 200, 156},
      {178, 160, 128},
      {112, 96, 72},
      {40, 150, 140},
@@ -106,11 +115,12 @@ const Paleta kPaletas[] = {
      {230, 120, 50},
      {250, 200, 110},
      52,
-     26},
+     26,
+     {242, 234, 212}},
     {'P',
      "prehis.dxg",
-     {122, 92, 60},
-     {104, 80, 50},
+     {206, 184, 142},
+     {172, 148, 110},
      {112, 102, 92},
      {70, 60, 52},
      {96, 86, 76},
@@ -122,7 +132,8 @@ const Paleta kPaletas[] = {
      {60, 40, 40},
      {170, 90, 50},
      70,
-     40},
+     40,
+     {240, 228, 200}},
 };
 
 // ---------------------------------------------------------------- floor
@@ -176,7 +187,7 @@ QImage suelo(const Paleta& t) {
         break;
     }
     case 'C': // flagstones
-        mamposteria(p, QRectF(0, 0, 128, 128), 64, 32, t.suelo1, t.suelo2.darker(130), 11, 3, 10);
+        sillares(p, QRectF(0, 0, 128, 128), 64, 32, t.suelo1, t.suelo2.darker(130), 11, 3, 10);
         break;
     case 'N': { // snow with sparkles and footprints
         QLinearGradient g(0, 0, 128, 128);
@@ -234,26 +245,12 @@ void muro(QPainter& p, const Paleta& t, QRectF r, unsigned semilla) {
     }
     case 'I':
     case 'P':
-        mamposteria(p, r, t.bloqueW, t.bloqueH, t.piedra, t.mortero, semilla, 4, 22);
+        sillares(p, r, t.bloqueW, t.bloqueH, t.piedra, t.mortero, semilla, 4, 22);
         break;
     default:
-        mamposteria(p, r, t.bloqueW, t.bloqueH, t.piedra, t.mortero, semilla);
+        sillares(p, r, t.bloqueW, t.bloqueH, t.piedra, t.mortero, semilla);
         break;
     }
-}
-
-QImage paredEx(const Paleta& t) {
-    QImage img = lienzo(m::ParedEx.width(), m::ParedEx.height());
-    QPainter p(&img);
-    suave(p);
-    muro(p, t, QRectF(0, 0, img.width(), img.height()), 101);
-    // Seen from above: a darker top face.
-    QLinearGradient g(0, 0, 0, img.height());
-    g.setColorAt(0, QColor(0, 0, 0, 90));
-    g.setColorAt(1, QColor(0, 0, 0, 10));
-    p.fillRect(img.rect(), g);
-    p.end();
-    return opaco(img);
 }
 
 QImage lateral(const Paleta& t, bool segundo) {
@@ -328,7 +325,7 @@ QImage paredUp(const Paleta& t) {
         break;
     }
     case 'I': { // thatch over trapezoid stone courses
-        mamposteria(p, QRectF(0, 40, w, h - 40), 70, 30, t.piedra, t.mortero, 77, 4, 20);
+        sillares(p, QRectF(0, 40, w, h - 40), 70, 30, t.piedra, t.mortero, 77, 4, 20);
         QLinearGradient g(0, 0, 0, 46);
         g.setColorAt(0, t.techo1.lighter(115));
         g.setColorAt(1, t.techo2);
@@ -341,11 +338,11 @@ QImage paredUp(const Paleta& t) {
     }
     case 'C': { // battlements
         p.fillRect(QRectF(0, 40, w, h - 40), t.techo2);
-        mamposteria(p, QRectF(0, 40, w, h - 40), 48, 24, t.piedra, t.mortero, 88);
+        sillares(p, QRectF(0, 40, w, h - 40), 48, 24, t.piedra, t.mortero, 88);
         for (double x = 0; x < w; x += 60) {
             const QRectF almena(x, 4, 36, 40);
-            mamposteria(p, almena, 36, 20, t.piedra.lighter(108), t.mortero,
-                        static_cast<unsigned>(x) + 1);
+            sillares(p, almena, 36, 20, t.piedra.lighter(108), t.mortero,
+                     static_cast<unsigned>(x) + 1);
             p.setPen(QPen(t.mortero.darker(120), 2));
             p.setBrush(Qt::NoBrush);
             p.drawRect(almena);
@@ -354,7 +351,7 @@ QImage paredUp(const Paleta& t) {
         break;
     }
     case 'N': { // ice blocks under a snow cap with icicles
-        mamposteria(p, QRectF(0, 30, w, h - 30), 60, 30, t.piedra, t.mortero, 99, 3, 8);
+        sillares(p, QRectF(0, 30, w, h - 30), 60, 30, t.piedra, t.mortero, 99, 3, 8);
         QPainterPath nieve;
         nieve.moveTo(0, 40);
         for (int x = 0; x <= w; x += 40)
@@ -377,7 +374,7 @@ QImage paredUp(const Paleta& t) {
         break;
     }
     case 'A': { // stepped frieze with a zigzag band
-        mamposteria(p, QRectF(0, 44, w, h - 44), 52, 26, t.piedra, t.mortero, 111);
+        sillares(p, QRectF(0, 44, w, h - 44), 52, 26, t.piedra, t.mortero, 111);
         p.fillRect(QRectF(0, 22, w, 22), t.techo2);
         QPolygonF zig;
         for (int x = 0; x <= w; x += 20)
@@ -402,7 +399,7 @@ QImage paredUp(const Paleta& t) {
     }
     case 'P': { // rough rock ridge with stalactites
         p.fillRect(QRectF(0, 0, w, h), t.techo2);
-        mamposteria(p, QRectF(0, 0, w, h), 90, 44, t.techo1, t.techo2.darker(130), 121, 5, 24);
+        sillares(p, QRectF(0, 0, w, h), 90, 44, t.techo1, t.techo2.darker(130), 121, 5, 24);
         p.setPen(Qt::NoPen);
         std::uniform_int_distribution<int> largo(8, 26);
         for (int x = 5; x < w; x += 31) {
@@ -431,6 +428,33 @@ QImage paredUp(const Paleta& t) {
     }
     p.setCompositionMode(QPainter::CompositionMode_Clear);
     p.fillRect(QRectF(x0, 0, x1 - x0, h), Qt::transparent);
+    p.end();
+    return aplanar(img);
+}
+
+// An outer wall block: a top as tall as the inner walls' tops over a face
+// as tall as theirs. The rest of the picture is transparent: the blocks at
+// (68, -1462) and (68, -942) stand over the corridors below their rows.
+// The introduction types the centre's name and the year in the theme's
+// scene colour over the front wall's face, then scrolls them over its top:
+// the block is plain and light (dark in C) against that colour, with the
+// theme's colour on the cornice between top and face.
+QImage paredEx(const Paleta& t) {
+    const int w = m::ParedEx.width();
+    const int alto = m::ParedUp.height(), cara = m::Pared.height();
+    constexpr int kCornisa = 6;
+    QImage img = lienzo(w, m::ParedEx.height());
+    QPainter p(&img);
+    suave(p);
+    const QColor losa = t.letra == 'C' ? t.fachada.lighter(110) : t.fachada.darker(103);
+    sillares(p, QRectF(0, 0, w, alto - kCornisa), t.bloqueW * 1.5, t.bloqueH * 1.5, losa,
+             losa.darker(108), 55, 3, 4);
+    p.fillRect(QRectF(0, alto - kCornisa, w, kCornisa), t.techo1);
+    const QRectF fachada(0, alto, w, cara);
+    if (t.letra == 'H') // plaster
+        p.fillRect(fachada, t.fachada);
+    else
+        sillares(p, fachada, t.bloqueW, t.bloqueH, t.fachada, t.fachada.darker(108), 101, 3, 4);
     p.end();
     return aplanar(img);
 }
@@ -725,53 +749,73 @@ QImage pedestal(const Paleta& t) {
 
 // ---------------------------------------------------------------- signs
 
-QImage cartel(const Paleta& t, QSize s, int variante) {
+// The frame writes one or two centred lines on every board, and two lines
+// fill nearly its whole height: the board fills the picture, its edge stays
+// thin and its ornaments keep to the two ends, where no text reaches.
+QImage cartel(const Paleta& t, QSize s) {
     QImage img = lienzo(s.width(), s.height());
     QPainter p(&img);
     suave(p);
-    const QRectF r(3, 3, s.width() - 6, s.height() - 6);
+    const QRectF r(1, 1, s.width() - 2, s.height() - 2);
+    constexpr double kExtremo = 12; // the ornamented ends
     QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, t.cartel.lighter(112));
-    g.setColorAt(1, t.cartel.darker(112));
-    p.setPen(QPen(t.borde, 4));
+    g.setColorAt(0, t.cartel.lighter(108));
+    g.setColorAt(1, t.cartel.darker(108));
+    p.setPen(QPen(t.borde, 2));
     p.setBrush(g);
+    auto remates = [&](auto dibujar) {
+        for (double x : {r.left() + kExtremo / 2, r.right() - kExtremo / 2})
+            dibujar(x);
+    };
     switch (t.letra) {
-    case 'H': // lacquer board with cut corners and tassels
-        p.drawPolygon(QPolygonF{{r.left() + 10, r.top()},
-                                {r.right() - 10, r.top()},
-                                {r.right(), r.top() + 10},
-                                {r.right(), r.bottom() - 10},
-                                {r.right() - 10, r.bottom()},
-                                {r.left() + 10, r.bottom()},
-                                {r.left(), r.bottom() - 10},
-                                {r.left(), r.top() + 10}});
+    case 'H': { // lacquer board with cut corners and gold bars at the ends
+        const double c = 6;
+        p.drawPolygon(QPolygonF{{r.left() + c, r.top()},
+                                {r.right() - c, r.top()},
+                                {r.right(), r.top() + c},
+                                {r.right(), r.bottom() - c},
+                                {r.right() - c, r.bottom()},
+                                {r.left() + c, r.bottom()},
+                                {r.left(), r.bottom() - c},
+                                {r.left(), r.top() + c}});
+        p.setPen(QPen(t.borde, 2));
+        remates([&](double x) {
+            p.drawLine(QPointF(x - 2, r.top() + c), QPointF(x - 2, r.bottom() - c));
+            p.drawLine(QPointF(x + 2, r.top() + c), QPointF(x + 2, r.bottom() - c));
+        });
         break;
+    }
     case 'C':
-    case 'P': { // planks
-        p.drawRoundedRect(r, 4, 4);
-        p.setPen(QPen(t.cartel.darker(130), 1));
-        for (double y = r.top() + 12; y < r.bottom(); y += 12)
-            p.drawLine(QPointF(r.left() + 3, y), QPointF(r.right() - 3, y));
+    case 'P': { // planks, nailed at the ends
+        p.drawRoundedRect(r, 3, 3);
+        p.setPen(QPen(t.cartel.darker(112), 1));
+        for (double y = r.top() + 11; y < r.bottom() - 4; y += 11)
+            p.drawLine(QPointF(r.left() + 2, y), QPointF(r.right() - 2, y));
         p.setPen(Qt::NoPen);
         p.setBrush(t.borde.darker(130));
-        for (QPointF c : {r.topLeft() + QPointF(7, 7), r.topRight() + QPointF(-7, 7)})
-            p.drawEllipse(c, 2.5, 2.5);
+        remates([&](double x) {
+            p.drawEllipse(QPointF(x, r.top() + 6), 2, 2);
+            p.drawEllipse(QPointF(x, r.bottom() - 6), 2, 2);
+        });
         break;
     }
-    case 'N':
-        p.drawRoundedRect(r, 12, 12);
+    case 'N': { // ice board with snow lying on its two ends
+        p.drawRoundedRect(r, 8, 8);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(246, 250, 254));
-        p.drawRoundedRect(QRectF(r.left() + 4, r.top() - 2, r.width() - 8, 7), 3, 3); // snow on top
-        break;
-    default: // carved stone with a double border
-        p.drawRect(r);
-        p.setPen(QPen(t.borde.darker(130), 1.5));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(r.adjusted(5, 5, -5, -5));
+        p.drawEllipse(QPointF(r.left() + 6, r.top() + 3), 8, 4);
+        p.drawEllipse(QPointF(r.right() - 6, r.top() + 3), 8, 4);
         break;
     }
-    (void)variante;
+    default: // carved stone, its inner border cut only at the ends
+        p.drawRect(r);
+        p.setPen(QPen(t.borde.darker(130), 1.5));
+        remates([&](double x) {
+            p.drawLine(QPointF(x - 2, r.top() + 4), QPointF(x - 2, r.bottom() - 4));
+            p.drawLine(QPointF(x + 2, r.top() + 4), QPointF(x + 2, r.bottom() - 4));
+        });
+        break;
+    }
     p.end();
     return aplanar(img);
 }
@@ -783,16 +827,20 @@ QImage miniMapa(const Paleta& t) {
     QImage img = lienzo(w, h);
     QPainter p(&img);
     suave(p);
+    // The scene puts the map's left edge 6 pixels off the screen: the frame
+    // starts right of them so it shows whole.
+    const QRectF marco(kMapaOculto + 1.5, 1.5, w - kMapaOculto - 3, h - 3);
     p.setPen(QPen(t.borde, 3));
     p.setBrush(t.letra == 'N' ? QColor(226, 238, 250) : QColor(238, 222, 180));
-    p.drawRoundedRect(QRectF(1.5, 1.5, w - 3, h - 3), 6, 6);
+    p.drawRoundedRect(marco, 6, 6);
+    p.setClipRect(marco.adjusted(2, 2, -2, -2));
     // The walkable plan, in the dot's scale (X / 24 + 30, Y / 22 + 70).
     auto a = [](double x, double y) { return QPointF(30 + (x + 36) / 24, 70 + (y + 150) / 22); };
     auto zona = [&](double x0, double y0, double x1, double y1) {
         return QRectF(a(x0, y0), a(x1, y1));
     };
     p.setPen(Qt::NoPen);
-    p.setBrush(t.piedra.darker(110));
+    p.setBrush(t.letra == 'N' ? t.mortero.darker(125) : t.piedra.darker(110)); // ice is pale
     for (QRectF r :
          {zona(-820, -1345, 1110, -1232), zona(-470, -822, 870, -480), zona(-230, -299, 340, 80),
           zona(-4, -476, 89, -186), zona(-486, -999, -363, -709), zona(711, -999, 834, -709)})
@@ -859,7 +907,7 @@ void generarTemas(gen::Instalacion& inst) {
     for (const Paleta& t : kPaletas) {
         ::dx::ListaImagenes l;
         l.anadir(QStringLiteral("background"), suelo(t), 0, 0, false);
-        l.anadir(QStringLiteral("paredEx"), paredEx(t), 0, 0, false);
+        l.anadir(QStringLiteral("paredEx"), paredEx(t));
         l.anadir(QStringLiteral("lateral1"), lateral(t, false), 0, 0, false);
         l.anadir(QStringLiteral("lateral2"), lateral(t, true), 0, 0, false);
         l.anadir(QStringLiteral("paredUp"), paredUp(t));
@@ -869,10 +917,10 @@ void generarTemas(gen::Instalacion& inst) {
         l.anadir(QStringLiteral("faraon1"), estatua(t, false));
         l.anadir(QStringLiteral("faraon2"), estatua(t, true));
         l.anadir(QStringLiteral("pedestal"), pedestal(t));
-        l.anadir(QStringLiteral("rotulos"), cartel(t, m::Rotulos, 0));
-        l.anadir(QStringLiteral("rotulo1"), cartel(t, m::Rotulo, 1));
-        l.anadir(QStringLiteral("rotulo2"), cartel(t, m::Rotulo, 2));
-        l.anadir(QStringLiteral("tabla1"), cartel(t, m::Tabla, 3));
+        l.anadir(QStringLiteral("rotulos"), cartel(t, m::Rotulos));
+        l.anadir(QStringLiteral("rotulo1"), cartel(t, m::Rotulo));
+        l.anadir(QStringLiteral("rotulo2"), cartel(t, m::Rotulo));
+        l.anadir(QStringLiteral("tabla1"), cartel(t, m::Tabla));
         l.anadir(QStringLiteral("zoomC"), miniMapa(t));
         l.anadir(QStringLiteral("bocadillo"), bocadillo());
         l.anadir(QStringLiteral("zoom"), capa(t), 0, 0, false);

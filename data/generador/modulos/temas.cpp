@@ -27,17 +27,6 @@ const QSize kMarco(40, 96);
 const QSize kRotulo(104, 72);
 const QSize kImagen(200, 150);
 
-QPainterPath arcoRedondo(const QRectF& r) {
-    QPainterPath p;
-    const double radio = r.width() / 2;
-    p.moveTo(r.left(), r.bottom());
-    p.lineTo(r.left(), r.top() + radio);
-    p.arcTo(QRectF(r.left(), r.top(), r.width(), 2 * radio), 180, -180);
-    p.lineTo(r.right(), r.bottom());
-    p.closeSubpath();
-    return p;
-}
-
 QPainterPath arcoApuntado(const QRectF& r) {
     QPainterPath p;
     const double h = r.width() * 0.85;
@@ -116,7 +105,7 @@ QImage muro(const Sillar& s, int granoAmplitud, unsigned semilla) {
         QPainter p(&img);
         suave(p);
         sillares(p, QRectF(0, 0, kParteAncho, kParteAlto), s.ancho, s.alto, s.piedra, s.junta,
-                 s.variacion, semilla, s.radio);
+                 semilla, 2, s.variacion, s.radio);
     }
     grano(img, granoAmplitud, semilla + 1);
     return img;
@@ -223,7 +212,7 @@ QImage parteNieve() {
     QImage img = muro({44, 22, QColor(226, 238, 250), QColor(160, 190, 222), 8, 4}, 4, 13);
     QPainter q(&img);
     suave(q);
-    nicho(q, arcoRedondo(kNicho), QColor(250, 252, 255), 7, QColor(20, 40, 90));
+    nicho(q, arco(kNicho), QColor(250, 252, 255), 7, QColor(20, 40, 90));
     // Icicles along the top.
     q.setPen(Qt::NoPen);
     q.fillRect(QRectF(0, 0, kParteAncho, 7), QColor(250, 252, 255));
@@ -241,14 +230,17 @@ QImage parteAzteca() {
     QImage img = muro({34, 20, QColor(190, 168, 120), QColor(130, 110, 76), 12, 1.5}, 6, 23);
     QPainter q(&img);
     suave(q);
-    // Step-fret frieze (xicalcoliuhqui) in the theme's green.
-    q.fillRect(QRectF(0, 8, kParteAncho, 28), QColor(0, 110, 60));
-    q.setPen(QPen(QColor(250, 230, 120), 3, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    // Step-fret frieze (xicalcoliuhqui) in the theme's greens. The static
+    // menu writes the centre's name and the year in yellow across the top 64
+    // rows, so the frieze fills them and its fret stays dark.
+    q.fillRect(QRectF(0, 4, kParteAncho, 60), QColor(0, 100, 54));
+    q.fillRect(QRectF(0, 4, kParteAncho, 2), QColor(250, 230, 120));
+    q.setPen(QPen(QColor(0, 72, 40), 3, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     q.setBrush(Qt::NoBrush);
     for (int x = -10; x < kParteAncho; x += 29) {
         QPolygonF greca;
-        greca << QPointF(x, 32) << QPointF(x, 14) << QPointF(x + 18, 14) << QPointF(x + 18, 26)
-              << QPointF(x + 8, 26) << QPointF(x + 8, 20) << QPointF(x + 13, 20);
+        greca << QPointF(x, 44) << QPointF(x, 26) << QPointF(x + 18, 26) << QPointF(x + 18, 38)
+              << QPointF(x + 8, 38) << QPointF(x + 8, 32) << QPointF(x + 13, 32);
         q.drawPolyline(greca);
     }
     nicho(q, escalonado(kNicho, 3, 8), QColor(0, 110, 60), 6, QColor(30, 20, 10));
@@ -496,6 +488,9 @@ QImage espejo(const QImage& img) {
 
 // ---------------------------------------------------------------- signs
 
+// The side door's caption is a two-line label at (13, 5) of this picture:
+// its lines take rows 5 to 30, so the board reaches from row 2 to 40 and the
+// snow lies only on the board's corners, clear of the text.
 QImage rotuloMadera(bool nieve) {
     QImage img = lienzo(kRotulo.width(), kRotulo.height(), QColor(255, 255, 255));
     QPainter p(&img);
@@ -503,29 +498,22 @@ QImage rotuloMadera(bool nieve) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(90, 60, 34));
     p.drawRect(QRectF(48, 40, 8, 32));
-    const QRectF tabla(4, 8, 96, 40);
+    const QRectF tabla(2, 2, 100, 38);
     p.setPen(QPen(QColor(80, 50, 26), 2));
     p.setBrush(QColor(170, 118, 66));
     p.drawRoundedRect(tabla, 5, 5);
-    p.setPen(QPen(QColor(140, 94, 50), 1));
-    for (double y = 16; y < 46; y += 8)
-        p.drawLine(QPointF(8, y), QPointF(96, y + 1));
+    p.setPen(QPen(QColor(156, 106, 58), 1));
+    for (double y = 12; y < 40; y += 9)
+        p.drawLine(QPointF(5, y), QPointF(99, y + 1));
     p.setBrush(QColor(60, 60, 60));
     p.setPen(Qt::NoPen);
-    for (double x : {10.0, 94.0})
-        p.drawEllipse(QPointF(x, 28), 1.6, 1.6);
+    for (double x : {7.0, 97.0})
+        p.drawEllipse(QPointF(x, 21), 1.6, 1.6);
     if (nieve) {
         p.setPen(QPen(QColor(170, 190, 215), 1));
         p.setBrush(QColor(250, 252, 255));
-        QPainterPath capa;
-        capa.moveTo(2, 12);
-        capa.cubicTo(20, 0, 40, 8, 52, 3);
-        capa.cubicTo(70, -1, 90, 8, 102, 10);
-        capa.lineTo(102, 14);
-        capa.cubicTo(80, 12, 60, 16, 40, 12);
-        capa.cubicTo(24, 10, 10, 16, 2, 14);
-        capa.closeSubpath();
-        p.drawPath(capa);
+        p.drawEllipse(QPointF(6, 3), 7, 3.5);
+        p.drawEllipse(QPointF(98, 3), 7, 3.5);
         p.drawEllipse(QPointF(52, 70), 40, 5);
     }
     return img;
@@ -639,7 +627,7 @@ QImage imagenCastillo() {
     p.setBrush(QColor(188, 119, 99));
     p.drawPolygon(QPolygonF() << QPointF(86, 40) << QPointF(101, 16) << QPointF(116, 40));
     p.setBrush(QColor(60, 40, 30));
-    p.drawPath(arcoRedondo(QRectF(90, 104, 20, 26)));
+    p.drawPath(arco(QRectF(90, 104, 20, 26)));
     for (double x : {44.0, 152.0, 98.0})
         p.drawRect(QRectF(x, x == 98.0 ? 54 : 70, 5, 10));
     p.setPen(QPen(QColor(80, 60, 40), 1));
