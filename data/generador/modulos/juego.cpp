@@ -435,12 +435,13 @@ QImage gota() {
     return sobreNegro(img);
 }
 
-// The gauge's tile: warm bands.
+// The gauge's tile: warm bands, bright enough that the inverted empty part
+// reads as dark.
 QImage bandas() {
     QImage img(16, 8, QImage::Format_RGB32);
     QPainter p(&img);
-    gen::dibujo::degradado(p, QRectF(0, 0, 16, 8), QColor(255, 220, 60), QColor(230, 120, 0));
-    p.setPen(QColor(150, 40, 0));
+    gen::dibujo::degradado(p, QRectF(0, 0, 16, 8), QColor(255, 250, 190), QColor(255, 205, 60));
+    p.setPen(QColor(235, 150, 30));
     p.drawLine(0, 7, 15, 7);
     return img;
 }
