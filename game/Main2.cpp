@@ -228,7 +228,13 @@ void TMainForm::crearControles() {
         t->setColumnWidth(0, 305);
         t->setColumnWidth(1, 27);
         t->setColumnWidth(2, 24);
+        t->verticalHeader()->setMinimumSectionSize(1);
+        t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         t->verticalHeader()->setDefaultSectionSize(20);
+        t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        t->setWordWrap(false);
+        t->setStyleSheet(QStringLiteral("QTableWidget::item { padding-left: 3px; }"));
         t->setFont(fuente("Times New Roman", 15, true));
         t->setEditTriggers(QAbstractItemView::NoEditTriggers);
         t->setSelectionMode(QAbstractItemView::SingleSelection);

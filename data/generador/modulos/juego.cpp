@@ -440,8 +440,8 @@ QImage gota() {
 QImage bandas() {
     QImage img(16, 8, QImage::Format_RGB32);
     QPainter p(&img);
-    gen::dibujo::degradado(p, QRectF(0, 0, 16, 8), QColor(255, 250, 190), QColor(255, 205, 60));
-    p.setPen(QColor(235, 150, 30));
+    gen::dibujo::degradado(p, QRectF(0, 0, 16, 8), QColor(255, 253, 225), QColor(255, 228, 130));
+    p.setPen(QColor(250, 190, 70));
     p.drawLine(0, 7, 15, 7);
     return img;
 }
