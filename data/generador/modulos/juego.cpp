@@ -44,7 +44,9 @@ QImage aplanarSobre(const QImage& argb, QRgb fondo) {
     }
     return r;
 }
-QImage sobreNegro(const QImage& a) { return aplanarSobre(a, qRgb(0, 0, 0)); }
+QImage sobreNegro(const QImage& a) {
+    return aplanarSobre(a, qRgb(0, 0, 0));
+}
 
 QImage tira(int w, int h, int n, const std::function<void(QPainter&, int)>& cuadro) {
     QImage img = lienzo(w * n, h);
@@ -247,8 +249,8 @@ QImage explosion() {
         std::mt19937 rng(static_cast<unsigned>(17 + f));
         std::uniform_real_distribution<double> d(-1, 1);
         const double r = 6 + f * 3.5;
-        const QColor nucleo[] = {QColor(255, 255, 220), QColor(255, 230, 120),
-                                 QColor(255, 150, 40), QColor(150, 70, 40)};
+        const QColor nucleo[] = {QColor(255, 255, 220), QColor(255, 230, 120), QColor(255, 150, 40),
+                                 QColor(150, 70, 40)};
         const QColor borde[] = {QColor(255, 140, 20), QColor(240, 80, 10), QColor(170, 40, 10),
                                 QColor(80, 60, 60)};
         for (int k = 0; k < 9; ++k) {
@@ -359,8 +361,8 @@ QImage placa(int w, int h, unsigned semilla) {
     suave(q);
     q.setPen(QPen(QColor(110, 120, 140), 1));
     q.drawRect(QRectF(2.5, 2.5, w - 5, h - 5));
-    for (const QPointF r : {QPointF(7, 7), QPointF(w - 7, 7), QPointF(7, h - 7),
-                            QPointF(w - 7, h - 7)}) {
+    for (const QPointF r :
+         {QPointF(7, 7), QPointF(w - 7, 7), QPointF(7, h - 7), QPointF(w - 7, h - 7)}) {
         q.setPen(QPen(QColor(20, 20, 30), 1));
         q.setBrush(QColor(150, 160, 180));
         q.drawEllipse(r, 2.5, 2.5);
@@ -536,8 +538,8 @@ std::vector<double> clic() {
     std::uniform_real_distribution<double> d(-1, 1);
     for (std::size_t i = 0; i < s.size(); ++i) {
         const double t = static_cast<double>(i) / kTasa;
-        s[i] = 0.5 * d(rng) * std::exp(-t / 0.002) + 0.4 * std::sin(2 * kPi * 2200 * t) *
-                                                         std::exp(-t / 0.005);
+        s[i] = 0.5 * d(rng) * std::exp(-t / 0.002) +
+               0.4 * std::sin(2 * kPi * 2200 * t) * std::exp(-t / 0.005);
     }
     return s;
 }
