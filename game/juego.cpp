@@ -1,0 +1,69 @@
+// The arcade game: the splash while the window is made, then the message
+// loop. It starts from the installation folder, where its pictures, sounds
+// and texts lie.
+#include "core/enlace.h"
+#include "game/Main2.h"
+#include "platform/cajamensajes.h"
+#include "platform/ficheros.h"
+#include "platform/piel.h"
+
+#include <QApplication>
+#include <QLabel>
+
+namespace {
+
+// `TForm1`: "...cargando..." while the window is made.
+class TForm1 final : public QWidget {
+public:
+    TForm1() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
+        setObjectName(QStringLiteral("Form1"));
+        setGeometry(399, 280, 293, 190);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, Qt::black);
+        setPalette(p);
+        setAutoFillBackground(true);
+        auto* l = new QLabel(QStringLiteral("...cargando..."), this);
+        l->setObjectName(QStringLiteral("Label1"));
+        l->move(72, 56);
+        QFont f(QStringLiteral("Comic Sans MS"));
+        f.setPixelSize(24);
+        f.setBold(true);
+        l->setFont(f);
+        QPalette pl = l->palette();
+        pl.setColor(QPalette::WindowText, QColor(255, 255, 0));
+        l->setPalette(pl);
+        l->adjustSize();
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("bachillerato"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Bachillerato"));
+    plataforma::SumideroCajas cajas;
+    plataforma::establecerSumidero(&cajas);
+    plataforma::instalarSustitucionesFuentes();
+    plataforma::establecerCarpetaBase(QCoreApplication::applicationDirPath());
+    // The data layer's start-up; a missing file is told and the game goes on.
+    sendalia::InicializaEnlace();
+
+    auto* splash = new TForm1;
+    splash->show();
+    splash->repaint();
+    QApplication::processEvents();
+
+    TMainForm ventana;
+    ventana.alMostrar = [&splash] {
+        if (splash) {
+            splash->close();
+            splash->deleteLater();
+            splash = nullptr;
+        }
+    };
+    ventana.FormCreate();
+    ventana.show();
+    ventana.activateWindow();
+    return QApplication::exec();
+}

@@ -1,0 +1,102 @@
+// The game window driven headless on the generated installation: the fire
+// key never presses a button, and the fuel button's questionnaire runs
+// from opening to the all-"SI" warning and the accepted set.
+#include "game/Main2.h"
+#include "game/controles.h"
+
+#include "platform/ficheros.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class VentanaTest : public ::testing::Test {
+protected:
+    VentanaTest() {
+        anterior_ = plataforma::carpetaBase();
+        plataforma::establecerCarpetaBase(QStringLiteral(SENDALIA_INSTALL_DIR));
+        ventana.FormCreate();
+        ventana.show();
+        ventana.activateWindow();
+        QApplication::processEvents();
+    }
+    ~VentanaTest() override { plataforma::establecerCarpetaBase(anterior_); }
+
+    template <typename T> T* hijo(const char* nombre) {
+        return ventana.findChild<T*>(QString::fromLatin1(nombre));
+    }
+    void espacio() {
+        QWidget* destino = QApplication::focusWidget() ? QApplication::focusWidget() : &ventana;
+        QKeyEvent pulsa(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QKeyEvent suelta(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QApplication::sendEvent(destino, &pulsa);
+        QApplication::sendEvent(destino, &suelta);
+        QApplication::processEvents();
+    }
+    void responderTodoSi(QTableWidget* t) {
+        for (int r = 0; r < 8; ++r)
+            emit t->cellClicked(r, 1);
+    }
+
+    QString anterior_;
+    TMainForm ventana;
+};
+
+} // namespace
+
+TEST_F(VentanaTest, fireKeyNeverPressesAButton) {
+    int pulsaciones = 0;
+    const auto botones = ventana.findChildren<QAbstractButton*>();
+    ASSERT_GE(botones.size(), 3);
+    for (QAbstractButton* b : botones) {
+        EXPECT_EQ(b->focusPolicy(), Qt::NoFocus) << b->objectName().toStdString();
+        QObject::connect(b, &QAbstractButton::clicked, [&] { ++pulsaciones; });
+    }
+    EXPECT_EQ(hijo<QScrollBar>("ScrollFacil")->focusPolicy(), Qt::NoFocus);
+    espacio();
+    EXPECT_EQ(pulsaciones, 0);
+    // With the questionnaire open and Continuar offered, Space still
+    // presses nothing.
+    hijo<QAbstractButton>("botReponer")->click();
+    responderTodoSi(hijo<QTableWidget>("list1"));
+    ASSERT_TRUE(hijo<QWidget>("Continuar")->isVisible());
+    pulsaciones = 0;
+    espacio();
+    EXPECT_EQ(pulsaciones, 0);
+    EXPECT_TRUE(hijo<QWidget>("panelCarbu")->isVisible());
+}
+
+TEST_F(VentanaTest, fuelButtonQuestionnaireWarnsOnceAboutAllYesThenAccepts) {
+    auto* panel = hijo<QWidget>("panelCarbu");
+    auto* lista = hijo<QTableWidget>("list1");
+    auto* continuar = hijo<QAbstractButton>("Continuar");
+    auto* nivel = hijo<TNeatoMeter>("nivel");
+    EXPECT_FALSE(panel->isVisible());
+    hijo<QAbstractButton>("botReponer")->click();
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_TRUE(lista->isVisible());
+    EXPECT_EQ(lista->rowCount(), 1);
+    EXPECT_FALSE(lista->item(0, 0)->text().isEmpty());
+    // A click on the statement adds nothing.
+    emit lista->cellClicked(0, 0);
+    EXPECT_EQ(lista->rowCount(), 1);
+    responderTodoSi(lista);
+    EXPECT_EQ(lista->rowCount(), 8);
+    EXPECT_EQ(nivel->percent(), 100);
+    EXPECT_TRUE(continuar->isVisible());
+    continuar->click();
+    // All "SI" the first time: the set starts again from one row.
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(lista->rowCount(), 1);
+    EXPECT_EQ(lista->item(0, 1)->text(), QStringLiteral("SI"));
+    EXPECT_EQ(lista->item(0, 2)->text(), QStringLiteral("NO"));
+    responderTodoSi(lista);
+    continuar->click();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(nivel->percent(), 100);
+}
