@@ -3,9 +3,10 @@
 // and texts lie.
 #include "core/enlace.h"
 #include "game/Main2.h"
-#include "platform/cajamensajes.h"
+#include "platform/avisosqt.h"
 #include "platform/ficheros.h"
-#include "platform/piel.h"
+#include "platform/ui/cajamensajes.h"
+#include "platform/ui/piel.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -39,13 +40,15 @@ public:
 } // namespace
 
 int main(int argc, char** argv) {
+    plataforma::callarAvisoQt(QString::fromLatin1(plataforma::kAvisoSinCarpetaRuntime));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("bachillerato"));
     QApplication::setApplicationDisplayName(QStringLiteral("Bachillerato"));
     plataforma::SumideroCajas cajas;
     plataforma::establecerSumidero(&cajas);
     plataforma::instalarSustitucionesFuentes();
-    plataforma::establecerCarpetaBase(QCoreApplication::applicationDirPath());
+    // The installation is the program's folder, wherever it was started from.
+    plataforma::usarCarpetaDelPrograma();
     // The data layer's start-up; a missing file is told and the game goes on.
     sendalia::InicializaEnlace();
 

@@ -131,4 +131,10 @@ void guardarLista(Instalacion& inst, const QString& nombre, const ::dx::ListaIma
     inst.binario(nombre, datos);
 }
 
+QColor mezcla(QColor a, QColor b, double t) {
+    return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * t),
+                            static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * t),
+                            static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * t));
+}
+
 } // namespace gen::dibujo

@@ -56,6 +56,9 @@ void sillares(QPainter& p, QRectF zona, double ancho, double alto, QColor piedra
 // A vertical gradient fill.
 void degradado(QPainter& p, const QRectF& r, QColor arriba, QColor abajo);
 
+// The colour a fraction `t` of the way from `a` to `b`.
+QColor mezcla(QColor a, QColor b, double t);
+
 // A round-topped opening filling r.
 QPainterPath arco(QRectF r);
 

@@ -6,7 +6,7 @@
 // their list's transparent colour with a hard edge.
 #include "data/generador/dibujo.h"
 #include "data/generador/generador.h"
-#include "data/generador/modulos/dx_dibujo.h"
+#include "data/generador/dibujo.h"
 #include "data/generador/sonido.h"
 #include "platform/dx/ondas.h"
 
@@ -18,8 +18,8 @@
 
 namespace {
 
-using gen::dx::lienzo;
-using gen::dx::suave;
+using gen::dibujo::lienzo;
+using gen::dibujo::suave;
 constexpr double kPi = std::numbers::pi;
 
 // Transparent canvas -> RGB on `fondo`; opaque pixels of exactly `fondo`
@@ -313,7 +313,7 @@ QImage nave() {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(230, 40, 40));
     p.drawRect(QRectF(22, 12.5, 22, 2));
-    return gen::dx::aplanar(img);
+    return gen::dibujo::aplanar(img);
 }
 
 // The game's name in bold gradient letters with a dark outline, on the
@@ -557,7 +557,7 @@ void generarJuego(gen::Instalacion& inst) {
     // 15728639 as the form stores it: blue 0xEF, green and red 0xFF.
     const QRgb fondoLogo = qRgb(255, 255, 239);
     l.anadir(QStringLiteral("Logo"), logo(fondoLogo), 0, 0, true, QColor(fondoLogo));
-    gen::dx::guardarLista(inst, QStringLiteral("bachillerato.DXG"), l);
+    gen::dibujo::guardarLista(inst, QStringLiteral("bachillerato.DXG"), l);
 
     ::dx::ListaImagenes t;
     t.anadir(QStringLiteral("Image1"), placaInferior(), 0, 0, false);
@@ -566,7 +566,7 @@ void generarJuego(gen::Instalacion& inst) {
     t.anadir(QStringLiteral("glifo"), gota(), 0, 0, true, negro);
     t.anadir(QStringLiteral("nivel"), bandas(), 0, 0, false);
     t.anadir(QStringLiteral("ImageList2"), flecha(), 24, 52, true, negro);
-    gen::dx::guardarLista(inst, QStringLiteral("tablero.DXG"), t);
+    gen::dibujo::guardarLista(inst, QStringLiteral("tablero.DXG"), t);
 
     ::dx::ListaOndas o;
     auto wav = [](const std::vector<double>& s) { return gen::wavPcm16(gen::a16bits(s), kTasa); };
