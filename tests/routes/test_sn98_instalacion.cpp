@@ -99,6 +99,72 @@ TEST_P(Instalacion, FicherosDeUniversidadSinMensajes) {
     sinMensajes();
 }
 
+namespace {
+
+int lineaMarca(int n, std::string_view marca) {
+    for (int k = 1; k <= n; ++k)
+        if (ListaTrabajo2[static_cast<std::size_t>(k)].vista().substr(0, 2) == marca)
+            return k;
+    return 0;
+}
+
+} // namespace
+
+// The arts lists read by the columns the explorer's views use.
+TEST_P(Instalacion, ListasDeArtesPorColumnas) {
+    int n = 0;
+    CargaLista(NombreIdioma("artesplas"), ListaTrabajo2, n, AnchoLargo);
+    const int f1 = lineaMarca(n, "f1");
+    ASSERT_GT(f1, 0);
+    const int primerCentro = f1 + 17 + 1;
+    ASSERT_LT(primerCentro, n);
+    EXPECT_LE(n - primerCentro, 50);
+    for (int k = f1 + 1; k < primerCentro; ++k)
+        EXPECT_FALSE(EsBlanco(ListaTrabajo2[static_cast<std::size_t>(k)].columnas(3, 60))) << k;
+    for (int k = primerCentro; k < n; ++k) {
+        const auto& l = ListaTrabajo2[static_cast<std::size_t>(k)];
+        int region = 0, esp = 0, cuantas = 0;
+        EXPECT_TRUE(LeeNumero(l.columnas(1, 2), region) && region >= 1 && region <= 19) << k;
+        EXPECT_FALSE(EsBlanco(l.columnas(3, 24))) << k;
+        for (std::size_t c = 41; c < 51; c += 2)
+            if (LeeNumero(l.columnas(c, c + 1), esp)) {
+                EXPECT_TRUE(esp >= 0 && esp <= 16) << k;
+                ++cuantas;
+            }
+        EXPECT_GT(cuantas, 0) << k;
+    }
+
+    CargaLista(NombreIdioma("musica"), ListaTrabajo2, n, AnchoLargo);
+    const int f2 = lineaMarca(n, "f2");
+    ASSERT_GT(f2, lineaMarca(n, "f1"));
+    for (int k = f2 + 1; k <= n; ++k) {
+        const std::string_view l = ListaTrabajo2[static_cast<std::size_t>(k)].vista();
+        const auto p = l.find("http");
+        EXPECT_TRUE(p != std::string_view::npos && p >= 3) << k;
+        int region = 0;
+        if (!EsBlanco(l.substr(0, 2))) {
+            EXPECT_TRUE(LeeNumero(l.substr(0, 2), region) && region >= 1 && region <= 19) << k;
+        }
+    }
+
+    CargaLista(NombreIdioma("dramatico"), ListaTrabajo2, n, AnchoLargo);
+    const int d2 = lineaMarca(n, "f2");
+    ASSERT_GT(d2, 0);
+    int escuelas = 0;
+    for (int k = d2 + 2; k <= d2 + 9; ++k)
+        EXPECT_FALSE(EsBlanco(ListaTrabajo2[static_cast<std::size_t>(k)].columnas(2, 60))) << k;
+    for (int k = d2 + 8; k <= n; ++k) {
+        const auto& l = ListaTrabajo2[static_cast<std::size_t>(k)];
+        if (l.columna(1) != '-')
+            continue;
+        ++escuelas;
+        const char d = l.columna(41);
+        EXPECT_TRUE(d >= '1' && d <= '7') << k;
+        EXPECT_EQ(ListaTrabajo2[static_cast<std::size_t>(k + 1)].vista().substr(0, 4), "http");
+    }
+    EXPECT_GT(escuelas, 5);
+}
+
 TEST_P(Instalacion, TodoLoQueCargaElExploradorCuandoEstaCompleto) {
     for (const char* fp : {"FP", "carreFP", "REQFP", "asignafp", "LU1", "datFPL", "datFPR"})
         if (!existe(NombreIdioma(fp)) && !existe(fp))

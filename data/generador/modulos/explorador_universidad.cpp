@@ -546,8 +546,8 @@ void generarUniversidad(Instalacion& inst) {
             const QString w = donde(f, fila.linea);
             if (fila.campos.value(0) == QLatin1String("universidad")) {
                 const Universidad& x = unis.por(fila.campos.value(1), w);
-                l << QStringLiteral("%1").arg(x.region, 2, 10, QLatin1Char('0')) +
-                         campo(x.nombre, 35, w);
+                campo(x.nombre, 35, w);
+                l << QStringLiteral("%1").arg(x.region, 2, 10, QLatin1Char('0')) + x.nombre;
                 detalles = 0;
                 ++grupos;
             } else if (fila.campos.value(0) == QLatin1String("doble") && fila.campos.size() == 4) {
