@@ -1,6 +1,6 @@
 // The data generator refuses explorer sources the programs could not read:
 // each case copies the real sources, spoils one line and expects the run to
-// fail naming the problem, without writing a half-made file set.
+// fail naming the problem.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
