@@ -9,7 +9,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include <set>
+#include <algorithm>
 #include <string>
 
 using namespace sendalia;
@@ -172,6 +172,13 @@ TEST_P(Instalacion, TodoLoQueCargaElExploradorCuandoEstaCompleto) {
     CargaDatosIdioma();
     CargaDatosComunes();
     sinMensajes();
+    // The sports families come after the "|" line; the titles' groups are
+    // lines of the university side's "GRUPOS".
+    EXPECT_GT(NumFamiliasGrupo1, 0);
+    EXPECT_LT(NumFamiliasGrupo1, NumFamiliasFP);
+    for (int t = 1; t <= std::min(NumFP, 170); ++t)
+        for (auto g : GruposFP(t))
+            EXPECT_TRUE(g >= 1 && g <= NumGrupos) << "line " << t << " of FP";
 }
 
 // Line numbers held by the binary tables point at lines of their files.
