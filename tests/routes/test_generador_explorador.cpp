@@ -1,0 +1,103 @@
+// The data generator refuses explorer sources the programs could not read:
+// each case copies the real sources, spoils one line and expects the run to
+// fail naming the problem.
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+bool copiaArbol(const QString& origen, const QString& destino) {
+    QDirIterator it(origen, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        const QString d = destino + QLatin1Char('/') + QDir(origen).relativeFilePath(f);
+        QDir().mkpath(QFileInfo(d).path());
+        if (!QFile::copy(f, d))
+            return false;
+    }
+    return true;
+}
+
+bool cambia(const QString& fichero, const QString& antes, const QString& despues) {
+    QFile f(fichero);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    QString s = QString::fromUtf8(f.readAll());
+    f.close();
+    if (!s.contains(antes))
+        return false;
+    s.replace(antes, despues);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    f.write(s.toUtf8());
+    return true;
+}
+
+struct Caso {
+    const char* nombre;
+    const char* fichero;
+    const char* antes;
+    const char* despues;
+    const char* mensaje; // part of the error the generator prints
+};
+
+void PrintTo(const Caso& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
+class GeneradorExplorador : public ::testing::TestWithParam<Caso> {};
+
+} // namespace
+
+TEST_P(GeneradorExplorador, FuenteEstropeadaParaLaGeneracion) {
+    const Caso& c = GetParam();
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString fuentes = tmp.filePath(QStringLiteral("fuentes"));
+    ASSERT_TRUE(copiaArbol(QStringLiteral(SENDALIA_FUENTES_DATOS), fuentes));
+    ASSERT_TRUE(cambia(fuentes + QStringLiteral("/explorador/") + QString::fromUtf8(c.fichero),
+                       QString::fromUtf8(c.antes), QString::fromUtf8(c.despues)))
+        << c.fichero;
+
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral(GENERADOR_EXE), {fuentes, tmp.filePath(QStringLiteral("inst"))});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    const QString salida = QString::fromUtf8(p.readAll());
+    EXPECT_NE(p.exitCode(), 0) << salida.toStdString();
+    EXPECT_TRUE(salida.contains(QString::fromUtf8(c.mensaje))) << salida.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, GeneradorExplorador,
+    ::testing::Values(
+        // A double degree naming a degree that does not exist.
+        Caso{"degreeThatDoesNotExist", "dobles.tsv",
+             "doble\t6\tderecho\tpoliticas\nuniversidad\tuva",
+             "doble\t6\tderecho\tpolitica\nuniversidad\tuva", "\"politica\" no está"},
+        // A subject key that names nothing.
+        Caso{"subjectThatDoesNotExist", "carreras-datos.tsv", "teoria_derecho\n",
+             "teoria_del_derecho\n", "\"teoria_del_derecho\" no está"},
+        // A university that does not exist.
+        Caso{"universityThatDoesNotExist", "grados.tsv", "\tuab uah uco\t", "\tuab uah ucoo\t",
+             "\"ucoo\" no existe"},
+        // A degree name wider than the rows show.
+        Caso{"nameWiderThanTheRows", "carreras.tsv", "Derecho (L)\tDret (L)",
+             "Derecho, Ciencias Jurídicas, Sociales y Políticas (L)\tDret (L)",
+             "el campo admite 45"},
+        // A character Windows-1252 cannot hold.
+        Caso{"characterOutsideWindows1252", "salidas.tsv", "Empresa privada\tEmpresa privada",
+             "Empresa privada\tEmpresa prıvada", "no cabe en Windows-1252"},
+        // A plastic-arts centre with a specialty past the seventeen.
+        Caso{"specialtyPastSeventeen", "artes-artesplas.tsv", "EA de Huesca\t974000108\t6,11",
+             "EA de Huesca\t974000108\t6,17", "especialidad fuera de 0..16"},
+        // The type filter's caption moved off line 13.
+        Caso{"filterCaptionOffLine13", "requisitos.tsv", "filtro\t", "filtrox\t", "la línea 13"}),
+    [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nombre); });

@@ -1,0 +1,280 @@
+// The generated installation read as the explorer reads it, in the four
+// languages: every file loads without a message, and every line number a
+// binary table holds points at a line of the file it names.
+#include "routes/sn98_datos.h"
+
+#include "platform/ficheros.h"
+#include "tests/testutil.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+using namespace sendalia;
+
+namespace {
+
+const char* const Carpetas[] = {"", "catVal\\", "galego\\", "euskera\\"};
+
+bool existe(const std::string& nombre) {
+    return QFile::exists(plataforma::resolverRuta(nombre));
+}
+
+class Instalacion : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        anterior_ = plataforma::carpetaBase();
+        plataforma::establecerCarpetaBase(QStringLiteral(SENDALIA_INSTALL_DIR));
+        prueba::grabador().vaciar();
+        Terminar = false;
+        UsaCarpetaIdioma = GetParam() > 0;
+        CarpetaIdioma = Carpetas[GetParam()];
+    }
+    void TearDown() override {
+        plataforma::establecerCarpetaBase(anterior_);
+        UsaCarpetaIdioma = false;
+        CarpetaIdioma.clear();
+        Terminar = false;
+    }
+    void sinMensajes() {
+        for (const auto& m : prueba::grabador().mensajes)
+            ADD_FAILURE() << m.texto.toStdString();
+        EXPECT_FALSE(Terminar);
+    }
+
+private:
+    QString anterior_;
+};
+
+// The explorer's university files, loaded alone (the vocational-training
+// files are checked where they are written).
+void cargaUniversidad() {
+    CargaPonderaciones("ponde");
+    CargaListaCorta("uniP", UniversidadesP, NumUniversidadesP);
+    CargaListaCorta("gradosp", GradosP, NumGradosP);
+    SeparaRamasGradosP();
+    CargaListaCorta(NombreIdioma("materiasp"), MateriasP, NumMateriasP);
+    int lineas = 0;
+    CargaLista(NombreIdioma("carreran"), TablaCarreraN, NumCarreraN, AnchoLista);
+    CargaLista(NombreIdioma("CARRERA"), TablaCarrera, lineas, AnchoLista);
+    NumCarrera = lineas - LineasExtraCarrera;
+    CargaAsignaCarN(NombreIdioma("asignacarn"));
+    CargaLista(NombreIdioma("OTROS"), TablaOtros, NumOtros, AnchoLista);
+    CargaLista(NombreIdioma("REQUISIT"), TablaRequisit, NumRequisit, AnchoLista);
+    CargaLista(NombreIdioma("SALIDAS"), TablaSalidas, NumSalidas, AnchoLista);
+    CargaLista(NombreIdioma("CUALIDAD"), TablaCualidades, NumCualidades, AnchoCampo);
+    CargaLista(NombreIdioma("INTERES"), TablaIntereses, NumIntereses, AnchoCampo);
+    CargaLista(NombreIdioma("GRUPOS"), TablaGrupos, NumGrupos, AnchoLista);
+    CargaAsignaCar(NombreIdioma("asignacar"));
+    CargaAsignaOtras(NombreIdioma("asignaot"));
+    SeparaRamasCarreraN();
+    ClasificaTiposCarrera();
+    CargaLugar("LUGAR", NumLugar);
+    CargaComuInt("COMUINT", NumComuInt);
+    CargaDatGru("datgru");
+    CargaDatCarn("datcarn");
+    CargaDatCar("datcar");
+    CargaDobles("dobles", NumDobles);
+}
+
+} // namespace
+
+TEST_P(Instalacion, FicherosDeUniversidadSinMensajes) {
+    cargaUniversidad();
+    sinMensajes();
+    EXPECT_GE(NumCarrera, 120);
+    EXPECT_LE(NumCarrera, MaxCarreras);
+    EXPECT_GE(NumCarreraN, 150);
+    EXPECT_GE(NumLugar, 70);
+    EXPECT_EQ(NumComuInt, 19);
+    EXPECT_EQ(NumGrupos, 12);
+    EXPECT_GT(NumDobles, 0);
+    for (const char* arte : {"artesplas", "musica", "danza", "dramatico"}) {
+        int n = 0;
+        CargaLista(NombreIdioma(arte), ListaTrabajo2, n, AnchoLargo);
+        EXPECT_GT(n, 20) << arte;
+    }
+    sinMensajes();
+}
+
+namespace {
+
+int lineaMarca(int n, std::string_view marca) {
+    for (int k = 1; k <= n; ++k)
+        if (ListaTrabajo2[static_cast<std::size_t>(k)].vista().substr(0, 2) == marca)
+            return k;
+    return 0;
+}
+
+} // namespace
+
+// The arts lists read by the columns the explorer's views use.
+TEST_P(Instalacion, ListasDeArtesPorColumnas) {
+    int n = 0;
+    CargaLista(NombreIdioma("artesplas"), ListaTrabajo2, n, AnchoLargo);
+    const int f1 = lineaMarca(n, "f1");
+    ASSERT_GT(f1, 0);
+    const int primerCentro = f1 + 17 + 1;
+    ASSERT_LT(primerCentro, n);
+    EXPECT_LE(n - primerCentro, 50);
+    for (int k = f1 + 1; k < primerCentro; ++k)
+        EXPECT_FALSE(EsBlanco(ListaTrabajo2[static_cast<std::size_t>(k)].columnas(3, 60))) << k;
+    for (int k = primerCentro; k < n; ++k) {
+        const auto& l = ListaTrabajo2[static_cast<std::size_t>(k)];
+        int region = 0, esp = 0, cuantas = 0;
+        EXPECT_TRUE(LeeNumero(l.columnas(1, 2), region) && region >= 1 && region <= 19) << k;
+        EXPECT_FALSE(EsBlanco(l.columnas(3, 24))) << k;
+        for (std::size_t c = 41; c < 51; c += 2)
+            if (LeeNumero(l.columnas(c, c + 1), esp)) {
+                EXPECT_TRUE(esp >= 0 && esp <= 16) << k;
+                ++cuantas;
+            }
+        EXPECT_GT(cuantas, 0) << k;
+    }
+
+    CargaLista(NombreIdioma("musica"), ListaTrabajo2, n, AnchoLargo);
+    const int f2 = lineaMarca(n, "f2");
+    ASSERT_GT(f2, lineaMarca(n, "f1"));
+    for (int k = f2 + 1; k <= n; ++k) {
+        const std::string_view l = ListaTrabajo2[static_cast<std::size_t>(k)].vista();
+        const auto p = l.find("http");
+        EXPECT_TRUE(p != std::string_view::npos && p >= 3) << k;
+        int region = 0;
+        if (!EsBlanco(l.substr(0, 2))) {
+            EXPECT_TRUE(LeeNumero(l.substr(0, 2), region) && region >= 1 && region <= 19) << k;
+        }
+    }
+
+    CargaLista(NombreIdioma("dramatico"), ListaTrabajo2, n, AnchoLargo);
+    const int d2 = lineaMarca(n, "f2");
+    ASSERT_GT(d2, 0);
+    int escuelas = 0;
+    for (int k = d2 + 2; k <= d2 + 9; ++k)
+        EXPECT_FALSE(EsBlanco(ListaTrabajo2[static_cast<std::size_t>(k)].columnas(2, 60))) << k;
+    for (int k = d2 + 8; k <= n; ++k) {
+        const auto& l = ListaTrabajo2[static_cast<std::size_t>(k)];
+        if (l.columna(1) != '-')
+            continue;
+        ++escuelas;
+        const char d = l.columna(41);
+        EXPECT_TRUE(d >= '1' && d <= '7') << k;
+        EXPECT_EQ(ListaTrabajo2[static_cast<std::size_t>(k + 1)].vista().substr(0, 4), "http");
+    }
+    EXPECT_GT(escuelas, 5);
+}
+
+TEST_P(Instalacion, TodoLoQueCargaElExploradorCuandoEstaCompleto) {
+    for (const char* fp : {"FP", "carreFP", "REQFP", "asignafp", "LU1", "datFPL", "datFPR"})
+        if (!existe(NombreIdioma(fp)) && !existe(fp))
+            GTEST_SKIP() << "the vocational-training files are not in this installation";
+    CargaDatosIdioma();
+    CargaDatosComunes();
+    sinMensajes();
+    // The sports families come after the "|" line; the titles' groups are
+    // lines of the university side's "GRUPOS".
+    EXPECT_GT(NumFamiliasGrupo1, 0);
+    EXPECT_LT(NumFamiliasGrupo1, NumFamiliasFP);
+    for (int t = 1; t <= std::min(NumFP, 170); ++t)
+        for (auto g : GruposFP(t))
+            EXPECT_TRUE(g >= 1 && g <= NumGrupos) << "line " << t << " of FP";
+}
+
+// Line numbers held by the binary tables point at lines of their files.
+TEST_P(Instalacion, ReferenciasDentroDeSusFicheros) {
+    cargaUniversidad();
+    const int extra = NumCarrera + LineasExtraCarrera;
+    for (std::size_t d = 1; d <= static_cast<std::size_t>(NumCarrera); ++d) {
+        const auto unis = Items(DatCarUniversidades[d]);
+        EXPECT_FALSE(unis.empty()) << "degree " << d << " taught nowhere";
+        EXPECT_EQ(Items(DatCarNotas[d]).size(), unis.size()) << d;
+        for (auto u : unis)
+            EXPECT_TRUE(u >= 1 && u <= NumLugar) << d;
+        for (auto m : Items(DatCarNotas[d]))
+            EXPECT_TRUE(m >= 10 && m <= 140) << d << ": mark " << int(m);
+        for (auto r : Items(DatCarRequisitos[d]))
+            EXPECT_TRUE(r >= 1 && r <= NumRequisit) << d;
+        EXPECT_FALSE(Items(DatCarSalidas[d]).empty()) << d;
+        for (auto s : Items(DatCarSalidas[d]))
+            EXPECT_TRUE(s >= 1 && s <= NumSalidas) << d;
+        EXPECT_FALSE(GruposDeCarrera(DatCarGrupos[d]).empty()) << d;
+        for (auto g : GruposDeCarrera(DatCarGrupos[d]))
+            EXPECT_TRUE(g >= 1 && g <= NumGrupos) << d;
+        for (auto a : AfinesDeCarrera(DatCarGrupos[d]))
+            EXPECT_TRUE(a >= 1 && a <= extra && a != d) << d;
+        EXPECT_TRUE(DificultadCarrera[d] >= 1 && DificultadCarrera[d] <= 7) << d;
+        EXPECT_NE(TipoCarrera[d], 0) << TablaCarrera[d].texto();
+    }
+    for (std::size_t g = 1; g <= static_cast<std::size_t>(NumCarreraN); ++g) {
+        EXPECT_TRUE(RamaCarreraN[g] >= 1 && RamaCarreraN[g] <= 5) << g;
+        const auto unis = Items(DatCarnUniversidades[g]);
+        EXPECT_FALSE(unis.empty()) << "Grado " << g;
+        EXPECT_EQ(Items(DatCarnNotas[g]).size(), unis.size()) << g;
+        for (auto u : unis)
+            EXPECT_TRUE(u >= 1 && u <= NumLugar) << g;
+        EXPECT_FALSE(EsBlanco(AsignaturasCarreraN[g][1].vista())) << "Grado " << g;
+    }
+    for (std::size_t g = 1; g <= static_cast<std::size_t>(NumGrupos); ++g) {
+        EXPECT_FALSE(Items(DatGruCualidades[g]).empty()) << g;
+        EXPECT_FALSE(Items(DatGruIntereses[g]).empty()) << g;
+        for (auto c : Items(DatGruCualidades[g]))
+            EXPECT_TRUE(c >= 1 && c <= NumCualidades) << g;
+        for (auto i : Items(DatGruIntereses[g]))
+            EXPECT_TRUE(i >= 1 && i <= NumIntereses) << g;
+    }
+    for (std::size_t k = 1; k <= static_cast<std::size_t>(NumLugar); ++k)
+        EXPECT_TRUE(RegionLugar[k] >= 1 && RegionLugar[k] <= 19) << k;
+    for (std::size_t g = 1; g <= static_cast<std::size_t>(NumDobles); ++g) {
+        EXPECT_TRUE(CodigosDobles[g] >= 1 && CodigosDobles[g] <= 19) << g;
+        EXPECT_GT(CifraDobles[g][0], 0) << g;
+        for (int j = 1; j <= CifraDobles[g][0]; ++j) {
+            EXPECT_TRUE(PrimeraCarreraDobles[g][j] >= 1 &&
+                        PrimeraCarreraDobles[g][j] <= NumCarrera);
+            EXPECT_TRUE(SegundaCarreraDobles[g][j] >= 1 &&
+                        SegundaCarreraDobles[g][j] <= NumCarrera);
+        }
+    }
+    EXPECT_LE(NumUniversidadesP, TablaPonderacionesT::universidades);
+    EXPECT_LE(NumGradosP, TablaPonderacionesT::grados);
+    EXPECT_LE(NumMateriasP, TablaPonderacionesT::materias);
+    for (int i = 0; i < NumGradosP; ++i)
+        EXPECT_TRUE(RamaGradoP[static_cast<std::size_t>(i)] >= 1 &&
+                    RamaGradoP[static_cast<std::size_t>(i)] <= 5);
+}
+
+// The degree type comes from keywords of each language: a translation that
+// loses its keyword would move the degree to another filter.
+TEST(InstalacionIdiomas, MismoTipoYMismasLineasEnLosCuatroIdiomas) {
+    plataforma::establecerCarpetaBase(QStringLiteral(SENDALIA_INSTALL_DIR));
+    std::array<std::array<int, MaxCarreras + 1>, 4> tipos{};
+    std::array<int, 4> carreras{}, grados{};
+    for (int i = 0; i < 4; ++i) {
+        UsaCarpetaIdioma = i > 0;
+        CarpetaIdioma = Carpetas[i];
+        int lineas = 0;
+        CargaLista(NombreIdioma("CARRERA"), TablaCarrera, lineas, AnchoLista);
+        NumCarrera = lineas - LineasExtraCarrera;
+        ClasificaTiposCarrera();
+        tipos[static_cast<std::size_t>(i)] = TipoCarrera;
+        carreras[static_cast<std::size_t>(i)] = NumCarrera;
+        CargaLista(NombreIdioma("carreran"), TablaCarreraN, grados[static_cast<std::size_t>(i)],
+                   AnchoLista);
+        for (const char* f : {"REQUISIT", "SALIDAS", "CUALIDAD", "INTERES", "GRUPOS", "OTROS"}) {
+            int n = 0, n0 = 0;
+            CargaLista(NombreIdioma(f), ListaTrabajo, n, AnchoLista);
+            CargaLista(f, ListaTrabajo, n0, AnchoLista);
+            EXPECT_EQ(n, n0) << CarpetaIdioma << f;
+        }
+    }
+    UsaCarpetaIdioma = false;
+    CarpetaIdioma.clear();
+    for (std::size_t i = 1; i < 4; ++i) {
+        EXPECT_EQ(carreras[i], carreras[0]);
+        EXPECT_EQ(grados[i], grados[0]);
+        for (std::size_t d = 1; d <= static_cast<std::size_t>(carreras[0]); ++d)
+            EXPECT_EQ(tipos[i][d], tipos[0][d]) << Carpetas[i] << " degree " << d;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CuatroIdiomas, Instalacion, ::testing::Values(0, 1, 2, 3));
