@@ -18,7 +18,7 @@ void suave(QPainter& p) {
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 
-QImage aplanar(const QImage& argb) {
+QImage aplanar(const QImage& argb, QRgb fondo) {
     QImage r(argb.size(), QImage::Format_RGB32);
     for (int y = 0; y < argb.height(); ++y) {
         const auto* s = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
@@ -26,13 +26,14 @@ QImage aplanar(const QImage& argb) {
         for (int x = 0; x < argb.width(); ++x) {
             const QRgb c = s[x];
             if (qAlpha(c) < 128) {
-                d[x] = qRgb(255, 255, 255);
-            } else {
-                int R = qRed(c), G = qGreen(c), B = qBlue(c);
-                if (R == 255 && G == 255 && B == 255)
-                    B = 254;
-                d[x] = qRgb(R, G, B);
+                d[x] = fondo;
+                continue;
             }
+            QRgb v = qRgb(qRed(c), qGreen(c), qBlue(c));
+            // An opaque pixel of exactly the key colour would vanish.
+            if ((v & 0xffffff) == (fondo & 0xffffff))
+                v = qRgb(qRed(c), qGreen(c), qBlue(c) ^ 1);
+            d[x] = v;
         }
     }
     return r;

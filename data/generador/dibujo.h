@@ -29,9 +29,9 @@ QImage lienzo(int ancho, int alto, QColor fondo = Qt::transparent);
 // A painter with antialiasing on.
 void suave(QPainter& p);
 
-// Transparent canvas -> RGB on white. Opaque pure white is nudged so that
-// it is not keyed out.
-QImage aplanar(const QImage& argb);
+// Transparent canvas -> RGB on the key colour `fondo` (white by default).
+// An opaque pixel of exactly that colour is nudged so it is not keyed out.
+QImage aplanar(const QImage& argb, QRgb fondo = qRgb(255, 255, 255));
 
 // Transparent canvas -> RGB on black, without keying (backgrounds, walls).
 QImage opaco(const QImage& argb);

@@ -22,30 +22,8 @@ using gen::dibujo::lienzo;
 using gen::dibujo::suave;
 constexpr double kPi = std::numbers::pi;
 
-// Transparent canvas -> RGB on `fondo`; opaque pixels of exactly `fondo`
-// are nudged so they are not keyed out.
-QImage aplanarSobre(const QImage& argb, QRgb fondo) {
-    QImage r(argb.size(), QImage::Format_RGB32);
-    for (int y = 0; y < argb.height(); ++y) {
-        const auto* s = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-        auto* d = reinterpret_cast<QRgb*>(r.scanLine(y));
-        for (int x = 0; x < argb.width(); ++x) {
-            const QRgb c = s[x];
-            if (qAlpha(c) < 128) {
-                d[x] = fondo;
-                continue;
-            }
-            // Un-premultiply the antialiased edge against black.
-            QRgb v = qRgb(qRed(c), qGreen(c), qBlue(c));
-            if ((v & 0xffffff) == (fondo & 0xffffff))
-                v = qRgb(qRed(c), qGreen(c), qBlue(c) ^ 1);
-            d[x] = v;
-        }
-    }
-    return r;
-}
 QImage sobreNegro(const QImage& a) {
-    return aplanarSobre(a, qRgb(0, 0, 0));
+    return gen::dibujo::aplanar(a, qRgb(0, 0, 0));
 }
 
 QImage tira(int w, int h, int n, const std::function<void(QPainter&, int)>& cuadro) {
@@ -344,7 +322,7 @@ QImage logo(QRgb fondo) {
     p.setPen(QPen(QColor(60, 0, 0), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(g);
     p.drawPath(letras);
-    return aplanarSobre(img, fondo);
+    return gen::dibujo::aplanar(img, fondo);
 }
 
 // ---------------------------------------------------------------------------
