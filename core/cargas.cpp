@@ -41,18 +41,6 @@ void faltaFichero(std::string_view nombre) {
     Terminar = true;
 }
 
-// The second kind: the class library's input/output error.
-[[noreturn]] void errorApertura(std::string_view nombre) {
-    const bool existe = QFileInfo::exists(plataforma::resolverRuta(nombre));
-    throw plataforma::ErrorES(existe ? plataforma::ErrorES::AccesoDenegado
-                                     : plataforma::ErrorES::FicheroNoEncontrado,
-                              nombreQ(nombre));
-}
-
-[[noreturn]] void errorLectura(std::string_view nombre) {
-    throw plataforma::ErrorES(plataforma::ErrorES::FinDeFichero, nombreQ(nombre));
-}
-
 // A whole line file in memory, handed out line by line as views.
 class LectorLineas final {
 public:
@@ -63,7 +51,7 @@ public:
             return false;
         datos_ = f.readAll();
         if (f.error() != QFileDevice::NoError)
-            errorLectura(nombre);
+            ErrorLectura(nombre);
         pos_ = 0;
         return true;
     }
@@ -87,7 +75,7 @@ public:
     // The second kind.
     void abrirOLanzar(std::string_view nombre) {
         if (!abrir(nombre))
-            errorApertura(nombre);
+            ErrorApertura(nombre);
     }
 
     bool siguiente(std::string_view& linea) {
@@ -208,6 +196,17 @@ const uchar* leeLE(const uchar* p, std::array<T, N>& fila, std::size_t desde, st
 }
 
 } // namespace
+
+[[noreturn]] void ErrorApertura(std::string_view nombre) {
+    const bool existe = QFileInfo::exists(plataforma::resolverRuta(nombre));
+    throw plataforma::ErrorES(existe ? plataforma::ErrorES::AccesoDenegado
+                                     : plataforma::ErrorES::FicheroNoEncontrado,
+                              plataforma::desde1252(nombre));
+}
+
+[[noreturn]] void ErrorLectura(std::string_view nombre) {
+    throw plataforma::ErrorES(plataforma::ErrorES::FinDeFichero, plataforma::desde1252(nombre));
+}
 
 // ---------------------------------------------------------------------------
 
@@ -476,17 +475,17 @@ void CargaDatFPL2(std::string_view nombre) {
             corto = true;
     }
     if (corto || f.error() != QFileDevice::NoError)
-        errorLectura(nombre);
+        ErrorLectura(nombre);
 }
 
 void CargaPuntos(std::string_view nombre) {
     QFile f;
     if (!AbreFicheroBinario(f, nombre))
-        errorApertura(nombre);
+        ErrorApertura(nombre);
     const QByteArray datos = f.read(static_cast<qint64>(RegPuntos::bytesEnFichero));
     if (datos.size() != static_cast<qsizetype>(RegPuntos::bytesEnFichero) ||
         f.error() != QFileDevice::NoError)
-        errorLectura(nombre);
+        ErrorLectura(nombre);
     const auto* p = reinterpret_cast<const uchar*>(datos.constData());
     for (std::size_t x = 1; x <= RegPuntos::filas; ++x)
         p = leeLE(p, Puntos3.v[x], 1, RegPuntos::enteros);

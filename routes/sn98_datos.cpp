@@ -36,29 +36,14 @@ int TablaPonderacionesT::peso(int u, int d, int s) const {
 
 namespace {
 
-QString nombreQ(std::string_view nombre) {
-    return plataforma::desde1252(nombre);
-}
-
-[[noreturn]] void errorApertura(std::string_view nombre) {
-    const bool existe = QFileInfo::exists(plataforma::resolverRuta(nombre));
-    throw plataforma::ErrorES(existe ? plataforma::ErrorES::AccesoDenegado
-                                     : plataforma::ErrorES::FicheroNoEncontrado,
-                              nombreQ(nombre));
-}
-
-[[noreturn]] void errorLectura(std::string_view nombre) {
-    throw plataforma::ErrorES(plataforma::ErrorES::FinDeFichero, nombreQ(nombre));
-}
-
 // The whole binary file; at least `minimo` bytes or an input/output error.
 QByteArray leeBinario(std::string_view nombre, qint64 minimo) {
     QFile f;
     if (!AbreFicheroBinario(f, nombre))
-        errorApertura(nombre);
+        ErrorApertura(nombre);
     const QByteArray datos = f.readAll();
     if (f.error() != QFileDevice::NoError || datos.size() < minimo)
-        errorLectura(nombre);
+        ErrorLectura(nombre);
     return datos;
 }
 
@@ -106,10 +91,10 @@ void CargaPonderaciones(std::string_view nombre) {
 void CargaListaCorta(std::string_view nombre, ListaCorta& destino, int& cuenta) {
     QFile f(plataforma::resolverRuta(nombre));
     if (!f.open(QIODevice::ReadOnly))
-        errorApertura(nombre);
+        ErrorApertura(nombre);
     const QByteArray datos = f.readAll();
     if (f.error() != QFileDevice::NoError)
-        errorLectura(nombre);
+        ErrorLectura(nombre);
     std::size_t k = 0;
     qsizetype pos = 0;
     while (pos < datos.size() && k < destino.size()) {
