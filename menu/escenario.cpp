@@ -347,10 +347,7 @@ void Escena::fotograma(dx::Superficie& sup, QPoint raton) {
     {
         QPainter p(&sup.trasera());
         motor_.dibujar(p);
-        RatonMundoX = redondear(figura_->x) + raton.x() - 476;
-        RatonMundoY = redondear(figura_->y) + raton.y() - 300;
-        distanciaH_ = std::abs(raton.x() - 512);
-        distanciaV_ = std::abs(raton.y() - 384);
+        apuntar(raton);
         dibujarTextos(p);
         if (PresentacionTexto)
             presentacion(p);
@@ -381,6 +378,13 @@ void Escena::fotograma(dx::Superficie& sup, QPoint raton) {
             }
     }
     sup.voltear();
+}
+
+void Escena::apuntar(QPoint raton) {
+    RatonMundoX = redondear(figura_->x) + raton.x() - 476;
+    RatonMundoY = redondear(figura_->y) + raton.y() - 300;
+    distanciaH_ = std::abs(raton.x() - 512);
+    distanciaV_ = std::abs(raton.y() - 384);
 }
 
 bool Escena::preguntarSalida() {
@@ -477,6 +481,13 @@ void Escena::hover() {
 void Escena::clic(QPoint raton) {
     if (preguntaAbierta_)
         return;
+    // What lies under the pointer is taken where the click happened: a
+    // touch screen or a whiteboard clicks without moving the pointer first,
+    // so the last frame saw it elsewhere. The introduction's walk tests
+    // nothing under the pointer, and neither does a click during it.
+    apuntar(raton);
+    if (!PresentacionPaseo)
+        hover();
     PresentacionPaseo = false;
     if (SobreSalida) {
         preguntarSalida();

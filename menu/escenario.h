@@ -159,6 +159,9 @@ private:
     void dibujarTextos(QPainter& p);
     void presentacion(QPainter& p);
     void accionesZona();
+    // The pointer's world position and its distances from the screen's
+    // centre, for the hover tests and the click's angle.
+    void apuntar(QPoint raton);
     void hover();
     bool sobre(const dx::Sprite& s) const;
     bool preguntarSalida();

@@ -92,6 +92,38 @@ TEST(Clic, DirectionsFromTheAngleKeptByTheLastFrame) {
     }
 }
 
+TEST(Clic, WhatIsUnderThePointerIsTakenAtTheClicksOwnPosition) {
+    // The last frame saw the pointer at `antes`; the click comes at `clic`
+    // without any movement in between (a touch screen, a whiteboard).
+    const QPoint lupa(-6 + 140 + 20, 675 + 20);
+    const QPoint salida(-6 + 140 + 20, 675 + 45 + 20);
+    const struct {
+        const char* caso;
+        QPoint antes, clic;
+        int preguntas;
+        std::vector<bool> ayudas;
+        bool abajo, derecha;
+    } casos[] = {
+        {"exit icon", {700, 200}, salida, 1, {}, false, false},
+        {"magnifier", {700, 200}, lupa, 0, {true}, false, false},
+        {"floor, the pointer last seen on the magnifier", lupa, {900, 450}, 0, {}, false, true},
+        {"floor, the angle from the click", {530, 600}, {900, 450}, 0, {}, false, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        EscenaPrueba p;
+        p.interactiva(0, -600);
+        p.e->figura().mover(0);
+        p.fotograma(c.antes);
+        p.e->clic(c.clic);
+        EXPECT_EQ(p.acciones.preguntas, c.preguntas);
+        EXPECT_EQ(p.acciones.ayudas, c.ayudas);
+        EXPECT_FALSE(p.e->AndaArriba || p.e->AndaIzquierda);
+        EXPECT_EQ(p.e->AndaAbajo, c.abajo);
+        EXPECT_EQ(p.e->AndaDerecha, c.derecha);
+    }
+}
+
 TEST(Anillo, DrawSequenceOfOneRing) {
     EscenaPrueba p;
     auto& anillo = p.e->motor().crear<escena::TSeleccionSprite>(*p.e);
