@@ -179,5 +179,6 @@ private:
     bool puertaAbierta_ = false;
     bool preguntando_ = false;
     bool preguntaAbierta_ = false; // the exit question is on the screen
+    bool puertaEnEspera_ = false;  // a door opened while the question was up
     bool saliendo_ = false;
 };
