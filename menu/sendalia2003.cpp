@@ -450,10 +450,18 @@ void Tform0::FormCreate(const QStringList& parametros) {
             escena_.reset();
             ModoEstatico = true;
             plataforma::mostrarMensaje(QStringLiteral("No funcionará la animación."));
-            preparaEstatico(false);
+            preparaEstatico();
         }
     } else {
-        preparaEstatico(true);
+        preparaEstatico();
+    }
+    // Both modes stand alike: when the display kept a larger mode (no
+    // switch asked, or none possible) the window is centred on it.
+    if (const QScreen* s = QGuiApplication::primaryScreen()) {
+        // A switched display may not have told the toolkit its new size yet.
+        const QRect area = ResolucionCambiada ? QRect(s->geometry().topLeft(), QSize(1024, 768))
+                                              : s->availableGeometry();
+        move(menu::PosicionVentana(area, size()));
     }
 
     // 19. The back button.
@@ -476,10 +484,8 @@ void Tform0::FormCreate(const QStringList& parametros) {
     plataforma::establecerPausaPista(kPausaPistaMenu);
 }
 
-void Tform0::preparaEstatico(bool centrar) {
+void Tform0::preparaEstatico() {
     ModoEstatico = true;
-    if (centrar)
-        ui::centraEnPantalla(this);
     ImageTodo->hide();
     mosaico->setGeometry(rect());
     mosaico->show();

@@ -164,7 +164,7 @@ private:
     void creaComponentes();
     void AsignaTextosMenu();
     bool cargaImagen(const char* nombre, QImage& destino, bool conMensaje);
-    void preparaEstatico(bool centrar);
+    void preparaEstatico();
     void abreDestino();
     void pulsaPuerta(int codigo);
     void restauraPuertas();
