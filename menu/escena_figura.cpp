@@ -143,7 +143,10 @@ void TPlayerSprite::mover(double n) {
             mostrar(QStringLiteral("mander01"));
         }
     }
-    if (fy >= 80)
+    // The front wall is drawn over the figure: walking down stops with the
+    // feet on its top edge, or the figure would walk on behind it out of
+    // sight (its top at Y 80 would leave only the head above the wall).
+    if (fy + alto >= kParedFrontalY)
         e.AndaAbajo = false;
 
     // Target reached.

@@ -101,7 +101,8 @@ void Escena::construir(const dx::ListaImagenes* decoracion) {
             {1262, -939},
             {1519, -939}});
     varias(paredEx, 3, {{-657, -416}, {-914, -416}, {536, -416}, {793, -416}, {1050, -416}});
-    varias(paredEx, 4, {{515, 107}, {258, 107}, {1, 107}, {-256, 107}, {-513, 107}, {-770, 107}});
+    constexpr double yf = kParedFrontalY;
+    varias(paredEx, 4, {{515, yf}, {258, yf}, {1, yf}, {-256, yf}, {-513, yf}, {-770, yf}});
     varias(QStringLiteral("lateral1"), 5,
            {{195, -1403},
             {1200, -1403},

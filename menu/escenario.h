@@ -77,6 +77,9 @@ struct ConfigEscena {
 class TPlayerSprite;
 class TSeleccionSprite;
 
+// The top of the front wall, the entrance's lower edge.
+inline constexpr int kParedFrontalY = 107;
+
 // Door codes of the static menu, by scene door.
 inline constexpr std::array<int, 6> CodigoPuertaArriba{1, 2, 3, 4, 5, 6};
 inline constexpr std::array<int, 3> CodigoPuertaCentro{8, 9, 7};

@@ -290,6 +290,27 @@ TEST(Render, OffscreenFrameShowsFigureDoorFloorAndMiniMap) {
         EXPECT_EQ(img.pixel(s.punto), s.color) << s.que;
 }
 
+TEST(Render, TwoClicksTowardsTheFrontWallLeaveTheFigureInFrontOfIt) {
+    // After the introduction, two clicks at the bottom right: the figure
+    // walks down the entrance until the front wall stops it, in sight.
+    EscenaPrueba p({}, 2000, 'H');
+    p.interactiva(60, -252);
+    const QPoint abajo(900, 560);
+    for (int clic = 0; clic < 2; ++clic) {
+        p.fotograma(abajo);
+        p.e->clic(abajo);
+        for (int i = 0; i < 200; ++i)
+            p.fotograma(abajo);
+    }
+    EXPECT_FALSE(p.e->AndaAbajo);
+    // Stopped within one walking step of the wall's top.
+    EXPECT_NEAR(p.e->figura().y + p.e->figura().alto, escena::kParedFrontalY, 5);
+    // Its feet are drawn above the wall, the wall below them.
+    const QImage& img = p.superficie.frontal();
+    EXPECT_EQ(img.pixel(512, 300 + 168 - 8), prueba::ColorFigura);
+    EXPECT_EQ(img.pixel(512, 300 + 168 + 8), 0xff606060);
+}
+
 TEST(ListasInstaladas, EveryThemeBuildsItsSceneFromTheShippedLists) {
     const QDir dir(QStringLiteral(SENDALIA_INSTALL_DIR));
     if (!QFileInfo::exists(dir.filePath(QStringLiteral("segdxg1.DXG"))))

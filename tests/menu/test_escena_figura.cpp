@@ -80,8 +80,9 @@ TEST_F(Figura, WallsStopAndPassagesLetThrough) {
         {-230, -100, Izquierda, false, "entrance left"},
         {-229, -100, Izquierda, true, "entrance, one short"},
         {340, -100, Derecha, false, "entrance right"},
+        {0, 107 - 168, Abajo, false, "feet on the front wall's top"},
         {0, 80, Abajo, false, "front wall"},
-        {0, 79, Abajo, true, "just above the front wall"},
+        {0, 106 - 168, Abajo, true, "feet just above the front wall"},
     };
     for (const auto& c : casos)
         EXPECT_EQ(sigueAndando(c.x, c.y, c.d), c.sigue)
