@@ -231,12 +231,17 @@ void TPlayerSprite::mover(double n) {
     }
     salir(e.SaliendoPuertaArriba, e.PuertaArribaElegida, -1331, arriba);
     // Heading for a middle door.
+    // Only the chosen door's band counts, and the pointer need not stay by
+    // the figure: the double click already said which door (a touch screen
+    // leaves the pointer where it touched, and walking through another
+    // door would open the chosen one's screen).
     if (e.HaciaPuertaCentro) {
         bool banda = false;
         for (int k = 0; k < 3; ++k)
-            banda = banda || enBanda(e.puertaCentro(k));
+            banda = banda ||
+                    (e.PuertaCentroElegida[static_cast<size_t>(k)] && enBanda(e.puertaCentro(k)));
         const int altoPuerta = e.puertaCentro(0).alto;
-        if (fy < -808 + altoPuerta && e.RatonMundoX > fx - 70 && e.RatonMundoX < fx + 70 && banda) {
+        if (fy < -808 + altoPuerta && banda) {
             e.AndaArriba = true;
             e.AndaDerecha = e.AndaIzquierda = false;
             abrirElegidas(e.PuertaCentroElegida, centro);

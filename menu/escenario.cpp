@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -498,6 +499,10 @@ void Escena::clic(QPoint raton) {
         acciones_.ayuda(true);
         return;
     }
+    // A new target ends the walk to a chosen door (a double click chooses
+    // again right after its click).
+    if (HaciaPuertaArriba || HaciaPuertaCentro)
+        elegirNuevaPuerta();
     DestinoX = raton.x() + FiguraX - 512;
     DestinoY = raton.y() + FiguraY - 384;
     AndaArriba = AndaAbajo = AndaDerecha = AndaIzquierda = false;
@@ -544,6 +549,19 @@ void Escena::elegirNuevaPuerta() {
     SaliendoPuertaArriba = SaliendoPuertaCentro = false;
 }
 
+void Escena::haciaBanda(const dx::Sprite& puerta) {
+    // The figure turns into a door only inside its band (its left edge
+    // strictly between X + 10 and X + width - 60), narrower than the door:
+    // a double click on the door's edge would stop the figure beside the
+    // band, under the wall, and it would never go through. Its horizontal
+    // walk ends inside the band instead.
+    const int desde = redondear(puerta.x) + 11;
+    const int hasta = redondear(puerta.x) + puerta.ancho - 61;
+    DestinoX = std::clamp(DestinoX - 10, desde, hasta) + 10;
+    AndaDerecha = FiguraX < desde;
+    AndaIzquierda = FiguraX > hasta;
+}
+
 void Escena::dobleClic() {
     if (preguntaAbierta_)
         return;
@@ -557,6 +575,7 @@ void Escena::dobleClic() {
         elegirNuevaPuerta();
         PuertaCentroElegida[static_cast<size_t>(k)] = true;
         HaciaPuertaCentro = true;
+        haciaBanda(*puertasCentro_[static_cast<size_t>(k)]);
     }
     for (int k = 0; k < 6; ++k) {
         if (!SobrePuertaArriba[static_cast<size_t>(k)])
@@ -564,6 +583,7 @@ void Escena::dobleClic() {
         elegirNuevaPuerta();
         PuertaArribaElegida[static_cast<size_t>(k)] = true;
         HaciaPuertaArriba = true;
+        haciaBanda(*puertasArriba_[static_cast<size_t>(k)]);
     }
     figura_->ponerZ(4);
 }

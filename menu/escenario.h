@@ -169,6 +169,7 @@ private:
     bool sobre(const dx::Sprite& s) const;
     bool preguntarSalida();
     void elegirNuevaPuerta();
+    void haciaBanda(const dx::Sprite& puerta);
 
     struct TextoRotulo {
         const dx::Sprite* rotulo;

@@ -162,14 +162,16 @@ TEST_F(Figura, UpperDoorBandTurnsTheFigureUpAndArrivalOpensNextFrame) {
     EXPECT_FALSE(e.HaciaPuertaArriba);
 }
 
-TEST_F(Figura, MiddleDoorNeedsBandHeightAndPointerNearTheFigure) {
+TEST_F(Figura, MiddleDoorNeedsTheChosenDoorsBandAndHeight) {
     struct {
         int x, y, raton;
         bool entra;
     } const casos[] = {
-        {-100, -700, -100, true},  {-100, -700, -31, true},  {-100, -700, -30, false},
+        {-100, -700, -100, true},  {-100, -700, -31, true},  {-100, -700, -30, true},
+        {-100, -700, 600, true}, // the pointer left where the door was touched
         {-100, -658, -100, false}, {-100, -659, -100, true}, {-155, -700, -155, false},
-        {420, -700, 420, true}, // band of door 2 while door 1 is the chosen one
+        {-154, -700, -154, true},  {-76, -700, -76, true},   {-75, -700, -75, false},
+        {420, -700, 420, false}, // band of door 2 while door 1 is the chosen one
     };
     for (auto c : casos) {
         e.PuertaCentroElegida = {true, false, false};
