@@ -27,14 +27,15 @@ PlanCreacion PlanificaCreacion(const plataforma::Ajustes& ajustes, const QString
     plan.config.LetraTema = plan.tema->letra;
     const Tema& t = *plan.tema;
     plan.imagenes = {
-        {"mapa", &BitmapMapa, true},      {"mapac", &BitmapMapaC, true},
-        {"mapam", &BitmapMapaM, true},    {t.suelo, &BitmapSuelo, true},
-        {t.rotulo, &BitmapRotulo, true},  {t.marcoDer, &BitmapMarcoDer, true},
+        {"mapa", &BitmapMapa, true},         {"mapac", &BitmapMapaC, true},
+        {"mapam", &BitmapMapaM, true},       {t.suelo, &BitmapSuelo, true},
+        {t.rotulo, &BitmapRotulo, true},     {t.marcoDer, &BitmapMarcoDer, true},
         {t.marcoIzq, &BitmapMarcoIzq, true}, {t.parte, &BitmapParte, true},
         {t.imagen, &BitmapTema, true},
     };
     if (std::string_view(t.marcoIzq) == t.marcoDer)
-        std::erase_if(plan.imagenes, [](const ImagenTema& i) { return i.destino == &BitmapMarcoIzq; });
+        std::erase_if(plan.imagenes,
+                      [](const ImagenTema& i) { return i.destino == &BitmapMarcoIzq; });
     return plan;
 }
 
@@ -52,6 +53,11 @@ bool ListasEscenaPresentes(char letra, const std::function<bool(const std::strin
 
 Modo DecideModo(bool animacionActiva, bool listasPresentes, bool hayEscena) {
     return animacionActiva && listasPresentes && hayEscena ? Modo::Animado : Modo::Estatico;
+}
+
+QPoint PosicionVentana(const QRect& area, QSize ventana) {
+    return {area.left() + std::max(0, (area.width() - ventana.width()) / 2),
+            area.top() + std::max(0, (area.height() - ventana.height()) / 2)};
 }
 
 CuadroFigura PasoFigura(int& paso, int& fotograma, int cuadros) {
@@ -85,7 +91,8 @@ std::optional<QRect> PasoZoom(int codigo, QSize parte, int& paso) {
     const int w = parte.width();
     const int h = parte.height();
     const int mitad = paso / 2;
-    return QRect(QPoint((c - 1) * w - mitad, arriba), QPoint(c * w + mitad - 1, arriba + h + paso - 1));
+    return QRect(QPoint((c - 1) * w - mitad, arriba),
+                 QPoint(c * w + mitad - 1, arriba + h + paso - 1));
 }
 
 } // namespace menu

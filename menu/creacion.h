@@ -42,26 +42,32 @@ PlanCreacion PlanificaCreacion(const plataforma::Ajustes& ajustes, const QString
 bool ListasEscenaPresentes(char letra, const std::function<bool(const std::string&)>& existe);
 
 enum class Modo {
-    Estatico, // the static menu, window centred
+    Estatico, // the static menu
     Animado,  // try the animated scene
 };
 
 // Animation asked for, the lists present and a scene to build: animated.
 Modo DecideModo(bool animacionActiva, bool listasPresentes, bool hayEscena);
 
+// Where the 1024 x 768 window stands on a screen whose free area is `area`:
+// centred when the area is larger (a display left at its own mode), else at
+// the area's top-left corner, so that the window's top-left stays on the
+// screen. Both modes stand alike.
+QPoint PosicionVentana(const QRect& area, QSize ventana);
+
 // The static menu's moving pictures, one timer tick at a time. The counters
 // are the form's (`Paso`, `Fotograma`), so a door chosen part way through a
 // walk starts from the same state as the form shows.
 struct CuadroFigura {
     QPoint en;
-    int fotograma = 0; // index into the help figure's frames
+    int fotograma = 0;   // index into the help figure's frames
     bool parada = false; // the figure stopped: bubbles and balloons follow
 };
 CuadroFigura PasoFigura(int& paso, int& fotograma, int cuadros);
 
 struct CuadroPuerta {
     QPoint en;
-    int fotograma = 0; // index into the door frames
+    int fotograma = 0;   // index into the door frames
     bool ultimo = false; // the door is open: the zoom follows
 };
 CuadroPuerta PasoPuerta(QPoint puerta, int& paso, int& fotograma);

@@ -143,7 +143,10 @@ void TPlayerSprite::mover(double n) {
             mostrar(QStringLiteral("mander01"));
         }
     }
-    if (fy >= 80)
+    // The front wall is drawn over the figure: walking down stops with the
+    // feet on its top edge, or the figure would walk on behind it out of
+    // sight (its top at Y 80 would leave only the head above the wall).
+    if (fy + alto >= kParedFrontalY)
         e.AndaAbajo = false;
 
     // Target reached.
@@ -228,12 +231,17 @@ void TPlayerSprite::mover(double n) {
     }
     salir(e.SaliendoPuertaArriba, e.PuertaArribaElegida, -1331, arriba);
     // Heading for a middle door.
+    // Only the chosen door's band counts, and the pointer need not stay by
+    // the figure: the double click already said which door (a touch screen
+    // leaves the pointer where it touched, and walking through another
+    // door would open the chosen one's screen).
     if (e.HaciaPuertaCentro) {
         bool banda = false;
         for (int k = 0; k < 3; ++k)
-            banda = banda || enBanda(e.puertaCentro(k));
+            banda = banda ||
+                    (e.PuertaCentroElegida[static_cast<size_t>(k)] && enBanda(e.puertaCentro(k)));
         const int altoPuerta = e.puertaCentro(0).alto;
-        if (fy < -808 + altoPuerta && e.RatonMundoX > fx - 70 && e.RatonMundoX < fx + 70 && banda) {
+        if (fy < -808 + altoPuerta && banda) {
             e.AndaArriba = true;
             e.AndaDerecha = e.AndaIzquierda = false;
             abrirElegidas(e.PuertaCentroElegida, centro);

@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -101,7 +102,8 @@ void Escena::construir(const dx::ListaImagenes* decoracion) {
             {1262, -939},
             {1519, -939}});
     varias(paredEx, 3, {{-657, -416}, {-914, -416}, {536, -416}, {793, -416}, {1050, -416}});
-    varias(paredEx, 4, {{515, 107}, {258, 107}, {1, 107}, {-256, 107}, {-513, 107}, {-770, 107}});
+    constexpr double yf = kParedFrontalY;
+    varias(paredEx, 4, {{515, yf}, {258, yf}, {1, yf}, {-256, yf}, {-513, yf}, {-770, yf}});
     varias(QStringLiteral("lateral1"), 5,
            {{195, -1403},
             {1200, -1403},
@@ -347,10 +349,7 @@ void Escena::fotograma(dx::Superficie& sup, QPoint raton) {
     {
         QPainter p(&sup.trasera());
         motor_.dibujar(p);
-        RatonMundoX = redondear(figura_->x) + raton.x() - 476;
-        RatonMundoY = redondear(figura_->y) + raton.y() - 300;
-        distanciaH_ = std::abs(raton.x() - 512);
-        distanciaV_ = std::abs(raton.y() - 384);
+        apuntar(raton);
         dibujarTextos(p);
         if (PresentacionTexto)
             presentacion(p);
@@ -381,6 +380,13 @@ void Escena::fotograma(dx::Superficie& sup, QPoint raton) {
             }
     }
     sup.voltear();
+}
+
+void Escena::apuntar(QPoint raton) {
+    RatonMundoX = redondear(figura_->x) + raton.x() - 476;
+    RatonMundoY = redondear(figura_->y) + raton.y() - 300;
+    distanciaH_ = std::abs(raton.x() - 512);
+    distanciaV_ = std::abs(raton.y() - 384);
 }
 
 bool Escena::preguntarSalida() {
@@ -477,6 +483,13 @@ void Escena::hover() {
 void Escena::clic(QPoint raton) {
     if (preguntaAbierta_)
         return;
+    // What lies under the pointer is taken where the click happened: a
+    // touch screen or a whiteboard clicks without moving the pointer first,
+    // so the last frame saw it elsewhere. The introduction's walk tests
+    // nothing under the pointer, and neither does a click during it.
+    apuntar(raton);
+    if (!PresentacionPaseo)
+        hover();
     PresentacionPaseo = false;
     if (SobreSalida) {
         preguntarSalida();
@@ -486,6 +499,10 @@ void Escena::clic(QPoint raton) {
         acciones_.ayuda(true);
         return;
     }
+    // A new target ends the walk to a chosen door (a double click chooses
+    // again right after its click).
+    if (HaciaPuertaArriba || HaciaPuertaCentro)
+        elegirNuevaPuerta();
     DestinoX = raton.x() + FiguraX - 512;
     DestinoY = raton.y() + FiguraY - 384;
     AndaArriba = AndaAbajo = AndaDerecha = AndaIzquierda = false;
@@ -532,6 +549,19 @@ void Escena::elegirNuevaPuerta() {
     SaliendoPuertaArriba = SaliendoPuertaCentro = false;
 }
 
+void Escena::haciaBanda(const dx::Sprite& puerta) {
+    // The figure turns into a door only inside its band (its left edge
+    // strictly between X + 10 and X + width - 60), narrower than the door:
+    // a double click on the door's edge would stop the figure beside the
+    // band, under the wall, and it would never go through. Its horizontal
+    // walk ends inside the band instead.
+    const int desde = redondear(puerta.x) + 11;
+    const int hasta = redondear(puerta.x) + puerta.ancho - 61;
+    DestinoX = std::clamp(DestinoX - 10, desde, hasta) + 10;
+    AndaDerecha = FiguraX < desde;
+    AndaIzquierda = FiguraX > hasta;
+}
+
 void Escena::dobleClic() {
     if (preguntaAbierta_)
         return;
@@ -545,6 +575,7 @@ void Escena::dobleClic() {
         elegirNuevaPuerta();
         PuertaCentroElegida[static_cast<size_t>(k)] = true;
         HaciaPuertaCentro = true;
+        haciaBanda(*puertasCentro_[static_cast<size_t>(k)]);
     }
     for (int k = 0; k < 6; ++k) {
         if (!SobrePuertaArriba[static_cast<size_t>(k)])
@@ -552,6 +583,7 @@ void Escena::dobleClic() {
         elegirNuevaPuerta();
         PuertaArribaElegida[static_cast<size_t>(k)] = true;
         HaciaPuertaArriba = true;
+        haciaBanda(*puertasArriba_[static_cast<size_t>(k)]);
     }
     figura_->ponerZ(4);
 }

@@ -77,6 +77,9 @@ struct ConfigEscena {
 class TPlayerSprite;
 class TSeleccionSprite;
 
+// The top of the front wall, the entrance's lower edge.
+inline constexpr int kParedFrontalY = 107;
+
 // Door codes of the static menu, by scene door.
 inline constexpr std::array<int, 6> CodigoPuertaArriba{1, 2, 3, 4, 5, 6};
 inline constexpr std::array<int, 3> CodigoPuertaCentro{8, 9, 7};
@@ -159,10 +162,14 @@ private:
     void dibujarTextos(QPainter& p);
     void presentacion(QPainter& p);
     void accionesZona();
+    // The pointer's world position and its distances from the screen's
+    // centre, for the hover tests and the click's angle.
+    void apuntar(QPoint raton);
     void hover();
     bool sobre(const dx::Sprite& s) const;
     bool preguntarSalida();
     void elegirNuevaPuerta();
+    void haciaBanda(const dx::Sprite& puerta);
 
     struct TextoRotulo {
         const dx::Sprite* rotulo;

@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <utility>
 
 using namespace sendalia;
 
@@ -363,10 +364,10 @@ void Tform0::FormCreate(const QStringList& parametros) {
     ExisteFichero("mapa");
 
     // 4, 5, 7. Settings, the command line and the theme.
-    const menu::PlanCreacion plan = menu::PlanificaCreacion(
-        plataforma::Ajustes::leer(
-            plataforma::resolverRuta(QString::fromLatin1(plataforma::kFicheroAjustes))),
-        parametros);
+    const menu::PlanCreacion plan =
+        menu::PlanificaCreacion(plataforma::Ajustes::leer(plataforma::resolverRuta(
+                                    QString::fromLatin1(plataforma::kFicheroAjustes))),
+                                parametros);
     const Configuracion& c = plan.config;
     tema_ = plan.tema;
     NombreCentro = c.NombreCentro;
@@ -427,7 +428,8 @@ void Tform0::FormCreate(const QStringList& parametros) {
     AsignaTextos();
     AsignaTextosMenu();
     LabelBocadillo1->setText(TextoQ(264) + QStringLiteral("\nSendalia.\n") + TextoQ(175) +
-                             QLatin1Char(' ') + QString::fromLatin1(kCursoEscolar) + QLatin1Char('.'));
+                             QLatin1Char(' ') + QString::fromLatin1(kCursoEscolar) +
+                             QLatin1Char('.'));
     labelBocadillo2->setText(lineas({16, 265, 266, 267}));
 
     // 14. The display mode.
@@ -453,10 +455,18 @@ void Tform0::FormCreate(const QStringList& parametros) {
             escena_.reset();
             ModoEstatico = true;
             plataforma::mostrarMensaje(QStringLiteral("No funcionará la animación."));
-            preparaEstatico(false);
+            preparaEstatico();
         }
     } else {
-        preparaEstatico(true);
+        preparaEstatico();
+    }
+    // Both modes stand alike: when the display kept a larger mode (no
+    // switch asked, or none possible) the window is centred on it.
+    if (const QScreen* s = QGuiApplication::primaryScreen()) {
+        // A switched display may not have told the toolkit its new size yet.
+        const QRect area = ResolucionCambiada ? QRect(s->geometry().topLeft(), QSize(1024, 768))
+                                              : s->availableGeometry();
+        move(menu::PosicionVentana(area, size()));
     }
 
     // 19. The back button.
@@ -479,10 +489,8 @@ void Tform0::FormCreate(const QStringList& parametros) {
     plataforma::establecerPausaPista(kPausaPistaMenu);
 }
 
-void Tform0::preparaEstatico(bool centrar) {
+void Tform0::preparaEstatico() {
     ModoEstatico = true;
-    if (centrar)
-        ui::centraEnPantalla(this);
     ImageTodo->hide();
     mosaico->setGeometry(rect());
     mosaico->show();
@@ -564,7 +572,7 @@ void Tform0::restauraPuertas() {
 // Doors.
 
 bool Tform0::PuertaAbriendose() const {
-    return TimerPuerta->isActive() || TimerZoom->isActive();
+    return TimerPuerta->isActive() || TimerZoom->isActive() || puertaEnEspera_;
 }
 
 void Tform0::pulsaPuerta(int codigo) {
@@ -644,8 +652,7 @@ void Tform0::pilotoTimer() {
     const auto& figura = ImageList1();
     if (FiguraEnPantalla)
         mosaico->Restaura(RectFigura.topLeft(), fondoFigura_);
-    const menu::CuadroFigura c =
-        menu::PasoFigura(Paso, Fotograma, static_cast<int>(figura.size()));
+    const menu::CuadroFigura c = menu::PasoFigura(Paso, Fotograma, static_cast<int>(figura.size()));
     const QImage& cuadro = figura[static_cast<std::size_t>(c.fotograma)];
     RectFigura = QRect(c.en, cuadro.size());
     fondoFigura_ = mosaico->Copia(RectFigura);
@@ -697,6 +704,13 @@ void Tform0::TimerZoomTimer() {
     const std::optional<QRect> destino = menu::PasoZoom(PuertaElegida, BitmapParte.size(), Paso);
     if (!destino) {
         TimerZoom->stop();
+        // The exit question is up: its answer decides. Opening the screen
+        // now would cover the question and leave the program waiting for
+        // an answer nobody can see.
+        if (preguntaAbierta_) {
+            puertaEnEspera_ = true;
+            return;
+        }
         MuestraPista(puertaDe(PuertaElegida), true);
         abreDestino();
         return;
@@ -848,8 +862,13 @@ bool Tform0::FormCloseQuery() {
     }
     // The activation that follows the question's close must not ask again.
     QTimer::singleShot(0, this, [this] { preguntando_ = false; });
-    if (!si)
+    const bool puertaEnEspera = std::exchange(puertaEnEspera_, false);
+    if (!si) {
+        // The door that finished opening meanwhile opens now.
+        if (puertaEnEspera)
+            TimerZoom->start();
         return false;
+    }
     saliendo_ = true;
     show();
     raise();

@@ -164,7 +164,7 @@ private:
     void creaComponentes();
     void AsignaTextosMenu();
     bool cargaImagen(const char* nombre, QImage& destino, bool conMensaje);
-    void preparaEstatico(bool centrar);
+    void preparaEstatico();
     void abreDestino();
     void pulsaPuerta(int codigo);
     void restauraPuertas();
@@ -179,5 +179,6 @@ private:
     bool puertaAbierta_ = false;
     bool preguntando_ = false;
     bool preguntaAbierta_ = false; // the exit question is on the screen
+    bool puertaEnEspera_ = false;  // a door opened while the question was up
     bool saliendo_ = false;
 };

@@ -68,6 +68,22 @@ TEST(DecideModo, animatedOnlyWithAnimationListsAndAScene) {
     }
 }
 
+TEST(PosicionVentana, centredOnALargerScreenNeverOffItsTopLeft) {
+    const struct {
+        QRect area;
+        QPoint esperada;
+    } casos[] = {
+        {{0, 0, 1280, 1024}, {128, 128}},
+        {{0, 0, 1024, 768}, {0, 0}},
+        {{0, 30, 1280, 994}, {128, 143}}, // a panel at the top
+        {{0, 0, 800, 600}, {0, 0}},
+        {{0, 0, 1600, 700}, {288, 0}},
+        {{1280, 0, 1920, 1080}, {1280 + 448, 156}}, // a second screen on the right
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(menu::PosicionVentana(c.area, QSize(1024, 768)), c.esperada) << c.area.width();
+}
+
 TEST(ListasEscena, everyListOfTheThemeIsProbedUntilOneIsMissing) {
     struct Caso {
         char letra;
@@ -106,8 +122,7 @@ TEST(PasosMenu, figureWalksFrom100To290InTwentyTicksThenStops) {
     } while (!c.parada && ticks < 100);
     EXPECT_EQ(ticks, 20);
     EXPECT_EQ(c.en.x(), 290);
-    const std::vector<int> esperados = {0, 1, 2, 3, 4, 5, 0, 1, 2, 3,
-                                        4, 5, 0, 1, 2, 3, 4, 5, 6, 7};
+    const std::vector<int> esperados = {0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5, 6, 7};
     EXPECT_EQ(cuadros, esperados);
 }
 

@@ -92,6 +92,38 @@ TEST(Clic, DirectionsFromTheAngleKeptByTheLastFrame) {
     }
 }
 
+TEST(Clic, WhatIsUnderThePointerIsTakenAtTheClicksOwnPosition) {
+    // The last frame saw the pointer at `antes`; the click comes at `clic`
+    // without any movement in between (a touch screen, a whiteboard).
+    const QPoint lupa(-6 + 140 + 20, 675 + 20);
+    const QPoint salida(-6 + 140 + 20, 675 + 45 + 20);
+    const struct {
+        const char* caso;
+        QPoint antes, clic;
+        int preguntas;
+        std::vector<bool> ayudas;
+        bool abajo, derecha;
+    } casos[] = {
+        {"exit icon", {700, 200}, salida, 1, {}, false, false},
+        {"magnifier", {700, 200}, lupa, 0, {true}, false, false},
+        {"floor, the pointer last seen on the magnifier", lupa, {900, 450}, 0, {}, false, true},
+        {"floor, the angle from the click", {530, 600}, {900, 450}, 0, {}, false, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        EscenaPrueba p;
+        p.interactiva(0, -600);
+        p.e->figura().mover(0);
+        p.fotograma(c.antes);
+        p.e->clic(c.clic);
+        EXPECT_EQ(p.acciones.preguntas, c.preguntas);
+        EXPECT_EQ(p.acciones.ayudas, c.ayudas);
+        EXPECT_FALSE(p.e->AndaArriba || p.e->AndaIzquierda);
+        EXPECT_EQ(p.e->AndaAbajo, c.abajo);
+        EXPECT_EQ(p.e->AndaDerecha, c.derecha);
+    }
+}
+
 TEST(Anillo, DrawSequenceOfOneRing) {
     EscenaPrueba p;
     auto& anillo = p.e->motor().crear<escena::TSeleccionSprite>(*p.e);
@@ -175,6 +207,57 @@ TEST_F(Puertas, MiddleDoorOpensAtOnceWhenTheFigureIsInTheMiddleCorridor) {
     }
 }
 
+TEST_F(Puertas, DoubleClickAnywhereOnADoorTakesTheFigureThroughIt) {
+    // A touch screen: the pointer stays where the door was double-clicked.
+    const struct {
+        const char* caso;
+        int fx, fy; // the figure in the hall or the upper corridor
+        int wx, wy; // the world point double-clicked
+        int codigo; // the screen that opens
+    } casos[] = {
+        {"middle door 2, far right, figure below it", 380, -600, 365 + 145, -733, 9},
+        {"middle door 2, far right, figure left of it", 200, -600, 365 + 145, -733, 9},
+        {"middle door 2, left edge, figure right of it", 600, -600, 365 + 4, -733, 9},
+        {"middle door 3, figure right beside it", 160, -600, 100 + 148, -733, 7},
+        {"upper door 4, far right, figure right of it", 470, -1300, 372 + 146, -1256, 4},
+        {"upper door 4, left edge, figure left of it", 200, -1300, 372 + 3, -1256, 4},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        EscenaPrueba q;
+        q.interactiva(c.fx, c.fy);
+        q.e->figura().mover(0);
+        const QPoint sobre = pantalla(c.wx, c.wy, c.fx, c.fy);
+        q.fotograma(sobre);
+        q.e->clic(sobre);
+        q.e->dobleClic();
+        for (int i = 0; i < 600 && q.acciones.puertas.empty(); ++i)
+            q.fotograma(sobre);
+        EXPECT_EQ(q.acciones.puertas, std::vector<int>{c.codigo})
+            << "stopped at " << q.e->FiguraX << ", " << q.e->FiguraY;
+    }
+}
+
+TEST_F(Puertas, AClickElsewhereEndsTheWalkToAChosenDoor) {
+    p.interactiva(200, -600);
+    p.e->figura().mover(0);
+    const QPoint puerta = pantalla(365 + 75, -733, 200, -600);
+    p.fotograma(puerta);
+    p.e->clic(puerta);
+    p.e->dobleClic();
+    ASSERT_TRUE(p.e->HaciaPuertaCentro);
+    // Back down to the hall, then along the door's band: nothing opens.
+    const QPoint abajo = pantalla(440, -500, p.e->FiguraX, p.e->FiguraY);
+    p.fotograma(abajo);
+    p.e->clic(abajo);
+    EXPECT_FALSE(p.e->HaciaPuertaCentro);
+    EXPECT_EQ(p.e->PuertaCentroElegida, (std::array<bool, 3>{}));
+    for (int i = 0; i < 300; ++i)
+        p.fotograma(abajo);
+    EXPECT_TRUE(p.acciones.puertas.empty());
+    EXPECT_GT(p.e->FiguraY, -658);
+}
+
 TEST_F(Puertas, HoveringMiddleDoorThreeTurnsBothStatues) {
     p.interactiva(0, -600);
     p.fotograma(pantalla(100 + 75, -808 + 75, 0, -600));
@@ -256,6 +339,27 @@ TEST(Render, OffscreenFrameShowsFigureDoorFloorAndMiniMap) {
     };
     for (const auto& s : sondas)
         EXPECT_EQ(img.pixel(s.punto), s.color) << s.que;
+}
+
+TEST(Render, TwoClicksTowardsTheFrontWallLeaveTheFigureInFrontOfIt) {
+    // After the introduction, two clicks at the bottom right: the figure
+    // walks down the entrance until the front wall stops it, in sight.
+    EscenaPrueba p({}, 2000, 'H');
+    p.interactiva(60, -252);
+    const QPoint abajo(900, 560);
+    for (int clic = 0; clic < 2; ++clic) {
+        p.fotograma(abajo);
+        p.e->clic(abajo);
+        for (int i = 0; i < 200; ++i)
+            p.fotograma(abajo);
+    }
+    EXPECT_FALSE(p.e->AndaAbajo);
+    // Stopped within one walking step of the wall's top.
+    EXPECT_NEAR(p.e->figura().y + p.e->figura().alto, escena::kParedFrontalY, 5);
+    // Its feet are drawn above the wall, the wall below them.
+    const QImage& img = p.superficie.frontal();
+    EXPECT_EQ(img.pixel(512, 300 + 168 - 8), prueba::ColorFigura);
+    EXPECT_EQ(img.pixel(512, 300 + 168 + 8), 0xff606060);
 }
 
 TEST(ListasInstaladas, EveryThemeBuildsItsSceneFromTheShippedLists) {

@@ -80,8 +80,9 @@ TEST_F(Figura, WallsStopAndPassagesLetThrough) {
         {-230, -100, Izquierda, false, "entrance left"},
         {-229, -100, Izquierda, true, "entrance, one short"},
         {340, -100, Derecha, false, "entrance right"},
+        {0, 107 - 168, Abajo, false, "feet on the front wall's top"},
         {0, 80, Abajo, false, "front wall"},
-        {0, 79, Abajo, true, "just above the front wall"},
+        {0, 106 - 168, Abajo, true, "feet just above the front wall"},
     };
     for (const auto& c : casos)
         EXPECT_EQ(sigueAndando(c.x, c.y, c.d), c.sigue)
@@ -161,14 +162,16 @@ TEST_F(Figura, UpperDoorBandTurnsTheFigureUpAndArrivalOpensNextFrame) {
     EXPECT_FALSE(e.HaciaPuertaArriba);
 }
 
-TEST_F(Figura, MiddleDoorNeedsBandHeightAndPointerNearTheFigure) {
+TEST_F(Figura, MiddleDoorNeedsTheChosenDoorsBandAndHeight) {
     struct {
         int x, y, raton;
         bool entra;
     } const casos[] = {
-        {-100, -700, -100, true},  {-100, -700, -31, true},  {-100, -700, -30, false},
+        {-100, -700, -100, true},  {-100, -700, -31, true},  {-100, -700, -30, true},
+        {-100, -700, 600, true}, // the pointer left where the door was touched
         {-100, -658, -100, false}, {-100, -659, -100, true}, {-155, -700, -155, false},
-        {420, -700, 420, true}, // band of door 2 while door 1 is the chosen one
+        {-154, -700, -154, true},  {-76, -700, -76, true},   {-75, -700, -75, false},
+        {420, -700, 420, false}, // band of door 2 while door 1 is the chosen one
     };
     for (auto c : casos) {
         e.PuertaCentroElegida = {true, false, false};

@@ -1,18 +1,21 @@
 // The animated scene on the main screen: built by the creation handler when
 // the lists are there, its surface shown with the screen, its doors handed
 // to the door handlers, and one exit question at a time.
-#include "ui/aviso.h"
+#include "app/formularios.h"
 #include "core/enlace.h"
+#include "escena_fixture.h"
+#include "menu/creacion.h"
 #include "menu/escena.h"
 #include "menu/escena_vista.h"
 #include "menu/escenaprincipal.h"
 #include "menu/escenario.h"
-#include "app/formularios.h"
 #include "menu/sendalia2003.h"
-#include "escena_fixture.h"
 #include "platform/ui/modal.h"
 #include "tests/menu/instalacion_menu.h"
+#include "ui/aviso.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -79,7 +82,8 @@ TEST_F(EscenaEnMenu, StaticMenuWithoutTheListsTheAnimationOrABuiltInScene) {
         instalacion.escribir(QStringLiteral("china.DXG"), listas.tema.serializar().toStdString());
         if (c.sinLista)
             QFile::remove(lista);
-        instalacion.servicios.s.escena = c.sinEscena ? ui::FabricaEscena{} : FabricaEscenaPrincipal();
+        instalacion.servicios.s.escena =
+            c.sinEscena ? ui::FabricaEscena{} : FabricaEscenaPrincipal();
         form = std::make_unique<Tform0>();
         Pantallas().Form0 = form.get();
         form->FormCreate(
@@ -87,6 +91,21 @@ TEST_F(EscenaEnMenu, StaticMenuWithoutTheListsTheAnimationOrABuiltInScene) {
         EXPECT_TRUE(ModoEstatico);
         EXPECT_EQ(vista(), nullptr);
         EXPECT_TRUE(prueba::grabador().mensajes.empty());
+    }
+}
+
+TEST_F(EscenaEnMenu, AnimatedAndStaticWindowsStandAlikeOnTheScreen) {
+    const QScreen* pantalla = QGuiApplication::primaryScreen();
+    ASSERT_NE(pantalla, nullptr);
+    const QPoint esperada = menu::PosicionVentana(pantalla->availableGeometry(), QSize(1024, 768));
+    for (const char* animacion : {"S", "N"}) {
+        SCOPED_TRACE(animacion);
+        form = std::make_unique<Tform0>();
+        Pantallas().Form0 = form.get();
+        form->FormCreate(
+            {QStringLiteral("H"), QString::fromLatin1(animacion), QStringLiteral("0")});
+        EXPECT_EQ(ModoEstatico, *animacion == 'N');
+        EXPECT_EQ(form->pos(), esperada);
     }
 }
 

@@ -1,19 +1,16 @@
-#include "ui/aviso.h"
-#include "core/bitmapstema.h"
-#include "core/enlace.h"
 #include "app/formularios.h"
 #include "app/navegacion.h"
-#include "menu/bienvenidaU.h"
-#include "ui/hintU.h"
-#include "ui/imagenesmenu.h"
 #include "app/programa.h"
-#include "menu/sendalia2003.h"
+#include "core/bitmapstema.h"
+#include "core/enlace.h"
 #include "guidance/catU.h"
 #include "guidance/certifiU.h"
 #include "guidance/inipro.h"
 #include "guidance/logse99.h"
 #include "guidance/mapa2.h"
 #include "guidance/profeU.h"
+#include "menu/bienvenidaU.h"
+#include "menu/sendalia2003.h"
 #include "platform/ficheros.h"
 #include "platform/idiomaqt.h"
 #include "platform/ui/modal.h"
@@ -22,6 +19,9 @@
 #include "routes/nuevo.h"
 #include "routes/pasarelaFP.h"
 #include "tests/menu/instalacion_menu.h"
+#include "ui/aviso.h"
+#include "ui/hintU.h"
+#include "ui/imagenesmenu.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -335,6 +335,44 @@ TEST_F(Menu, exitQuestionNoKeepsTheScreenYesEndsTheProgram) {
     responde(TForm4::Si);
     EXPECT_TRUE(form->close());
     EXPECT_TRUE(Terminar);
+    Terminar = false;
+}
+
+TEST_F(Menu, doorFinishingDuringTheExitQuestionWaitsForTheAnswer) {
+    const struct {
+        int respuesta;
+        bool abre;
+    } casos[] = {{TForm4::No, true}, {TForm4::Si, false}};
+    crea();
+    creaDestinos();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.respuesta);
+        form->show();
+        form->LabelCatClick();
+        form->TimerPuertaTimer();
+        form->TimerPuertaTimer();
+        // Esc while the door rises; the door ends its opening and zoom
+        // while the question is still up.
+        bool tapada = true;
+        plataforma::establecerEjecutorModal([&](QDialog& d) {
+            abrePuertaEntera();
+            tapada = !cat->isHidden() || form->isHidden();
+            EXPECT_TRUE(form->PuertaAbriendose());
+            form->LabelCarrerasClick(); // still the first door's turn
+            d.done(c.respuesta);
+            return c.respuesta;
+        });
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &esc);
+        EXPECT_FALSE(tapada);
+        EXPECT_EQ(Terminar, !c.abre);
+        abrePuertaEntera();
+        EXPECT_EQ(cat->isHidden(), !c.abre);
+        EXPECT_EQ(f1->isHidden(), true);
+        EXPECT_EQ(form->PuertaElegida, 2);
+        EXPECT_FALSE(form->PuertaAbriendose());
+        cat->hide();
+    }
     Terminar = false;
 }
 
