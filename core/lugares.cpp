@@ -215,6 +215,30 @@ bool NombresLargosDe(Variante p, CodigoLugar c) {
            std::end(CodigosLargos);
 }
 
+EleccionLugar EligeLugar(Variante v, const EstadoLugares& e, int fila) {
+    EleccionLugar r;
+    r.area = e.mapaCataluna || e.mapaMadrid;
+    if (fila < 0 && !r.area)
+        return {};
+    if (e.modoLocalidades) {
+        r.localidad = std::max(fila + 1, 0);
+        r.letra = e.letraLugar;
+        r.digito = e.digitoLugar;
+    } else if (fila >= 0) {
+        const CodigoLugar c = CodigoDeLugar(v, e.primerCodigo, fila + 1);
+        r.letra = c.letra;
+        r.digito = c.digito;
+    }
+    r.nombresLargos = NombresLargosDe(v, {r.digito, r.letra});
+    char tabla = r.digito;
+    if (e.mapaCataluna)
+        tabla = '4';
+    if (e.mapaMadrid)
+        tabla = '2';
+    r.fichero = CodigoLugar{tabla, r.letra}.fichero();
+    return r;
+}
+
 void LugaresDeRegion(int region, LugaresRegion& destino) {
     destino = {};
     if (region < 1 || region > NumRegiones)
@@ -327,9 +351,9 @@ FuenteCentros FuenteDe(Variante p, int fichero, const TablaLineas* lu2Programas)
             f.centros = lu2Programas;
         break;
     }
-    f.numTitulos = std::clamp(f.numTitulos, 0, static_cast<int>(MatrizCentros::filas));
-    if (p == Variante::Programas)
-        f.numTitulos = std::clamp(NumFpip, 0, static_cast<int>(TablaLineas::capacidad));
+    const std::size_t filas =
+        p == Variante::Programas ? TablaLineas::capacidad : MatrizCentros::filas;
+    f.numTitulos = std::clamp(f.numTitulos, 0, static_cast<int>(filas));
     return f;
 }
 
@@ -440,7 +464,7 @@ void CentrosDeTitulo(Variante p, const FuenteCentros& f, const LugaresRegion& lu
     };
     const int numCentros = centrosDeLaFuente(f);
     for (int lugar = 1; lugar <= lugares.num; ++lugar) {
-        const char letra = CodigoDeLugar(p, lugares.primerCodigo, lugar).letra;
+        const char letra = CodigoDeIndice(lugares.primerCodigo + lugar - 1).letra;
         const int antes = filas.num;
         if (lugares.num > 1)
             fila("- " + lugares.nombres[sz(lugar)].texto() + blancos(7), {});
@@ -495,6 +519,22 @@ int ImprimeTituloEnRegiones(Variante p, int titulo, std::span<const int> regione
         ImprimeCentrosDeTitulo(p, filas, region, buffer, numLineas);
     }
     return numLineas - antes;
+}
+
+void JuntaTelefonos(TablaImpresion& col0, const TablaImpresion& col1, int n) {
+    n = std::clamp(n, 0, MaxFilasListado);
+    for (int i = 1; i <= n; ++i) {
+        const std::string_view primera = col0[sz(i)].vista().substr(0, 44);
+        col0[sz(i)] = std::string(primera) + col1[sz(i)].texto();
+    }
+}
+
+bool EsFamiliaSegundoGrupo(std::string_view familia) {
+    return !familia.empty() && familia.front() == '|';
+}
+
+std::string FilaFamilia(std::string_view familia) {
+    return "< " + std::string(EsFamiliaSegundoGrupo(familia) ? familia.substr(1) : familia);
 }
 
 std::string Mayusculas1252(std::string_view texto) {

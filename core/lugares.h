@@ -125,6 +125,29 @@ CodigoLugar CodigoDeLugar(Variante p, int primero, int lugar);
 // the programmes browser does not count "2H" among them.
 bool NombresLargosDe(Variante p, CodigoLugar c);
 
+// What a click on the place list (or on an area of the Catalonia or Madrid
+// map) lists, from the screen's place state.
+struct EstadoLugares {
+    int primerCodigo = 0;         // `PrimerCodigoRegion`
+    bool modoLocalidades = false; // the list shows a place's localities
+    char letraLugar = 0;          // `LetraLugar`, `DigitoTablaLugar` of that place
+    char digitoLugar = 0;
+    bool mapaCataluna = false, mapaMadrid = false;
+};
+struct EleccionLugar {
+    int fichero = 0; // centre file 1..4; 0: nothing is listed
+    char letra = 0;
+    char digito = 0;   // the place's own digit (`DigitoTabla`)
+    int localidad = 0; // `IndiceLocalidad`, 1-based, with localities showing
+    bool nombresLargos = false;
+    bool area = false; // list the chosen comarca or zone ("LU4" or "LU2")
+};
+// `fila` is the list's chosen row, 0-based, -1 for none (the FP Grado Medio
+// screen and the programmes browser pass 0 for a single-place region and
+// while printing). With no row and no area map nothing is listed; with an
+// area map and no row the code table is not read.
+EleccionLugar EligeLugar(Variante v, const EstadoLugares& e, int fila);
+
 // The places of a region as a region click finds them.
 struct LugaresRegion {
     int region = 0;
@@ -279,6 +302,21 @@ int ImprimeCentrosDeTitulo(Variante p, const FilasCentros& filas, int region,
 int ImprimeTituloEnRegiones(Variante p, int titulo, std::span<const int> regiones,
                             TablaImpresion& buffer, int& numLineas,
                             const TablaLineas* lu2Programas = nullptr);
+
+// A place print's lines 1..n as the FP Grado Medio screen and the
+// programmes browser print them: each line's first 44 characters followed by
+// its telephone (`col1`), cut to 60.
+void JuntaTelefonos(TablaImpresion& col0, const TablaImpresion& col1, int n);
+
+// ---------------------------------------------------------------------------
+// Families of the title lists.
+
+// A family of the second group: its own text begins with "|".
+bool EsFamiliaSegundoGrupo(std::string_view familia);
+// The families list's row: "< " + the family, without the "|" of the second
+// group. Decided by the family's text, never by its sorted position: a name
+// that sorts after "|" (an accented capital) stays whole.
+std::string FilaFamilia(std::string_view familia);
 
 // Windows-1252 capitals (accented letters included).
 std::string Mayusculas1252(std::string_view texto);

@@ -229,6 +229,53 @@ TEST(CodigosLugarTest, PlaceCodesPerScreen) {
         EXPECT_EQ(NombresLargosDe(c.p, {c.d, c.l}), c.largo) << c.d << c.l;
 }
 
+TEST(CodigosLugarTest, WhatAPlaceClickLists) {
+    CargaCodigos();
+    // Region with first code 34: "45", "4A", "46"...
+    struct Caso {
+        const char* nombre;
+        Variante v;
+        EstadoLugares e;
+        int fila;
+        int fichero;
+        char letra;
+        int localidad;
+        bool largos, area;
+    } casos[] = {
+        {"place row 1", Variante::Explorador, {34}, 1, 4, 'A', 0, true, false},
+        {"programmes read entry 35 as 34", Variante::Programas, {34}, 1, 4, '5', 0, true, false},
+        {"no row, no area: nothing", Variante::Explorador, {34}, -1, 0, 0, 0, false, false},
+        {"locality row", Variante::GradoMedio, {34, true, 'J', '1'}, 2, 1, 'J', 3, true, false},
+        {"Catalonia without a row",
+         Variante::Explorador,
+         {34, false, 0, 0, true},
+         -1,
+         4,
+         0,
+         0,
+         false,
+         true},
+        {"Madrid forces LU2",
+         Variante::GradoMedio,
+         {21, false, 0, 0, false, true},
+         0,
+         2,
+         '4',
+         0,
+         false,
+         true},
+        {"a code past the table", Variante::Explorador, {64}, 1, 0, 0, 0, false, false},
+    };
+    for (const Caso& c : casos) {
+        const EleccionLugar r = EligeLugar(c.v, c.e, c.fila);
+        EXPECT_EQ(r.fichero, c.fichero) << c.nombre;
+        EXPECT_EQ(r.letra, c.letra) << c.nombre;
+        EXPECT_EQ(r.localidad, c.localidad) << c.nombre;
+        EXPECT_EQ(r.nombresLargos, c.largos) << c.nombre;
+        EXPECT_EQ(r.area, c.area) << c.nombre;
+    }
+}
+
 TEST(LugaresRegionTest, PlacesFollowTheRegionLines) {
     TablaComunida.vaciar();
     TablaComunida[4] = "20Illes Balears";
@@ -666,6 +713,38 @@ TEST_F(CentrosDeTituloTest, PrintedRegionBlocks) {
     n = 0;
     EXPECT_EQ(ImprimeCentrosDeTitulo(Variante::Explorador, vacias, 6, BufferImpresion, n), 0);
     EXPECT_EQ(n, 0) << "a region without centres adds no lines";
+}
+
+TEST(JuntaTelefonosTest, FirstFortyFourCharactersThenTheTelephone) {
+    TablaImpresion a, b;
+    a[0] = "heading stays";
+    a[1] = std::string(44, 'x') + "cut";
+    b[1] = "953000001";
+    a[2] = std::string(60, 'y');
+    a[3] = "untouched";
+    JuntaTelefonos(a, b, 2);
+    EXPECT_EQ(a[0], "heading stays");
+    EXPECT_EQ(a[1], std::string(44, 'x') + "953000001");
+    EXPECT_EQ(a[2], std::string(44, 'y'));
+    EXPECT_EQ(a[3], "untouched");
+    JuntaTelefonos(a, b, 99999); // a count past the buffer stops at its end
+}
+
+TEST(FamiliasTest, SecondGroupByItsOwnMark) {
+    struct Caso {
+        const char* familia;
+        bool segundo;
+        const char* fila;
+    } casos[] = {
+        {"Sanidad", false, "< Sanidad"},
+        {"|Actividades f\xEDsicas", true, "< Actividades f\xEDsicas"},
+        {"\xC9lectricit\xE9", false, "< \xC9lectricit\xE9"}, // sorts after "|"
+        {"", false, "< "},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(EsFamiliaSegundoGrupo(c.familia), c.segundo) << c.familia;
+        EXPECT_EQ(FilaFamilia(c.familia), c.fila) << c.familia;
+    }
 }
 
 TEST(MayusculasTest, WindowsCodePageCapitals) {
