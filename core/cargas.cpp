@@ -11,6 +11,7 @@
 // exceed the table they describe.
 
 #include "core/enlace.h"
+#include "core/lugares.h"
 
 #include "platform/codigo1252.h"
 #include "platform/errores.h"
@@ -474,6 +475,7 @@ void CargaDatFPL2(std::string_view nombre) {
         else
             corto = true;
     }
+    IndexaCentrosFP2(); // whatever was read: a place listing never scans the matrices
     if (corto || f.error() != QFileDevice::NoError)
         ErrorLectura(nombre);
 }

@@ -1,0 +1,214 @@
+// Places and centres over the generated installation: every map area has a
+// name, every region its places and every place or area its centres; the
+// biggest listings stay well inside a frame.
+
+#include "core/lugares.h"
+
+#include "platform/ficheros.h"
+#include "tests/testutil.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+using namespace sendalia;
+
+namespace {
+
+std::size_t sz(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+class LugaresInstalados : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        anterior_ = new QString(plataforma::carpetaBase());
+        plataforma::establecerCarpetaBase(QStringLiteral(SENDALIA_INSTALL_DIR));
+        prueba::grabador().vaciar();
+        Terminar = false;
+        RepiteInicializaEnlace();
+        CargaCodigos();
+        CargaLista("FP", TablaFP, NumFP, AnchoCampo);
+        CargaLista("FP2", TablaFP2, NumFP2, AnchoCampo);
+        CargaLista("COMUNIDA", TablaComunida, NumComunida, AnchoLista - 7);
+        CargaComarcas("comarcas", NumComarcas, 20);
+        CargaComarcasM("comarcasm", NumComarcasM, 25);
+        TablaLineas* tablas[] = {&TablaLU1, &TablaLU2, &TablaLU3, &TablaLU4};
+        CodigosCentros* codigos[] = {&CodigosLU1, &CodigosLU2, &CodigosLU3, &CodigosLU4};
+        int* cuentas[] = {&NumLU1, &NumLU2, &NumLU3, &NumLU4};
+        for (std::size_t d = 0; d < 4; ++d)
+            CargaCentros("LU" + std::to_string(d + 1), *tablas[d], *codigos[d], *cuentas[d]);
+        CargaDatFPL2("datFPL2");
+        QFile f(plataforma::resolverRuta(std::string_view("datFPL")));
+        if (f.open(QIODevice::ReadOnly)) {
+            const QByteArray fpl = f.readAll();
+            if (static_cast<std::size_t>(fpl.size()) == 4 * MatrizCentros::bytesEnFichero)
+                for (std::size_t i = 1; i <= 4; ++i)
+                    DecodificaMatrizCentros(
+                        fpl.constData() + (i - 1) * MatrizCentros::bytesEnFichero, CentrosFP[i]);
+        }
+        IndexaCentrosFP();
+        CalculaCodigosArea();
+    }
+    static void TearDownTestSuite() {
+        plataforma::establecerCarpetaBase(*anterior_);
+        delete anterior_;
+    }
+    void SetUp() override {
+        ASSERT_FALSE(Terminar) << prueba::grabador().textos().join(QLatin1Char('|')).toStdString();
+        ASSERT_GT(NumFP, 0);
+        ASSERT_GT(NumFP2, 0);
+    }
+
+    // The source of a place's listing on a screen and its centres.
+    static int centrosDeLugar(Variante p, const LugaresRegion& l, int lugar, CentrosDeLugar& c) {
+        const CodigoLugar codigo = CodigoDeLugar(p, l.primerCodigo, lugar);
+        c.reuneLugar(p, FuenteDe(p, codigo.fichero()), codigo.letra, NombresLargosDe(p, codigo));
+        return c.num();
+    }
+
+    static QString* anterior_;
+};
+QString* LugaresInstalados::anterior_ = nullptr;
+
+TEST_F(LugaresInstalados, EveryMapAreaHasPixelsAndAName) {
+    struct Mapa {
+        const char* nombre;
+        int (*prueba)(int, int);
+        int alto, areas;
+        std::string (*rotulo)(int);
+    } mapas[] = {
+        {"Spain", RegionEnEspana, AltoRejillaEspana, NumRegiones,
+         [](int r) { return NombreRegion(r); }},
+        {"Catalonia", ComarcaEnCataluna, AltoRejillaDetalle, NumComarcasMapa, RotuloComarca},
+        {"Madrid", ZonaEnMadrid, AltoRejillaDetalle, NumZonasMapa, RotuloZona},
+    };
+    for (const Mapa& m : mapas) {
+        std::vector<int> pixeles(sz(m.areas + 1));
+        for (int x = 0; x <= AnchoRejilla + 1; ++x)
+            for (int y = 0; y <= m.alto + 1; ++y)
+                ++pixeles[sz(m.prueba(x, y))];
+        for (int a = 1; a <= m.areas; ++a) {
+            EXPECT_GT(pixeles[sz(a)], 0) << m.nombre << " area " << a;
+            EXPECT_FALSE(m.rotulo(a).empty()) << m.nombre << " area " << a;
+        }
+        EXPECT_GT(pixeles[0], 0) << m.nombre << ": the sea and the edges are no area";
+    }
+}
+
+TEST_F(LugaresInstalados, EveryPlaceAndAreaListsCentres) {
+    LugaresRegion l;
+    CentrosDeLugar c;
+    for (int r = 1; r <= NumRegiones; ++r) {
+        LugaresDeRegion(r, l);
+        ASSERT_GE(l.num, 1) << "region " << r;
+        EXPECT_FALSE(l.nombres[1].empty()) << "region " << r;
+        if (r == 9 || r == 13)
+            continue; // their maps list areas
+        for (int p = 1; p <= l.num; ++p) {
+            const int fp = centrosDeLugar(Variante::Explorador, l, p, c);
+            const int gm = centrosDeLugar(Variante::GradoMedio, l, p, c);
+            EXPECT_GT(fp + gm, 0) << "region " << r << " place " << l.nombres[sz(p)].texto();
+        }
+    }
+    for (int comarca = 1; comarca <= NumComarcasMapa; ++comarca) {
+        if (comarca == ComarcaBarcelona)
+            continue;
+        c.reuneArea(FuenteDe(Variante::Explorador, 4), ComarcaLU4, CodigoComarca(comarca));
+        EXPECT_GT(c.num(), 0) << "comarca " << RotuloComarca(comarca);
+    }
+    for (int fila = 0; fila < NumComarcas - PrimeraAreaBarcelona + 1; ++fila) {
+        const int area = AreaDeFilaBarcelona(fila);
+        if (area == 0)
+            continue;
+        c.reuneArea(FuenteDe(Variante::Explorador, 4), ComarcaLU4, CodigoComarca(area));
+        EXPECT_GT(c.num(), 0) << "area " << NombresComarcas[sz(area)].texto();
+    }
+    for (int zona = 1; zona <= NumZonasMapa; ++zona) {
+        c.reuneArea(FuenteDe(Variante::GradoMedio, 2), ZonaLU2, CodigoZona(zona));
+        EXPECT_GT(c.num(), 0) << "zone " << RotuloZona(zona);
+    }
+}
+
+TEST_F(LugaresInstalados, SomeTitleNeedsTheRegionPickerAndAllFit) {
+    static const std::vector<int> regiones = [] {
+        std::vector<int> r;
+        for (int i = 1; i <= NumRegiones; ++i)
+            r.push_back(i);
+        return r;
+    }();
+    int mayor = 0;
+    for (Variante p : {Variante::Explorador, Variante::GradoMedio}) {
+        const TablaLineas& titulos = p == Variante::Explorador ? TablaFP : TablaFP2;
+        const int num = p == Variante::Explorador ? NumFP : NumFP2;
+        for (int t = 1; t <= num; ++t) {
+            if (titulos[sz(t)].columna(1) == '-')
+                continue;
+            int n = 0;
+            const int lineas = ImprimeTituloEnRegiones(p, t, regiones, BufferImpresion, n);
+            EXPECT_GT(lineas, 0) << "title " << titulos[sz(t)].texto() << " is taught somewhere";
+            EXPECT_LT(lineas, MaxFilasListado) << titulos[sz(t)].texto();
+            EXPECT_EQ(BufferImpresion[1].columnas(1, 3), "***");
+            mayor = std::max(mayor, lineas);
+        }
+    }
+    EXPECT_GT(mayor, 150);
+}
+
+TEST_F(LugaresInstalados, TheBiggestListingsTakeAFractionOfAFrame) {
+    using Reloj = std::chrono::steady_clock;
+    // The place with most listing lines, found first.
+    LugaresRegion l;
+    static CentrosDeLugar c;
+    static TitulosPorFila tituloDeFila;
+    Variante pantalla = Variante::Explorador;
+    int region = 0, lugar = 0, mayor = 0;
+    for (Variante p : {Variante::Explorador, Variante::GradoMedio})
+        for (int r = 1; r <= NumRegiones; ++r) {
+            LugaresDeRegion(r, l);
+            for (int i = 1; i <= l.num; ++i) {
+                centrosDeLugar(p, l, i, c);
+                const CodigoLugar codigo = CodigoDeLugar(p, l.primerCodigo, i);
+                const ResultadoListado res =
+                    ListaTitulosDeLugar(p, FuenteDe(p, codigo.fichero()), c, 1, 0, BufferImpresion,
+                                        BufferImpresion2, tituloDeFila);
+                EXPECT_TRUE(res.completo);
+                if (res.n > mayor)
+                    pantalla = p, region = r, lugar = i, mayor = res.n;
+            }
+        }
+    ASSERT_GT(mayor, 50);
+    LugaresDeRegion(region, l);
+    auto mejor = Reloj::duration::max();
+    for (int vez = 0; vez < 5; ++vez) {
+        const auto inicio = Reloj::now();
+        centrosDeLugar(pantalla, l, lugar, c);
+        const CodigoLugar codigo = CodigoDeLugar(pantalla, l.primerCodigo, lugar);
+        ListaTitulosDeLugar(pantalla, FuenteDe(pantalla, codigo.fichero()), c, 1, 0,
+                            BufferImpresion, BufferImpresion2, tituloDeFila);
+        mejor = std::min(mejor, Reloj::now() - inicio);
+    }
+    EXPECT_LT(mejor, std::chrono::milliseconds(4)) << mayor << " lines";
+
+    // A title over the 19 regions, as a print collects it.
+    const std::vector<int> regiones{1,  2,  3,  4,  5,  6,  7,  8,  9, 10,
+                                    11, 12, 13, 14, 15, 16, 17, 18, 19};
+    mejor = Reloj::duration::max();
+    for (int vez = 0; vez < 5; ++vez) {
+        const auto inicio = Reloj::now();
+        for (int t = 1; t <= 5; ++t) {
+            int n = 0;
+            ImprimeTituloEnRegiones(Variante::Explorador, t, regiones, BufferImpresion, n);
+        }
+        mejor = std::min(mejor, (Reloj::now() - inicio) / 5);
+    }
+    EXPECT_LT(mejor, std::chrono::milliseconds(4));
+}
+
+} // namespace
