@@ -183,8 +183,8 @@ private:
 
 // [1..4]: the indexes of `CentrosFP` and `CentrosFP2`.
 extern std::array<IndiceTitulos, 5> IndiceFP, IndiceFP2;
-// Rebuild them from the matrices; `CargaDatFPL2` does the second itself,
-// the explorer's "datFPL" loader must call the first.
+// Rebuild them from the matrices; the loaders of "datFPL2" and "datFPL"
+// call them.
 void IndexaCentrosFP();
 void IndexaCentrosFP2();
 

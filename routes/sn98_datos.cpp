@@ -1,5 +1,7 @@
 #include "routes/sn98_datos.h"
 
+#include "core/lugares.h"
+
 #include "platform/codigo1252.h"
 #include "platform/errores.h"
 #include "platform/ficheros.h"
@@ -131,6 +133,8 @@ void CargaDatFPL(std::string_view nombre) {
     for (std::size_t i = 1; i <= 4; ++i)
         DecodificaMatrizCentros(datos.constData() + static_cast<qsizetype>(i - 1) * tam,
                                 CentrosFP[i]);
+    // Centre -> titles, built once so the place listings are instant.
+    IndexaCentrosFP();
 }
 
 void CargaDatFPR(std::string_view nombre) {
