@@ -1,5 +1,7 @@
 #include "installer/dibujos.h"
 
+#include "ui/controles.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -36,10 +38,7 @@ void tablilla(QPainter& p, QRectF r, bool derecha, const QColor& color, const QS
     p.setPen(QPen(color.darker(160), 1.5));
     p.setBrush(color);
     p.drawPath(forma);
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(qRound(r.height() * 0.55));
-    f.setBold(true);
-    p.setFont(f);
+    p.setFont(ui::fuente("Arial", qRound(r.height() * 0.55), true));
     p.setPen(Qt::white);
     QRectF zona = r.adjusted(derecha ? 4 : punta, 0, derecha ? -punta : -4, 0);
     p.drawText(zona, Qt::AlignCenter, texto);

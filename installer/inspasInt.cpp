@@ -4,12 +4,11 @@
 #include "installer/dibujos.h"
 #include "installer/piel.h"
 #include "platform/mensajes.h"
+#include "ui/controles.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace colocador {
 
@@ -19,9 +18,7 @@ namespace {
 constexpr int kSeparacion = 8;
 
 QFont fuente(const char* familia, int pixeles) {
-    QFont f(QString::fromLatin1(familia));
-    f.setPixelSize(pixeles);
-    return f;
+    return ui::fuente(familia, pixeles, false);
 }
 
 QLabel* etiqueta(QWidget* padre, const char* nombre, int x, int y, const QFont& f) {
@@ -114,8 +111,7 @@ TfmMain::TfmMain(ServicioDialogos& dialogos, Extractor& extractor, EntornoXdg en
     FormCreate();
     BotCancelar->setFocus();
 
-    if (const QScreen* pantalla = QGuiApplication::primaryScreen())
-        move(pantalla->availableGeometry().center() - rect().center());
+    ui::centraEnPantalla(this);
 }
 
 void TfmMain::FormCreate() {
