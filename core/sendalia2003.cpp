@@ -420,7 +420,7 @@ void Tform0::FormCreate(const QStringList& parametros) {
     if (!Terminar) {
         const std::string textos =
             UsaCarpetaIdioma ? CarpetaIdioma + "textos" : std::string("textos");
-        CargaTextos(textos, TablaTextos);
+        CargaTextosInterfaz(textos);
     }
     if (Terminar) {
         QCoreApplication::quit();
@@ -441,15 +441,13 @@ void Tform0::FormCreate(const QStringList& parametros) {
 
     // 15, 16, 17. The mode.
     ImageTodo->setGeometry(rect());
+    // The lists are probed for the probe's read-only side effect only: a
+    // missing list is one that cannot be loaded, and the scene's set-up
+    // reports it as it reports a damaged one.
     const escena::TemaEscena& pack = *escena::temaPorLetra(tema_->letra);
-    bool listas =
-        ExisteFichero(escena::kListaComun) && ExisteFichero(pack.listaSprites.toStdString());
-    if (!pack.listaDecoracion.isEmpty())
-        listas = listas && ExisteFichero(pack.listaDecoracion.toStdString());
-    if (!pack.listaOndas.isEmpty())
-        listas = listas && ExisteFichero(pack.listaOndas.toStdString());
-    if (!listas)
-        AnimacionActiva = false;
+    for (const QString& lista : {QString::fromLatin1(escena::kListaComun), pack.listaSprites,
+                                 pack.listaDecoracion, pack.listaOndas})
+        ExisteFichero(lista.toStdString());
     if (AnimacionActiva && HayEscenaAnimada()) {
         try {
             escena_ = CreaEscenaAnimada(*this);
