@@ -27,20 +27,15 @@
 
 namespace sendalia {
 
-namespace {
-
-ModoApertura modoFicheros = ModoApertura::LecturaEscritura;
-
-QString nombreQ(std::string_view nombre) {
-    return plataforma::desde1252(nombre);
-}
-
-// The first kind of failure: a notice, and start-up ends at its next test.
-void faltaFichero(std::string_view nombre) {
-    plataforma::mostrarMensaje(QStringLiteral("Faltan ficheros (") + nombreQ(nombre) +
+void FaltaFichero(std::string_view nombre) {
+    plataforma::mostrarMensaje(QStringLiteral("Faltan ficheros (") + plataforma::desde1252(nombre) +
                                QStringLiteral("). Vuelva a instalar el programa"));
     Terminar = true;
 }
+
+namespace {
+
+ModoApertura modoFicheros = ModoApertura::LecturaEscritura;
 
 // A whole line file in memory, handed out line by line as views.
 class LectorLineas final {
@@ -61,7 +56,7 @@ public:
     bool abrirOAvisar(std::string_view nombre) {
         if (abrir(nombre))
             return true;
-        faltaFichero(nombre);
+        FaltaFichero(nombre);
         return false;
     }
 
@@ -276,9 +271,10 @@ void CargaListaMarcada(std::string_view nombre, TablaLineas& tabla, int& cuenta,
     cuenta = k;
 }
 
-void CargaTextos(std::string_view nombre, TablaLineas75& tabla) {
+int CargaTextos(std::string_view nombre, TablaLineas75& tabla) {
     int cuenta = 0;
     cargaLineas(nombre, tabla, cuenta, QuitaBlancosFinal);
+    return cuenta;
 }
 
 void CargaAsignaturas(std::string_view nombre, TablaAsignaturasFP& destino) {
@@ -464,7 +460,7 @@ void DecodificaMatrizCentros(const char* datos, MatrizCentros& destino) {
 void CargaDatFPL2(std::string_view nombre) {
     QFile f;
     if (!AbreFicheroBinario(f, nombre)) {
-        faltaFichero(nombre);
+        FaltaFichero(nombre);
         return;
     }
     bool corto = false;

@@ -274,6 +274,10 @@ void RepiteInicializaEnlace();
 // relative to the installation folder, any case). Lines past a table's
 // capacity are ignored; counts never exceed it.
 
+// The first kind of failure: "Faltan ficheros (name). Vuelva a instalar el
+// programa" and `Terminar`; the start-up ends at its next test.
+void FaltaFichero(std::string_view nombre);
+
 // Line tables: cell 0 := name, cell n := line n padded with w-1 blanks (at
 // most 80) and cut to w, then to the cell width.
 void CargaLista(std::string_view nombre, TablaLineas& tabla, int& cuenta, int ancho);
@@ -285,8 +289,9 @@ void CargaListaDirecta(std::string_view nombre, TablaLineas& tabla, int& cuenta)
 // as in CargaLista, lineas[k] := its line number in the file. Cell 0 kept.
 void CargaListaMarcada(std::string_view nombre, TablaLineas& tabla, int& cuenta,
                        NumerosLinea& lineas, int ancho);
-// "textos": each line without trailing blanks, cut to 75; no count.
-void CargaTextos(std::string_view nombre, TablaLineas75& tabla);
+// "textos": each line without trailing blanks, cut to 75; returns the
+// number of lines read (0 for a missing file).
+int CargaTextos(std::string_view nombre, TablaLineas75& tabla);
 
 // Block files: blocks of B lines whose first line is a heading.
 void CargaAsignaturas(std::string_view nombre, TablaAsignaturasFP& destino); // B = 26
@@ -347,6 +352,11 @@ inline constexpr int UltimoTexto = 749;
 inline constexpr int NumSlotsTexto = 745;
 // The width of slot n, 0 when entry n has no slot.
 int AnchoTexto(int n);
+// Loads the texts file into `TablaTextos`. A file that lacks lines the
+// program reads (fewer than `UltimoTexto`: empty, cut short, not a texts
+// file) fails as a missing one does. False on either failure. Called while
+// `Terminar` is clear.
+bool CargaTextosInterfaz(std::string_view nombre);
 // Copies every entry that has a slot, cut to the slot's width.
 void AsignaTextos();
 // The bytes of slot n (empty when n has no slot).

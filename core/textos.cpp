@@ -89,6 +89,17 @@ int AnchoTexto(int n) {
     return kAnchos[static_cast<std::size_t>(n)];
 }
 
+bool CargaTextosInterfaz(std::string_view nombre) {
+    const int lineas = CargaTextos(nombre, TablaTextos);
+    if (Terminar)
+        return false; // missing: the loader has said so
+    if (lineas < UltimoTexto) {
+        FaltaFichero(nombre);
+        return false;
+    }
+    return true;
+}
+
 void AsignaTextos() {
     for (int n = 1; n <= UltimoTexto; ++n) {
         const auto i = static_cast<std::size_t>(n);

@@ -39,20 +39,21 @@ PlanCreacion PlanificaCreacion(const plataforma::Ajustes& ajustes, const QString
     return plan;
 }
 
-bool ListasEscenaPresentes(char letra, const std::function<bool(const std::string&)>& existe) {
+bool SondeaListasEscena(char letra, const std::function<bool(const std::string&)>& existe) {
     const escena::TemaEscena* pack = escena::temaPorLetra(letra);
     if (!pack)
         return false;
-    bool presentes = existe(escena::kListaComun) && existe(pack->listaSprites.toStdString());
-    if (!pack->listaDecoracion.isEmpty())
-        presentes = presentes && existe(pack->listaDecoracion.toStdString());
-    if (!pack->listaOndas.isEmpty())
-        presentes = presentes && existe(pack->listaOndas.toStdString());
+    bool presentes = true;
+    for (const QString& lista : {QString::fromLatin1(escena::kListaComun), pack->listaSprites,
+                                 pack->listaDecoracion, pack->listaOndas}) {
+        if (!lista.isEmpty())
+            presentes = existe(lista.toStdString()) && presentes;
+    }
     return presentes;
 }
 
-Modo DecideModo(bool animacionActiva, bool listasPresentes, bool hayEscena) {
-    return animacionActiva && listasPresentes && hayEscena ? Modo::Animado : Modo::Estatico;
+Modo DecideModo(bool animacionActiva, bool hayEscena) {
+    return animacionActiva && hayEscena ? Modo::Animado : Modo::Estatico;
 }
 
 QPoint PosicionVentana(const QRect& area, QSize ventana) {

@@ -37,17 +37,19 @@ struct PlanCreacion {
 
 PlanCreacion PlanificaCreacion(const plataforma::Ajustes& ajustes, const QStringList& parametros);
 
-// The scene's lists of theme `letra` are all present (`existe` probes one
-// file by name, with the data layer's read-only side effect).
-bool ListasEscenaPresentes(char letra, const std::function<bool(const std::string&)>& existe);
+// Probes every picture and wave list of theme `letra` (`existe` probes one
+// file by name, with the data layer's read-only side effect); true when all
+// are there.
+bool SondeaListasEscena(char letra, const std::function<bool(const std::string&)>& existe);
 
 enum class Modo {
     Estatico, // the static menu
     Animado,  // try the animated scene
 };
 
-// Animation asked for, the lists present and a scene to build: animated.
-Modo DecideModo(bool animacionActiva, bool listasPresentes, bool hayEscena);
+// Animation asked for and a scene to build: animated (the scene's set-up
+// then reports lists that cannot be loaded).
+Modo DecideModo(bool animacionActiva, bool hayEscena);
 
 // Where the 1024 x 768 window stands on a screen whose free area is `area`:
 // centred when the area is larger (a display left at its own mode), else at

@@ -416,9 +416,9 @@ void Tform0::FormCreate(const QStringList& parametros) {
     // 10. The helicopter.
     cargaImagen("heli.bmp", BitmapHeli, true);
 
-    // 11. Texts, read even when the helicopter is missing: a missing texts
-    // file then says so too.
-    CargaTextos(UsaCarpetaIdioma ? CarpetaIdioma + "textos" : std::string("textos"), TablaTextos);
+    // 11. Texts, read even when the helicopter is missing: a missing or
+    // short texts file then says so too.
+    CargaTextosInterfaz(UsaCarpetaIdioma ? CarpetaIdioma + "textos" : std::string("textos"));
     if (Terminar) {
         QCoreApplication::quit();
         return;
@@ -439,13 +439,13 @@ void Tform0::FormCreate(const QStringList& parametros) {
 
     // 15, 16, 17. The mode.
     ImageTodo->setGeometry(rect());
-    const bool listas = menu::ListasEscenaPresentes(
-        tema_->letra, [](const std::string& f) { return ExisteFichero(f); });
-    if (!listas)
-        AnimacionActiva = false;
+    // The lists are probed for the probe's read-only side effect only: a
+    // missing list is one that cannot be loaded, and the scene's set-up
+    // reports it as it reports a damaged one.
+    menu::SondeaListasEscena(tema_->letra,
+                             [](const std::string& f) { return ExisteFichero(f); });
     const ui::FabricaEscena& fabrica = ui::servicios().escena;
-    if (menu::DecideModo(AnimacionActiva, listas, static_cast<bool>(fabrica)) ==
-        menu::Modo::Animado) {
+    if (menu::DecideModo(AnimacionActiva, static_cast<bool>(fabrica)) == menu::Modo::Animado) {
         escena_ = fabrica(*this);
         if (escena_ && escena_->Construye()) {
             ModoEstatico = false;

@@ -1,6 +1,7 @@
 #include "platform/dx/ondas.h"
 
 #include "platform/dx/lectura.h"
+#include "platform/wav.h"
 
 #include <QAudioDevice>
 #include <QFile>
@@ -85,15 +86,17 @@ QByteArray ListaOndas::serializar() const {
 namespace {
 
 // QSoundEffect plays files only, so each wave is written once to a private
-// temporary file.
+// temporary file, rebuilt from its checked header: a wave that is not
+// playable PCM stays silent.
 class ReproductorQt final : public ReproductorOndas {
 public:
     void reproducir(const Onda& onda) override {
         parar();
         auto& f = ficheros_[onda.nombre.toLower()];
         if (!f) {
+            const QByteArray wav = plataforma::wavCanonico(onda.datos);
             f = std::make_unique<QTemporaryFile>();
-            if (!f->open() || f->write(onda.datos) != onda.datos.size()) {
+            if (wav.isEmpty() || !f->open() || f->write(wav) != wav.size()) {
                 f.reset();
                 return;
             }

@@ -39,6 +39,7 @@ class ReproductorOndas {
 public:
     virtual ~ReproductorOndas() = default;
     // Starts the wave and returns at once; a new wave replaces one playing.
+    // A wave that is not playable PCM (platform/wav.h) stays silent.
     virtual void reproducir(const Onda& onda) = 0;
     virtual void parar() = 0;
 };

@@ -10,19 +10,10 @@
 #include <QHash>
 #include <QMediaDevices>
 #include <QTimer>
-#include <QtEndian>
 
 namespace plataforma {
 
 namespace {
-
-quint32 leer32(const QByteArray& d, qsizetype i) {
-    return qFromLittleEndian<quint32>(d.constData() + i);
-}
-
-quint16 leer16(const QByteArray& d, qsizetype i) {
-    return qFromLittleEndian<quint16>(d.constData() + i);
-}
 
 // Cycles over a copy of the samples for ever.
 class FuenteCiclica final : public QIODevice {
@@ -92,7 +83,7 @@ public:
             if (s == QAudio::IdleState || s == QAudio::StoppedState)
                 bucle.quit();
         });
-        limite.start(datos->milisegundos() + 250);
+        limite.start(esperaBloqueo(*datos));
         bucle.exec(QEventLoop::ExcludeUserInputEvents);
     }
 
@@ -140,52 +131,6 @@ private:
 };
 
 } // namespace
-
-int DatosWav::milisegundos() const {
-    const qint64 porSegundo = static_cast<qint64>(muestreo) * bytesPorFrame();
-    return porSegundo > 0 ? static_cast<int>(longitud * 1000 / porSegundo) : 0;
-}
-
-std::optional<DatosWav> analizaWav(const QByteArray& d) {
-    if (d.size() < 12 || !d.startsWith("RIFF") || d.mid(8, 4) != "WAVE")
-        return std::nullopt;
-    DatosWav w;
-    bool hayFormato = false;
-    qsizetype i = 12;
-    while (i + 8 <= d.size()) {
-        const QByteArray id = d.mid(i, 4);
-        const qint64 tam = leer32(d, i + 4);
-        const qsizetype cuerpo = i + 8;
-        if (id == "fmt ") {
-            if (tam < 16 || cuerpo + 16 > d.size())
-                return std::nullopt;
-            const int formato = leer16(d, cuerpo);
-            w.canales = leer16(d, cuerpo + 2);
-            w.muestreo = static_cast<int>(leer32(d, cuerpo + 4));
-            w.bits = leer16(d, cuerpo + 14);
-            if (formato != 1 || (w.canales != 1 && w.canales != 2) ||
-                (w.bits != 8 && w.bits != 16) || w.muestreo <= 0 || w.muestreo > 192000)
-                return std::nullopt;
-            hayFormato = true;
-        } else if (id == "data") {
-            if (!hayFormato)
-                return std::nullopt;
-            w.inicio = cuerpo;
-            const qint64 disponible = d.size() - cuerpo;
-            w.longitud = static_cast<qsizetype>(std::min(tam, disponible));
-            w.longitud -= w.longitud % w.bytesPorFrame();
-            if (w.longitud <= 0)
-                return std::nullopt;
-            return w;
-        }
-        // Chunks are padded to an even size.
-        const qint64 siguiente = cuerpo + tam + (tam & 1);
-        if (siguiente > d.size())
-            break;
-        i = static_cast<qsizetype>(siguiente);
-    }
-    return std::nullopt;
-}
 
 std::unique_ptr<Sonido> crearSonido() {
     // Without a sound server the first question for a device warns; the

@@ -1,38 +1,22 @@
 #pragma once
 // Sound playback behind a small interface: Qt Multimedia where an audio
-// output exists, silence elsewhere. Wave files are plain RIFF/PCM; they are
-// read and parsed once and kept.
+// output exists, silence elsewhere. Wave files are plain RIFF/PCM (checked
+// by wav.h); they are read and parsed once and kept.
+
+#include "platform/wav.h"
 
 #include <QByteArray>
 #include <QString>
 #include <memory>
-#include <optional>
 
 namespace plataforma {
-
-// Where the samples of a RIFF/WAVE buffer lie. `longitud` counts only the
-// bytes the buffer really holds (a header may promise more), cut to whole
-// sample frames.
-struct DatosWav {
-    int canales = 0;
-    int muestreo = 0; // frames per second
-    int bits = 0;     // 8 or 16
-    qsizetype inicio = 0;
-    qsizetype longitud = 0;
-    int bytesPorFrame() const { return canales * bits / 8; }
-    int milisegundos() const;
-};
-
-// The PCM data of a RIFF/WAVE buffer, or nothing for a buffer that is not
-// one (no "RIFF"/"WAVE" tags, no usable "fmt " before "data", not PCM 8/16
-// bits mono or stereo, no whole frame of samples).
-std::optional<DatosWav> analizaWav(const QByteArray& datos);
 
 class Sonido {
 public:
     virtual ~Sonido() = default;
-    // Plays a wave file; with `esperar`, returns when it has finished. A
-    // missing or unreadable file plays nothing. A new sound replaces the one
+    // Plays a wave file; with `esperar`, returns when it has finished, or
+    // after `kEsperaMaximaMs` at most. A missing, unreadable or unplayable
+    // file plays nothing. A new sound replaces the one
     // that plays.
     virtual void reproducir(const QString& ruta, bool esperar) = 0;
     // Loops the samples of `wav` (a RIFF buffer) until `pararBucle`.

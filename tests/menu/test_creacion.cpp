@@ -59,12 +59,10 @@ TEST(PlanCreacion, commandLineOverSettingsPicksThemeAndPictures) {
     }
 }
 
-TEST(DecideModo, animatedOnlyWithAnimationListsAndAScene) {
-    for (int i = 0; i < 8; ++i) {
-        const bool anim = i & 1, listas = i & 2, escena = i & 4;
-        EXPECT_EQ(menu::DecideModo(anim, listas, escena) == menu::Modo::Animado,
-                  anim && listas && escena)
-            << i;
+TEST(DecideModo, animatedOnlyWithAnimationAndAScene) {
+    for (int i = 0; i < 4; ++i) {
+        const bool anim = i & 1, escena = i & 2;
+        EXPECT_EQ(menu::DecideModo(anim, escena) == menu::Modo::Animado, anim && escena) << i;
     }
 }
 
@@ -84,7 +82,7 @@ TEST(PosicionVentana, centredOnALargerScreenNeverOffItsTopLeft) {
         EXPECT_EQ(menu::PosicionVentana(c.area, QSize(1024, 768)), c.esperada) << c.area.width();
 }
 
-TEST(ListasEscena, everyListOfTheThemeIsProbedUntilOneIsMissing) {
+TEST(ListasEscena, everyListOfTheThemeIsProbedEvenPastAMissingOne) {
     struct Caso {
         char letra;
         std::set<std::string> faltan;
@@ -94,13 +92,13 @@ TEST(ListasEscena, everyListOfTheThemeIsProbedUntilOneIsMissing) {
     const Caso casos[] = {
         {'H', {}, true, {"segdxg1.DXG", "china.DXG"}},
         {'C', {}, true, {"segdxg1.DXG", "casti.DXG", "antorcha.dxg", "nieve.dxw"}},
-        {'A', {"antorcha.dxg"}, false, {"segdxg1.DXG", "AZTECA.DXG", "antorcha.dxg"}},
-        {'N', {"segdxg1.DXG"}, false, {"segdxg1.DXG"}},
+        {'A', {"antorcha.dxg"}, false, {"segdxg1.DXG", "AZTECA.DXG", "antorcha.dxg", "inicio.dxw"}},
+        {'N', {"segdxg1.DXG"}, false, {"segdxg1.DXG", "nieve.DXG", "antorcha.dxg", "nieve.dxw"}},
         {'?', {}, false, {}},
     };
     for (const Caso& c : casos) {
         std::vector<std::string> sondeados;
-        const bool r = menu::ListasEscenaPresentes(c.letra, [&](const std::string& f) {
+        const bool r = menu::SondeaListasEscena(c.letra, [&](const std::string& f) {
             sondeados.push_back(f);
             return !c.faltan.contains(f);
         });

@@ -14,6 +14,8 @@
 #include "tests/menu/instalacion_menu.h"
 #include "ui/aviso.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -68,20 +70,29 @@ TEST_F(EscenaEnMenu, StaticMenuWithoutTheListsTheAnimationOrABuiltInScene) {
     const struct {
         const char* caso;
         const char* animacion;
-        bool sinLista;
+        const char* lista; // written in place of the list; nullptr: removed
+        bool conLista;     // the list is left as the fixture wrote it
         bool sinEscena;
+        bool avisa; // "No funcionará la animación." is shown
     } casos[] = {
-        {"missing theme list", "S", true, false},
-        {"animation off", "N", false, false},
-        {"no scene in the program", "S", false, true},
+        {"missing theme list", "S", nullptr, false, false, true},
+        {"empty theme list", "S", "", false, false, true},
+        {"theme list of other bytes", "S", "SDXG\x01\x00garbage", false, false, true},
+        {"missing theme list, animation off", "N", nullptr, false, false, false},
+        {"animation off", "N", nullptr, true, false, false},
+        {"no scene in the program", "S", nullptr, true, true, false},
     };
     const QString lista = instalacion.ruta(QStringLiteral("china.DXG"));
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
+        prueba::grabador().vaciar();
         prueba::ListasEscena listas;
         instalacion.escribir(QStringLiteral("china.DXG"), listas.tema.serializar().toStdString());
-        if (c.sinLista)
+        if (!c.conLista) {
             QFile::remove(lista);
+            if (c.lista)
+                instalacion.escribir(QStringLiteral("china.DXG"), c.lista);
+        }
         instalacion.servicios.s.escena =
             c.sinEscena ? ui::FabricaEscena{} : FabricaEscenaPrincipal();
         form = std::make_unique<Tform0>();
@@ -89,8 +100,31 @@ TEST_F(EscenaEnMenu, StaticMenuWithoutTheListsTheAnimationOrABuiltInScene) {
         form->FormCreate(
             {QStringLiteral("H"), QString::fromLatin1(c.animacion), QStringLiteral("0")});
         EXPECT_TRUE(ModoEstatico);
+        EXPECT_FALSE(Terminar);
         EXPECT_EQ(vista(), nullptr);
-        EXPECT_TRUE(prueba::grabador().mensajes.empty());
+        EXPECT_TRUE(form->piloto->isActive());
+        EXPECT_EQ(prueba::grabador().textos(),
+                  c.avisa ? QStringList{QStringLiteral("No funcionará la animación.")}
+                          : QStringList{});
+    }
+}
+
+TEST_F(EscenaEnMenu, aMissingCommonListIsReportedAsADamagedOneIs) {
+    const QString comun = instalacion.ruta(QStringLiteral("segdxg1.DXG"));
+    for (const bool carpeta : {false, true}) {
+        SCOPED_TRACE(carpeta ? "a folder in its place" : "missing");
+        prueba::grabador().vaciar();
+        QFile::remove(comun);
+        if (carpeta) {
+            ASSERT_TRUE(QDir().mkpath(comun));
+        }
+        form = std::make_unique<Tform0>();
+        Pantallas().Form0 = form.get();
+        form->FormCreate({QStringLiteral("H"), QStringLiteral("S"), QStringLiteral("0")});
+        EXPECT_TRUE(ModoEstatico);
+        EXPECT_EQ(prueba::grabador().textos(),
+                  QStringList{QStringLiteral("No funcionará la animación.")});
+        QDir(comun).removeRecursively();
     }
 }
 

@@ -163,6 +163,56 @@ TEST_F(Menu, textsAreReadEvenWhenTheHelicopterIsMissing) {
         << prueba::grabador().textos().join(QLatin1Char('|')).toStdString();
 }
 
+TEST_F(Menu, aTextsFileThatLacksLinesIsReportedAsMissing) {
+    const std::string entero = prueba::textosNumerados();
+    std::string aleatorio(100000, '\0');
+    std::uint32_t x = 12345;
+    for (char& ch : aleatorio) {
+        x = x * 1103515245u + 12345u;
+        ch = static_cast<char>(x >> 24);
+    }
+    const struct {
+        const char* caso;
+        const char* fichero;
+        QStringList parametros;
+        std::string contenido;
+        const char* nombre; // as shown in the message; empty when the file loads
+    } casos[] = {
+        {"empty", "textos", {}, "", "textos"},
+        {"cut in half", "textos", {}, entero.substr(0, entero.size() / 2), "textos"},
+        {"one line short", "textos", {}, entero.substr(0, entero.rfind("T749")), "textos"},
+        {"random bytes", "textos", {}, aleatorio, "textos"},
+        {"language copy cut",
+         "galego/textos",
+         {QStringLiteral("H"), QStringLiteral("S"), QStringLiteral("2")},
+         entero.substr(0, 100),
+         "galego\\textos"},
+        {"whole, last line without its line end",
+         "textos",
+         {},
+         entero.substr(0, entero.size() - 2),
+         ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        prueba::InstalacionMenu inst;
+        inst.escribir(QString::fromLatin1(c.fichero), c.contenido);
+        Tform0 f;
+        f.FormCreate(c.parametros);
+        const bool falta = *c.nombre != '\0';
+        EXPECT_EQ(Terminar, falta);
+        EXPECT_EQ(f.piloto->isActive(), !falta);
+        if (falta) {
+            EXPECT_EQ(
+                prueba::grabador().textos(),
+                QStringList{QStringLiteral("Faltan ficheros (%1). Vuelva a instalar el programa")
+                                .arg(QString::fromLatin1(c.nombre))});
+        } else {
+            EXPECT_EQ(f.LabelIti->text(), QStringLiteral("T21"));
+        }
+    }
+}
+
 TEST_F(Menu, themeLetterThatNamesNoThemeFallsBackToTheInstallation) {
     instalacion.escribir(QStringLiteral("sendalia.ini"), "LetraTema=N\n");
     crea({QStringLiteral("Z")});

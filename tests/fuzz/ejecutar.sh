@@ -1,0 +1,21 @@
+#!/bin/sh
+# Runs one fuzz target as a test: first over its kept cases (each one an
+# input that once found a fault), then for a bounded time on new inputs
+# grown from the kept cases and the seed files named after the seconds.
+# ejecutar.sh <target> <kept cases folder> <work folder> <seconds> [seed...]
+set -e
+objetivo=$1
+casos=$2
+trabajo=$3
+segundos=$4
+shift 4
+mkdir -p "$trabajo/corpus"
+for s in "$@"; do
+    [ -f "$s" ] && cp "$s" "$trabajo/corpus/"
+done
+if [ -d "$casos" ] && [ -n "$(ls -A "$casos")" ]; then
+    "$objetivo" -runs=0 "$casos"/*
+    cp "$casos"/* "$trabajo/corpus/"
+fi
+exec "$objetivo" -max_total_time="$segundos" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+    -malloc_limit_mb=1024 -print_final_stats=1 -artifact_prefix="$trabajo/" "$trabajo/corpus"

@@ -1,0 +1,50 @@
+// Every loader of line files over the same arbitrary file: no read or
+// write outside a table, whatever the lines, their number or their bytes.
+#include "core/enlace.h"
+#include "fuzz_comun.h"
+#include "platform/errores.h"
+
+using namespace sendalia;
+
+namespace {
+
+template <class F> void sinErrorES(F f) {
+    try {
+        f();
+    } catch (const plataforma::ErrorES&) {
+        // The second kind of failure: the caller's error box.
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) {
+    static fuzz::Instalacion instalacion;
+    instalacion.escribir("f", fuzz::bytes(datos, n));
+    // The width the caller passes comes from the first byte, as any caller's
+    // constant might: 0..90 covers every width in use and the edges.
+    const int ancho = n > 0 ? datos[0] % 91 : 0;
+    int cuenta = 0;
+    static NumerosLinea lineas{};
+    CargaLista("f", ListaTrabajo, cuenta, ancho);
+    CargaLista75("f", ListaTrabajo75, cuenta, ancho);
+    CargaLista90("f", TablaCertificaH, cuenta);
+    CargaListaDirecta("f", ListaTrabajo2, cuenta);
+    CargaListaMarcada("f", ListaTrabajo3, cuenta, lineas, ancho);
+    CargaTextos("f", TablaTextos);
+    CargaTextosInterfaz("f");
+    AsignaTextos();
+    CargaAsignaturas("f", AsignaturasFP);
+    CargaAsignaturas("f", AsignaturasGM);
+    CargaAsignaCar("f");
+    CargaAsignaCarN("f");
+    CargaAsignaOtras("f");
+    sinErrorES([&] { CargaComarcas("f", cuenta, ancho); });
+    sinErrorES([&] { CargaComarcasM("f", cuenta, ancho); });
+    sinErrorES([&] { CargaLugar("f", cuenta); });
+    sinErrorES([&] { CargaComuInt("f", cuenta); });
+    CargaDobles("f", cuenta);
+    CargaCentros("f", TablaLU1, CodigosLU1, cuenta);
+    Terminar = false;
+    return 0;
+}
