@@ -2,21 +2,21 @@
 
 #include "app/formularios.h"
 #include "core/enlace.h"
-#include "menu/arranque.h"
-#include "menu/bienvenidaU.h"
-#include "menu/sendalia2003.h"
-#include "ui/aviso.h"
-#include "ui/controles.h"
-#include "ui/servicios.h"
 #include "guidance/catU.h"
 #include "guidance/certifiU.h"
 #include "guidance/inipro.h"
 #include "guidance/logse99.h"
 #include "guidance/mapa2.h"
 #include "guidance/profeU.h"
+#include "menu/arranque.h"
+#include "menu/bienvenidaU.h"
+#include "menu/sendalia2003.h"
 #include "routes/Sn98.h"
 #include "routes/nuevo.h"
 #include "routes/pasarelaFP.h"
+#include "ui/aviso.h"
+#include "ui/controles.h"
+#include "ui/servicios.h"
 
 #include <QApplication>
 #include <QProgressBar>

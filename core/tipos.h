@@ -14,8 +14,7 @@
 namespace sendalia {
 
 // A text of at most N bytes.
-template <std::size_t N>
-struct Cadena {
+template <std::size_t N> struct Cadena {
     static_assert(N > 0 && N < 256);
     static constexpr std::size_t capacidad = N;
 
@@ -28,13 +27,11 @@ struct Cadena {
     bool empty() const { return lon == 0; }
 
     // Keeps the first N bytes of `s`.
-    void asignar(std::string_view s)
-    {
+    void asignar(std::string_view s) {
         lon = static_cast<std::uint8_t>(std::min(s.size(), N));
         std::copy_n(s.data(), lon, car.data());
     }
-    Cadena& operator=(std::string_view s)
-    {
+    Cadena& operator=(std::string_view s) {
         asignar(s);
         return *this;
     }
@@ -43,8 +40,7 @@ struct Cadena {
     // 1-based character, as the files' columns are numbered; 0 past the end.
     char columna(std::size_t i) const { return (i >= 1 && i <= lon) ? car[i - 1] : '\0'; }
     // Columns desde..hasta (1-based, inclusive), cut to what the cell holds.
-    std::string_view columnas(std::size_t desde, std::size_t hasta) const
-    {
+    std::string_view columnas(std::size_t desde, std::size_t hasta) const {
         if (desde < 1 || desde > lon || hasta < desde)
             return {};
         return vista().substr(desde - 1, std::min(hasta, std::size_t{lon}) - desde + 1);
@@ -54,8 +50,7 @@ struct Cadena {
 };
 
 // A line table: cell 0 the file name, cells 1..Capacidad the lines.
-template <std::size_t Ancho, std::size_t Capacidad>
-struct TablaDe {
+template <std::size_t Ancho, std::size_t Capacidad> struct TablaDe {
     static constexpr std::size_t ancho = Ancho;
     static constexpr std::size_t capacidad = Capacidad;
 

@@ -1,10 +1,10 @@
 // Entry of the installer: one window; the suite it installs is the ZIP
 // archive appended to this very executable.
 #include "installer/dialogos.h"
-#include "installer/zip/dialogosqt.h"
 #include "installer/extractorzip.h"
 #include "installer/inspasInt.h"
 #include "installer/piel.h"
+#include "installer/zip/dialogosqt.h"
 #include "platform/avisosqt.h"
 #include "platform/idiomaqt.h"
 #include "platform/ui/cajamensajes.h"

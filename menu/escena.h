@@ -18,4 +18,3 @@ public:
     // A wheel movement acts as a click on the scene.
     virtual void RuedaRaton() {}
 };
-

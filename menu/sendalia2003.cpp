@@ -442,8 +442,7 @@ void Tform0::FormCreate(const QStringList& parametros) {
     // The lists are probed for the probe's read-only side effect only: a
     // missing list is one that cannot be loaded, and the scene's set-up
     // reports it as it reports a damaged one.
-    menu::SondeaListasEscena(tema_->letra,
-                             [](const std::string& f) { return ExisteFichero(f); });
+    menu::SondeaListasEscena(tema_->letra, [](const std::string& f) { return ExisteFichero(f); });
     const ui::FabricaEscena& fabrica = ui::servicios().escena;
     if (menu::DecideModo(AnimacionActiva, static_cast<bool>(fabrica)) == menu::Modo::Animado) {
         escena_ = fabrica(*this);

@@ -21,7 +21,6 @@ struct Configuracion {
     bool AnimacionActiva = true;
 };
 
-
 // Settings of the installation. Missing keys: no centre name, castellano,
 // theme H, animation on.
 Configuracion LeeAjustesInstalacion(const plataforma::Ajustes& a);

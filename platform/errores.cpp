@@ -3,12 +3,9 @@
 namespace plataforma {
 
 ErrorES::ErrorES(int codigo, const QString& fichero)
-    : std::runtime_error(textoDeCodigo(codigo).toStdString()), codigo_(codigo), fichero_(fichero)
-{
-}
+    : std::runtime_error(textoDeCodigo(codigo).toStdString()), codigo_(codigo), fichero_(fichero) {}
 
-QString ErrorES::textoDeCodigo(int codigo)
-{
+QString ErrorES::textoDeCodigo(int codigo) {
     switch (codigo) {
     case FicheroNoEncontrado:
         return QStringLiteral("Fichier non trouvé");
@@ -25,8 +22,7 @@ QString ErrorES::textoDeCodigo(int codigo)
     }
 }
 
-QString ErrorES::texto() const
-{
+QString ErrorES::texto() const {
     return textoDeCodigo(codigo_);
 }
 

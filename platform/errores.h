@@ -36,8 +36,7 @@ private:
 
 // Runs `f`; an error that escapes it is shown as the default error box and
 // reported as false (the form-creation call's behaviour).
-template <typename F>
-bool ejecutarMostrandoError(F&& f);
+template <typename F> bool ejecutarMostrandoError(F&& f);
 
 } // namespace plataforma
 
@@ -45,9 +44,7 @@ bool ejecutarMostrandoError(F&& f);
 
 namespace plataforma {
 
-template <typename F>
-bool ejecutarMostrandoError(F&& f)
-{
+template <typename F> bool ejecutarMostrandoError(F&& f) {
     try {
         f();
         return true;

@@ -9,14 +9,12 @@
 namespace plataforma {
 namespace {
 
-QString& base()
-{
+QString& base() {
     static QString carpeta;
     return carpeta;
 }
 
-QString componenteReal(const QDir& dir, const QString& parte)
-{
+QString componenteReal(const QDir& dir, const QString& parte) {
     if (QFileInfo::exists(dir.filePath(parte)))
         return parte;
     const auto entradas =
@@ -30,18 +28,15 @@ QString componenteReal(const QDir& dir, const QString& parte)
 
 } // namespace
 
-void establecerCarpetaBase(const QString& carpeta)
-{
+void establecerCarpetaBase(const QString& carpeta) {
     base() = carpeta;
 }
 
-QString carpetaBase()
-{
+QString carpetaBase() {
     return base().isEmpty() ? QDir::currentPath() : base();
 }
 
-QString carpetaDelPrograma()
-{
+QString carpetaDelPrograma() {
     // The kernel's link names the file that runs, links resolved; a program
     // replaced while it runs reads "<path> (deleted)", whose folder is still
     // the installation.
@@ -49,15 +44,13 @@ QString carpetaDelPrograma()
     return ejecutable.isEmpty() ? QString() : QFileInfo(ejecutable).absolutePath();
 }
 
-void usarCarpetaDelPrograma()
-{
+void usarCarpetaDelPrograma() {
     const QString carpeta = carpetaDelPrograma();
     if (!carpeta.isEmpty())
         establecerCarpetaBase(carpeta);
 }
 
-QString resolverRuta(const QString& nombre)
-{
+QString resolverRuta(const QString& nombre) {
     QString limpio = nombre;
     limpio.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const bool absoluto = limpio.startsWith(QLatin1Char('/'));
@@ -77,8 +70,7 @@ QString resolverRuta(const QString& nombre)
     return QDir::cleanPath(dir.path());
 }
 
-QString resolverRuta(std::string_view nombre)
-{
+QString resolverRuta(std::string_view nombre) {
     return resolverRuta(desde1252(nombre));
 }
 

@@ -6,55 +6,46 @@
 namespace plataforma {
 namespace {
 
-SumideroConsola& consola()
-{
+SumideroConsola& consola() {
     static SumideroConsola c;
     return c;
 }
 
-SumideroMensajes*& actual()
-{
+SumideroMensajes*& actual() {
     static SumideroMensajes* s = nullptr;
     return s;
 }
 
 } // namespace
 
-void SumideroConsola::aviso(const QString& texto)
-{
+void SumideroConsola::aviso(const QString& texto) {
     std::fprintf(stderr, "%s\n", texto.toLocal8Bit().constData());
 }
 
-void SumideroConsola::error(const QString& texto)
-{
+void SumideroConsola::error(const QString& texto) {
     std::fprintf(stderr, "Error: %s\n", texto.toLocal8Bit().constData());
 }
 
-QStringList SumideroGrabador::textos() const
-{
+QStringList SumideroGrabador::textos() const {
     QStringList l;
     for (const auto& m : mensajes)
         l << m.texto;
     return l;
 }
 
-SumideroMensajes& sumidero()
-{
+SumideroMensajes& sumidero() {
     return actual() ? *actual() : consola();
 }
 
-void establecerSumidero(SumideroMensajes* s)
-{
+void establecerSumidero(SumideroMensajes* s) {
     actual() = s;
 }
 
-void mostrarMensaje(const QString& texto)
-{
+void mostrarMensaje(const QString& texto) {
     sumidero().aviso(texto);
 }
 
-void mostrarError(const QString& texto)
-{
+void mostrarError(const QString& texto) {
     sumidero().error(texto);
 }
 

@@ -13,16 +13,14 @@
 namespace prueba {
 
 // The sink installed by the test main.
-inline plataforma::SumideroGrabador& grabador()
-{
+inline plataforma::SumideroGrabador& grabador() {
     return static_cast<plataforma::SumideroGrabador&>(plataforma::sumidero());
 }
 
 // A fresh folder used as installation folder for the life of the object.
 class CarpetaTemporal {
 public:
-    CarpetaTemporal()
-    {
+    CarpetaTemporal() {
         anterior_ = plataforma::carpetaBase();
         plataforma::establecerCarpetaBase(dir_.path());
         grabador().vaciar();
@@ -34,8 +32,7 @@ public:
     QString ruta(const QString& nombre) const { return dir_.filePath(nombre); }
 
     // Writes raw bytes (Windows-1252 data, CR LF as given).
-    void escribir(const QString& nombre, std::string_view bytes) const
-    {
+    void escribir(const QString& nombre, std::string_view bytes) const {
         const QString destino = ruta(nombre);
         QDir().mkpath(QFileInfo(destino).path());
         QFile f(destino);

@@ -1,8 +1,8 @@
 #include "ui/listados.h"
 
-#include "ui/HardCopy.h"
 #include "core/enlace.h"
 #include "platform/codigo1252.h"
+#include "ui/HardCopy.h"
 
 #include <algorithm>
 

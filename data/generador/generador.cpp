@@ -11,29 +11,23 @@ namespace gen {
 
 ErrorGen::ErrorGen(const QString& mensaje) : std::runtime_error(mensaje.toStdString()) {}
 
-std::vector<Modulo>& modulos()
-{
+std::vector<Modulo>& modulos() {
     static std::vector<Modulo> lista;
     return lista;
 }
 
-Registro::Registro(const char* nombre, int orden, FuncionModulo f)
-{
+Registro::Registro(const char* nombre, int orden, FuncionModulo f) {
     modulos().push_back({nombre, orden, f});
 }
 
 Instalacion::Instalacion(QString fuentes, QString destino)
-    : fuentes_(std::move(fuentes)), destino_(std::move(destino))
-{
-}
+    : fuentes_(std::move(fuentes)), destino_(std::move(destino)) {}
 
-QString Instalacion::fuente(const QString& relativa) const
-{
+QString Instalacion::fuente(const QString& relativa) const {
     return QDir(fuentes_).filePath(relativa);
 }
 
-QStringList Instalacion::leerFuente(const QString& relativa) const
-{
+QStringList Instalacion::leerFuente(const QString& relativa) const {
     QFile f(fuente(relativa));
     if (!f.open(QIODevice::ReadOnly))
         throw ErrorGen(QStringLiteral("no se puede leer la fuente %1").arg(f.fileName()));
@@ -46,8 +40,7 @@ QStringList Instalacion::leerFuente(const QString& relativa) const
     return todo.split(QLatin1Char('\n'));
 }
 
-std::vector<Instalacion::Fila> Instalacion::leerTabla(const QString& relativa) const
-{
+std::vector<Instalacion::Fila> Instalacion::leerTabla(const QString& relativa) const {
     std::vector<Fila> filas;
     const QStringList lineas = leerFuente(relativa);
     for (int i = 0; i < lineas.size(); ++i) {
@@ -59,8 +52,7 @@ std::vector<Instalacion::Fila> Instalacion::leerTabla(const QString& relativa) c
     return filas;
 }
 
-std::string Instalacion::a1252(const QString& texto, const QString& donde)
-{
+std::string Instalacion::a1252(const QString& texto, const QString& donde) {
     bool ok = true;
     std::string b = plataforma::a1252(texto, &ok);
     if (!ok) {
@@ -77,8 +69,7 @@ std::string Instalacion::a1252(const QString& texto, const QString& donde)
 
 namespace {
 
-void guardar(const QString& ruta, const QByteArray& bytes)
-{
+void guardar(const QString& ruta, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(ruta).path());
     QSaveFile f(ruta);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
@@ -87,8 +78,7 @@ void guardar(const QString& ruta, const QByteArray& bytes)
 
 } // namespace
 
-void Instalacion::texto(const QString& nombre, const QStringList& lineas, int ancho)
-{
+void Instalacion::texto(const QString& nombre, const QStringList& lineas, int ancho) {
     std::vector<std::string> bytes;
     bytes.reserve(static_cast<std::size_t>(lineas.size()));
     for (int i = 0; i < lineas.size(); ++i)
@@ -97,8 +87,7 @@ void Instalacion::texto(const QString& nombre, const QStringList& lineas, int an
 }
 
 void Instalacion::textoBytes(const QString& nombre, const std::vector<std::string>& lineas,
-                             int ancho)
-{
+                             int ancho) {
     QByteArray todo;
     for (std::size_t i = 0; i < lineas.size(); ++i) {
         const std::string& l = lineas[i];
@@ -118,14 +107,12 @@ void Instalacion::textoBytes(const QString& nombre, const std::vector<std::strin
     binario(nombre, todo);
 }
 
-void Instalacion::binario(const QString& nombre, const QByteArray& bytes)
-{
+void Instalacion::binario(const QString& nombre, const QByteArray& bytes) {
     guardar(QDir(destino_).filePath(nombre), bytes);
     escritos_ << nombre;
 }
 
-void Instalacion::imagen(const QString& nombre, const QImage& imagen)
-{
+void Instalacion::imagen(const QString& nombre, const QImage& imagen) {
     const QString ruta = QDir(destino_).filePath(nombre);
     QDir().mkpath(QFileInfo(ruta).path());
     const QImage rgb = imagen.convertToFormat(QImage::Format_RGB888);

@@ -74,5 +74,5 @@ struct Registro {
 #define GENERADOR_CONCAT2(a, b) a##b
 #define GENERADOR_CONCAT(a, b) GENERADOR_CONCAT2(a, b)
 // GENERADOR_MODULO("mapas", 10, generarMapas);
-#define GENERADOR_MODULO(nombre, orden, funcion)                                                  \
+#define GENERADOR_MODULO(nombre, orden, funcion)                                                   \
     static const ::gen::Registro GENERADOR_CONCAT(registro_, __LINE__)(nombre, orden, funcion)

@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QGuiApplication app(argc, argv); // fonts and painting for the pictures
     if (argc != 3) {
         std::fprintf(stderr, "uso: generador <carpeta de fuentes> <carpeta de instalación>\n");

@@ -17,8 +17,7 @@ namespace {
 const char* const CarpetasIdioma[] = {"", "catVal/", "galego/", "euskera/"};
 
 // Lines of an installed text file; every line must end in CR LF.
-std::vector<std::string> leerLineas(const QString& nombre, bool& finesCorrectos)
-{
+std::vector<std::string> leerLineas(const QString& nombre, bool& finesCorrectos) {
     std::vector<std::string> lineas;
     finesCorrectos = true;
     QFile f(QStringLiteral(SENDALIA_INSTALL_DIR "/") + nombre);
@@ -46,15 +45,13 @@ std::vector<std::string> leerLineas(const QString& nombre, bool& finesCorrectos)
 
 // Windows-1252 leaves five bytes undefined; control characters never belong
 // in a text the screens show.
-bool byteMostrable(unsigned char b)
-{
+bool byteMostrable(unsigned char b) {
     return b >= 0x20 && b != 0x7F && b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D;
 }
 
 class TextosInstalados : public ::testing::TestWithParam<const char*> {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         lineas_ = leerLineas(QLatin1String(GetParam()) + QStringLiteral("textos"), finesCorrectos_);
         ASSERT_EQ(lineas_.size(), static_cast<std::size_t>(gen::UltimoTexto))
             << "one line per UI text in " << GetParam() << "textos";
@@ -65,19 +62,18 @@ protected:
     bool finesCorrectos_ = false;
 };
 
-TEST_P(TextosInstalados, everyLineFitsItsSlotInShowableBytesWithCrLf)
-{
+TEST_P(TextosInstalados, everyLineFitsItsSlotInShowableBytesWithCrLf) {
     EXPECT_TRUE(finesCorrectos_);
     for (int n = gen::PrimerTexto; n <= gen::UltimoTexto; ++n) {
         const std::string& t = texto(n);
-        EXPECT_LE(t.size(), static_cast<std::size_t>(gen::anchoTexto(n))) << "UI text " << n << ": " << t;
+        EXPECT_LE(t.size(), static_cast<std::size_t>(gen::anchoTexto(n)))
+            << "UI text " << n << ": " << t;
         for (unsigned char b : t)
             EXPECT_TRUE(byteMostrable(b)) << "UI text " << n << " byte " << int(b);
     }
 }
 
-TEST_P(TextosInstalados, everyReadSlotHasATextAndUnreadLinesStayEmpty)
-{
+TEST_P(TextosInstalados, everyReadSlotHasATextAndUnreadLinesStayEmpty) {
     for (int n = gen::PrimerTexto; n <= gen::UltimoTexto; ++n) {
         if (gen::anchoTexto(n) == 0) {
             EXPECT_TRUE(texto(n).empty()) << "line " << n << " has no slot";
@@ -89,8 +85,7 @@ TEST_P(TextosInstalados, everyReadSlotHasATextAndUnreadLinesStayEmpty)
 
 // Help panels cut their lines: the itinerary screen at 26 characters, the
 // explorer at 35.
-TEST_P(TextosInstalados, helpLinesFitTheirPanels)
-{
+TEST_P(TextosInstalados, helpLinesFitTheirPanels) {
     struct Tramo {
         int desde, hasta;
         std::size_t maximo;
@@ -105,8 +100,7 @@ TEST_P(TextosInstalados, helpLinesFitTheirPanels)
 }
 
 // Texts of which other screens take a fixed part or to which they append.
-TEST_P(TextosInstalados, textsReadInPiecesHoldWhatTheReadersTake)
-{
+TEST_P(TextosInstalados, textsReadInPiecesHoldWhatTheReadersTake) {
     // The diagram draws the first two characters of these as course numbers
     // ("1º", "1r", "1."...).
     const std::pair<int, char> cursos[] = {{86, '1'}, {87, '2'}, {188, '4'}};
@@ -129,8 +123,8 @@ TEST_P(TextosInstalados, textsReadInPiecesHoldWhatTheReadersTake)
     }
     // A hint part of the route diagram is cut at 25 characters; node 40 puts
     // five characters before UI text 85.
-    for (int n : {83, 85, 86, 87, 92, 97, 99, 100, 104, 106, 107, 108, 111, 112, 113, 114, 115, 118,
-                  119, 120, 121})
+    for (int n : {83,  85,  86,  87,  92,  97,  99,  100, 104, 106, 107,
+                  108, 111, 112, 113, 114, 115, 118, 119, 120, 121})
         EXPECT_LE(texto(n).size(), 25u) << "hint part UI text " << n;
     EXPECT_LE(texto(85).size() + 5, 25u);
     // Subject titles: UI text 99, a blank and a second text in 31 characters.
@@ -143,7 +137,8 @@ TEST_P(TextosInstalados, textsReadInPiecesHoldWhatTheReadersTake)
     // blanks, so only a final no-break space keeps them apart.
     for (int n : {284, 583}) {
         ASSERT_FALSE(texto(n).empty()) << n;
-        EXPECT_EQ(static_cast<unsigned char>(texto(n).back()), 0xA0) << "UI text " << n << ": " << texto(n);
+        EXPECT_EQ(static_cast<unsigned char>(texto(n).back()), 0xA0)
+            << "UI text " << n << ": " << texto(n);
     }
     // The professions print takes the first 13 characters of UI text 628.
     EXPECT_LE(texto(628).size(), 13u) << texto(628);
@@ -151,8 +146,7 @@ TEST_P(TextosInstalados, textsReadInPiecesHoldWhatTheReadersTake)
 
 // The program loads "textos" through the data layer: every slot must come
 // out whole, never cut by the slot's width or the loader's 75 characters.
-TEST_P(TextosInstalados, theDataLayerFillsEverySlotWithTheWholeLine)
-{
+TEST_P(TextosInstalados, theDataLayerFillsEverySlotWithTheWholeLine) {
     const QString anterior = plataforma::carpetaBase();
     plataforma::establecerCarpetaBase(QStringLiteral(SENDALIA_INSTALL_DIR));
     sendalia::TablaTextos.vaciar();
@@ -170,16 +164,14 @@ INSTANTIATE_TEST_SUITE_P(CuatroIdiomas, TextosInstalados, ::testing::ValuesIn(Ca
 
 // The generator keeps its own copy of the slot widths; it must be the data
 // layer's.
-TEST(AnchosTextos, generatorWidthsAreTheDataLayerWidths)
-{
+TEST(AnchosTextos, generatorWidthsAreTheDataLayerWidths) {
     for (int n = 0; n <= gen::UltimoTexto + 1; ++n)
         EXPECT_EQ(gen::anchoTexto(n), sendalia::AnchoTexto(n)) << "UI text " << n;
 }
 
 class ViajeInstalado : public ::testing::TestWithParam<const char*> {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         lineas_ = leerLineas(QLatin1String(GetParam()) + QStringLiteral("viaje"), finesCorrectos_);
         ASSERT_EQ(lineas_.size(), 55u) << GetParam() << "viaje";
     }
@@ -189,8 +181,7 @@ protected:
     bool finesCorrectos_ = false;
 };
 
-TEST_P(ViajeInstalado, everyLineFitsTheGameAndEveryReadLineHasAText)
-{
+TEST_P(ViajeInstalado, everyLineFitsTheGameAndEveryReadLineHasAText) {
     EXPECT_TRUE(finesCorrectos_);
     for (int n = 1; n <= 55; ++n) {
         const std::string& t = linea(n);
@@ -205,8 +196,7 @@ TEST_P(ViajeInstalado, everyLineFitsTheGameAndEveryReadLineHasAText)
     EXPECT_GT(linea(1).size(), 2u);
 }
 
-TEST_P(ViajeInstalado, messagesFitTheThirtyEightColumnDisplay)
-{
+TEST_P(ViajeInstalado, messagesFitTheThirtyEightColumnDisplay) {
     for (int n = 25; n <= 40; ++n)
         EXPECT_LE(linea(n).size(), 38u) << "message line " << n << ": " << linea(n);
 }

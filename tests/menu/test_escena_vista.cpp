@@ -2,16 +2,16 @@
 // the scene once each; stopping hides it and stops the frames; the settings
 // come from the data layer; the lists load from the installation folder.
 #include "core/enlace.h"
+#include "escena_fixture.h"
 #include "menu/escena_recursos.h"
 #include "menu/escena_vista.h"
-#include "escena_fixture.h"
 #include "platform/codigo1252.h"
 #include "tests/testutil.h"
 
 #include <QCoreApplication>
 #include <QDialog>
-#include <QMouseEvent>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 namespace {

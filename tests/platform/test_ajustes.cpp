@@ -4,11 +4,10 @@
 
 using namespace plataforma;
 
-TEST(Ajustes, readsKeysWithoutCaseAndKeepsDefaults)
-{
-    const auto a = Ajustes::desdeTexto(QStringLiteral(
-        "; muestra\r\n[Sendalia]\r\nNombreCentro = IES Miguel de Unamuno \r\n"
-        "codigoidioma=2\r\nAnimacionActiva=N\r\nroto\r\nLetraTema=x=y\r\n"));
+TEST(Ajustes, readsKeysWithoutCaseAndKeepsDefaults) {
+    const auto a = Ajustes::desdeTexto(
+        QStringLiteral("; muestra\r\n[Sendalia]\r\nNombreCentro = IES Miguel de Unamuno \r\n"
+                       "codigoidioma=2\r\nAnimacionActiva=N\r\nroto\r\nLetraTema=x=y\r\n"));
     EXPECT_EQ(a.texto(QStringLiteral("nombrecentro")), QStringLiteral("IES Miguel de Unamuno"));
     EXPECT_EQ(a.entero(QStringLiteral("CodigoIdioma"), 0), 2);
     EXPECT_FALSE(a.logico(QStringLiteral("AnimacionActiva"), true));
@@ -18,8 +17,7 @@ TEST(Ajustes, readsKeysWithoutCaseAndKeepsDefaults)
     EXPECT_FALSE(a.contiene(QStringLiteral("roto")));
 }
 
-TEST(Ajustes, missingFileIsEmpty)
-{
+TEST(Ajustes, missingFileIsEmpty) {
     const auto a = Ajustes::leer(QStringLiteral("/nonexistent/sendalia.ini"));
     EXPECT_FALSE(a.contiene(QStringLiteral("NombreCentro")));
 }

@@ -4,8 +4,7 @@
 
 using namespace plataforma;
 
-TEST(Codigo1252, everyByteRoundTrips)
-{
+TEST(Codigo1252, everyByteRoundTrips) {
     std::string todos;
     for (int b = 0; b < 256; ++b)
         todos.push_back(static_cast<char>(b));
@@ -14,8 +13,7 @@ TEST(Codigo1252, everyByteRoundTrips)
     EXPECT_TRUE(ok);
 }
 
-TEST(Codigo1252, highControlRangeIsWindowsNotLatin1)
-{
+TEST(Codigo1252, highControlRangeIsWindowsNotLatin1) {
     struct Caso {
         unsigned char byte;
         char16_t caracter;
@@ -32,8 +30,7 @@ TEST(Codigo1252, highControlRangeIsWindowsNotLatin1)
     }
 }
 
-TEST(Codigo1252, unrepresentableCharacterIsFlagged)
-{
+TEST(Codigo1252, unrepresentableCharacterIsFlagged) {
     bool ok = true;
     EXPECT_EQ(a1252(QStringLiteral("año €"), &ok), std::string("a\xF1o \x80"));
     EXPECT_TRUE(ok);

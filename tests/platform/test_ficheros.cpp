@@ -10,8 +10,7 @@
 
 using namespace plataforma;
 
-TEST(ResolverRuta, matchesNamesWithoutRegardToCaseAndBackslashes)
-{
+TEST(ResolverRuta, matchesNamesWithoutRegardToCaseAndBackslashes) {
     prueba::CarpetaTemporal dir;
     dir.escribir(QStringLiteral("CARRERA"), "x");
     dir.escribir(QStringLiteral("catVal/textos"), "y");
@@ -35,15 +34,13 @@ TEST(ResolverRuta, matchesNamesWithoutRegardToCaseAndBackslashes)
             << c.pedido;
 }
 
-TEST(ResolverRuta, eightBitNamesAreWindows1252)
-{
+TEST(ResolverRuta, eightBitNamesAreWindows1252) {
     prueba::CarpetaTemporal dir;
     dir.escribir(QStringLiteral("Año"), "x");
     EXPECT_EQ(resolverRuta(std::string_view("A\xD1O")), dir.ruta(QStringLiteral("Año")));
 }
 
-TEST(CarpetaDelPrograma, isTheRunningProgramsFolderWhateverTheCurrentOne)
-{
+TEST(CarpetaDelPrograma, isTheRunningProgramsFolderWhateverTheCurrentOne) {
     const QString antes = QDir::currentPath();
     const QString anterior = carpetaBase();
     QTemporaryDir otra;

@@ -1,12 +1,12 @@
-#include "ui/aviso.h"
 #include "core/enlace.h"
-#include "ui/hintU.h"
-#include "ui/resolucion.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/modopantalla.h"
 #include "platform/ui/piel.h"
 #include "tests/testutil.h"
 #include "tests/ui/servicios_prueba.h"
+#include "ui/aviso.h"
+#include "ui/hintU.h"
+#include "ui/resolucion.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 #include "core/enlace.h"
-#include "ui/resolucion.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/modopantalla.h"
 #include "tests/testutil.h"
+#include "ui/resolucion.h"
 #include "ui/servicios.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
-#include "ui/sonidos.h"
 #include "platform/ui/sonido.h"
 #include "tests/testutil.h"
 #include "tests/ui/servicios_prueba.h"
+#include "ui/sonidos.h"
 
 #include <gtest/gtest.h>
 

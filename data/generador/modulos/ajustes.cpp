@@ -5,8 +5,7 @@
 
 namespace {
 
-void generarAjustes(gen::Instalacion& inst)
-{
+void generarAjustes(gen::Instalacion& inst) {
     QFile f(inst.fuente(QStringLiteral("sendalia.ini")));
     if (!f.open(QIODevice::ReadOnly))
         throw gen::ErrorGen(QStringLiteral("falta la fuente sendalia.ini"));

@@ -6,7 +6,6 @@
 // their list's transparent colour with a hard edge.
 #include "data/generador/dibujo.h"
 #include "data/generador/generador.h"
-#include "data/generador/dibujo.h"
 #include "data/generador/sonido.h"
 #include "platform/dx/ondas.h"
 

@@ -13,12 +13,11 @@ namespace {
 
 constexpr int NumIdiomas = 4;
 // Column order of the tables and the file each language is written to.
-const std::array<const char*, NumIdiomas> Destinos = {"textos", "catVal/textos",
-                                                      "galego/textos", "euskera/textos"};
+const std::array<const char*, NumIdiomas> Destinos = {"textos", "catVal/textos", "galego/textos",
+                                                      "euskera/textos"};
 const std::array<const char*, NumIdiomas> Idiomas = {"es", "ca", "gl", "eu"};
 
-void generarTextos(gen::Instalacion& inst)
-{
+void generarTextos(gen::Instalacion& inst) {
     const QDir carpeta(inst.fuente(QStringLiteral("textos")));
     const QStringList tablas =
         carpeta.entryList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name);
@@ -46,8 +45,10 @@ void generarTextos(gen::Instalacion& inst)
                 throw gen::ErrorGen(QStringLiteral("%1: número de texto '%2' fuera de 1..749")
                                         .arg(donde, fila.campos[0]));
             if (!origen[n].isEmpty())
-                throw gen::ErrorGen(
-                    QStringLiteral("%1: el texto %2 ya está en %3").arg(donde).arg(n).arg(origen[n]));
+                throw gen::ErrorGen(QStringLiteral("%1: el texto %2 ya está en %3")
+                                        .arg(donde)
+                                        .arg(n)
+                                        .arg(origen[n]));
             origen[n] = donde;
             const int ancho = fila.campos[1].toInt(&ok);
             if (!ok || ancho != gen::anchoTexto(n))
@@ -58,17 +59,21 @@ void generarTextos(gen::Instalacion& inst)
                                         .arg(fila.campos[1]));
             for (int i = 0; i < NumIdiomas; ++i) {
                 const QString& t = fila.campos[3 + i];
-                const QString lugar =
-                    QStringLiteral("%1 (texto %2, %3)").arg(donde).arg(n).arg(QLatin1String(Idiomas[i]));
+                const QString lugar = QStringLiteral("%1 (texto %2, %3)")
+                                          .arg(donde)
+                                          .arg(n)
+                                          .arg(QLatin1String(Idiomas[i]));
                 const std::string bytes = gen::Instalacion::a1252(t, lugar);
                 if (ancho == 0 && !t.isEmpty())
-                    throw gen::ErrorGen(lugar + QStringLiteral(": esta línea no se usa y va vacía"));
+                    throw gen::ErrorGen(lugar +
+                                        QStringLiteral(": esta línea no se usa y va vacía"));
                 if (static_cast<int>(bytes.size()) > ancho)
-                    throw gen::ErrorGen(QStringLiteral("%1: %2 caracteres, el hueco admite %3: \"%4\"")
-                                            .arg(lugar)
-                                            .arg(bytes.size())
-                                            .arg(ancho)
-                                            .arg(t));
+                    throw gen::ErrorGen(
+                        QStringLiteral("%1: %2 caracteres, el hueco admite %3: \"%4\"")
+                            .arg(lugar)
+                            .arg(bytes.size())
+                            .arg(ancho)
+                            .arg(t));
                 lineas[i][n - 1] = t;
             }
         }

@@ -15,8 +15,7 @@ const std::array<const char*, NumIdiomas> Destinos = {"viaje", "catVal/viaje", "
                                                       "euskera/viaje"};
 const std::array<const char*, NumIdiomas> Idiomas = {"es", "ca", "gl", "eu"};
 
-void generarViaje(gen::Instalacion& inst)
-{
+void generarViaje(gen::Instalacion& inst) {
     const QString relativa = QStringLiteral("viaje/viaje.tsv");
     std::array<QStringList, NumIdiomas> lineas;
     for (auto& l : lineas)
@@ -41,10 +40,14 @@ void generarViaje(gen::Instalacion& inst)
         vista[n] = true;
         const int limite = fila.campos[1].toInt(&ok);
         if (!ok || limite < 1 || limite > AnchoMaximo)
-            throw gen::ErrorGen(QStringLiteral("%1: límite '%2' fuera de 1..60").arg(donde, fila.campos[1]));
+            throw gen::ErrorGen(
+                QStringLiteral("%1: límite '%2' fuera de 1..60").arg(donde, fila.campos[1]));
         for (int i = 0; i < NumIdiomas; ++i) {
             const QString& t = fila.campos[3 + i];
-            const QString lugar = QStringLiteral("%1 (línea %2, %3)").arg(donde).arg(n).arg(QLatin1String(Idiomas[i]));
+            const QString lugar = QStringLiteral("%1 (línea %2, %3)")
+                                      .arg(donde)
+                                      .arg(n)
+                                      .arg(QLatin1String(Idiomas[i]));
             const std::string bytes = gen::Instalacion::a1252(t, lugar);
             if (static_cast<int>(bytes.size()) > limite)
                 throw gen::ErrorGen(QStringLiteral("%1: %2 caracteres, el límite es %3: \"%4\"")
