@@ -150,13 +150,13 @@ void TForm1::creaControles() {
     menuFP2->setEnabled(false);
     menuFP3 = boton(PanelFP, "menuFP3", QRect(10, 114, 330, 44));
 
-    payuda = panel(Panelinicio, "payuda", QRect(60, 480, 340, 190));
-    chica = ui::etiqueta(payuda, "chica", QRect(270, 10, 64, 64));
+    payuda = panel(Panelinicio, "payuda", QRect(50, 516, 280, 160));
+    chica = ui::etiqueta(payuda, "chica", QRect(210, 10, 64, 64));
     chica->setScaledContents(true);
     for (int i = 1; i <= 8; ++i) {
         const QByteArray n = "LabelAyu" + QByteArray::number(i);
         LabelAyu[static_cast<std::size_t>(i)] =
-            ui::etiqueta(payuda, n.constData(), QRect(8, 6 + 22 * (i - 1), 260, 22));
+            ui::etiqueta(payuda, n.constData(), QRect(8, 4 + 19 * (i - 1), 200, 19));
     }
     payuda->hide();
 
@@ -169,7 +169,8 @@ void TForm1::creaControles() {
 
     for (QWidget* w : std::initializer_list<QWidget*>{
              PanelMenu, PanelSel, PanelSelTit, PanelCarSel, BotSelcar, BitRetroSelCar, PanelCar,
-             mapa, ListComunidad, BotRetroceder, BotImprimir, BotIntUni, PanelFP, LabelSeleccion})
+             mapa, ListComunidad, BotRetroceder, BotImprimir, BotIntUni, PanelFP, LabelSeleccion,
+             PanelMapa})
         w->hide();
 
     connect(MenuCarUni1, &QPushButton::clicked, this, [this] { MenuCarUni1Click(); });
