@@ -83,8 +83,10 @@ void TForm1::creaControles() {
     Menui4 = menu("Menui4", 4);
     menui6 = menu("menui6", 5);
     menui5 = menu("menui5", 6);
-    for (QPushButton* b : {Menui3, menui2, Menui4, MenuCarUni1, menuCarUni3, menui6})
+    for (QPushButton* b : {Menui3, menui2, Menui4, MenuCarUni1, menuCarUni3, menui6}) {
+        b->setMouseTracking(true);
         b->installEventFilter(this);
+    }
     auto submenu = [&](const char* n, QPushButton* abre, int botones) {
         QWidget* p = panel(Panelinicio, n,
                            QRect(PanelMenu->x() + PanelMenu->width(),

@@ -212,8 +212,10 @@ void TForm1::MenuCar6Click() {
     NumLineasImpresion = static_cast<int>(n) - 1;
     ModoImpresion = false;
     PanelSelTit->clear();
+    // Wide columns: a university's row with its mark is 49 characters,
+    // which the narrow ones would overprint with the next column.
     imprime([&](plataforma::SuperficieImpresion& s) {
-        return ::ImprimeListado3Col(s, BufferImpresion, NumLineasImpresion, false);
+        return ::ImprimeListado3Col(s, BufferImpresion, NumLineasImpresion, true);
     });
 }
 
