@@ -111,7 +111,6 @@ void TForm1::creaControles() {
     BotMusica = opcion(PanelMenu4, "BotMusica", 1);
     BotDanza = opcion(PanelMenu4, "BotDanza", 2);
     BotDramatico = opcion(PanelMenu4, "BotDramatico", 3);
-    menui6->setEnabled(false);
 
     PanelSelTit = ui::etiqueta(Panelinicio, "PanelSelTit", QRect(60, 66, 904, 30));
     PanelCarSel = ui::etiqueta(Panelinicio, "PanelCarSel", QRect(60, 100, 904, 36));
@@ -177,6 +176,7 @@ void TForm1::creaControles() {
 
     connect(MenuCarUni1, &QPushButton::clicked, this, [this] { MenuCarUni1Click(); });
     connect(menuCarUni3, &QPushButton::clicked, this, [this] { MenuCarUni3Click(); });
+    connect(menui6, &QPushButton::clicked, this, [this] { menui6Click(); });
     connect(menui5, &QPushButton::clicked, this, [this] { menui5Click(); });
     connect(menuFP3, &QPushButton::clicked, this, [this] {
         PanelFP->hide();

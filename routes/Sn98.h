@@ -65,6 +65,8 @@ public:
     void ListComunidadClick();
     void BotIntUniMouseUp();
     void BotImprimirClick();
+    // Other careers.
+    void menui6Click();
 
     // Help assistant.
     void MuestraAyuda(int tema);
@@ -166,6 +168,7 @@ private:
     void muestraBloque(const sendalia::LineasBloque& b);
     void ResaltaBoton(QPushButton* b);
     void ListaCarrerasOrdenada();
+    void muestraOtraCarrera();
     void saleDelExplorador();
     bool imprime(const std::function<bool(plataforma::SuperficieImpresion&)>& trabajo);
     bool cargado_ = false;

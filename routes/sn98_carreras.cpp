@@ -272,14 +272,27 @@ void TForm1::mapaClick(int x, int y) {
 
 void TForm1::ListComunidadClick() {
     const int fila = ListComunidad->currentRow();
-    if (fila < 0 || fila >= static_cast<int>(EntradaDeFila.size()))
+    if (fila < 0)
+        return;
+    // A whole list of Grados comes with a later version of the explorer.
+    if (ModoGrados && GradosEnLista)
+        return;
+    const bool conGrados = ModoGrados;
+    if (!conGrados) {
+        BotImprimir->show();
+        if (ModoOtrasCarreras) {
+            ListSel->show();
+            CarreraElegida = fila + 1;
+            muestraOtraCarrera();
+            return;
+        }
+        if (ModoDobles)
+            return;
+    }
+    if (fila >= static_cast<int>(EntradaDeFila.size()))
         return;
     const int u = EntradaDeFila[static_cast<std::size_t>(fila)];
-    const bool conGrados = ModoGrados && !GradosEnLista;
     if (!conGrados) {
-        if (ModoOtrasCarreras || ModoDobles)
-            return; // browsed in a later version of the explorer
-        BotImprimir->show();
         ListaDeUniversidad = true;
         ListSel->setCursor(Qt::PointingHandCursor);
     }
@@ -298,6 +311,35 @@ void TForm1::ListComunidadClick() {
         ListaSeleccionable = false;
 }
 
+void TForm1::menui6Click() {
+    MuestraAyuda(23);
+    ModoOtrasCarreras = true;
+    MuestraSubmenu(nullptr);
+    PanelMenu->hide();
+    PanelFP->hide();
+    ListSel->clear();
+    PanelSelTit->clear();
+    for (QWidget* w : std::initializer_list<QWidget*>{PanelSel, ListSel, PanelSelTit})
+        w->show();
+    ListComunidad->clear();
+    for (int k = 1; k <= std::clamp(NumOtros, 0, 1000); ++k)
+        ListComunidad->addItem(
+            q(QuitaBlancosFinal(TablaOtros[static_cast<std::size_t>(k)].vista())));
+    ListComunidad->show();
+    BotRetroceder->show();
+    ListaSeleccionable = true;
+}
+
+void TForm1::muestraOtraCarrera() {
+    PanelSelTit->setText(TextoQ(312));
+    ListSel->setFont(fuenteLista("Courier New", 10));
+    ListSel->show();
+    TransicionRollo(PanelSel, 0);
+    llenaListSel(BloqueOtrasCarreras(CarreraElegida));
+    TransicionRollo(PanelSel, 1);
+    ListaSeleccionable = false;
+}
+
 void TForm1::BotIntUniMouseUp() {
     if (UniversidadElegida < 1 || UniversidadElegida > NumLugar)
         return;
@@ -314,12 +356,18 @@ void TForm1::BotIntUniMouseUp() {
 }
 
 void TForm1::BotImprimirClick() {
-    // Double degrees, other careers and the centres of a place are printed
-    // by the pages that list them, in a later version of the explorer.
-    if (ModoDobles || ModoOtrasCarreras)
+    // Double degrees and the centres of a place are printed by the pages
+    // that list them, in a later version of the explorer.
+    if (ModoDobles || ListComunidad->currentRow() < 0)
         return;
-    if (ListComunidad->currentRow() < 0)
+    if (ModoOtrasCarreras) {
+        CarreraElegida = ListComunidad->currentRow() + 1;
+        const std::vector<std::string> lineas = ImpresionOtraCarrera(CarreraElegida);
+        ModoImpresion = false;
+        imprime(
+            [&](plataforma::SuperficieImpresion& s) { return ImprimeListaTexto(s, lineas, 5); });
         return;
+    }
     std::vector<std::string> filas;
     for (int i = 0; i < ListSel->count(); ++i)
         filas.push_back(plataforma::a1252(ListSel->item(i)->text()));

@@ -242,6 +242,33 @@ std::vector<int> UniversidadesDeRegion(int region, bool soloGrados) {
     return r;
 }
 
+std::vector<std::string> BloqueOtrasCarreras(int carrera) {
+    std::vector<std::string> l;
+    if (carrera < 1 || carrera > static_cast<int>(TablaAsignaturasOtras::bloques))
+        return l;
+    const auto& b = AsignaturasOtras[static_cast<std::size_t>(carrera)];
+    auto vacia = [&](std::size_t k) { return EsBlanco(b[k].vista().substr(0, 16)); };
+    for (std::size_t k = 1; k <= TablaAsignaturasOtras::celdas; ++k) {
+        if (k < TablaAsignaturasOtras::celdas && vacia(k) && vacia(k + 1))
+            break;
+        l.emplace_back(b[k].vista());
+    }
+    return l;
+}
+
+std::vector<std::string> ImpresionOtraCarrera(int carrera) {
+    const std::string nombre =
+        carrera >= 1 && carrera <= 1000
+            ? std::string(TablaOtros[static_cast<std::size_t>(carrera)].vista())
+            : std::string();
+    std::vector<std::string> l{"  " + NombreCentro, "  ",
+                               "     " + std::string(Texto(290)) + ": " + nombre,
+                               "     " + std::string(52, '-'), "  "};
+    for (auto& linea : BloqueOtrasCarreras(carrera))
+        l.push_back(std::move(linea));
+    return l;
+}
+
 std::vector<std::string> ImpresionUniversidad(int universidad,
                                               const std::vector<std::string>& filas) {
     const std::string nombre =

@@ -71,6 +71,12 @@ ListaUniversidad CarrerasDeUniversidad(int universidad, bool conGrados);
 // one Grado, or (soloGrados false) one Grado or degree.
 std::vector<int> UniversidadesDeRegion(int region, bool soloGrados);
 
+// The subjects block of other career `carrera` (a line of "OTROS"): its
+// lines up to the first two in a row whose first 16 characters are blank.
+std::vector<std::string> BloqueOtrasCarreras(int carrera);
+// Its printout: five heading lines, then the block.
+std::vector<std::string> ImpresionOtraCarrera(int carrera);
+
 // The printout of a university's list: six heading lines, then the rows.
 std::vector<std::string> ImpresionUniversidad(int universidad,
                                               const std::vector<std::string>& filas);

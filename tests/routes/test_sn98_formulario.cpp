@@ -226,6 +226,28 @@ TEST_P(Explorador, CarrerasPorUniversidadWebImpresionYVuelta) {
     EXPECT_FALSE(f->ModoGrados);
 }
 
+TEST_P(Explorador, OtrasCarrerasConSusAsignaturasImpresionYVuelta) {
+    f->BotInformacionClick();
+    f->menui6->click();
+    ASSERT_EQ(f->ListComunidad->count(), NumOtros);
+    ASSERT_GT(NumOtros, 0);
+    EXPECT_FALSE(f->PanelMenu->isVisible());
+    f->ListComunidad->setCurrentRow(0);
+    f->ListComunidadClick();
+    EXPECT_EQ(f->CarreraElegida, 1);
+    EXPECT_GT(f->ListSel->count(), 0);
+    EXPECT_EQ(f->PanelSelTit->text(), TextoQ(312));
+    f->BotImprimir->click();
+    EXPECT_EQ(impresiones, 1);
+    const QStringList b = negritas();
+    ASSERT_GE(b.size(), 2);
+    EXPECT_TRUE(b.contains(QString(52, QLatin1Char('-'))));
+    f->BotRetroceder->click();
+    EXPECT_TRUE(f->PanelMenu->isVisible());
+    EXPECT_FALSE(f->ListComunidad->isVisible());
+    EXPECT_FALSE(f->ModoOtrasCarreras);
+}
+
 INSTANTIATE_TEST_SUITE_P(Idiomas, Explorador, ::testing::Values(0, 1, 2, 3));
 
 TEST(ExploradorPdf, LaFichaSeImprimeEnUnPdf) {

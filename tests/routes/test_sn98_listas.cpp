@@ -336,3 +336,33 @@ TEST(Ayuda, TemasConLineasVaciasYTemasSinTexto) {
     EXPECT_FALSE(TextosAyuda(9, l));
     EXPECT_EQ(l[0], 7); // left as it was
 }
+
+TEST_F(Listas, OtrasCarrerasHastaDosLineasEnBlancoEImpresion) {
+    auto& b = AsignaturasOtras[2];
+    for (auto& c : b)
+        c.vaciar();
+    b[1] = "Primer curso";
+    b[2] = "   Dibujo";
+    b[3] = std::string(16, ' ') + "nota al margen"; // blank only in its first 16
+    b[4] = "Segundo curso";
+    b[5] = ""; // one blank line alone stays
+    b[6] = "Tercero";
+    b[7] = "";
+    b[8] = "               ";
+    b[9] = "Nunca";
+    const std::vector<std::string> esperado{
+        "Primer curso",  "   Dibujo", std::string(16, ' ') + "nota al margen",
+        "Segundo curso", "",          "Tercero"};
+    EXPECT_EQ(BloqueOtrasCarreras(2), esperado);
+    EXPECT_TRUE(BloqueOtrasCarreras(0).empty());
+    EXPECT_TRUE(BloqueOtrasCarreras(51).empty());
+
+    TablaOtros[2] = "Piloto";
+    NombreCentro = "IES Castro";
+    const auto imp = ImpresionOtraCarrera(2);
+    ASSERT_EQ(imp.size(), 5u + esperado.size());
+    EXPECT_EQ(imp[0], "  IES Castro");
+    EXPECT_EQ(imp[2], "     T290: Piloto");
+    EXPECT_EQ(imp[3], "     " + std::string(52, '-'));
+    EXPECT_EQ(imp[5], "Primer curso");
+}
