@@ -233,11 +233,10 @@ void TForm1::FormCreate() {
 
     LabelAno->setText(TextoQ(175) + QStringLiteral("\n") + QString::fromLatin1(kCursoEscolar));
     const std::string centro = QuitaBlancosFinal(NombreCentro);
-    const int n = static_cast<int>(centro.size());
     LabelAno2->setText(plataforma::desde1252(centro));
-    if (n > 0) {
+    if (const int puntos = TamanoNombreCentro(static_cast<int>(centro.size())); puntos > 0) {
         QFont f = LabelAno2->font();
-        f.setPointSize(n > 45 ? 16 : n >= 36 ? 18 : n >= 26 ? 20 : 22);
+        f.setPointSize(puntos);
         LabelAno2->setFont(f);
     }
     FiltroTipoCarrera = AyudaTipoCarrera = false;

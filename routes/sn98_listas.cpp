@@ -329,6 +329,12 @@ bool ImprimeListaTexto(plataforma::SuperficieImpresion& s, const std::vector<std
     return s.terminar();
 }
 
+int TamanoNombreCentro(int longitud) {
+    if (longitud <= 0)
+        return 0;
+    return longitud > 45 ? 16 : longitud >= 36 ? 18 : longitud >= 26 ? 20 : 22;
+}
+
 QUrl DireccionWeb(std::string_view texto) {
     const QUrl u(plataforma::desde1252(QuitaBlancosFinal(texto)), QUrl::StrictMode);
     if (!u.isValid() || u.host().isEmpty() || u.host().endsWith(QLatin1Char('.')))

@@ -88,6 +88,10 @@ std::vector<std::string> ImpresionUniversidad(int universidad,
 bool ImprimeListaTexto(plataforma::SuperficieImpresion& s, const std::vector<std::string>& lineas,
                        int negritas);
 
+// The point size of the centre's name over the explorer, by its length
+// without trailing blanks; 0 for an empty name (the designed size stays).
+int TamanoNombreCentro(int longitud);
+
 // A web address of the data as a URL to open: only http or https with a
 // host; an empty URL otherwise.
 QUrl DireccionWeb(std::string_view texto);

@@ -10,6 +10,7 @@
 #include "routes/sn98_datos.h"
 #include "tests/testutil.h"
 #include "tests/ui/servicios_prueba.h"
+#include "ui/aviso.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -246,6 +247,60 @@ TEST_P(Explorador, OtrasCarrerasConSusAsignaturasImpresionYVuelta) {
     EXPECT_TRUE(f->PanelMenu->isVisible());
     EXPECT_FALSE(f->ListComunidad->isVisible());
     EXPECT_FALSE(f->ModoOtrasCarreras);
+}
+
+namespace {
+
+class TeclaContada final : public plataforma::Sonido {
+public:
+    void reproducir(const QString& ruta, bool esperar) override {
+        if (ruta.endsWith(QStringLiteral("tecla.wav")) && esperar)
+            ++teclas;
+    }
+    void bucle(const QByteArray&) override {}
+    void pararBucle() override {}
+    int teclas = 0;
+};
+
+} // namespace
+
+TEST_P(Explorador, AyudaEscribeUnaLineaPorTicYSoloSuenanLasQueTienenTexto) {
+    auto propio = std::make_unique<TeclaContada>();
+    TeclaContada* sonido = propio.get();
+    servicios.s.sonido = std::move(propio);
+    PasoAyuda = 0;
+    f->MuestraAyuda(14); // -, -, 400, 401, 402, 403, -, -
+    ASSERT_TRUE(f->TimerAyuda->isActive());
+    for (int tic = 1; tic <= 8; ++tic) {
+        f->TimerAyudaTimer();
+        const bool conTexto = tic >= 3 && tic <= 6;
+        EXPECT_EQ(f->LabelAyu[static_cast<std::size_t>(tic)]->text().isEmpty(), !conTexto) << tic;
+    }
+    EXPECT_EQ(f->LabelAyu[3]->text(), TextoQ(400).left(35));
+    EXPECT_EQ(sonido->teclas, 4);
+    f->TimerAyudaTimer();
+    EXPECT_FALSE(f->TimerAyuda->isActive());
+    EXPECT_EQ(PasoAyuda, 0);
+}
+
+TEST_P(Explorador, PreguntaAlCerrarNoDejaLaVentanaAbierta) {
+    TForm4 pregunta;
+    pregunta.FormCreate();
+    servicios.s.pregunta = &pregunta;
+    int preguntas = 0;
+    servicios.s.modal = [&](QDialog& d) {
+        ++preguntas;
+        d.done(TForm4::No);
+        return TForm4::No;
+    };
+    servicios.instala();
+    f->BotInformacionClick();
+    EXPECT_FALSE(f->close());
+    EXPECT_EQ(preguntas, 1);
+    EXPECT_EQ(pregunta.LabelNombre->text(), TextoQ(49));
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->PanelMenu->isVisible());
+    EXPECT_FALSE(Terminar);
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, Explorador, ::testing::Values(0, 1, 2, 3));

@@ -366,3 +366,10 @@ TEST_F(Listas, OtrasCarrerasHastaDosLineasEnBlancoEImpresion) {
     EXPECT_EQ(imp[3], "     " + std::string(52, '-'));
     EXPECT_EQ(imp[5], "Primer curso");
 }
+
+TEST(NombreCentro, TamanoSegunLongitud) {
+    const int casos[][2] = {{46, 16}, {80, 16}, {45, 18}, {36, 18}, {35, 20},
+                            {26, 20}, {25, 22}, {1, 22},  {0, 0}};
+    for (const auto& c : casos)
+        EXPECT_EQ(TamanoNombreCentro(c[0]), c[1]) << c[0];
+}
