@@ -107,6 +107,8 @@ void TForm1::creaControles() {
     menunuevo1 = opcion(PanelMenu3, "menunuevo1", 1);
     MenuCarUniDoble = opcion(PanelMenu2, "MenuCarUniDoble", 0);
     MenuCarUniDoble2 = opcion(PanelMenu2, "MenuCarUniDoble2", 1);
+    MenuCarUniDoble->setEnabled(true);
+    MenuCarUniDoble2->setEnabled(true);
     BotArtesPlas = opcion(PanelMenu4, "BotArtesPlas", 0);
     BotMusica = opcion(PanelMenu4, "BotMusica", 1);
     BotDanza = opcion(PanelMenu4, "BotDanza", 2);
@@ -176,6 +178,8 @@ void TForm1::creaControles() {
 
     connect(MenuCarUni1, &QPushButton::clicked, this, [this] { MenuCarUni1Click(); });
     connect(menuCarUni3, &QPushButton::clicked, this, [this] { MenuCarUni3Click(); });
+    connect(MenuCarUniDoble, &QPushButton::clicked, this, [this] { MenuCarUniDobleClick(); });
+    connect(MenuCarUniDoble2, &QPushButton::clicked, this, [this] { MenuCarUniDoble2Click(); });
     connect(menui6, &QPushButton::clicked, this, [this] { menui6Click(); });
     connect(menui5, &QPushButton::clicked, this, [this] { menui5Click(); });
     connect(menuFP3, &QPushButton::clicked, this, [this] {
@@ -229,7 +233,7 @@ void TForm1::FormCreate() {
     }
     CargaDatosComunes();
     cargado_ = true;
-    ModoDobles = false;
+    ModoDobles = ImprimirDobles = false;
 
     LabelAno->setText(TextoQ(175) + QStringLiteral("\n") + QString::fromLatin1(kCursoEscolar));
     const std::string centro = QuitaBlancosFinal(NombreCentro);

@@ -65,7 +65,9 @@ public:
     void ListComunidadClick();
     void BotIntUniMouseUp();
     void BotImprimirClick();
-    // Other careers.
+    // Double degrees by region and by degree; other careers.
+    void MenuCarUniDoble2Click();
+    void MenuCarUniDobleClick();
     void menui6Click();
 
     // Help assistant.
@@ -142,6 +144,7 @@ public:
     bool ModoGrados = false;
     bool GradosEnLista = false;
     bool ModoDobles = false;
+    bool ImprimirDobles = false;
     bool ModoOtrasCarreras = false;
     bool ModoFP = false;
     bool ModoArtes = false;
@@ -169,6 +172,7 @@ private:
     void ResaltaBoton(QPushButton* b);
     void ListaCarrerasOrdenada();
     void muestraOtraCarrera();
+    void dobles(int fila);
     void saleDelExplorador();
     bool imprime(const std::function<bool(plataforma::SuperficieImpresion&)>& trabajo);
     bool cargado_ = false;

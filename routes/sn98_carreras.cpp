@@ -259,11 +259,23 @@ void TForm1::mapaClick(int x, int y) {
     if (region < 1 || region > 19)
         return;
     MuestraAyuda(15);
-    EntradaDeFila = UniversidadesDeRegion(region, ModoGrados);
     ListComunidad->clear();
-    for (int u : EntradaDeFila)
-        ListComunidad->addItem(
-            q(QuitaBlancosFinal(TablaLugar[static_cast<std::size_t>(u)].vista())));
+    if (ModoDobles) {
+        EntradaDeFila = GruposDeRegion(region);
+        if (EntradaDeFila.empty()) {
+            ListSel->clear();
+            ListSel->addItem(TextoQ(292));
+            return;
+        }
+        for (int g : EntradaDeFila)
+            ListComunidad->addItem(
+                q(QuitaBlancosFinal(NombresDobles[static_cast<std::size_t>(g)].vista())));
+    } else {
+        EntradaDeFila = UniversidadesDeRegion(region, ModoGrados);
+        for (int u : EntradaDeFila)
+            ListComunidad->addItem(
+                q(QuitaBlancosFinal(TablaLugar[static_cast<std::size_t>(u)].vista())));
+    }
     PanelSelTit->setText(
         q(QuitaBlancosFinal(TablaComunida[static_cast<std::size_t>(region)].vista())));
     mapa->hide();
@@ -286,8 +298,10 @@ void TForm1::ListComunidadClick() {
             muestraOtraCarrera();
             return;
         }
-        if (ModoDobles)
+        if (ModoDobles) {
+            dobles(fila);
             return;
+        }
     }
     if (fila >= static_cast<int>(EntradaDeFila.size()))
         return;
@@ -309,6 +323,92 @@ void TForm1::ListComunidadClick() {
     BotImprimir->show();
     if (conGrados)
         ListaSeleccionable = false;
+}
+
+void TForm1::MenuCarUniDoble2Click() {
+    MuestraSubmenu(nullptr);
+    PanelMenu->hide();
+    GradosEnLista = false;
+    ModoDobles = true;
+    ModoFP = false;
+    ListSel->clear();
+    PanelSelTit->clear();
+    mapa->show();
+    MuestraAyuda(31);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{PanelSel, PanelSelTit, ListSel, BotRetroceder})
+        w->show();
+}
+
+void TForm1::MenuCarUniDobleClick() {
+    MuestraAyuda(14);
+    MuestraSubmenu(nullptr);
+    GradosEnLista = true;
+    ModoDobles = true;
+    ModoFP = false;
+    PanelMenu->hide();
+    TransicionRollo(PanelSel, 0);
+    ListSel->clear();
+    PanelSelTit->clear();
+    for (QWidget* w : std::initializer_list<QWidget*>{PanelSelTit, ListSel, BotRetroceder})
+        w->show();
+    EntradaDeFila = CarrerasConDobles();
+    ListComunidad->clear();
+    for (int d : EntradaDeFila)
+        ListComunidad->addItem(
+            q(QuitaBlancosFinal(TablaCarrera[static_cast<std::size_t>(d)].vista())));
+    ListComunidad->show();
+    TransicionRollo(PanelSel, 1);
+}
+
+void TForm1::dobles(int fila) {
+    if (fila >= static_cast<int>(EntradaDeFila.size()))
+        return;
+    const int elegido = EntradaDeFila[static_cast<std::size_t>(fila)];
+    const bool imprimir = ImprimirDobles;
+    ImprimirDobles = false;
+    std::vector<std::string> lineas;
+    std::vector<LineaDoble> porCarrera;
+    std::string linea5;
+    if (GradosEnLista) {
+        LabelSeleccion->setText(TextoQ(241) + QStringLiteral(" ") + TextoQ(443));
+        LabelSeleccion->show();
+        porCarrera = DoblesDeCarrera(elegido);
+        for (const auto& l : porCarrera)
+            lineas.push_back(l.texto);
+        linea5 = "    " + std::string(Texto(325)) + ": " +
+                 QuitaBlancosFinal(TablaCarrera[static_cast<std::size_t>(elegido)].vista());
+    } else {
+        lineas = DoblesDeGrupo(elegido);
+        linea5 = "    " + std::string(Texto(289)) + ": " +
+                 QuitaBlancosFinal(NombresDobles[static_cast<std::size_t>(elegido)].vista());
+    }
+    if (imprimir) {
+        const std::vector<std::string> impresas = ImpresionDobles(linea5, lineas);
+        ModoImpresion = true;
+        imprime(
+            [&](plataforma::SuperficieImpresion& s) { return ImprimeListaTexto(s, impresas, 7); });
+        ModoImpresion = false;
+        return;
+    }
+    TransicionRollo(PanelSel, 0);
+    ListSel->setFont(fuenteLista("Times New Roman", 10));
+    ListSel->clear();
+    if (GradosEnLista) {
+        PanelSelTit->setText(TextoQ(241) + QString(26, QLatin1Char(' ')) + TextoQ(242));
+        // Group names in red over the degrees in black.
+        for (const auto& l : porCarrera) {
+            auto* item = new QListWidgetItem(q(l.texto), ListSel);
+            item->setForeground(l.grupo ? QColor(Qt::red) : QColor(Qt::black));
+        }
+    } else {
+        PanelSelTit->setText(TextoQ(242));
+        llenaListSel(lineas);
+    }
+    ListSel->show();
+    PanelSelTit->show();
+    TransicionRollo(PanelSel, 1);
+    ListaSeleccionable = false;
 }
 
 void TForm1::menui6Click() {
@@ -356,9 +456,15 @@ void TForm1::BotIntUniMouseUp() {
 }
 
 void TForm1::BotImprimirClick() {
-    // Double degrees and the centres of a place are printed by the pages
-    // that list them, in a later version of the explorer.
-    if (ModoDobles || ListComunidad->currentRow() < 0)
+    if (ModoDobles) {
+        ImprimirDobles = true;
+        ListComunidadClick();
+        ImprimirDobles = false;
+        return;
+    }
+    // The centres of a place are printed by their page, in a later version
+    // of the explorer.
+    if (ListComunidad->currentRow() < 0)
         return;
     if (ModoOtrasCarreras) {
         CarreraElegida = ListComunidad->currentRow() + 1;

@@ -269,6 +269,112 @@ std::vector<std::string> ImpresionOtraCarrera(int carrera) {
     return l;
 }
 
+namespace {
+
+int numDobles() {
+    return std::clamp(NumDobles, 0, 200);
+}
+int detallesDe(int g) {
+    return std::clamp(CifraDobles[static_cast<std::size_t>(g)][0], 0, 25);
+}
+std::string nombreCarrera(int d) {
+    return d >= 1 && d <= MaxCarreras
+               ? QuitaBlancosFinal(TablaCarrera[static_cast<std::size_t>(d)].vista())
+               : std::string();
+}
+std::string valorDoble(int g, int j) {
+    const int v = CifraDobles[static_cast<std::size_t>(g)][static_cast<std::size_t>(j)];
+    return v == 0 ? std::string("-") : std::to_string(v);
+}
+
+} // namespace
+
+std::vector<int> CarrerasConDobles() {
+    std::array<bool, MaxCarreras + 1> marcada{};
+    for (int g = 1; g <= numDobles(); ++g)
+        for (int j = 1; j <= detallesDe(g); ++j)
+            for (int d :
+                 {PrimeraCarreraDobles[static_cast<std::size_t>(g)][static_cast<std::size_t>(j)],
+                  SegundaCarreraDobles[static_cast<std::size_t>(g)][static_cast<std::size_t>(j)]})
+                if (d >= 1 && d <= MaxCarreras)
+                    marcada[static_cast<std::size_t>(d)] = true;
+    std::vector<int> r;
+    for (int d = 1; d <= numCarreras(); ++d)
+        if (marcada[static_cast<std::size_t>(d)])
+            r.push_back(d);
+    return r;
+}
+
+std::vector<int> GruposDeRegion(int region) {
+    std::vector<int> r;
+    for (int g = 1; g <= numDobles(); ++g)
+        if (CodigosDobles[static_cast<std::size_t>(g)] == region)
+            r.push_back(g);
+    return r;
+}
+
+std::vector<LineaDoble> DoblesDeCarrera(int carrera) {
+    std::vector<LineaDoble> l;
+    auto anade = [&](LineaDoble linea) {
+        if (l.size() < MaxLineasDobles)
+            l.push_back(std::move(linea));
+    };
+    const std::string nombre = nombreCarrera(carrera);
+    const std::string corto = nombre.substr(0, std::min<std::size_t>(20, nombre.size()));
+    for (int g = 1; g <= numDobles(); ++g) {
+        bool cabecera = false;
+        for (int j = 1; j <= detallesDe(g); ++j) {
+            const int a =
+                PrimeraCarreraDobles[static_cast<std::size_t>(g)][static_cast<std::size_t>(j)];
+            const int b =
+                SegundaCarreraDobles[static_cast<std::size_t>(g)][static_cast<std::size_t>(j)];
+            // A detail of the degree with itself counts on both sides.
+            for (int otra : {a == carrera ? b : -1, b == carrera ? a : -1}) {
+                if (otra < 0)
+                    continue;
+                if (!cabecera) {
+                    anade({});
+                    anade({"        " + QuitaBlancosFinal(
+                                            NombresDobles[static_cast<std::size_t>(g)].vista()),
+                           true});
+                    cabecera = true;
+                }
+                anade({" " + valorDoble(g, j) + " | " + corto + "...+ " + nombreCarrera(otra),
+                       false});
+            }
+        }
+    }
+    return l;
+}
+
+std::vector<std::string> DoblesDeGrupo(int grupo) {
+    std::vector<std::string> l;
+    if (grupo < 1 || grupo > numDobles())
+        return l;
+    for (int j = 1; j <= detallesDe(grupo); ++j) {
+        l.push_back(nombreCarrera(
+            PrimeraCarreraDobles[static_cast<std::size_t>(grupo)][static_cast<std::size_t>(j)]));
+        l.push_back(nombreCarrera(
+            SegundaCarreraDobles[static_cast<std::size_t>(grupo)][static_cast<std::size_t>(j)]));
+        l.push_back(std::string(Texto(241)) + "  " + valorDoble(grupo, j));
+        l.emplace_back("     -----     ");
+    }
+    return l;
+}
+
+std::vector<std::string> ImpresionDobles(std::string linea5,
+                                         const std::vector<std::string>& lineas) {
+    std::vector<std::string> l{"    " + NombreCentro,
+                               "",
+                               blancos(14) + std::string(Texto(242)),
+                               "",
+                               std::move(linea5),
+                               "    " + std::string(45, '_'),
+                               ""};
+    l.insert(l.end(), lineas.begin(), lineas.end());
+    return l;
+}
+
 std::vector<std::string> ImpresionUniversidad(int universidad,
                                               const std::vector<std::string>& filas) {
     const std::string nombre =

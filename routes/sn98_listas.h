@@ -77,6 +77,26 @@ std::vector<std::string> BloqueOtrasCarreras(int carrera);
 // Its printout: five heading lines, then the block.
 std::vector<std::string> ImpresionOtraCarrera(int carrera);
 
+// Double degrees. Degrees that are one of the two of any double degree, in
+// file order.
+std::vector<int> CarrerasConDobles();
+// Groups of "dobles" in region `region`.
+std::vector<int> GruposDeRegion(int region);
+// The double degrees that include degree `carrera`, under the name of each
+// group that has one; at most 200 lines.
+struct LineaDoble {
+    std::string texto;
+    bool grupo = false;
+};
+inline constexpr std::size_t MaxLineasDobles = 200;
+std::vector<LineaDoble> DoblesDeCarrera(int carrera);
+// The double degrees of group `grupo`: both names, the value, a separator.
+std::vector<std::string> DoblesDeGrupo(int grupo);
+// A double-degree printout: seven heading lines (`linea5` the fifth), then
+// the lines.
+std::vector<std::string> ImpresionDobles(std::string linea5,
+                                         const std::vector<std::string>& lineas);
+
 // The printout of a university's list: six heading lines, then the rows.
 std::vector<std::string> ImpresionUniversidad(int universidad,
                                               const std::vector<std::string>& filas);

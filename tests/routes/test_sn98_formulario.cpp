@@ -107,7 +107,8 @@ TEST_P(Explorador, SubmenusAlPasarPorEncimaSinClic) {
             EXPECT_EQ(s->isVisible(), s == p.visible) << p.sobre->objectName().toStdString();
     }
     // Browsed later: shown, not offered.
-    EXPECT_FALSE(f->MenuCarUniDoble->isEnabled());
+    EXPECT_FALSE(f->menunuevo0->isEnabled());
+    EXPECT_FALSE(f->BotArtesPlas->isEnabled());
 }
 
 TEST_P(Explorador, ListaOrdenadaFiltroYFichaDeLaFilaElegida) {
@@ -247,6 +248,54 @@ TEST_P(Explorador, OtrasCarrerasConSusAsignaturasImpresionYVuelta) {
     EXPECT_TRUE(f->PanelMenu->isVisible());
     EXPECT_FALSE(f->ListComunidad->isVisible());
     EXPECT_FALSE(f->ModoOtrasCarreras);
+}
+
+TEST_P(Explorador, DoblesPorCarreraConGruposEnRojoImpresionYVuelta) {
+    f->BotInformacionClick();
+    f->MenuCarUniDoble->click();
+    const std::vector<int> conDobles = CarrerasConDobles();
+    ASSERT_EQ(f->ListComunidad->count(), static_cast<int>(conDobles.size()));
+    ASSERT_GT(conDobles.size(), 0u);
+    f->ListComunidad->setCurrentRow(0);
+    f->ListComunidadClick();
+    ASSERT_GE(f->ListSel->count(), 3);
+    EXPECT_EQ(f->ListSel->item(1)->foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(f->ListSel->item(2)->foreground().color(), QColor(Qt::black));
+    EXPECT_TRUE(f->LabelSeleccion->isVisible());
+    const int filas = f->ListSel->count();
+
+    f->BotImprimir->click();
+    EXPECT_EQ(impresiones, 1);
+    EXPECT_FALSE(f->ImprimirDobles);
+    EXPECT_EQ(f->ListSel->count(), filas); // printed, not shown again
+    EXPECT_TRUE(negritas().contains(TextoQ(242)));
+
+    f->BotRetroceder->click();
+    EXPECT_TRUE(f->PanelMenu->isVisible());
+    EXPECT_FALSE(f->ModoDobles);
+    EXPECT_FALSE(f->ListComunidad->isVisible());
+}
+
+TEST_P(Explorador, DoblesPorRegion) {
+    f->BotInformacionClick();
+    f->MenuCarUniDoble2->click();
+    EXPECT_TRUE(f->mapa->isVisible());
+    int region = 0;
+    for (int r = 1; r <= 19 && region == 0; ++r)
+        if (!GruposDeRegion(r).empty())
+            region = r;
+    ASSERT_GT(region, 0);
+    const QPoint p = puntoDe(region);
+    ASSERT_FALSE(p.isNull());
+    f->mapaClick(p.x(), p.y());
+    ASSERT_EQ(f->ListComunidad->count(), static_cast<int>(GruposDeRegion(region).size()));
+    f->ListComunidad->setCurrentRow(0);
+    f->ListComunidadClick();
+    ASSERT_GE(f->ListSel->count(), 4);
+    EXPECT_EQ(f->ListSel->item(3)->text(), QStringLiteral("     -----     "));
+    EXPECT_EQ(f->PanelSelTit->text(), TextoQ(242));
+    f->BotRetroceder->click();
+    EXPECT_TRUE(f->mapa->isVisible());
 }
 
 namespace {

@@ -373,3 +373,52 @@ TEST(NombreCentro, TamanoSegunLongitud) {
     for (const auto& c : casos)
         EXPECT_EQ(TamanoNombreCentro(c[0]), c[1]) << c[0];
 }
+
+TEST_F(Listas, DoblesPorCarreraYPorGrupo) {
+    NumDobles = 3;
+    NombresDobles[1] = "Universidad de Almeria";
+    NombresDobles[2] = "Universidad de Cadiz";
+    NombresDobles[3] = "Sin la carrera";
+    CodigosDobles[1] = 1;
+    CodigosDobles[2] = 1;
+    CodigosDobles[3] = 5;
+    auto detalle = [](int g, int j, int a, int b, int v) {
+        CifraDobles[static_cast<std::size_t>(g)][0] =
+            std::max(CifraDobles[static_cast<std::size_t>(g)][0], j);
+        CifraDobles[static_cast<std::size_t>(g)][static_cast<std::size_t>(j)] = v;
+        PrimeraCarreraDobles[static_cast<std::size_t>(g)][static_cast<std::size_t>(j)] = a;
+        SegundaCarreraDobles[static_cast<std::size_t>(g)][static_cast<std::size_t>(j)] = b;
+    };
+    for (auto* t : {&CifraDobles, &PrimeraCarreraDobles, &SegundaCarreraDobles})
+        for (auto& g : *t)
+            g.fill(0);
+    detalle(1, 1, 2, 4, 0); // Derecho + Medicina, no value
+    detalle(2, 1, 4, 4, 5); // the degree with itself
+    detalle(2, 2, 1, 2, 3);
+    detalle(3, 1, 1, 5, 2);
+    EXPECT_EQ(CarrerasConDobles(), (std::vector<int>{1, 2, 4, 5}));
+    EXPECT_EQ(GruposDeRegion(1), (std::vector<int>{1, 2}));
+
+    const std::vector<LineaDoble> l = DoblesDeCarrera(4);
+    std::vector<std::string> textos;
+    std::vector<bool> grupos;
+    for (const auto& x : l) {
+        textos.push_back(x.texto);
+        grupos.push_back(x.grupo);
+    }
+    EXPECT_EQ(textos, (std::vector<std::string>{
+                          "", "        Universidad de Almeria", " - | Medicina (L)...+ Derecho (L)",
+                          "", "        Universidad de Cadiz", " 5 | Medicina (L)...+ Medicina (L)",
+                          " 5 | Medicina (L)...+ Medicina (L)"}));
+    EXPECT_EQ(grupos, (std::vector<bool>{false, true, false, false, true, false, false}));
+
+    EXPECT_EQ(DoblesDeGrupo(2), (std::vector<std::string>{
+                                    "Medicina (L)", "Medicina (L)", "T241  5", "     -----     ",
+                                    "Zoologia (L)", "Derecho (L)", "T241  3", "     -----     "}));
+    // A long list stops at its capacity.
+    NumDobles = 200;
+    for (int g = 4; g <= 200; ++g)
+        detalle(g, 1, 4, 1, 1);
+    EXPECT_EQ(DoblesDeCarrera(4).size(), MaxLineasDobles);
+    NumDobles = 0;
+}
