@@ -1,13 +1,321 @@
 #include "routes/Sn98.h"
 
+#include "core/bitmapstema.h"
 #include "core/enlace.h"
+#include "platform/codigo1252.h"
+#include "routes/sn98_datos.h"
+#include "ui/aviso.h"
+#include "ui/controles.h"
+#include "ui/resolucion.h"
+#include "ui/servicios.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace sendalia;
+
+namespace {
+
+QFont fuentePuntos(const char* familia, int puntos) {
+    QFont f(QString::fromLatin1(familia));
+    f.setPointSize(std::max(6, puntos + AjusteFuente));
+    return f;
+}
+
+QPushButton* boton(QWidget* padre, const char* nombre, const QRect& r) {
+    auto* b = new QPushButton(padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setGeometry(r);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+QWidget* panel(QWidget* padre, const char* nombre, const QRect& r) {
+    auto* p = new QWidget(padre);
+    p->setObjectName(QString::fromLatin1(nombre));
+    p->setGeometry(r);
+    return p;
+}
+
+QPixmap mosaico(const QSize& area, const QImage& dibujo) {
+    QImage i(area, QImage::Format_RGB32);
+    i.fill(Qt::white);
+    QPainter p(&i);
+    RellenaImagen(p, area, dibujo);
+    return QPixmap::fromImage(i);
+}
+
+} // namespace
+
+TForm1::TForm1() : QWidget(nullptr, Qt::Window) {
+    setObjectName(QStringLiteral("TForm1"));
+    creaControles();
+}
+
+void TForm1::creaControles() {
+    Panelinicio = panel(this, "Panelinicio", rect());
+    degradeini = ui::etiqueta(Panelinicio, "degradeini", QRect(0, 0, 1024, 768));
+    degradeini->setMouseTracking(true);
+    degradeini->installEventFilter(this);
+    TilIzq = ui::etiqueta(Panelinicio, "TilIzq", QRect(0, 0, 40, 768));
+    TilDer = ui::etiqueta(Panelinicio, "TilDer", QRect(984, 0, 40, 768));
+    LabelAno = ui::etiqueta(Panelinicio, "LabelAno", QRect(70, 8, 220, 50));
+    LabelAno->setFont(ui::fuente("Comic Sans MS", 18, true));
+    LabelAno2 = ui::etiqueta(Panelinicio, "LabelAno2", QRect(300, 8, 660, 50));
+    LabelAno2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LabelAno2->setFont(ui::fuente("Comic Sans MS", 22, true));
+
+    PanelMenu = panel(Panelinicio, "PanelMenu", QRect(337, 170, 320, 380));
+    auto menu = [&](const char* n, int i) {
+        return boton(PanelMenu, n, QRect(10, 10 + 52 * i, 300, 44));
+    };
+    MenuCarUni1 = menu("MenuCarUni1", 0);
+    menuCarUni3 = menu("menuCarUni3", 1);
+    Menui3 = menu("Menui3", 2);
+    menui2 = menu("menui2", 3);
+    Menui4 = menu("Menui4", 4);
+    menui6 = menu("menui6", 5);
+    menui5 = menu("menui5", 6);
+    for (QPushButton* b : {Menui3, menui2, Menui4, MenuCarUni1, menuCarUni3, menui6}) {
+        b->setMouseTracking(true);
+        b->installEventFilter(this);
+    }
+    auto submenu = [&](const char* n, QPushButton* abre, int botones) {
+        QWidget* p = panel(Panelinicio, n,
+                           QRect(PanelMenu->x() + PanelMenu->width(),
+                                 PanelMenu->y() + abre->y() - 30, 300, 20 + 48 * botones));
+        p->hide();
+        return p;
+    };
+    PanelMenu3 = submenu("PanelMenu3", Menui3, 2);
+    PanelMenu2 = submenu("PanelMenu2", menui2, 2);
+    PanelMenu4 = submenu("PanelMenu4", Menui4, 4);
+    auto opcion = [&](QWidget* p, const char* n, int i) {
+        QPushButton* b = boton(p, n, QRect(10, 10 + 48 * i, 280, 40));
+        // Browsed in a later version of the explorer: shown, not offered.
+        b->setEnabled(false);
+        return b;
+    };
+    menunuevo0 = opcion(PanelMenu3, "menunuevo0", 0);
+    menunuevo1 = opcion(PanelMenu3, "menunuevo1", 1);
+    MenuCarUniDoble = opcion(PanelMenu2, "MenuCarUniDoble", 0);
+    MenuCarUniDoble2 = opcion(PanelMenu2, "MenuCarUniDoble2", 1);
+    MenuCarUniDoble->setEnabled(true);
+    MenuCarUniDoble2->setEnabled(true);
+    BotArtesPlas = opcion(PanelMenu4, "BotArtesPlas", 0);
+    BotMusica = opcion(PanelMenu4, "BotMusica", 1);
+    BotDanza = opcion(PanelMenu4, "BotDanza", 2);
+    BotDramatico = opcion(PanelMenu4, "BotDramatico", 3);
+
+    PanelSelTit = ui::etiqueta(Panelinicio, "PanelSelTit", QRect(60, 66, 904, 30));
+    PanelCarSel = ui::etiqueta(Panelinicio, "PanelCarSel", QRect(60, 100, 904, 36));
+    PanelCarSel->setAlignment(Qt::AlignCenter);
+    PanelCarSel->setFont(ui::fuente("Arial", 20, true));
+    PanelSel = panel(Panelinicio, "PanelSel", QRect(420, 142, 544, 520));
+    ListSel = new QListWidget(PanelSel);
+    ListSel->setObjectName(QStringLiteral("ListSel"));
+    ListSel->setGeometry(0, 0, 544, 470);
+    LabelSeleccion = ui::etiqueta(PanelSel, "LabelSeleccion", QRect(50, 478, 240, 30));
+    BotSelcar = new QComboBox(PanelSel);
+    BotSelcar->setObjectName(QStringLiteral("BotSelcar"));
+    BotSelcar->setGeometry(250, 478, 290, 30);
+    BitRetroSelCar = boton(Panelinicio, "BitRetroSelCar", QRect(60, 680, 150, 40));
+
+    PanelCar = panel(Panelinicio, "PanelCar", QRect(60, 142, 340, 8 * 44 + 12));
+    for (int i = 1; i <= 8; ++i) {
+        const QByteArray n = "MenuCar" + QByteArray::number(i);
+        MenuCar[static_cast<std::size_t>(i)] =
+            boton(PanelCar, n.constData(), QRect(6, 6 + 44 * (i - 1), 328, 40));
+    }
+
+    mapa = ui::etiqueta(Panelinicio, "mapa", QRect(80, 160, 281, 196));
+    mapa->setCursor(Qt::PointingHandCursor);
+    mapa->installEventFilter(this);
+    ListComunidad = new QListWidget(Panelinicio);
+    ListComunidad->setObjectName(QStringLiteral("ListComunidad"));
+    ListComunidad->setGeometry(60, 142, 340, 320);
+    BotRetroceder = boton(Panelinicio, "BotRetroceder", QRect(60, 680, 150, 40));
+    BotImprimir = boton(Panelinicio, "BotImprimir", QRect(420, 680, 150, 40));
+    BotIntUni = boton(Panelinicio, "BotIntUni", QRect(590, 680, 220, 40));
+    PanelMapa = ui::etiqueta(Panelinicio, "PanelMapa", QRect(60, 730, 904, 26));
+
+    PanelFP = panel(Panelinicio, "PanelFP", QRect(337, 220, 350, 170));
+    auto* menuFP1 = boton(PanelFP, "MenuFP1", QRect(10, 10, 330, 44));
+    auto* menuFP2 = boton(PanelFP, "MenuFP2", QRect(10, 62, 330, 44));
+    menuFP1->setEnabled(false);
+    menuFP2->setEnabled(false);
+    menuFP3 = boton(PanelFP, "menuFP3", QRect(10, 114, 330, 44));
+
+    payuda = panel(Panelinicio, "payuda", QRect(50, 516, 280, 160));
+    chica = ui::etiqueta(payuda, "chica", QRect(210, 10, 64, 64));
+    chica->setScaledContents(true);
+    for (int i = 1; i <= 8; ++i) {
+        const QByteArray n = "LabelAyu" + QByteArray::number(i);
+        LabelAyu[static_cast<std::size_t>(i)] =
+            ui::etiqueta(payuda, n.constData(), QRect(8, 4 + 19 * (i - 1), 200, 19));
+    }
+    payuda->hide();
+
+    TimerParpadeo = new QTimer(this);
+    TimerParpadeo->setObjectName(QStringLiteral("TimerParpadeo"));
+    TimerParpadeo->setInterval(200);
+    TimerAyuda = new QTimer(this);
+    TimerAyuda->setObjectName(QStringLiteral("TimerAyuda"));
+    TimerAyuda->setInterval(200);
+
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             PanelMenu, PanelSel, PanelSelTit, PanelCarSel, BotSelcar, BitRetroSelCar, PanelCar,
+             mapa, ListComunidad, BotRetroceder, BotImprimir, BotIntUni, PanelFP, LabelSeleccion,
+             PanelMapa})
+        w->hide();
+
+    connect(MenuCarUni1, &QPushButton::clicked, this, [this] { MenuCarUni1Click(); });
+    connect(menuCarUni3, &QPushButton::clicked, this, [this] { MenuCarUni3Click(); });
+    connect(MenuCarUniDoble, &QPushButton::clicked, this, [this] { MenuCarUniDobleClick(); });
+    connect(MenuCarUniDoble2, &QPushButton::clicked, this, [this] { MenuCarUniDoble2Click(); });
+    connect(menui6, &QPushButton::clicked, this, [this] { menui6Click(); });
+    connect(menui5, &QPushButton::clicked, this, [this] { menui5Click(); });
+    connect(menuFP3, &QPushButton::clicked, this, [this] {
+        PanelFP->hide();
+        saleDelExplorador();
+    });
+    connect(BotSelcar, &QComboBox::activated, this, [this](int i) { BotSelcarChange(i); });
+    connect(ListSel, &QListWidget::itemActivated, this, [this] { ListSelDblClick(); });
+    connect(TimerParpadeo, &QTimer::timeout, this, [this] { TimerParpadeoTimer(); });
+    connect(TimerAyuda, &QTimer::timeout, this, [this] { TimerAyudaTimer(); });
+    connect(MenuCar[1], &QPushButton::clicked, this, [this] { UniversidadClick(); });
+    connect(MenuCar[2], &QPushButton::clicked, this, [this] { RequisitosClick(); });
+    connect(MenuCar[3], &QPushButton::clicked, this, [this] { SalidasClick(); });
+    connect(MenuCar[4], &QPushButton::clicked, this, [this] { MenuCar4Click(); });
+    connect(MenuCar[5], &QPushButton::clicked, this, [this] { MenuCar5Click(); });
+    connect(MenuCar[6], &QPushButton::clicked, this, [this] { MenuCar6Click(); });
+    connect(MenuCar[7], &QPushButton::clicked, this, [this] { MenuCar7Click(); });
+    connect(MenuCar[8], &QPushButton::clicked, this, [this] { MenuCar8Click(); });
+    connect(BitRetroSelCar, &QPushButton::clicked, this, [this] { MenuCar8Click(); });
+    connect(ListComunidad, &QListWidget::itemClicked, this, [this] { ListComunidadClick(); });
+    connect(BotIntUni, &QPushButton::clicked, this, [this] { BotIntUniMouseUp(); });
+    connect(BotImprimir, &QPushButton::clicked, this, [this] { BotImprimirClick(); });
+    connect(BotRetroceder, &QPushButton::clicked, this, [this] { BotRetrocederClick(); });
+}
 
 void TForm1::FormCreate() {
-    FormularioProvisional::FormCreate();
-    PanelFP = new QWidget(this);
-    PanelFP->setObjectName(QStringLiteral("PanelFP"));
-    PanelFP->hide();
+    setFixedSize(1024, 768);
+    Panelinicio->setGeometry(rect());
+    degradeini->setGeometry(rect());
+    move(0, 0);
     PosicionListaFP = 0;
+    if (ModoEstatico)
+        ui::centraEnPantalla(this);
+    LineasExtraCarrera = 4;
+    ModoOtrasCarreras = ModoFP = ListaSeleccionable = ModoImpresion = false;
+
+    degradeini->setPixmap(mosaico(QSize(1024, 768), BitmapSuelo));
+    TilIzq->setPixmap(mosaico(TilIzq->size(), BitmapMarcoIzq));
+    TilDer->setPixmap(mosaico(TilDer->size(), BitmapMarcoDer));
+    if (!BitmapMapa.isNull()) {
+        mapa->setPixmap(QPixmap::fromImage(BitmapMapa));
+        mapa->resize(BitmapMapa.size());
+    }
+    chica->setPixmap(QPixmap::fromImage(LogoCabecera));
+
+    ListaDeUniversidad = false;
+    CargaTextosYDatos();
+    if (Terminar) {
+        QCoreApplication::quit();
+        return;
+    }
+    CargaDatosComunes();
+    cargado_ = true;
+    ModoDobles = ImprimirDobles = false;
+
+    LabelAno->setText(TextoQ(175) + QStringLiteral("\n") + QString::fromLatin1(kCursoEscolar));
+    const std::string centro = QuitaBlancosFinal(NombreCentro);
+    LabelAno2->setText(plataforma::desde1252(centro));
+    if (const int puntos = TamanoNombreCentro(static_cast<int>(centro.size())); puntos > 0) {
+        QFont f = LabelAno2->font();
+        f.setPointSize(puntos);
+        LabelAno2->setFont(f);
+    }
+    FiltroTipoCarrera = AyudaTipoCarrera = false;
+    PanelSelTit->clear();
+    PosicionListaCarreras = 1;
+}
+
+void TForm1::CargaTextosYDatos() {
+    LabelSeleccion->move(50, ListSel->height() + 8);
+    Panelinicio->show();
+
+    setWindowTitle(TextoQ(338) + QStringLiteral("  ") + plataforma::desde1252(NombreCentro));
+    for (QPushButton* b : {BotRetroceder, menuFP3, menui5, BitRetroSelCar})
+        b->setText(TextoQ(82));
+    BotImprimir->setText(TextoQ(36));
+    MenuCarUni1->setText(TextoQ(306));
+    menuCarUni3->setText(TextoQ(503));
+    Menui3->setText(TextoQ(502));
+    menui2->setText(TextoQ(242));
+    Menui4->setText(TextoQ(524));
+    menui6->setText(TextoQ(300));
+    MenuCarUniDoble->setText(TextoQ(520));
+    MenuCarUniDoble->setToolTip(TextoQ(244));
+    MenuCarUniDoble2->setText(TextoQ(521));
+    MenuCarUniDoble2->setToolTip(TextoQ(243));
+    menunuevo0->setText(TextoQ(553));
+    menunuevo1->setText(TextoQ(523));
+    BotArtesPlas->setText(TextoQ(525));
+    BotMusica->setText(TextoQ(526));
+    BotDanza->setText(TextoQ(527));
+    BotDramatico->setText(TextoQ(528));
+    PanelFP->findChild<QPushButton*>(QStringLiteral("MenuFP1"))->setText(TextoQ(316));
+    PanelFP->findChild<QPushButton*>(QStringLiteral("MenuFP2"))->setText(TextoQ(317));
+    ListSel->setToolTip(QStringLiteral("Clic~Clic - ") + TextoQ(230));
+    BotIntUni->setText(TextoQ(230));
+    BotIntUni->setToolTip(TextoQ(231));
+    colores();
+
+    // A missing binary file throws to the creation's caller, which shows it.
+    CargaDatosIdioma();
+    if (Terminar)
+        return;
+    BotSelcar->clear();
+    BotSelcar->setPlaceholderText(
+        plataforma::desde1252(QuitaBlancosFinal(TablaRequisit[13].vista())));
+    for (int t : {333, 334, 335, 336})
+        BotSelcar->addItem(TextoQ(t));
+    BotSelcar->setCurrentIndex(-1);
+}
+
+void TForm1::colores() {
+    ui::colorFondo(this, QColor(ColorCrema));
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{payuda, ListSel, ListComunidad, PanelMenu, PanelCar,
+                                         PanelFP, PanelMenu2, PanelMenu3, PanelMenu4})
+        ui::colorFondo(w, QColor(ColorArena));
+    const QColor titulo(ColoresTema.ColorPanelTitulo);
+    const QColor textoTitulo(ColoresTema.ColorTextoTitulo);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{PanelSelTit, PanelCarSel, PanelSel, BotSelcar}) {
+        ui::colorFondo(w, titulo);
+        ui::colorTexto(w, textoTitulo);
+    }
+    ui::colorTexto(LabelSeleccion, textoTitulo);
+    ui::colorTexto(ListComunidad, textoTitulo);
+    ui::colorTexto(LabelAno, QColor(ColoresTema.ColorRotulo));
+    ui::colorTexto(LabelAno2, QColor(ColoresTema.ColorRotulo));
+    ui::colorFondo(PanelMapa, QColor(ColorArena));
+    for (QWidget* w : std::initializer_list<QWidget*>{menui6, menui5, MenuCarUni1, menuCarUni3})
+        w->setFont(fuentePuntos("Times New Roman", 12));
+    for (QWidget* w : std::initializer_list<QWidget*>{Menui3, menui2, Menui4, LabelSeleccion})
+        w->setFont(fuentePuntos("Arial", 12));
+    for (int i = 1; i <= 8; ++i)
+        MenuCar[static_cast<std::size_t>(i)]->setFont(fuentePuntos("Times New Roman", 12));
+    ListComunidad->setFont(fuentePuntos("Times New Roman", 10));
 }
 
 void TForm1::Abre(const ui::IrExplorador& p) {
@@ -18,11 +326,160 @@ void TForm1::Abre(const ui::IrExplorador& p) {
         BotInformacionClick();
         break;
     case ui::IrExplorador::Vista::FP:
-        if (PanelFP)
-            PanelFP->show();
+        PanelMenu->hide();
+        PanelFP->show();
         break;
     case ui::IrExplorador::Vista::Cuestionario:
         botSendaliacionClick();
         break;
     }
+}
+
+void TForm1::BotInformacionClick() {
+    PanelFP->hide();
+    MuestraAyuda(1);
+    PosicionListaCarreras = 0;
+    TransicionCortina(PanelMenu);
+}
+
+void TForm1::botSendaliacionClick() {
+    // The questionnaire comes with a later version of the explorer; its
+    // door opens the degrees menu meanwhile.
+    BotInformacionClick();
+}
+
+void TForm1::TransicionRollo(QWidget* panel, int /*paso*/) {
+    panel->show();
+}
+
+void TForm1::TransicionCortina(QWidget* panel) {
+    panel->show();
+}
+
+void TForm1::MuestraSubmenu(QWidget* visible) {
+    for (QWidget* p : {PanelMenu2, PanelMenu3, PanelMenu4})
+        p->setVisible(p == visible);
+}
+
+bool TForm1::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::Enter || e->type() == QEvent::MouseMove) {
+        if (o == Menui3)
+            MuestraSubmenu(PanelMenu3);
+        else if (o == menui2)
+            MuestraSubmenu(PanelMenu2);
+        else if (o == Menui4)
+            MuestraSubmenu(PanelMenu4);
+        else if (o == MenuCarUni1 || o == menuCarUni3 || o == menui6)
+            MuestraSubmenu(nullptr);
+        else if (o == degradeini && e->type() == QEvent::MouseMove) {
+            MuestraSubmenu(nullptr);
+            PanelMapa->hide();
+        }
+    }
+    if (o == mapa && e->type() == QEvent::MouseButtonPress) {
+        const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
+        mapaClick(p.x() + 1, p.y() + 1);
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void TForm1::menui5Click() {
+    PanelMenu->hide();
+    MuestraSubmenu(nullptr);
+    saleDelExplorador();
+}
+
+void TForm1::saleDelExplorador() {
+    // The navigation shows the assistant when the student came through it.
+    ui::Navega(ui::IrMenu{});
+    hide();
+}
+
+void TForm1::BotRetrocederClick() {
+    ModoImpresion = false;
+    EstadoRetroceso e;
+    e.modoArtes = ModoArtes;
+    e.modoGrados = ModoGrados;
+    e.gradosEnLista = GradosEnLista;
+    e.modoDobles = ModoDobles;
+    e.modoOtras = ModoOtrasCarreras;
+    e.mapaVisible = !mapa->isHidden();
+    e.listaRegionVisible = !ListComunidad->isHidden();
+    const PlanRetroceso p = PlanDeRetroceso(e);
+    if (p.cierraArtes) {
+        ModoArtes = false;
+        BotRetroceder->hide();
+        ListComunidad->hide();
+        MenuCar8Click();
+    }
+    auto cierraLista = [this] {
+        ListSel->clear();
+        PanelSelTit->clear();
+    };
+    if (p.saleDeGrados) {
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{BotIntUni, BotImprimir, PanelSel, PanelSelTit, ListSel,
+                                             BotRetroceder, ListComunidad, mapa})
+            w->hide();
+        PanelMenu->show();
+        cierraLista();
+        ModoGrados = false;
+        MuestraAyuda(1);
+    }
+    if (p.cierraSeleccion) {
+        for (QWidget* w : std::initializer_list<QWidget*>{LabelSeleccion, PanelSel, PanelSelTit,
+                                                          ListSel, BotIntUni, BotImprimir})
+            w->hide();
+        ListaDeUniversidad = false;
+        ListSel->setCursor(Qt::ForbiddenCursor);
+        cierraLista();
+    }
+    if (p.saleDeDobles || p.saleDeOtras) {
+        ModoDobles = ModoOtrasCarreras = false;
+        for (QWidget* w : std::initializer_list<QWidget*>{mapa, ListComunidad, BotRetroceder})
+            w->hide();
+        TransicionCortina(PanelMenu);
+    }
+    if (p.cierraMapa) {
+        mapa->hide();
+        BotRetroceder->hide();
+        TransicionCortina(PanelMenu);
+        MuestraAyuda(1);
+    }
+    if (p.vuelveAlMapa) {
+        ListComunidad->hide();
+        mapa->show();
+    }
+}
+
+void TForm1::FormActivate() {
+    if (PanelFP->isVisible())
+        MuestraAyuda(2);
+    ListaFijada = false;
+}
+
+bool TForm1::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QWidget::event(e);
+}
+
+bool TForm1::FormCloseQuery() {
+    TForm4* f = Form4();
+    if (f && !f->PreguntaSiNo(TextoQ(49)))
+        return false;
+    ui::Navega(ui::IrMenu{});
+    if (ResolucionCambiada)
+        RestauraPantalla();
+    Terminar = true;
+    QCoreApplication::quit();
+    return true;
+}
+
+void TForm1::closeEvent(QCloseEvent* e) {
+    if (FormCloseQuery())
+        e->accept();
+    else
+        e->ignore();
 }

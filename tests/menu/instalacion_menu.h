@@ -1,7 +1,8 @@
 #pragma once
 // A small installation for the main screen's tests: the start-up files,
 // the three maps, every theme's pictures, "heli.bmp" and a "textos" whose
-// line N reads "T<N>".
+// line N reads "T<N>", with the explorer's data files copied from the
+// generated installation (the explorer loads them when it is created).
 
 #include "core/enlace.h"
 #include "platform/ui/modal.h"
@@ -10,6 +11,8 @@
 #include "tests/ui/servicios_prueba.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <string>
 
@@ -50,12 +53,28 @@ public:
         escribir(QStringLiteral("textos"), textosNumerados());
         escribir(QStringLiteral("galego/textos"), textosNumerados("G"));
         escribir(QStringLiteral("sendalia.ini"), "NombreCentro=IES Castro\nLetraTema=H\n");
+        copiaDatosExplorador();
         sendalia::RepiteInicializaEnlace();
         grabador().vaciar();
         // A display already in the program's mode, and no dialog that waits.
         servicios.s.modos = &pantalla;
         servicios.s.modal = [](QDialog&) { return 2; };
         servicios.instala();
+    }
+
+    void copiaDatosExplorador() {
+        static const char* const ficheros[] = {
+            "ponde",   "uniP",     "gradosp",   "materiasp", "carreran", "CARRERA",  "asignacarn",
+            "OTROS",   "REQUISIT", "SALIDAS",   "CUALIDAD",  "INTERES",  "GRUPOS",   "FP",
+            "carreFP", "REQFP",    "asignacar", "asignafp",  "asignaot", "COMUNIDA", "LUGAR",
+            "COMUINT", "LU1",      "LU2",       "LU3",       "LU4",      "datgru",   "datcarn",
+            "datcar",  "datFPL",   "datFPR",    "dobles",    "comarcas", "comarcasm"};
+        const QDir origen(QStringLiteral(SENDALIA_INSTALL_DIR));
+        for (const char* f : ficheros) {
+            const QStringList hallado = origen.entryList({QString::fromLatin1(f)}, QDir::Files);
+            const QString nombre = hallado.isEmpty() ? QString::fromLatin1(f) : hallado.first();
+            QFile::copy(origen.filePath(nombre), ruta(nombre));
+        }
     }
 
     plataforma::ServicioModosNulo pantalla{{1024, 768, 32}};

@@ -285,7 +285,7 @@ TEST_F(Menu, doorOpensInFiveTicksZoomsTenAndOpensOnTheEleventh) {
     EXPECT_TRUE(f1->PanelFP->isHidden());
 
     // Back returns to the main screen, clean of what was drawn.
-    f1->BotRetroceder->click();
+    f1->menui5->click();
     EXPECT_TRUE(f1->isHidden());
     EXPECT_FALSE(form->isHidden());
     EXPECT_EQ(form->mosaico->Imagen().pixelColor(60, 150), BitmapParte.pixelColor(60, 150));
@@ -336,7 +336,7 @@ TEST_F(Menu, everyDoorOpensItsScreen) {
     f5->show();
     f1->show();
     f5->hide();
-    f1->BotRetroceder->click();
+    f1->menui5->click();
     EXPECT_FALSE(f5->isHidden());
     f5->BotRetroceder->click();
     EXPECT_FALSE(ModoAsistente);

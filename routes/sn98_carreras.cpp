@@ -1,0 +1,484 @@
+// The explorer's university degrees: the sorted list with its type filter,
+// the degree card and its blocks, degrees by region and university, the
+// university's web page and the print button.
+
+#include "routes/Sn98.h"
+
+#include "core/enlace.h"
+#include "platform/codigo1252.h"
+#include "platform/ui/impresion.h"
+#include "routes/sn98_datos.h"
+#include "ui/listados.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QListWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace sendalia;
+
+namespace {
+
+QFont fuenteLista(const char* familia, int puntos) {
+    QFont f(QString::fromLatin1(familia));
+    f.setPointSize(std::max(6, puntos + AjusteFuente));
+    return f;
+}
+
+QString q(std::string_view bytes) {
+    return plataforma::desde1252(bytes);
+}
+
+} // namespace
+
+void TForm1::llenaListSel(const std::vector<std::string>& filas) {
+    ListSel->clear();
+    for (const auto& f : filas)
+        ListSel->addItem(q(f));
+}
+
+void TForm1::ListaCarrerasOrdenada() {
+    const int tipo = FiltroTipoCarrera ? std::max(0, BotSelcar->currentIndex()) : 0;
+    if (AyudaTipoCarrera && tipo >= 1 && tipo <= 3)
+        MuestraAyuda(tipo == 1 ? 10 : tipo == 2 ? 11 : 13);
+    const ListaCarreras l = sendalia::ListaCarrerasOrdenada(tipo);
+    CarreraDeFila = l.carreras;
+    ListSel->setCursor(Qt::PointingHandCursor);
+    ListSel->setFont(fuenteLista("Times New Roman", 12));
+    llenaListSel(l.filas);
+    const int arriba = std::clamp(PosicionListaCarreras, 0, std::max(0, ListSel->count() - 1));
+    if (ListSel->count() > 0)
+        ListSel->scrollToItem(ListSel->item(arriba), QAbstractItemView::PositionAtTop);
+    ListaSeleccionable = true;
+    PanelCarSel->setText(q(TituloListaCarreras(static_cast<int>(l.filas.size()), tipo == 0)));
+}
+
+void TForm1::MenuCarUni1Click() {
+    MuestraAyuda(12);
+    TimerParpadeo->stop();
+    ModoOtrasCarreras = ModoFP = false;
+    MuestraSubmenu(nullptr);
+    for (QWidget* w : std::initializer_list<QWidget*>{PanelMenu, PanelCar})
+        w->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             Panelinicio, PanelSel, PanelSelTit, PanelCarSel, ListSel, BotSelcar, BitRetroSelCar})
+        w->show();
+    PanelSelTit->clear();
+    if (!ModoAsistente)
+        ListSel->setFocus();
+    ListaCarrerasOrdenada();
+}
+
+void TForm1::BotSelcarChange(int /*indice*/) {
+    // The chosen type stays for the rest of the run.
+    AyudaTipoCarrera = true;
+    FiltroTipoCarrera = true;
+    ListaCarrerasOrdenada();
+}
+
+void TForm1::ListSelDblClick() {
+    ListSel->setCursor(Qt::ForbiddenCursor);
+    if (!ListaSeleccionable && !ListaDeUniversidad)
+        return;
+    // Only a row the click selected opens a card, never a degree chosen
+    // before.
+    const int fila = ListSel->currentRow();
+    const auto& carreras = ListaDeUniversidad ? CarreraDeFilaUni : CarreraDeFila;
+    if (fila < 0 || fila >= static_cast<int>(carreras.size()) ||
+        carreras[static_cast<std::size_t>(fila)] <= 0)
+        return;
+    MuestraAyuda(14);
+    const int arriba = ListSel->indexAt(QPoint(1, 1)).row();
+    PosicionListaCarreras = arriba >= 0 && arriba <= NumCarrera ? arriba : 0;
+    CarreraElegida = carreras[static_cast<std::size_t>(fila)];
+    if (ListaDeUniversidad) {
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{ListComunidad, BotRetroceder, BotImprimir, BotIntUni})
+            w->hide();
+        PanelSelTit->clear();
+        ListaDeUniversidad = false;
+    }
+    BotSelcar->hide();
+    LabelSeleccion->hide();
+    PanelCarSel->show();
+    PanelCarSel->setText(
+        q(QuitaBlancosFinal(TablaCarrera[static_cast<std::size_t>(CarreraElegida)].vista())));
+    ListSel->clear();
+    PanelCar->show();
+    static constexpr int textos[] = {0, 309, 310, 311, 312, 313, 314, 315, 82};
+    for (int i = 1; i <= 8; ++i) {
+        QPushButton* b = MenuCar[static_cast<std::size_t>(i)];
+        b->setText(TextoQ(textos[i]));
+        b->setStyleSheet(QString());
+    }
+    ContadorParpadeo = 0;
+    TimerParpadeo->start();
+}
+
+void TForm1::TimerParpadeoTimer() {
+    ++ContadorParpadeo;
+    if (ContadorParpadeo % 2 == 1)
+        PanelCarSel->setText(q(QuitaBlancosFinal(
+            TablaCarrera[static_cast<std::size_t>(std::clamp(CarreraElegida, 0, MaxCarreras))]
+                .vista())));
+    else
+        PanelCarSel->clear();
+    if (ContadorParpadeo > 8) {
+        TimerParpadeo->stop();
+        ContadorParpadeo = 0;
+    }
+}
+
+void TForm1::ResaltaBoton(QPushButton* b) {
+    b->setStyleSheet(
+        QStringLiteral("color: rgb(128,0,128); font-weight: bold; font-style: italic;"));
+}
+
+void TForm1::muestraBloque(const LineasBloque& b) {
+    PanelSelTit->setText(q(b.titulo));
+    BotSelcar->hide();
+    LabelSeleccion->hide();
+    ListSel->show();
+    ListSel->clear();
+    TransicionRollo(PanelSel, 0);
+    llenaListSel(b.lineas);
+    TransicionRollo(PanelSel, 1);
+    ListaSeleccionable = false;
+}
+
+void TForm1::UniversidadClick() {
+    ResaltaBoton(MenuCar[1]);
+    MuestraAyuda(21);
+    ListSel->setFont(fuenteLista("Courier New", 12));
+    muestraBloque(DetalleCarrera(TablaLugar, DatCarUniversidades, false, Bloque::Universidades,
+                                 CarreraElegida));
+}
+
+void TForm1::RequisitosClick() {
+    ResaltaBoton(MenuCar[2]);
+    ListSel->setFont(fuenteLista("Times New Roman", 12));
+    muestraBloque(
+        DetalleCarrera(TablaRequisit, DatCarRequisitos, false, Bloque::Requisitos, CarreraElegida));
+}
+
+void TForm1::SalidasClick() {
+    ResaltaBoton(MenuCar[3]);
+    ListSel->setFont(fuenteLista("Times New Roman", 12));
+    muestraBloque(
+        DetalleCarrera(TablaSalidas, DatCarSalidas, false, Bloque::Salidas, CarreraElegida));
+}
+
+void TForm1::MenuCar4Click() {
+    ResaltaBoton(MenuCar[4]);
+    ListSel->setFont(fuenteLista("Times New Roman", 12));
+    LineasBloque b;
+    b.titulo = std::string(Texto(312));
+    b.lineas = BloqueAsignaturas(CarreraElegida, false);
+    muestraBloque(b);
+}
+
+void TForm1::MenuCar5Click() {
+    ResaltaBoton(MenuCar[5]);
+    ListSel->setFont(fuenteLista("Times New Roman", 12));
+    MuestraAyuda(20);
+    muestraBloque(DetalleAfines(CarreraElegida, Texto(313), false));
+}
+
+bool TForm1::imprime(const std::function<bool(plataforma::SuperficieImpresion&)>& trabajo) {
+    if (impresora)
+        return impresora(trabajo);
+    QPrinter printer(QPrinter::HighResolution);
+    if (!plataforma::dialogoImpresion(printer, this))
+        return false;
+    plataforma::SuperficieQPrinter s(printer);
+    return trabajo(s);
+}
+
+void TForm1::MenuCar6Click() {
+    ResaltaBoton(MenuCar[6]);
+    const ImpresionFicha f = FichaParaImprimir(CarreraElegida);
+    BufferImpresion.vaciar();
+    const std::size_t n = std::min(f.lineas.size(), TablaImpresion::capacidad + 1);
+    for (std::size_t i = 0; i < n; ++i)
+        BufferImpresion[i] = f.lineas[i];
+    // The heading of each block, and nothing left from an earlier printout.
+    LineasNegrita.fill(0);
+    for (std::size_t i = 0; i < f.negritas.size() && i + 1 < LineasNegrita.size(); ++i)
+        LineasNegrita[i + 1] = f.negritas[i];
+    LineasNegrita[0] = static_cast<int>(std::min(f.negritas.size(), LineasNegrita.size() - 1));
+    NumLineasImpresion = static_cast<int>(n) - 1;
+    ModoImpresion = false;
+    PanelSelTit->clear();
+    // Wide columns: a university's row with its mark is 49 characters,
+    // which the narrow ones would overprint with the next column.
+    imprime([&](plataforma::SuperficieImpresion& s) {
+        return ::ImprimeListado3Col(s, BufferImpresion, NumLineasImpresion, true);
+    });
+}
+
+void TForm1::MenuCar7Click() {
+    MenuCarUni1Click();
+}
+
+void TForm1::MenuCar8Click() {
+    TimerParpadeo->stop();
+    ListaSeleccionable = false;
+    ListSel->setCursor(Qt::ForbiddenCursor);
+    PanelCarSel->hide();
+    PanelSelTit->clear();
+    ListSel->clear();
+    for (QWidget* w : std::initializer_list<QWidget*>{PanelSel, PanelSelTit, ListSel, PanelCar,
+                                                      BotSelcar, LabelSeleccion, BitRetroSelCar})
+        w->hide();
+    TransicionCortina(PanelMenu);
+}
+
+void TForm1::MenuCarUni3Click() {
+    MuestraSubmenu(nullptr);
+    PanelMenu->hide();
+    ModoGrados = true;
+    GradosEnLista = false;
+    ModoFP = false;
+    ModoDobles = false;
+    ListSel->clear();
+    PanelSelTit->clear();
+    mapa->show();
+    MuestraAyuda(31);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{PanelSel, PanelSelTit, ListSel, BotRetroceder})
+        w->show();
+}
+
+void TForm1::mapaClick(int x, int y) {
+    if (x < 1 || x > 281 || y < 1 || y > 196)
+        return;
+    const int region = RejillaEspana[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+    if (region < 1 || region > 19)
+        return;
+    MuestraAyuda(15);
+    ListComunidad->clear();
+    if (ModoDobles) {
+        EntradaDeFila = GruposDeRegion(region);
+        if (EntradaDeFila.empty()) {
+            ListSel->clear();
+            ListSel->addItem(TextoQ(292));
+            return;
+        }
+        for (int g : EntradaDeFila)
+            ListComunidad->addItem(
+                q(QuitaBlancosFinal(NombresDobles[static_cast<std::size_t>(g)].vista())));
+    } else {
+        EntradaDeFila = UniversidadesDeRegion(region, ModoGrados);
+        for (int u : EntradaDeFila)
+            ListComunidad->addItem(
+                q(QuitaBlancosFinal(TablaLugar[static_cast<std::size_t>(u)].vista())));
+    }
+    PanelSelTit->setText(
+        q(QuitaBlancosFinal(TablaComunida[static_cast<std::size_t>(region)].vista())));
+    mapa->hide();
+    ListComunidad->show();
+}
+
+void TForm1::ListComunidadClick() {
+    const int fila = ListComunidad->currentRow();
+    if (fila < 0)
+        return;
+    // A whole list of Grados comes with a later version of the explorer.
+    if (ModoGrados && GradosEnLista)
+        return;
+    const bool conGrados = ModoGrados;
+    if (!conGrados) {
+        BotImprimir->show();
+        if (ModoOtrasCarreras) {
+            ListSel->show();
+            CarreraElegida = fila + 1;
+            muestraOtraCarrera();
+            return;
+        }
+        if (ModoDobles) {
+            dobles(fila);
+            return;
+        }
+    }
+    if (fila >= static_cast<int>(EntradaDeFila.size()))
+        return;
+    const int u = EntradaDeFila[static_cast<std::size_t>(fila)];
+    if (!conGrados) {
+        ListaDeUniversidad = true;
+        ListSel->setCursor(Qt::PointingHandCursor);
+    }
+    const ListaUniversidad l = CarrerasDeUniversidad(u, conGrados);
+    CarreraDeFilaUni = l.carreras;
+    BotIntUni->show();
+    UniversidadElegida = u;
+    ListSel->setFont(fuenteLista("Courier New", 10));
+    PanelSelTit->setText(ListComunidad->item(fila)->text());
+    TransicionRollo(PanelSel, 0);
+    ListSel->show();
+    llenaListSel(l.filas);
+    TransicionRollo(PanelSel, 1);
+    BotImprimir->show();
+    if (conGrados)
+        ListaSeleccionable = false;
+}
+
+void TForm1::MenuCarUniDoble2Click() {
+    MuestraSubmenu(nullptr);
+    PanelMenu->hide();
+    GradosEnLista = false;
+    ModoDobles = true;
+    ModoFP = false;
+    ListSel->clear();
+    PanelSelTit->clear();
+    mapa->show();
+    MuestraAyuda(31);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{PanelSel, PanelSelTit, ListSel, BotRetroceder})
+        w->show();
+}
+
+void TForm1::MenuCarUniDobleClick() {
+    MuestraAyuda(14);
+    MuestraSubmenu(nullptr);
+    GradosEnLista = true;
+    ModoDobles = true;
+    ModoFP = false;
+    PanelMenu->hide();
+    TransicionRollo(PanelSel, 0);
+    ListSel->clear();
+    PanelSelTit->clear();
+    for (QWidget* w : std::initializer_list<QWidget*>{PanelSelTit, ListSel, BotRetroceder})
+        w->show();
+    EntradaDeFila = CarrerasConDobles();
+    ListComunidad->clear();
+    for (int d : EntradaDeFila)
+        ListComunidad->addItem(
+            q(QuitaBlancosFinal(TablaCarrera[static_cast<std::size_t>(d)].vista())));
+    ListComunidad->show();
+    TransicionRollo(PanelSel, 1);
+}
+
+void TForm1::dobles(int fila) {
+    if (fila >= static_cast<int>(EntradaDeFila.size()))
+        return;
+    const int elegido = EntradaDeFila[static_cast<std::size_t>(fila)];
+    const bool imprimir = ImprimirDobles;
+    ImprimirDobles = false;
+    std::vector<std::string> lineas;
+    std::vector<LineaDoble> porCarrera;
+    std::string linea5;
+    if (GradosEnLista) {
+        LabelSeleccion->setText(TextoQ(241) + QStringLiteral(" ") + TextoQ(443));
+        LabelSeleccion->show();
+        porCarrera = DoblesDeCarrera(elegido);
+        for (const auto& l : porCarrera)
+            lineas.push_back(l.texto);
+        linea5 = "    " + std::string(Texto(325)) + ": " +
+                 QuitaBlancosFinal(TablaCarrera[static_cast<std::size_t>(elegido)].vista());
+    } else {
+        lineas = DoblesDeGrupo(elegido);
+        linea5 = "    " + std::string(Texto(289)) + ": " +
+                 QuitaBlancosFinal(NombresDobles[static_cast<std::size_t>(elegido)].vista());
+    }
+    if (imprimir) {
+        const std::vector<std::string> impresas = ImpresionDobles(linea5, lineas);
+        ModoImpresion = true;
+        imprime(
+            [&](plataforma::SuperficieImpresion& s) { return ImprimeListaTexto(s, impresas, 7); });
+        ModoImpresion = false;
+        return;
+    }
+    TransicionRollo(PanelSel, 0);
+    ListSel->setFont(fuenteLista("Times New Roman", 10));
+    ListSel->clear();
+    if (GradosEnLista) {
+        PanelSelTit->setText(TextoQ(241) + QString(26, QLatin1Char(' ')) + TextoQ(242));
+        // Group names in red over the degrees in black.
+        for (const auto& l : porCarrera) {
+            auto* item = new QListWidgetItem(q(l.texto), ListSel);
+            item->setForeground(l.grupo ? QColor(Qt::red) : QColor(Qt::black));
+        }
+    } else {
+        PanelSelTit->setText(TextoQ(242));
+        llenaListSel(lineas);
+    }
+    ListSel->show();
+    PanelSelTit->show();
+    TransicionRollo(PanelSel, 1);
+    ListaSeleccionable = false;
+}
+
+void TForm1::menui6Click() {
+    MuestraAyuda(23);
+    ModoOtrasCarreras = true;
+    MuestraSubmenu(nullptr);
+    PanelMenu->hide();
+    PanelFP->hide();
+    ListSel->clear();
+    PanelSelTit->clear();
+    for (QWidget* w : std::initializer_list<QWidget*>{PanelSel, ListSel, PanelSelTit})
+        w->show();
+    ListComunidad->clear();
+    for (int k = 1; k <= std::clamp(NumOtros, 0, 1000); ++k)
+        ListComunidad->addItem(
+            q(QuitaBlancosFinal(TablaOtros[static_cast<std::size_t>(k)].vista())));
+    ListComunidad->show();
+    BotRetroceder->show();
+    ListaSeleccionable = true;
+}
+
+void TForm1::muestraOtraCarrera() {
+    PanelSelTit->setText(TextoQ(312));
+    ListSel->setFont(fuenteLista("Courier New", 10));
+    ListSel->show();
+    TransicionRollo(PanelSel, 0);
+    llenaListSel(BloqueOtrasCarreras(CarreraElegida));
+    TransicionRollo(PanelSel, 1);
+    ListaSeleccionable = false;
+}
+
+void TForm1::BotIntUniMouseUp() {
+    if (UniversidadElegida < 1 || UniversidadElegida > NumLugar)
+        return;
+    const std::string web(WebLugar[static_cast<std::size_t>(UniversidadElegida)].vista());
+    if (EsBlanco(web))
+        return;
+    const QUrl url = DireccionWeb("http://www." + web);
+    if (url.isEmpty())
+        return;
+    if (abreWeb)
+        abreWeb(url);
+    else
+        QDesktopServices::openUrl(url);
+}
+
+void TForm1::BotImprimirClick() {
+    if (ModoDobles) {
+        ImprimirDobles = true;
+        ListComunidadClick();
+        ImprimirDobles = false;
+        return;
+    }
+    // The centres of a place are printed by their page, in a later version
+    // of the explorer.
+    if (ListComunidad->currentRow() < 0)
+        return;
+    if (ModoOtrasCarreras) {
+        CarreraElegida = ListComunidad->currentRow() + 1;
+        const std::vector<std::string> lineas = ImpresionOtraCarrera(CarreraElegida);
+        ModoImpresion = false;
+        imprime(
+            [&](plataforma::SuperficieImpresion& s) { return ImprimeListaTexto(s, lineas, 5); });
+        return;
+    }
+    std::vector<std::string> filas;
+    for (int i = 0; i < ListSel->count(); ++i)
+        filas.push_back(plataforma::a1252(ListSel->item(i)->text()));
+    const std::vector<std::string> lineas = ImpresionUniversidad(UniversidadElegida, filas);
+    ModoImpresion = true;
+    imprime([&](plataforma::SuperficieImpresion& s) { return ImprimeListaTexto(s, lineas, 6); });
+    ModoImpresion = false;
+}

@@ -1,0 +1,394 @@
+// The explorer window on the generated installation, offscreen: menus,
+// the sorted list and the card, degrees by university, printing and the
+// back button, in Spanish and in a language copy.
+#include "routes/Sn98.h"
+
+#include "core/enlace.h"
+#include "platform/codigo1252.h"
+#include "platform/ficheros.h"
+#include "platform/ui/impresion.h"
+#include "routes/sn98_datos.h"
+#include "tests/testutil.h"
+#include "tests/ui/servicios_prueba.h"
+#include "ui/aviso.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace sendalia;
+
+namespace {
+
+const char* const Carpetas[] = {"", "catVal\\", "galego\\", "euskera\\"};
+
+class Explorador : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        anterior_ = plataforma::carpetaBase();
+        plataforma::establecerCarpetaBase(QStringLiteral(SENDALIA_INSTALL_DIR));
+        prueba::grabador().vaciar();
+        Terminar = false;
+        UsaCarpetaIdioma = GetParam() > 0;
+        CarpetaIdioma = Carpetas[GetParam()];
+        RepiteInicializaEnlace(); // the map grids
+        CargaTextos(NombreIdioma("textos"), TablaTextos);
+        AsignaTextos();
+        f = std::make_unique<TForm1>();
+        f->impresora = [this](const auto& trabajo) {
+            ++impresiones;
+            return trabajo(grabadora);
+        };
+        f->abreWeb = [this](const QUrl& u) { webs.push_back(u); };
+        f->FormCreate();
+        ASSERT_FALSE(Terminar);
+        ASSERT_TRUE(prueba::grabador().mensajes.empty());
+        f->show();
+    }
+    void TearDown() override {
+        f.reset();
+        plataforma::establecerCarpetaBase(anterior_);
+        UsaCarpetaIdioma = false;
+        CarpetaIdioma.clear();
+        Terminar = false;
+    }
+    // A point of the map of Spain inside `region`.
+    static QPoint puntoDe(int region) {
+        for (int x = 1; x <= 281; ++x)
+            for (int y = 1; y <= 196; ++y)
+                if (RejillaEspana[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] ==
+                    region)
+                    return {x, y};
+        return {};
+    }
+    QStringList negritas() const {
+        QStringList r;
+        for (const auto& o : grabadora.operaciones)
+            if (o.tipo == plataforma::SuperficieGrabadora::Tipo::Texto && o.negrita)
+                r << o.texto.trimmed();
+        return r;
+    }
+
+    prueba::ServiciosPrueba servicios;
+    std::unique_ptr<TForm1> f;
+    plataforma::SuperficieGrabadora grabadora;
+    int impresiones = 0;
+    std::vector<QUrl> webs;
+
+private:
+    QString anterior_;
+};
+
+} // namespace
+
+TEST_P(Explorador, SubmenusAlPasarPorEncimaSinClic) {
+    f->BotInformacionClick();
+    EXPECT_TRUE(f->PanelMenu->isVisible());
+    const struct {
+        QWidget* sobre;
+        QWidget* visible;
+    } pasos[] = {{f->Menui3, f->PanelMenu3}, {f->menui2, f->PanelMenu2}, {f->Menui4, f->PanelMenu4},
+                 {f->MenuCarUni1, nullptr},  {f->Menui3, f->PanelMenu3}, {f->degradeini, nullptr}};
+    for (const auto& p : pasos) {
+        QMouseEvent mueve(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(p.sobre, &mueve);
+        for (QWidget* s : {f->PanelMenu2, f->PanelMenu3, f->PanelMenu4})
+            EXPECT_EQ(s->isVisible(), s == p.visible) << p.sobre->objectName().toStdString();
+    }
+    // Browsed later: shown, not offered.
+    EXPECT_FALSE(f->menunuevo0->isEnabled());
+    EXPECT_FALSE(f->BotArtesPlas->isEnabled());
+}
+
+TEST_P(Explorador, ListaOrdenadaFiltroYFichaDeLaFilaElegida) {
+    f->MenuCarUni1Click();
+    ASSERT_EQ(f->ListSel->count(), NumCarrera);
+    EXPECT_GT(NumCarrera, 100);
+    EXPECT_EQ(f->PanelCarSel->text(), TextoQ(589) + QStringLiteral(": ") + TextoQ(590));
+    for (int r = 1; UsaCarpetaIdioma && r < f->ListSel->count(); ++r) {
+        // Sorted by bytes, as the copy holds them.
+        EXPECT_LE(plataforma::a1252(f->ListSel->item(r - 1)->text()),
+                  plataforma::a1252(f->ListSel->item(r)->text()));
+    }
+
+    // A double click that selected no row opens nothing.
+    f->ListSel->setCurrentRow(-1);
+    f->CarreraElegida = 3;
+    f->ListSelDblClick();
+    EXPECT_FALSE(f->PanelCar->isVisible());
+
+    f->BotSelcar->setCurrentIndex(2);
+    f->BotSelcarChange(2);
+    ASSERT_GT(f->ListSel->count(), 0);
+    EXPECT_LT(f->ListSel->count(), NumCarrera);
+    EXPECT_EQ(f->PanelCarSel->text(), TextoQ(589) +
+                                          QStringLiteral(": %1 ").arg(f->ListSel->count()) +
+                                          TextoQ(591) + QStringLiteral(" %1").arg(NumCarrera));
+    EXPECT_EQ(f->LabelAyu[1]->text(), QString()); // typing starts at the next tick
+
+    const int filtradas = f->ListSel->count();
+    const int fila = filtradas - 1;
+    const QString texto = f->ListSel->item(fila)->text();
+    f->ListSel->setCurrentRow(fila);
+    f->ListSelDblClick();
+    ASSERT_TRUE(f->PanelCar->isVisible());
+    EXPECT_EQ(TipoCarrera[static_cast<std::size_t>(f->CarreraElegida)], 2);
+    const QString nombre = plataforma::desde1252(
+        QuitaBlancosFinal(TablaCarrera[static_cast<std::size_t>(f->CarreraElegida)].vista()));
+    EXPECT_EQ(nombre, texto.trimmed());
+    EXPECT_EQ(f->ListSel->count(), 0);
+    // The title blinks: empty on even ticks, and shown after the ninth.
+    ASSERT_TRUE(f->TimerParpadeo->isActive());
+    for (int t = 1; t <= 9; ++t) {
+        f->TimerParpadeoTimer();
+        EXPECT_EQ(f->PanelCarSel->text().isEmpty(), t % 2 == 0) << t;
+    }
+    EXPECT_FALSE(f->TimerParpadeo->isActive());
+    EXPECT_EQ(f->PanelCarSel->text(), nombre);
+
+    // Universities with their marks, then back to the list at the same type.
+    f->MenuCar[1]->click();
+    EXPECT_GT(f->ListSel->count(), 0);
+    const QRegularExpression nota(QStringLiteral("^.{45}(  - |[ 1]\\d,\\d)$"));
+    for (int r = 0; r < f->ListSel->count(); ++r)
+        EXPECT_TRUE(nota.match(f->ListSel->item(r)->text()).hasMatch())
+            << f->ListSel->item(r)->text().toStdString();
+    f->MenuCar[4]->click();
+    EXPECT_EQ(f->PanelSelTit->text(), TextoQ(312));
+    f->MenuCar[7]->click();
+    EXPECT_EQ(f->ListSel->count(), filtradas);
+    f->MenuCar[8]->click();
+    EXPECT_TRUE(f->PanelMenu->isVisible());
+    EXPECT_FALSE(f->PanelSel->isVisible());
+}
+
+TEST_P(Explorador, FichaImpresaConSusCincoEncabezados) {
+    f->MenuCarUni1Click();
+    f->ListSel->setCurrentRow(0);
+    f->ListSelDblClick();
+    f->MenuCar[6]->click();
+    EXPECT_EQ(impresiones, 1);
+    const QStringList b = negritas();
+    for (int t : {295, 312, 277, 278})
+        EXPECT_TRUE(b.contains(TextoQ(t))) << t;
+    EXPECT_EQ(LineasNegrita[0], 5);
+}
+
+TEST_P(Explorador, CarrerasPorUniversidadWebImpresionYVuelta) {
+    f->BotInformacionClick();
+    f->menuCarUni3->click();
+    EXPECT_TRUE(f->mapa->isVisible());
+    EXPECT_FALSE(f->PanelMenu->isVisible());
+    const QPoint p = puntoDe(1);
+    ASSERT_FALSE(p.isNull());
+    f->mapaClick(p.x(), p.y());
+    ASSERT_TRUE(f->ListComunidad->isVisible());
+    ASSERT_GT(f->ListComunidad->count(), 0);
+    f->ListComunidad->setCurrentRow(0);
+    f->ListComunidadClick();
+    ASSERT_GT(f->ListSel->count(), 3);
+    EXPECT_TRUE(f->ListSel->item(0)->text().startsWith(QStringLiteral("-       ")));
+    // These rows do not open a card.
+    f->ListSel->setCurrentRow(f->ListSel->count() - 1);
+    f->ListSelDblClick();
+    EXPECT_FALSE(f->PanelCar->isVisible());
+
+    f->BotIntUni->click();
+    ASSERT_EQ(webs.size(), 1u);
+    EXPECT_EQ(webs[0].scheme(), QStringLiteral("http"));
+    EXPECT_TRUE(webs[0].host().startsWith(QStringLiteral("www.")));
+
+    f->BotImprimir->click();
+    EXPECT_EQ(impresiones, 1);
+    EXPECT_EQ(grabadora.orientacion, plataforma::Orientacion::Vertical);
+    const QStringList b = negritas();
+    EXPECT_TRUE(
+        b.contains(f->PanelSelTit->text().trimmed().prepend(TextoQ(289) + QStringLiteral(": "))));
+    EXPECT_TRUE(b.contains(QStringLiteral("-       ") + TextoQ(522)));
+    EXPECT_FALSE(ModoImpresion);
+
+    // Back: from the university list to the map, then to the menu.
+    f->BotRetroceder->click();
+    EXPECT_TRUE(f->mapa->isVisible());
+    EXPECT_FALSE(f->ListComunidad->isVisible());
+    f->BotRetroceder->click();
+    EXPECT_TRUE(f->PanelMenu->isVisible());
+    EXPECT_FALSE(f->mapa->isVisible());
+    EXPECT_FALSE(f->ModoGrados);
+}
+
+TEST_P(Explorador, OtrasCarrerasConSusAsignaturasImpresionYVuelta) {
+    f->BotInformacionClick();
+    f->menui6->click();
+    ASSERT_EQ(f->ListComunidad->count(), NumOtros);
+    ASSERT_GT(NumOtros, 0);
+    EXPECT_FALSE(f->PanelMenu->isVisible());
+    f->ListComunidad->setCurrentRow(0);
+    f->ListComunidadClick();
+    EXPECT_EQ(f->CarreraElegida, 1);
+    EXPECT_GT(f->ListSel->count(), 0);
+    EXPECT_EQ(f->PanelSelTit->text(), TextoQ(312));
+    f->BotImprimir->click();
+    EXPECT_EQ(impresiones, 1);
+    const QStringList b = negritas();
+    ASSERT_GE(b.size(), 2);
+    EXPECT_TRUE(b.contains(QString(52, QLatin1Char('-'))));
+    f->BotRetroceder->click();
+    EXPECT_TRUE(f->PanelMenu->isVisible());
+    EXPECT_FALSE(f->ListComunidad->isVisible());
+    EXPECT_FALSE(f->ModoOtrasCarreras);
+}
+
+TEST_P(Explorador, DoblesPorCarreraConGruposEnRojoImpresionYVuelta) {
+    f->BotInformacionClick();
+    f->MenuCarUniDoble->click();
+    const std::vector<int> conDobles = CarrerasConDobles();
+    ASSERT_EQ(f->ListComunidad->count(), static_cast<int>(conDobles.size()));
+    ASSERT_GT(conDobles.size(), 0u);
+    f->ListComunidad->setCurrentRow(0);
+    f->ListComunidadClick();
+    ASSERT_GE(f->ListSel->count(), 3);
+    EXPECT_EQ(f->ListSel->item(1)->foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(f->ListSel->item(2)->foreground().color(), QColor(Qt::black));
+    EXPECT_TRUE(f->LabelSeleccion->isVisible());
+    const int filas = f->ListSel->count();
+
+    f->BotImprimir->click();
+    EXPECT_EQ(impresiones, 1);
+    EXPECT_FALSE(f->ImprimirDobles);
+    EXPECT_EQ(f->ListSel->count(), filas); // printed, not shown again
+    EXPECT_TRUE(negritas().contains(TextoQ(242)));
+
+    f->BotRetroceder->click();
+    EXPECT_TRUE(f->PanelMenu->isVisible());
+    EXPECT_FALSE(f->ModoDobles);
+    EXPECT_FALSE(f->ListComunidad->isVisible());
+}
+
+TEST_P(Explorador, DoblesPorRegion) {
+    f->BotInformacionClick();
+    f->MenuCarUniDoble2->click();
+    EXPECT_TRUE(f->mapa->isVisible());
+    int region = 0;
+    for (int r = 1; r <= 19 && region == 0; ++r)
+        if (!GruposDeRegion(r).empty())
+            region = r;
+    ASSERT_GT(region, 0);
+    const QPoint p = puntoDe(region);
+    ASSERT_FALSE(p.isNull());
+    f->mapaClick(p.x(), p.y());
+    ASSERT_EQ(f->ListComunidad->count(), static_cast<int>(GruposDeRegion(region).size()));
+    f->ListComunidad->setCurrentRow(0);
+    f->ListComunidadClick();
+    ASSERT_GE(f->ListSel->count(), 4);
+    EXPECT_EQ(f->ListSel->item(3)->text(), QStringLiteral("     -----     "));
+    EXPECT_EQ(f->PanelSelTit->text(), TextoQ(242));
+    f->BotRetroceder->click();
+    EXPECT_TRUE(f->mapa->isVisible());
+}
+
+namespace {
+
+class TeclaContada final : public plataforma::Sonido {
+public:
+    void reproducir(const QString& ruta, bool esperar) override {
+        if (ruta.endsWith(QStringLiteral("tecla.wav")) && esperar)
+            ++teclas;
+    }
+    void bucle(const QByteArray&) override {}
+    void pararBucle() override {}
+    int teclas = 0;
+};
+
+} // namespace
+
+TEST_P(Explorador, AyudaEscribeUnaLineaPorTicYSoloSuenanLasQueTienenTexto) {
+    auto propio = std::make_unique<TeclaContada>();
+    TeclaContada* sonido = propio.get();
+    servicios.s.sonido = std::move(propio);
+    PasoAyuda = 0;
+    f->MuestraAyuda(14); // -, -, 400, 401, 402, 403, -, -
+    ASSERT_TRUE(f->TimerAyuda->isActive());
+    for (int tic = 1; tic <= 8; ++tic) {
+        f->TimerAyudaTimer();
+        const bool conTexto = tic >= 3 && tic <= 6;
+        EXPECT_EQ(f->LabelAyu[static_cast<std::size_t>(tic)]->text().isEmpty(), !conTexto) << tic;
+    }
+    EXPECT_EQ(f->LabelAyu[3]->text(), TextoQ(400).left(35));
+    EXPECT_EQ(sonido->teclas, 4);
+    f->TimerAyudaTimer();
+    EXPECT_FALSE(f->TimerAyuda->isActive());
+    EXPECT_EQ(PasoAyuda, 0);
+}
+
+TEST_P(Explorador, PreguntaAlCerrarNoDejaLaVentanaAbierta) {
+    TForm4 pregunta;
+    pregunta.FormCreate();
+    servicios.s.pregunta = &pregunta;
+    int preguntas = 0;
+    servicios.s.modal = [&](QDialog& d) {
+        ++preguntas;
+        d.done(TForm4::No);
+        return TForm4::No;
+    };
+    servicios.instala();
+    f->BotInformacionClick();
+    EXPECT_FALSE(f->close());
+    EXPECT_EQ(preguntas, 1);
+    EXPECT_EQ(pregunta.LabelNombre->text(), TextoQ(49));
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->PanelMenu->isVisible());
+    EXPECT_FALSE(Terminar);
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, Explorador, ::testing::Values(0, 1, 2, 3));
+
+TEST(ExploradorPdf, LaFichaSeImprimeEnUnPdf) {
+    prueba::ServiciosPrueba servicios;
+    const QString antes = plataforma::carpetaBase();
+    plataforma::establecerCarpetaBase(QStringLiteral(SENDALIA_INSTALL_DIR));
+    Terminar = false;
+    CargaTextos("textos", TablaTextos);
+    AsignaTextos();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("ficha.pdf"));
+    {
+        TForm1 f;
+        f.impresora = [&](const auto& trabajo) {
+            QPrinter p(QPrinter::HighResolution);
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+            plataforma::SuperficieQPrinter s(p);
+            return trabajo(s);
+        };
+        f.FormCreate();
+        f.MenuCarUni1Click();
+        f.ListSel->setCurrentRow(0);
+        f.ListSelDblClick();
+        f.MenuCar6Click();
+    }
+    plataforma::establecerCarpetaBase(antes);
+    ASSERT_TRUE(QFile::exists(pdf));
+    QProcess texto;
+    texto.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    if (!texto.waitForFinished(20000))
+        GTEST_SKIP() << "pdftotext did not run";
+    const QString t = QString::fromUtf8(texto.readAllStandardOutput());
+    // The title is the page's first cell, cut to its 60 characters.
+    EXPECT_TRUE(t.contains(TextoQ(290) + QStringLiteral(": ") +
+                           plataforma::desde1252(TablaCarrera[1].vista().substr(0, 20))))
+        << t.toStdString();
+    for (int n : {296, 277, 278, 312, 295})
+        EXPECT_TRUE(t.contains(TextoQ(n))) << n;
+}
