@@ -127,7 +127,7 @@ QString unidos(int desde, int hasta) {
     QStringList l;
     for (int n = desde; n <= hasta; ++n)
         l << TextoQ(n);
-    return l.join(QLatin1Char('\r'));
+    return l.join(QLatin1Char('\n'));
 }
 
 QTimer* temporizador(QObject* padre, int ms) {
@@ -270,7 +270,7 @@ TForm5::TForm5() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     BotCerrar2 = boton(PanelFP2, "BotCerrar2", QRect(356, 154, 120, 32));
     PanelFP2->hide();
     for (QListWidget* l : {ListBox1, ListFP2})
-        l->setFont(ui::fuente("Courier New", 13, false));
+        l->setFont(ui::fuente("Arial", 13, false));
 
     TimerComienzo = temporizador(this, 50);
     TimerMueTexBotBACHI = temporizador(this, 70);
@@ -365,7 +365,7 @@ void TForm5::FormCreate() {
     BotFP2->setText(QStringLiteral("de FP_GM a FP_GS"));
     setWindowTitle(TextoQ(338) + QStringLiteral("  ") + plataforma::desde1252(NombreCentro));
 
-    const QChar cr = QLatin1Char('\r');
+    const QChar cr = QLatin1Char('\n');
     Image2->setToolTip(BDejar->text() + cr + BGarantia->text() + cr + BotDiversi->text());
     Image3->setToolTip(TextoQ(21) + cr + TextoQ(113) + cr + CatTit->text());
     Image7->setToolTip(BiCar->text() + cr + BFpTitGsAsis->text() + cr + BitiB->text() + cr +
@@ -374,7 +374,7 @@ void TForm5::FormCreate() {
 }
 
 void TForm5::FormActivate() {
-    const QChar cr = QLatin1Char('\r');
+    const QChar cr = QLatin1Char('\n');
     auto& t = TextosAsistente;
     t[1] = TextoQ(498) + cr + TextoQ(499);
     t[2] = TextoQ(492);
