@@ -127,10 +127,11 @@ TForm6::TForm6()
     Buttoncorte7 = boton(PanelCorte, "Buttoncorte7", QRect(180, 86, 150, 30));
     ButtonCorte8 = boton(PanelCorte, "ButtonCorte8", QRect(340, 86, 150, 30));
     LabelMasde = rotulo(PanelCorte, "LabelMasde", QRect(20, 122, 300, 20), true);
-    LabelTotal = rotulo(PanelCorte, "LabelTotal", QRect(330, 122, 160, 20));
-    L = lista(PanelCorte, "L", QRect(20, 145, 470, 380), true);
-    LabelCorte2 = rotulo(PanelCorte, "LabelCorte2", QRect(500, 122, 280, 20));
-    listcalc = lista(PanelCorte, "listcalc", QRect(500, 145, 280, 380), true);
+    LabelTotal = rotulo(PanelCorte, "LabelTotal", QRect(340, 122, 120, 20));
+    L = lista(PanelCorte, "L", QRect(20, 145, 440, 380), true);
+    LabelCorte2 = rotulo(PanelCorte, "LabelCorte2", QRect(470, 122, 310, 20));
+    listcalc = lista(PanelCorte, "listcalc", QRect(470, 145, 310, 380), true);
+    listcalc->setFont(ui::fuente("Courier New", 12, false));
     listcalc->hide();
     Label1 = rotulo(PanelCorte, "Label1", QRect(20, 530, 560, 40));
     BotCerrar3 = boton(PanelCorte, "BotCerrar3", QRect(600, 545, 180, 34));
