@@ -449,10 +449,6 @@ void TForm5::paintEvent(QPaintEvent*) {
         RellenaImagen(p, size(), BitmapSuelo);
 }
 
-void TForm5::keyPressEvent(QKeyEvent* e) {
-    QWidget::keyPressEvent(e);
-}
-
 void TForm5::closeEvent(QCloseEvent* e) {
     e->ignore();
     BotRetroAsisClick();
