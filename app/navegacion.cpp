@@ -70,7 +70,11 @@ template <typename R> bool NavegacionPrograma::abre(const R& r) {
         return true;
     } else {
         static_assert(std::is_same_v<R, ui::IrPasarela>);
-        return muestra(f_.Form6);
+        if (!f_.Form6)
+            return false;
+        f_.Form6->Abre(r);
+        f_.Form6->ShowModal();
+        return true;
     }
 }
 
@@ -86,7 +90,9 @@ void NavegacionPrograma::VigilaAsistente() {
 }
 
 bool NavegacionPrograma::eventFilter(QObject* o, QEvent* e) {
-    if (f_.Form5 && o == f_.Form5 && e->type() == QEvent::Hide && f_.Form0)
+    // The assistant hides to open a screen too; only its end hands back.
+    if (f_.Form5 && o == f_.Form5 && e->type() == QEvent::Hide && f_.Form0 &&
+        !sendalia::ModoAsistente)
         f_.Form0->VuelveDelAsistente();
     return QObject::eventFilter(o, e);
 }

@@ -1,21 +1,697 @@
 #include "routes/nuevo.h"
 
+#include "core/bitmapstema.h"
 #include "core/enlace.h"
+#include "platform/codigo1252.h"
 #include "platform/ui/piel.h"
+#include "routes/asistente_datos.h"
+#include "ui/controles.h"
+#include "ui/servicios.h"
+#include "ui/sonidos.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace sendalia;
+
+namespace {
+
+constexpr int kPasoTexto = 2; // pixels a tick of the scrolling texts
+constexpr int kPasoCaja = 4;  // pixels a tick of the sliding box
+constexpr int kEntrada = 240; // how far right of its place the box starts
+constexpr int kTicksVuelo = 26;
+const QColor kAmarillo(255, 255, 157);
+
+// A picture tiled over the widget.
+class Mosaico final : public QWidget {
+public:
+    Mosaico(QWidget* padre, const char* nombre) : QWidget(padre) {
+        setObjectName(QLatin1String(nombre));
+    }
+    void pon(const QImage& imagen) {
+        imagen_ = imagen;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (imagen_.isNull())
+            p.fillRect(rect(), QColor(ColorArena));
+        else
+            RellenaImagen(p, size(), imagen_);
+    }
+
+private:
+    QImage imagen_;
+};
+
+QWidget* caja(QWidget* padre, const char* nombre, const QRect& r, const QColor& color) {
+    auto* w = new QWidget(padre);
+    w->setObjectName(QLatin1String(nombre));
+    w->setGeometry(r);
+    ui::colorFondo(w, color);
+    return w;
+}
+
+QPushButton* boton(QWidget* padre, const char* nombre, const QRect& r) {
+    auto* b = new QPushButton(padre);
+    b->setObjectName(QLatin1String(nombre));
+    b->setGeometry(r);
+    b->setFont(ui::fuente("Arial", 14, true));
+    return b;
+}
+
+// A flat button that reads as a clickable caption or panel.
+QPushButton* rotuloPulsable(QWidget* padre, const char* nombre, const QRect& r, int pixeles,
+                            const QColor& fondo) {
+    QPushButton* b = boton(padre, nombre, r);
+    b->setFlat(true);
+    b->setAutoFillBackground(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFont(ui::fuente("Comic Sans MS", pixeles, true));
+    ui::colorFondo(b, fondo);
+    return b;
+}
+
+QLabel* nivel(QWidget* padre, const char* nombre, const QRect& r) {
+    QLabel* l = ui::etiqueta(padre, nombre, r);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFont(ui::fuente("Comic Sans MS", 20, true));
+    l->setAutoFillBackground(true);
+    ui::colorFondo(l, kAmarillo);
+    return l;
+}
+
+QPixmap flecha() {
+    QPixmap px(50, 50);
+    px.fill(Qt::transparent);
+    QPainter p(&px);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath camino;
+    camino.moveTo(4, 17);
+    camino.lineTo(26, 17);
+    camino.lineTo(26, 5);
+    camino.lineTo(46, 25);
+    camino.lineTo(26, 45);
+    camino.lineTo(26, 33);
+    camino.lineTo(4, 33);
+    camino.closeSubpath();
+    p.setPen(QPen(QColor(90, 0, 0), 2));
+    p.setBrush(QColor(220, 30, 30));
+    p.drawPath(camino);
+    return px;
+}
+
+QPushButton* botonFlecha(QWidget* padre, const char* nombre, const QRect& r) {
+    auto* b = new QPushButton(padre);
+    b->setObjectName(QLatin1String(nombre));
+    b->setGeometry(r);
+    b->setFlat(true);
+    b->setIcon(QIcon(flecha()));
+    b->setIconSize(QSize(46, 46));
+    b->setCursor(Qt::PointingHandCursor);
+    b->hide();
+    return b;
+}
+
+QString unidos(int desde, int hasta) {
+    QStringList l;
+    for (int n = desde; n <= hasta; ++n)
+        l << TextoQ(n);
+    return l.join(QLatin1Char('\n'));
+}
+
+QTimer* temporizador(QObject* padre, int ms) {
+    auto* t = new QTimer(padre);
+    t->setInterval(ms);
+    return t;
+}
+
+// The widgets of one of the two level panels, in its own coordinates.
+struct Medidas {
+    static constexpr QRect panel{32, 34, 960, 640};
+    static constexpr QRect titulo{20, 6, 920, 44};
+    static constexpr QRect niveles{20, 56, 520, 560};
+    static constexpr int etiquetaX = 20, etiquetaAncho = 480, etiquetaAlto = 140;
+    static constexpr std::array<int, 3> etiquetaY{20, 190, 360}; // top, middle, bottom
+    static constexpr int flechaX = 548;
+    static constexpr int botonX = 690, botonAncho = 250, botonAlto = 34;
+};
+
+QRect rectBoton(int y) {
+    return {Medidas::botonX, y, Medidas::botonAncho, Medidas::botonAlto};
+}
+
+} // namespace
+
+TForm5::TForm5() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("Form5"));
+    setFixedSize(1024, 768);
+    setAutoFillBackground(true);
+
+    // Start panel.
+    PInicio = caja(this, "PInicio", QRect(0, 0, 600, 420), QColor(ColorArena));
+    TiledBitmap8 = new Mosaico(PInicio, "TiledBitmap8");
+    TiledBitmap8->setGeometry(0, 0, 600, 420);
+    Panel9 = caja(PInicio, "Panel9", QRect(60, 30, 480, 250), kAmarillo);
+    Textoinicio = ui::etiqueta(Panel9, "Textoinicio", QRect(10, 250, 460, 330));
+    Textoinicio->setWordWrap(true);
+    Textoinicio->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Textoinicio->setFont(ui::fuente("Comic Sans MS", 22, true));
+    Panel2 = rotuloPulsable(PInicio, "Panel2", QRect(80, 310, 190, 80), 30, kAmarillo);
+    Panel2->setText(QStringLiteral("ESO"));
+    Panel3 = rotuloPulsable(PInicio, "Panel3", QRect(330, 310, 190, 80), 30, kAmarillo);
+    Panel3->setText(QStringLiteral("BACHILL."));
+
+    BotEso = boton(this, "BotEso", QRect(20, 716, 170, 36));
+    BotBachi = boton(this, "BotBachi", QRect(200, 716, 170, 36));
+    BotRetroAsis = boton(this, "BotRetroAsis", QRect(834, 716, 170, 36));
+    BotRetroAsis->setText(QStringLiteral("Acabar"));
+    BotRetroceder = BotRetroAsis;
+
+    // The two level panels.
+    auto construye = [this](const char* nombrePanel, QWidget*& panel, QPushButton*& titulo,
+                            const char* nombreTitulo, QWidget*& niveles, const char* nombreNiveles,
+                            QWidget*& mosaico, const char* nombreMosaico,
+                            std::array<QLabel**, 3> etiquetas, std::array<const char*, 3> nombres,
+                            QLabel*& centro, const char* nombreCentro, QWidget*& cajaTexto,
+                            const char* nombreCaja, QLabel*& ticker, const char* nombreTicker,
+                            std::array<QPushButton**, 3> flechas,
+                            std::array<const char*, 3> nombresFlecha, QLabel*& marcador,
+                            const char* nombreMarcador) {
+        panel = caja(this, nombrePanel, Medidas::panel, QColor(ColorArena));
+        titulo = rotuloPulsable(panel, nombreTitulo, Medidas::titulo, 26, QColor(ColorArena));
+        niveles = new QWidget(panel);
+        niveles->setObjectName(QLatin1String(nombreNiveles));
+        niveles->setGeometry(Medidas::niveles);
+        mosaico = new Mosaico(niveles, nombreMosaico);
+        mosaico->setGeometry(0, 0, Medidas::niveles.width(), Medidas::niveles.height());
+        for (int i = 0; i < 3; ++i) {
+            *etiquetas[static_cast<std::size_t>(i)] =
+                nivel(niveles, nombres[static_cast<std::size_t>(i)],
+                      QRect(Medidas::etiquetaX, Medidas::etiquetaY[static_cast<std::size_t>(i)],
+                            Medidas::etiquetaAncho, Medidas::etiquetaAlto));
+            (*etiquetas[static_cast<std::size_t>(i)])->hide();
+            *flechas[static_cast<std::size_t>(i)] = botonFlecha(
+                panel, nombresFlecha[static_cast<std::size_t>(i)],
+                QRect(Medidas::flechaX,
+                      Medidas::niveles.top() + Medidas::etiquetaY[static_cast<std::size_t>(i)] + 45,
+                      50, 50));
+        }
+        centro = nivel(niveles, nombreCentro, QRect(20, 512, 480, 36));
+        centro->setFont(ui::fuente("Arial", 16, true));
+        cajaTexto = caja(niveles, nombreCaja,
+                         QRect(Medidas::etiquetaX + kEntrada, Medidas::etiquetaY[2],
+                               Medidas::etiquetaAncho, Medidas::etiquetaAlto),
+                         kAmarillo);
+        cajaTexto->hide();
+        ticker = ui::etiqueta(cajaTexto, nombreTicker,
+                              QRect(10, Medidas::etiquetaAlto, Medidas::etiquetaAncho - 20, 120));
+        ticker->setWordWrap(true);
+        ticker->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        ticker->setFont(ui::fuente("Comic Sans MS", 20, true));
+        ticker->hide();
+        marcador = ui::etiqueta(panel, nombreMarcador, QRect(0, 0, 80, 48));
+        marcador->setScaledContents(true);
+        marcador->hide();
+        panel->hide();
+    };
+    construye("PanelEso", PanelEso, L41, "L41", p4, "p4", TiledBitmap2, "TiledBitmap2",
+              {&LabelT3, &LabelT2, &LabelT1}, {"LabelT3", "LabelT2", "LabelT1"}, LabelCentro,
+              "LabelCentro", Panel1, "Panel1", texto4, "texto4", {&Image2, &Image3, &Image4},
+              {"Image2", "Image3", "Image4"}, he, "he");
+    construye("PanelBachi", PanelBachi, Lb1, "Lb1", Pb, "Pb", TiledBitmap1, "TiledBitmap1",
+              {&LabelT7, &LabelT6, &LabelT5}, {"LabelT7", "LabelT6", "LabelT5"}, LabelCentroB,
+              "LabelCentroB", Panel5, "Panel5", TextoBa, "TextoBa", {&Image6, &Image7, &Image8},
+              {"Image6", "Image7", "Image8"}, HeB, "HeB");
+
+    // Option buttons, beside the level they belong to.
+    BGarantia = boton(PanelEso, "BGarantia", rectBoton(64));
+    BDejar = boton(PanelEso, "BDejar", rectBoton(104));
+    BotDiversi = boton(PanelEso, "BotDiversi", rectBoton(144));
+    BtGM = boton(PanelEso, "BtGM", rectBoton(234));
+    Biti = boton(PanelEso, "Biti", rectBoton(274));
+    CatTit = boton(PanelEso, "CatTit", rectBoton(314));
+    BcBachi = boton(PanelEso, "BcBachi", rectBoton(434));
+    BotProfe = boton(PanelEso, "BotProfe", rectBoton(474));
+    BotFP = boton(PanelBachi, "BotFP", rectBoton(84));
+    BotFP2 = boton(PanelBachi, "BotFP2", rectBoton(124));
+    BFpTitGsAsis = boton(PanelBachi, "BFpTitGsAsis", rectBoton(214));
+    BiCar = boton(PanelBachi, "BiCar", rectBoton(254));
+    CatTitB = boton(PanelBachi, "CatTitB", rectBoton(294));
+    BitiB = boton(PanelBachi, "BitiB", rectBoton(334));
+    BConsejoAsis = boton(PanelBachi, "BConsejoAsis", rectBoton(434));
+    BotProfeB = boton(PanelBachi, "BotProfeB", rectBoton(474));
+    for (QPushButton* b :
+         {BGarantia, BDejar, BotDiversi, BtGM, Biti, CatTit, BcBachi, BotProfe, BotFP, BotFP2,
+          BFpTitGsAsis, BiCar, CatTitB, BitiB, BConsejoAsis, BotProfeB})
+        b->hide();
+
+    // The two small lists.
+    PanelDiversifi = caja(PanelEso, "PanelDiversifi", QRect(480, 0, 470, 170), QColor(ColorCrema));
+    ListBox1 = new QListWidget(PanelDiversifi);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setGeometry(4, 4, 462, 128);
+    BotCerrar = boton(PanelDiversifi, "BotCerrar", QRect(346, 134, 120, 32));
+    PanelDiversifi->hide();
+    PanelFP2 = caja(PanelBachi, "PanelFP2", QRect(470, 0, 480, 190), QColor(ColorCrema));
+    ListFP2 = new QListWidget(PanelFP2);
+    ListFP2->setObjectName(QStringLiteral("ListFP2"));
+    ListFP2->setGeometry(4, 4, 472, 148);
+    BotCerrar2 = boton(PanelFP2, "BotCerrar2", QRect(356, 154, 120, 32));
+    PanelFP2->hide();
+    for (QListWidget* l : {ListBox1, ListFP2})
+        l->setFont(ui::fuente("Arial", 13, false));
+
+    TimerComienzo = temporizador(this, 50);
+    TimerMueTexBotBACHI = temporizador(this, 70);
+    TimerMueTexFleESO = temporizador(this, 100);
+    TimerMueTexFleBACHI = temporizador(this, 100);
+    TimerVuela = temporizador(this, 100);
+    TimerVuela2 = temporizador(this, 100);
+
+    connect(TimerComienzo, &QTimer::timeout, this, [this] { TimerComienzoTimer(); });
+    connect(TimerMueTexBotBACHI, &QTimer::timeout, this, [this] { TimerMueTexBotBACHITimer(); });
+    connect(TimerMueTexFleESO, &QTimer::timeout, this, [this] { TimerMueTexFleESOTimer(); });
+    connect(TimerMueTexFleBACHI, &QTimer::timeout, this, [this] { TimerMueTexFleBACHITimer(); });
+    connect(TimerVuela, &QTimer::timeout, this, [this] { TimerVuelaTimer(); });
+    connect(TimerVuela2, &QTimer::timeout, this, [this] { TimerVuela2Timer(); });
+    for (QPushButton* b : {L41, Panel2, BotEso})
+        connect(b, &QPushButton::clicked, this, [this] { L41Click(); });
+    for (QPushButton* b : {Lb1, Panel3, BotBachi})
+        connect(b, &QPushButton::clicked, this, [this] { Lb1Click(); });
+    const std::array<std::pair<QPushButton*, int>, 6> flechas = {
+        {{Image2, 2}, {Image3, 3}, {Image4, 4}, {Image6, 6}, {Image7, 7}, {Image8, 8}}};
+    for (const auto& [b, n] : flechas)
+        connect(b, &QPushButton::clicked, this, [this, n = n] { FlechaClick(n); });
+    for (QPushButton* b : {BGarantia, BDejar, BtGM, Biti, CatTit, BcBachi, BotProfe, BotFP,
+                           BFpTitGsAsis, BiCar, CatTitB, BitiB, BConsejoAsis, BotProfeB})
+        connect(b, &QPushButton::clicked, this, [this, b] { OpcionClick(b); });
+    connect(BotDiversi, &QPushButton::clicked, this, [this] { BotDiversiClick(); });
+    connect(BotFP2, &QPushButton::clicked, this, [this] { BotFP2Click(); });
+    connect(BotCerrar, &QPushButton::clicked, PanelDiversifi, &QWidget::hide);
+    connect(BotCerrar2, &QPushButton::clicked, PanelFP2, &QWidget::hide);
+    connect(BotRetroAsis, &QPushButton::clicked, this, [this] { BotRetroAsisClick(); });
+}
 
 void TForm5::FormCreate() {
-    FormularioProvisional::FormCreate();
+    if (ModoEstatico)
+        ui::centraEnPantalla(this);
+    else
+        move(0, 0);
     // The assistant shows hints at once.
     plataforma::establecerPausaPista(0);
+
+    for (QWidget* w : {PInicio, PanelEso, PanelBachi})
+        ui::colorFondo(w, QColor(ColorArena));
+    static_cast<Mosaico*>(TiledBitmap8)->pon(BitmapParte);
+    static_cast<Mosaico*>(TiledBitmap2)->pon(BitmapParte);
+    static_cast<Mosaico*>(TiledBitmap1)->pon(BitmapParte);
+    const QPixmap heli = QPixmap::fromImage(BitmapHeli);
+    he->setPixmap(heli);
+    HeB->setPixmap(heli);
+
+    PInicio->move((width() - PInicio->width()) / 2, (height() - PInicio->height()) / 2);
+    for (QWidget* p : {PanelEso, PanelBachi})
+        p->move((width() - p->width()) / 2, (height() - p->height()) / 2 - 30);
+
+    cajaIzquierda_ = Medidas::etiquetaX;
+    cajaAlto_ = Medidas::etiquetaAlto;
+    cuenta_ = 0;
+    cuentaVuelo_ = 0;
+    DeslizaEso = DeslizaBachi = false;
+    PasoTexto = 1;
+    IntroAsistente = true;
+
+    BConsejoAsis->setText(TextoQ(52));
+    BotCerrar->setText(TextoQ(13));
+    BotCerrar2->setText(TextoQ(13));
+    Biti->setText(TextoQ(21));
+    BitiB->setText(TextoQ(21));
+    BcBachi->setText(TextoQ(600));
+    BDejar->setText(TextoQ(587) + QLatin1Char(' ') + TextoQ(588));
+    BGarantia->setText(TextoQ(229));
+    L41->setText(TextoQ(601));
+    BtGM->setText(TextoQ(113));
+    BFpTitGsAsis->setText(TextoQ(47));
+    Lb1->setText(TextoQ(602));
+    BotRetroAsis->setText(TextoQ(82));
+    BotDiversi->setText(TextoQ(555));
+    BiCar->setText(TextoQ(46));
+    for (QPushButton* b : {BotProfe, BotProfeB}) {
+        b->setText(TextoQ(623));
+        b->setToolTip(TextoQ(641));
+    }
+    for (QPushButton* b : {CatTit, CatTitB}) {
+        b->setText(TextoQ(103));
+        b->setToolTip(TextoQ(224));
+    }
+    BotBachi->setText(TextoQ(33));
+    BotEso->setText(TextoQ(12));
+    LabelCentro->setText(TextoQ(493));
+    LabelCentroB->setText(TextoQ(493));
+    // The two bridge captions are fixed Spanish.
+    BotFP->setText(QStringLiteral("de FP_GS a ") + TextoQ(46));
+    BotFP->setToolTip(TextoQ(320));
+    BotFP2->setText(QStringLiteral("de FP_GM a FP_GS"));
+    setWindowTitle(TextoQ(338) + QStringLiteral("  ") + plataforma::desde1252(NombreCentro));
+
+    const QChar cr = QLatin1Char('\n');
+    Image2->setToolTip(BDejar->text() + cr + BGarantia->text() + cr + BotDiversi->text());
+    Image3->setToolTip(TextoQ(21) + cr + TextoQ(113) + cr + CatTit->text());
+    Image7->setToolTip(BiCar->text() + cr + BFpTitGsAsis->text() + cr + BitiB->text() + cr +
+                       CatTitB->text());
+    Image8->setToolTip(BConsejoAsis->text());
+}
+
+void TForm5::FormActivate() {
+    const QChar cr = QLatin1Char('\n');
+    auto& t = TextosAsistente;
+    t[1] = TextoQ(498) + cr + TextoQ(499);
+    t[2] = TextoQ(492);
+    t[3] = TextoQ(485) + cr + TextoQ(486);
+    t[6] = unidos(494, 497);
+    t[8] = unidos(504, 508);
+    t[9] = TextoQ(509) + cr + TextoQ(510);
+    t[10] = t[1];
+    t[11] = t[2];
+    t[12] = TextoQ(484);
+    QString inicio = TextoQ(457) + cr + cr + TextoQ(458) + cr + TextoQ(459) + cr + TextoQ(460) +
+                     cr + cr + TextoQ(461) + cr + TextoQ(462) + cr + TextoQ(463) + cr +
+                     TextoQ(464) + cr;
+    t[19] = inicio.left(250) + TextoQ(465);
+
+    LabelT1->setText(t[1]);
+    LabelT2->setText(t[2]);
+    LabelT3->setText(t[3]);
+    LabelT5->setText(t[10]);
+    LabelT6->setText(t[2]);
+    LabelT7->setText(t[12]);
+
+    Image4->setToolTip(unidos(466, 471));
+    Image6->setToolTip(t[12]);
+    BtGM->setToolTip(t[6]);
+    Biti->setToolTip(t[8]);
+    BitiB->setToolTip(t[8]);
+    BcBachi->setToolTip(t[9]);
+    BConsejoAsis->setToolTip(TextoQ(557));
+    BFpTitGsAsis->setToolTip(unidos(472, 475));
+    BiCar->setToolTip(unidos(476, 479));
+
+    PanelFP2->hide();
+    PanelDiversifi->hide();
+
+    if (IntroAsistente) {
+        PInicio->show();
+        OpcionAsistente = 9;
+        PasoTexto = 6;
+        TimerMueTexBotBACHI->start();
+    }
 }
 
 void TForm5::ShowModal() {
+    if (!sesion_) {
+        // The windows on show stay disabled while the assistant lasts.
+        sesion_ = true;
+        deshabilitadas_.clear();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != this && w->isVisible() && w->isEnabled()) {
+                w->setEnabled(false);
+                deshabilitadas_.emplace_back(w);
+            }
+    }
     show();
     raise();
     activateWindow();
+    FormActivate();
 }
 
-void TForm5::Vuelve() {
-    sendalia::ModoAsistente = false;
+bool TForm5::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && isVisible())
+        FormActivate();
+    return QWidget::event(e);
+}
+
+void TForm5::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (BitmapSuelo.isNull())
+        p.fillRect(rect(), QColor(ColorArena));
+    else
+        RellenaImagen(p, size(), BitmapSuelo);
+}
+
+void TForm5::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    BotRetroAsisClick();
+}
+
+void TForm5::ParaTemporizadores() {
+    for (QTimer* t : {TimerComienzo, TimerMueTexBotBACHI, TimerMueTexFleESO, TimerMueTexFleBACHI,
+                      TimerVuela, TimerVuela2})
+        t->stop();
+}
+
+// ---------------------------------------------------------------------------
+// Start text and panel choice.
+
+void TForm5::TimerMueTexBotBACHITimer() {
+    if (PasoTexto != 6) {
+        TimerMueTexBotBACHI->stop();
+        PasoTexto = 0;
+        return;
+    }
+    Textoinicio->setText(TextosAsistente[19]);
+    DesplazaTextoInicio();
+}
+
+void TForm5::DesplazaTextoInicio() {
+    Textoinicio->move(Textoinicio->x(), Textoinicio->y() - kPasoTexto);
+    if (Textoinicio->y() <= 0 && Textoinicio->y() + Textoinicio->height() <= 0)
+        Textoinicio->move(Textoinicio->x(), Panel9->height());
+}
+
+void TForm5::L41Click() {
+    PanelEso->show();
+    PanelBachi->hide();
+    PInicio->hide();
+    ParaTemporizadores();
+    IntroAsistente = false;
+    DeslizaEso = true;
+    Panel1->show();
+    TimerComienzo->start();
+}
+
+void TForm5::Lb1Click() {
+    PanelBachi->show();
+    PanelEso->hide();
+    PInicio->hide();
+    ParaTemporizadores();
+    IntroAsistente = false;
+    DeslizaBachi = true;
+    Panel5->show();
+    TimerComienzo->start();
+}
+
+void TForm5::TimerComienzoTimer() {
+    const bool eso = DeslizaEso;
+    if (!eso && !DeslizaBachi) {
+        TimerComienzo->stop();
+        return;
+    }
+    QWidget* niveles = eso ? p4 : Pb;
+    QWidget* cajaTexto = eso ? Panel1 : Panel5;
+    niveles->show();
+    if (cajaTexto->x() >= cajaIzquierda_) {
+        cajaTexto->move(cajaTexto->x() - kPasoCaja, cajaTexto->y());
+        return;
+    }
+    TimerComienzo->stop();
+    (eso ? texto4 : TextoBa)->show();
+    (eso ? TimerMueTexFleESO : TimerMueTexFleBACHI)->start();
+    PasoTexto = 1;
+    (eso ? DeslizaEso : DeslizaBachi) = false;
+}
+
+// ---------------------------------------------------------------------------
+// Level tickers.
+
+void TForm5::TimerMueTexFleESOTimer() {
+    ticker(true);
+}
+
+void TForm5::TimerMueTexFleBACHITimer() {
+    ticker(false);
+}
+
+void TForm5::ticker(bool eso) {
+    const int paso = PasoTexto;
+    if (paso < 1 || paso > 3) {
+        (eso ? TimerMueTexFleESO : TimerMueTexFleBACHI)->stop();
+        PasoTexto = 0;
+        (eso ? Panel1 : Panel5)->hide();
+        return;
+    }
+    QLabel* texto = eso ? texto4 : TextoBa;
+    if (paso == 1 && cuenta_ == 0)
+        texto->setText(TextosAsistente[eso ? 1 : 10]);
+    // Bottom level first: step 1 is the bottom label and arrow.
+    const std::array<QPushButton*, 3> flechas =
+        eso ? std::array<QPushButton*, 3>{Image4, Image3, Image2}
+            : std::array<QPushButton*, 3>{Image8, Image7, Image6};
+    const std::array<QLabel*, 3> etiquetas =
+        eso ? std::array<QLabel*, 3>{LabelT1, LabelT2, LabelT3}
+            : std::array<QLabel*, 3>{LabelT5, LabelT6, LabelT7};
+    const auto i = static_cast<std::size_t>(paso - 1);
+    DesplazaTexto(texto, flechas[i], eso ? 4 : 14);
+    QWidget* cajaTexto = eso ? Panel1 : Panel5;
+    cajaTexto->move(etiquetas[i]->pos());
+    etiquetas[i]->show();
+    cajaTexto->raise();
+}
+
+void TForm5::DesplazaTexto(QLabel* texto, QPushButton* flecha, int n) {
+    ++cuenta_;
+    if (cuenta_ >= 6)
+        texto->move(n, texto->y() - kPasoTexto);
+    if (cuenta_ % 3 == 0)
+        flecha->setVisible(!flecha->isVisible());
+    if (texto->y() + texto->height() < 0 || texto->y() < -texto->height() / 2) {
+        flecha->show();
+        cuenta_ = 0;
+        texto->move(n, cajaAlto_);
+        ++PasoTexto;
+        if (PasoTexto <= 4)
+            texto->setText(TextosAsistente[static_cast<std::size_t>(
+                texto == texto4 ? PasoTexto : 9 + PasoTexto)]);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Arrows and the marker's flight.
+
+void TForm5::FlechaClick(int numero) {
+    const bool eso = numero <= 4;
+    QPushButton* const flechas[] = {nullptr, nullptr, Image2, Image3, Image4,
+                                    nullptr, Image6,  Image7, Image8};
+    QWidget* niveles = eso ? p4 : Pb;
+    const auto v =
+        asistente::VueloDeFlecha(numero, niveles->y(), niveles->height(), flechas[numero]->y());
+    if (!v)
+        return;
+    ParaTemporizadores();
+    OpcionAsistente = v->nivel;
+    vueloDx_ = 4;
+    vueloDy_ = v->dy;
+    cuentaVuelo_ = 0;
+    QLabel* marcador = eso ? he : HeB;
+    marcador->move(niveles->x() + niveles->width() - marcador->width() / 2, v->arriba);
+    (eso ? TimerVuela : TimerVuela2)->start();
+    SonidoMotor(true);
+    if (eso)
+        MuestraFlechasEso();
+    else
+        MuestraFlechasBachi();
+}
+
+void TForm5::MuestraFlechasEso() {
+    for (QPushButton* b : {Image2, Image3, Image4})
+        b->show();
+}
+
+void TForm5::MuestraFlechasBachi() {
+    for (QPushButton* b : {Image6, Image7, Image8})
+        b->show();
+}
+
+void TForm5::TimerVuelaTimer() {
+    vuela(he, TimerVuela);
+}
+
+void TForm5::TimerVuela2Timer() {
+    vuela(HeB, TimerVuela2);
+}
+
+void TForm5::vuela(QLabel* marcador, QTimer* timer) {
+    marcador->show();
+    marcador->raise();
+    marcador->move(marcador->x() + vueloDx_, marcador->y() + vueloDy_);
+    if (++cuentaVuelo_ > kTicksVuelo) {
+        timer->stop();
+        cuentaVuelo_ = 0;
+        MuestraOpcionesAsistente();
+    }
+}
+
+QPushButton* TForm5::botonDe(const char* nombre) const {
+    return findChild<QPushButton*>(QLatin1String(nombre));
+}
+
+void TForm5::MuestraOpcionesAsistente() {
+    for (const char* nombre : asistente::BotonesDeNivel(OpcionAsistente))
+        if (QPushButton* b = botonDe(nombre))
+            b->show();
+}
+
+// ---------------------------------------------------------------------------
+// Options.
+
+void TForm5::OpcionClick(QPushButton* boton) {
+    const auto peticion = asistente::PeticionDeOpcion(boton->objectName().toStdString());
+    if (!peticion)
+        return;
+    // The bridge opens modally over the assistant, which stays in view.
+    if (std::holds_alternative<ui::IrPasarela>(*peticion)) {
+        ui::Navega(*peticion);
+        return;
+    }
+    ParaTemporizadores();
+    if (std::holds_alternative<ui::IrIniPro>(*peticion)) {
+        ModoPorTitulos = true;
+        ModoPorLugares = false;
+    } else if (std::holds_alternative<ui::IrFPGradoMedio>(*peticion)) {
+        ModoCuestionarioGM = false;
+        IntroHelicoptero = true;
+    }
     hide();
+    if (!ui::Navega(*peticion))
+        ShowModal(); // no such screen: the student stays here
+}
+
+void TForm5::BotDiversiClick() {
+    ListBox1->clear();
+    for (const auto& l : asistente::ListaDiversificacion())
+        ListBox1->addItem(plataforma::desde1252(l));
+    PanelDiversifi->setGeometry(480, 0, PanelDiversifi->width(), 170);
+    PanelDiversifi->show();
+    PanelDiversifi->raise();
+}
+
+void TForm5::BotFP2Click() {
+    ListFP2->clear();
+    for (const auto& l : asistente::ListaGradoMedioASuperior())
+        ListFP2->addItem(plataforma::desde1252(l));
+    PanelFP2->setGeometry(470, 0, PanelFP2->width(), 190);
+    PanelFP2->show();
+    PanelFP2->raise();
+}
+
+void TForm5::BotRetroAsisClick() {
+    ModoAsistente = false;
+    ParaTemporizadores();
+    hide();
+    sesion_ = false;
+    for (const auto& w : deshabilitadas_)
+        if (w)
+            w->setEnabled(true);
+    deshabilitadas_.clear();
+    ui::Navega(ui::IrMenu{});
 }

@@ -25,8 +25,11 @@ struct IrItinerarios {
 };
 
 // The FP Grado Medio screen; `reiniciaLista` as for the explorer.
+// `introHelicoptero`: the assistant's way in, the helicopter introduction
+// first and no questionnaire.
 struct IrFPGradoMedio {
     bool reiniciaLista = false;
+    bool introHelicoptero = false;
 };
 
 // The initial vocational programmes browser, by titles.
@@ -37,7 +40,11 @@ struct IrCatalogo {};
 struct IrCertificados {};
 // The assistant, modal over the main screen, which stays where it is.
 struct IrAsistente {};
-struct IrPasarela {};
+// The bridge screen, modal over its caller, on one of its three views.
+struct IrPasarela {
+    enum class Vista { FP, Corte, Ponderacion };
+    Vista vista = Vista::FP;
+};
 
 using Peticion = std::variant<IrMenu, IrExplorador, IrItinerarios, IrFPGradoMedio, IrIniPro,
                               IrProfesiones, IrCatalogo, IrCertificados, IrAsistente, IrPasarela>;

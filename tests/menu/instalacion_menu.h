@@ -52,6 +52,9 @@ public:
             escribir(QString::fromLatin1(f), bmp(20, 100, qRgb(0, 100, 0)));
         escribir(QStringLiteral("textos"), textosNumerados());
         escribir(QStringLiteral("galego/textos"), textosNumerados("G"));
+        // Topics and titles by branch, read by the bridge screen at creation.
+        escribir(QStringLiteral("INFORMA"), "30Selectividad\r\n");
+        escribir(QStringLiteral("FPS"), "1      Imagen\r\n");
         escribir(QStringLiteral("sendalia.ini"), "NombreCentro=IES Castro\nLetraTema=H\n");
         copiaDatosExplorador();
         sendalia::RepiteInicializaEnlace();

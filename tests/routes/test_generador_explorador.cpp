@@ -99,5 +99,15 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"specialtyPastSeventeen", "artes-artesplas.tsv", "EA de Huesca\t974000108\t6,11",
              "EA de Huesca\t974000108\t6,17", "especialidad fuera de 0..16"},
         // The type filter's caption moved off line 13.
-        Caso{"filterCaptionOffLine13", "requisitos.tsv", "filtro\t", "filtrox\t", "la línea 13"}),
+        Caso{"filterCaptionOffLine13", "requisitos.tsv", "filtro\t", "filtrox\t", "la línea 13"},
+        // The bridge screen's sources, beside the explorer's.
+        Caso{"fpsKeyThatNamesNoGradoSuperior", "../pasarela/fps.tsv", "ARG31\t1", "ARG21\t1",
+             "no es un título de Grado Superior"},
+        Caso{"fpsColumnPastSeven", "../pasarela/fps.tsv", "ARG32\t1", "ARG32\t8", "fuera de 1..7"},
+        Caso{"fpsTitleWiderThanItsField", "../pasarela/fps.tsv", "INF32\t4",
+             "INF32\t4\tDesarrollo de Aplicaciones Informáticas Multiplataforma\tx\tx\tx",
+             "el límite es 43"},
+        Caso{"topicTextWiderThanItsField", "../pasarela/informa.tsv",
+             "la fase general. Se aprueba con un 5.",
+             "la fase general. Se aprueba con un 5, y la nota vale siempre.", "el límite es 58"}),
     [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nombre); });

@@ -1,0 +1,49 @@
+#include "core/informa.h"
+
+#include <algorithm>
+
+namespace sendalia {
+
+TablaLineas TablaFPS;
+int NumFPS = 0;
+
+namespace {
+
+std::string idioma(std::string_view nombre) {
+    return UsaCarpetaIdioma ? CarpetaIdioma + std::string(nombre) : std::string(nombre);
+}
+
+int lineasEnUso(int cuenta) {
+    return std::clamp(cuenta, 0, static_cast<int>(TablaLineas::capacidad));
+}
+
+} // namespace
+
+void CargaInformaFPS() {
+    CargaLista(idioma("INFORMA"), TablaInforma, NumInforma, AnchoInforma);
+    CargaLista(idioma("FPS"), TablaFPS, NumFPS, AnchoFPS);
+}
+
+std::vector<std::string> LineasTema(int tema) {
+    std::vector<std::string> r;
+    if (tema < 0 || tema > 99)
+        return r;
+    const std::string codigo = (tema < 10 ? " " : "") + std::to_string(tema);
+    for (int n = 1, fin = lineasEnUso(NumInforma); n <= fin; ++n)
+        if (TablaInforma[n].columnas(1, 2) == codigo)
+            r.emplace_back(TablaInforma[n].columnas(3, AnchoInforma));
+    return r;
+}
+
+std::vector<std::string> TitulosFPS(int columna) {
+    std::vector<std::string> r;
+    if (columna < 1 || columna > ColumnasFPS)
+        return r;
+    const char digito = static_cast<char>('0' + columna);
+    for (int n = 1, fin = lineasEnUso(NumFPS); n <= fin; ++n)
+        if (TablaFPS[n].columna(static_cast<std::size_t>(columna)) == digito)
+            r.emplace_back(TablaFPS[n].columnas(ColumnasFPS + 1, AnchoFPS));
+    return r;
+}
+
+} // namespace sendalia

@@ -1,0 +1,101 @@
+// The bridge screen over the generated installation, without a display: the
+// explanation behind the cut-off marks, the thresholds, the universities of
+// a Grado, and the weightings only once a university is chosen. With
+// SENDALIA_PNG_DIR set, the views are saved as pictures to look at.
+#include "core/informa.h"
+#include "platform/ficheros.h"
+#include "routes/pasarelaFP.h"
+#include "tests/testutil.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace sendalia;
+
+namespace {
+
+class Pasarela : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        anterior_ = plataforma::carpetaBase();
+        plataforma::establecerCarpetaBase(QStringLiteral(SENDALIA_INSTALL_DIR));
+        CargaTextos("textos", TablaTextos);
+        AsignaTextos();
+        CargaDatosIdioma();
+        CargaDatosComunes();
+    }
+    static void TearDownTestSuite() { plataforma::establecerCarpetaBase(anterior_); }
+    void SetUp() override { f.FormCreate(); }
+    void foto(const char* nombre) {
+        const QByteArray dir = qgetenv("SENDALIA_PNG_DIR");
+        if (!dir.isEmpty())
+            f.grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(nombre) +
+                          QStringLiteral(".png"));
+    }
+    TForm6 f;
+    static inline QString anterior_;
+};
+
+} // namespace
+
+TEST_F(Pasarela, cutOffMarksOpenBehindTheExplanationAndEveryListedGradoReachesTheThreshold) {
+    f.Abre({ui::IrPasarela::Vista::Corte});
+    EXPECT_FALSE(f.PanelSelectividad->isHidden());
+    EXPECT_EQ(f.ListSelec->count(), static_cast<int>(LineasTema(30).size()));
+    EXPECT_GT(f.ListSelec->count(), 5);
+    foto("pasarela_selectividad");
+    f.BotCorte2->click();
+    EXPECT_TRUE(f.PanelSelectividad->isHidden());
+    f.ButtonCorte8->click();
+    EXPECT_EQ(f.LabelMasde->text(), f.ButtonCorte8->text());
+    ASSERT_GT(f.L->count(), 0);
+    const int con8 = f.L->count();
+    f.Buttoncorte6->click();
+    EXPECT_GT(f.L->count(), con8);
+    f.L->setCurrentRow(0);
+    EXPECT_FALSE(f.listcalc->isHidden());
+    ASSERT_GT(f.listcalc->count(), 0);
+    // Each university line ends with its mark x 10, at least 60.
+    for (int i = 0; i < f.listcalc->count(); ++i)
+        EXPECT_GE(f.listcalc->item(i)->text().right(2).toInt(), 60) << i;
+    foto("pasarela_cortes");
+}
+
+TEST_F(Pasarela, weightingsShowOnlyOnceAUniversityIsChosen) {
+    f.UniversidadPonderacion = 0;
+    f.Abre({ui::IrPasarela::Vista::Ponderacion});
+    EXPECT_GT(f.ComboUnis->count(), 0);
+    EXPECT_EQ(f.ComboGrados->count(), 6);
+    f.ButPorGradosClick();
+    f.ComboGrados->setCurrentIndex(0);
+    f.ComboGradosChange();
+    ASSERT_GT(f.ListGradosP->count(), 0);
+    f.ListGradosP->setCurrentRow(0);
+    EXPECT_TRUE(f.PanelPuntos->isHidden());
+
+    f.ComboUnis->setCurrentIndex(0);
+    f.ComboUnisChange();
+    EXPECT_EQ(f.UniversidadPonderacion, 1);
+    f.ButPorGradosClick();
+    f.ComboGrados->setCurrentIndex(2); // Ciencias
+    f.ComboGradosChange();
+    ASSERT_GT(f.ListGradosP->count(), 0);
+    f.ListGradosP->setCurrentRow(0);
+    EXPECT_FALSE(f.PanelPuntos->isHidden());
+    EXPECT_GT(f.ListPonde->count() + f.ListPonde2->count() + f.ListPonde3->count(), 0);
+    foto("pasarela_ponderaciones");
+}
+
+TEST_F(Pasarela, theFPBridgeReplacesTheExplanationLeftOpenByTheCloseBox) {
+    f.Abre({ui::IrPasarela::Vista::Corte});
+    f.reject();
+    f.Abre({ui::IrPasarela::Vista::FP});
+    EXPECT_TRUE(f.PanelSelectividad->isHidden());
+    EXPECT_FALSE(f.PanelFP->isHidden());
+    EXPECT_EQ(f.ListCar->count(), NumCarreraN);
+    f.ListCar->setCurrentRow(0);
+    EXPECT_GT(f.ListFP->count(), 0);
+}
