@@ -95,13 +95,13 @@ void TPlayerSprite::mover(double n) {
             x += paso;
         x = std::clamp(x, 0.0, static_cast<double>(AnchoJuego - ancho));
         y = std::clamp(y, 0.0, static_cast<double>(AltoJuego - alto));
-        if (e.pulsado(dx::Estado::Boton1) && DisparosVivos < juego.LimiteDisparos &&
+        if (e.pulsado(dx::Estado::Boton1) && juego.DisparosVivos < juego.LimiteDisparos &&
             contador - UltimoDisparo >= 100) {
-            auto& bala = motor().crear<TTamaSprite>(juego, *this);
+            auto& bala = motor().crear<TTamaSprite>(juego);
             bala.x = x + ancho;
             bala.y = y + alto / 2 - bala.alto / 2;
             bala.ponerZ(10);
-            ++DisparosVivos;
+            ++juego.DisparosVivos;
             UltimoDisparo = contador;
         }
         comprobarColision();
@@ -135,14 +135,13 @@ void TPlayerSprite::alChocar(dx::Sprite& otro, bool& hecho) {
     hecho = true;
 }
 
-TTamaSprite::TTamaSprite(dx::MotorSprites& m, Partida& p, TPlayerSprite& d)
-    : SpriteJuego(m, p), dueno(d) {
+TTamaSprite::TTamaSprite(dx::MotorSprites& m, Partida& p) : SpriteJuego(m, p) {
     usar("Bounce");
     ponerZ(2);
 }
 
 TTamaSprite::~TTamaSprite() {
-    --dueno.DisparosVivos;
+    --juego.DisparosVivos;
 }
 
 void TTamaSprite::mover(double n) {

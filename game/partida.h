@@ -93,7 +93,6 @@ public:
     enum Modo { Volando = 0, Explotando = 1, Perdida = 2, Avisada = 3 };
     int contador = 0;
     int modo = Volando;
-    int DisparosVivos = 0;
     int UltimoDisparo = 0;
     void mover(double n) override;
     void alChocar(dx::Sprite& otro, bool& hecho) override;
@@ -101,9 +100,8 @@ public:
 
 class TTamaSprite final : public SpriteJuego {
 public:
-    TTamaSprite(dx::MotorSprites& m, Partida& p, TPlayerSprite& dueno);
+    TTamaSprite(dx::MotorSprites& m, Partida& p);
     ~TTamaSprite() override;
-    TPlayerSprite& dueno;
     void mover(double n) override;
     void alChocar(dx::Sprite& otro, bool& hecho) override;
 };
@@ -206,6 +204,10 @@ public:
     double VelocidadDisparo = 1.0;
     double VelocidadDisparoEnemigo = 0.6;
     int LimiteDisparos = 8;
+    // The ship's shots in flight. Kept by the game, not the ship: a shot may
+    // outlive the ship that fired it (a lost ship is replaced, the engine
+    // frees its sprites in any order).
+    int DisparosVivos = 0;
     int VidaJefe = 12;
     int BajasOvni = 0;
     int BajasAtacante = 0;

@@ -271,12 +271,12 @@ TEST_F(PartidaTest, shipFiresWithinItsLimitAndBulletsFreeTheirPlace) {
     frames(30);
     // One shot every 7 frames at most, never more than the limit alive.
     EXPECT_LE(sprites<TTamaSprite>().size(), 2u);
-    EXPECT_EQ(nave()->DisparosVivos, static_cast<int>(sprites<TTamaSprite>().size()));
+    EXPECT_EQ(partida.DisparosVivos, static_cast<int>(sprites<TTamaSprite>().size()));
     int maximo = 0;
     for (int i = 0; i < 100; ++i) {
         frames(1);
-        maximo = std::max(maximo, nave()->DisparosVivos);
-        EXPECT_EQ(nave()->DisparosVivos, static_cast<int>(sprites<TTamaSprite>().size()));
+        maximo = std::max(maximo, partida.DisparosVivos);
+        EXPECT_EQ(partida.DisparosVivos, static_cast<int>(sprites<TTamaSprite>().size()));
     }
     EXPECT_EQ(maximo, 2);
     // Bullets leave on the right, so the ship keeps firing.
