@@ -2,6 +2,7 @@
 
 #include "core/bitmapstema.h"
 #include "core/enlace.h"
+#include "core/lugares.h"
 #include "platform/codigo1252.h"
 #include "routes/sn98_datos.h"
 #include "ui/aviso.h"
@@ -138,6 +139,14 @@ void TForm1::creaControles() {
     mapa = ui::etiqueta(Panelinicio, "mapa", QRect(80, 160, 281, 196));
     mapa->setCursor(Qt::PointingHandCursor);
     mapa->installEventFilter(this);
+    mapac = ui::etiqueta(Panelinicio, "mapac", QRect(73, 53, 281, 220));
+    mapam = ui::etiqueta(Panelinicio, "mapam", QRect(73, 53, 281, 220));
+    mapac->hide();
+    mapam->hide();
+    listBarcelona = new QListWidget(Panelinicio);
+    listBarcelona->setObjectName(QStringLiteral("listBarcelona"));
+    listBarcelona->setGeometry(360, 160, 240, 200);
+    listBarcelona->hide();
     ListComunidad = new QListWidget(Panelinicio);
     ListComunidad->setObjectName(QStringLiteral("ListComunidad"));
     ListComunidad->setGeometry(60, 142, 340, 320);
@@ -219,10 +228,12 @@ void TForm1::FormCreate() {
     degradeini->setPixmap(mosaico(QSize(1024, 768), BitmapSuelo));
     TilIzq->setPixmap(mosaico(TilIzq->size(), BitmapMarcoIzq));
     TilDer->setPixmap(mosaico(TilDer->size(), BitmapMarcoDer));
-    if (!BitmapMapa.isNull()) {
-        mapa->setPixmap(QPixmap::fromImage(BitmapMapa));
-        mapa->resize(BitmapMapa.size());
-    }
+    for (auto [etiqueta, imagen] : {std::pair{mapa, &BitmapMapa}, std::pair{mapac, &BitmapMapaC},
+                                    std::pair{mapam, &BitmapMapaM}})
+        if (!imagen->isNull()) {
+            etiqueta->setPixmap(QPixmap::fromImage(*imagen));
+            etiqueta->resize(imagen->size());
+        }
     chica->setPixmap(QPixmap::fromImage(LogoCabecera));
 
     ListaDeUniversidad = false;
@@ -232,6 +243,10 @@ void TForm1::FormCreate() {
         return;
     }
     CargaDatosComunes();
+    listBarcelona->clear();
+    for (const std::string& area : AreasBarcelona())
+        listBarcelona->addItem(plataforma::desde1252(area));
+    CargaZonasYCodigos();
     cargado_ = true;
     ModoDobles = ImprimirDobles = false;
 

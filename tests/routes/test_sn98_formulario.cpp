@@ -352,6 +352,54 @@ TEST_P(Explorador, PreguntaAlCerrarNoDejaLaVentanaAbierta) {
     EXPECT_FALSE(Terminar);
 }
 
+TEST_P(Explorador, LaCreacionCargaLoQueUsanMapasYLugares) {
+    // Emptied first, so what the creation loads is seen rather than what an
+    // earlier language left behind.
+    NumComarcas = NumComarcasM = NumOtros = 0;
+    NombresComarcas.fill({});
+    TernasZonas = {};
+    ComarcaLU4.fill({});
+    ZonaLU2.fill({});
+    AsignaturasOtras.vaciar();
+    f->FormCreate();
+    ASSERT_FALSE(Terminar);
+    EXPECT_TRUE(prueba::grabador().mensajes.empty());
+
+    ASSERT_GT(NumComarcas, 41);
+    ASSERT_EQ(f->listBarcelona->count(), NumComarcas - 41);
+    for (int i = 0; i < f->listBarcelona->count(); ++i)
+        EXPECT_FALSE(f->listBarcelona->item(i)->text().trimmed().isEmpty()) << i;
+    EXPECT_GT(NumComarcasM, 28);
+    for (std::size_t z = 1; z <= 28; ++z)
+        EXPECT_GT(TernasZonas[z][1], 0) << "zone " << z;
+
+    const struct {
+        const char* fichero;
+        const TablaLineas& tabla;
+        int lineas;
+        const std::array<Cadena<2>, 1001>& codigos;
+        char antes, despues;
+    } recodificados[] = {{"LU4", TablaLU4, NumLU4, ComarcaLU4, 'A', '5'},
+                         {"LU2", TablaLU2, NumLU2, ZonaLU2, 'H', '8'}};
+    for (const auto& r : recodificados) {
+        int codificadas = 0;
+        for (int k = 1; k <= r.lineas; ++k) {
+            const auto kk = static_cast<std::size_t>(k);
+            EXPECT_NE(r.tabla[kk].columna(1), r.antes) << r.fichero << " line " << k;
+            if (r.codigos[kk].size() == 2) {
+                ++codificadas;
+                EXPECT_EQ(r.codigos[kk].columna(1), r.despues) << r.fichero << " line " << k;
+            }
+        }
+        EXPECT_GT(codificadas, 20) << r.fichero;
+    }
+
+    EXPECT_GT(NumOtros, 0);
+    for (int o = 1; o <= NumOtros; ++o)
+        EXPECT_FALSE(AsignaturasOtras[static_cast<std::size_t>(o)][1].vista().empty())
+            << "career " << o;
+}
+
 INSTANTIATE_TEST_SUITE_P(Idiomas, Explorador, ::testing::Values(0, 1, 2, 3));
 
 TEST(ExploradorPdf, LaFichaSeImprimeEnUnPdf) {
