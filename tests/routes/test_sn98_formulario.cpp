@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace sendalia;
 
 namespace {
@@ -402,15 +404,26 @@ TEST_P(Explorador, LaCreacionCargaLoQueUsanMapasYLugares) {
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, Explorador, ::testing::Values(0, 1, 2, 3));
 
-TEST(ExploradorPdf, LaFichaSeImprimeEnUnPdf) {
+namespace {
+
+// What the window prints on the way through `pasos`, as a real PDF and its
+// text. SENDALIA_PDF_DIR keeps the PDF there, to look at it.
+QString imprimeEnPdf(const QString& nombre, const std::function<void(TForm1&)>& pasos) {
     prueba::ServiciosPrueba servicios;
     const QString antes = plataforma::carpetaBase();
     plataforma::establecerCarpetaBase(QStringLiteral(SENDALIA_INSTALL_DIR));
     Terminar = false;
+    UsaCarpetaIdioma = false;
+    CarpetaIdioma.clear();
+    RepiteInicializaEnlace();
     CargaTextos("textos", TablaTextos);
     AsignaTextos();
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("ficha.pdf"));
+    QTemporaryDir temporal;
+    const QString dir = qEnvironmentVariableIsEmpty("SENDALIA_PDF_DIR")
+                            ? temporal.path()
+                            : qEnvironmentVariable("SENDALIA_PDF_DIR");
+    const QString pdf = dir + QStringLiteral("/") + nombre;
+    QFile::remove(pdf);
     {
         TForm1 f;
         f.impresora = [&](const auto& trabajo) {
@@ -420,23 +433,62 @@ TEST(ExploradorPdf, LaFichaSeImprimeEnUnPdf) {
             plataforma::SuperficieQPrinter s(p);
             return trabajo(s);
         };
+        f.abreWeb = [](const QUrl&) {};
         f.FormCreate();
+        pasos(f);
+    }
+    plataforma::establecerCarpetaBase(antes);
+    EXPECT_TRUE(QFile::exists(pdf)) << pdf.toStdString();
+    QProcess texto;
+    texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!texto.waitForFinished(20000))
+        return {};
+    return QString::fromUtf8(texto.readAllStandardOutput());
+}
+
+} // namespace
+
+TEST(ExploradorPdf, LaFichaSeImprimeEnUnPdf) {
+    const QString t = imprimeEnPdf(QStringLiteral("ficha.pdf"), [](TForm1& f) {
         f.MenuCarUni1Click();
         f.ListSel->setCurrentRow(0);
         f.ListSelDblClick();
         f.MenuCar6Click();
-    }
-    plataforma::establecerCarpetaBase(antes);
-    ASSERT_TRUE(QFile::exists(pdf));
-    QProcess texto;
-    texto.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    if (!texto.waitForFinished(20000))
+    });
+    if (t.isEmpty())
         GTEST_SKIP() << "pdftotext did not run";
-    const QString t = QString::fromUtf8(texto.readAllStandardOutput());
     // The title is the page's first cell, cut to its 60 characters.
     EXPECT_TRUE(t.contains(TextoQ(290) + QStringLiteral(": ") +
                            plataforma::desde1252(TablaCarrera[1].vista().substr(0, 20))))
         << t.toStdString();
     for (int n : {296, 277, 278, 312, 295})
         EXPECT_TRUE(t.contains(TextoQ(n))) << n;
+}
+
+TEST(ExploradorPdf, LaListaDeUnaUniversidadSeImprimeEnUnPdf) {
+    QStringList filas;
+    const QString t = imprimeEnPdf(QStringLiteral("universidad.pdf"), [&](TForm1& f) {
+        f.BotInformacionClick();
+        f.MenuCarUni3Click();
+        QPoint p;
+        for (int x = 1; x <= 281 && p.isNull(); ++x)
+            for (int y = 1; y <= 196 && p.isNull(); ++y)
+                if (RejillaEspana[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] == 13)
+                    p = {x, y};
+        f.mapaClick(p.x(), p.y());
+        ASSERT_GT(f.ListComunidad->count(), 0);
+        f.ListComunidad->setCurrentRow(0);
+        f.ListComunidadClick();
+        for (int r = 0; r < f.ListSel->count(); ++r)
+            filas << f.ListSel->item(r)->text().trimmed();
+        f.BotImprimir->click();
+    });
+    if (t.isEmpty())
+        GTEST_SKIP() << "pdftotext did not run";
+    ASSERT_GT(filas.size(), 3);
+    // Every row whole, name and mark; the text extractor spaces columns its
+    // own way, so blanks are compared as one.
+    const QString todo = t.simplified();
+    for (const QString& fila : filas)
+        EXPECT_TRUE(todo.contains(fila.simplified())) << fila.toStdString();
 }
