@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 
@@ -45,12 +44,15 @@ QWidget* panel(QWidget* padre, const char* nombre, const QRect& r) {
     return p;
 }
 
-QPixmap mosaico(const QSize& area, const QImage& dibujo) {
-    QImage i(area, QImage::Format_RGB32);
-    i.fill(Qt::white);
-    QPainter p(&i);
-    RellenaImagen(p, area, dibujo);
-    return QPixmap::fromImage(i);
+// The picture repeated from the widget's top-left corner as its
+// background. A texture brush tiles it when painted, so the creation makes
+// no full-window copy of the floor.
+void mosaico(QWidget* w, const QImage& dibujo) {
+    QPalette paleta = w->palette();
+    paleta.setBrush(QPalette::Window,
+                    dibujo.isNull() ? QBrush(Qt::white) : QBrush(QPixmap::fromImage(dibujo)));
+    w->setPalette(paleta);
+    w->setAutoFillBackground(true);
 }
 
 } // namespace
@@ -225,9 +227,9 @@ void TForm1::FormCreate() {
     LineasExtraCarrera = 4;
     ModoOtrasCarreras = ModoFP = ListaSeleccionable = ModoImpresion = false;
 
-    degradeini->setPixmap(mosaico(QSize(1024, 768), BitmapSuelo));
-    TilIzq->setPixmap(mosaico(TilIzq->size(), BitmapMarcoIzq));
-    TilDer->setPixmap(mosaico(TilDer->size(), BitmapMarcoDer));
+    mosaico(degradeini, BitmapSuelo);
+    mosaico(TilIzq, BitmapMarcoIzq);
+    mosaico(TilDer, BitmapMarcoDer);
     for (auto [etiqueta, imagen] : {std::pair{mapa, &BitmapMapa}, std::pair{mapac, &BitmapMapaC},
                                     std::pair{mapam, &BitmapMapaM}})
         if (!imagen->isNull()) {

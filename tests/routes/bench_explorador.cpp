@@ -1,7 +1,8 @@
 // The explorer's degree pages on the generated installation, in a language
 // copy (the copies are the ones sorted): the full degree list built and
 // sorted, the same list put in the window, and a degree card opened and
-// filled with its universities and cut-off marks.
+// filled with its universities and cut-off marks; and the window's
+// creation with all its loading.
 #include "routes/Sn98.h"
 
 #include "core/enlace.h"
@@ -62,6 +63,16 @@ void fichaImpresa(benchmark::State& estado) {
     }
 }
 BENCHMARK(fichaImpresa)->Unit(benchmark::kMicrosecond);
+
+// The window made and its data loaded, as at start-up.
+void creacion(benchmark::State& estado) {
+    for (auto _ : estado) {
+        TForm1 f;
+        f.FormCreate();
+        benchmark::DoNotOptimize(NumCarrera);
+    }
+}
+BENCHMARK(creacion)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
