@@ -5,6 +5,7 @@
 
 #include "core/enlace.h"
 #include "platform/codigo1252.h"
+#include "platform/errores.h"
 #include "platform/ficheros.h"
 #include "platform/ui/impresion.h"
 #include "routes/sn98_datos.h"
@@ -14,6 +15,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -491,4 +493,53 @@ TEST(ExploradorPdf, LaListaDeUnaUniversidadSeImprimeEnUnPdf) {
     const QString todo = t.simplified();
     for (const QString& fila : filas)
         EXPECT_TRUE(todo.contains(fila.simplified())) << fila.toStdString();
+}
+
+// The installation without one file, as links to the generated one.
+TEST(ExploradorSinFichero, CadaFaltaSeTrataComoSuCargador) {
+    enum class Efecto { Excepcion, Terminar };
+    const struct {
+        const char* fichero;
+        Efecto efecto;
+        bool barcelonaListada; // the creation got past "comarcas"
+    } casos[] = {
+        {"ponde", Efecto::Excepcion, false},    {"REQUISIT", Efecto::Terminar, false},
+        {"LUGAR", Efecto::Excepcion, false},    {"COMUINT", Efecto::Excepcion, false},
+        {"datFPR", Efecto::Excepcion, false},   {"LU4", Efecto::Terminar, true},
+        {"dobles", Efecto::Terminar, true},     {"comarcas", Efecto::Excepcion, false},
+        {"comarcasm", Efecto::Excepcion, true},
+    };
+    prueba::ServiciosPrueba servicios;
+    const QString antes = plataforma::carpetaBase();
+    const QDir origen(QStringLiteral(SENDALIA_INSTALL_DIR));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.fichero);
+        QTemporaryDir dir;
+        for (const QString& n : origen.entryList(QDir::Files))
+            if (n != QLatin1String(c.fichero))
+                QFile::link(origen.filePath(n), dir.filePath(n));
+        plataforma::establecerCarpetaBase(dir.path());
+        Terminar = false;
+        UsaCarpetaIdioma = false;
+        CarpetaIdioma.clear();
+        CargaTextos("textos", TablaTextos);
+        AsignaTextos();
+        prueba::grabador().vaciar();
+        TForm1 f;
+        bool lanzada = false;
+        try {
+            f.FormCreate();
+        } catch (const plataforma::ErrorES&) {
+            lanzada = true;
+        }
+        EXPECT_EQ(lanzada, c.efecto == Efecto::Excepcion);
+        EXPECT_EQ(Terminar, c.efecto == Efecto::Terminar);
+        if (c.efecto == Efecto::Terminar) {
+            ASSERT_EQ(prueba::grabador().mensajes.size(), 1u);
+            EXPECT_TRUE(prueba::grabador().mensajes[0].texto.contains(QLatin1String(c.fichero)));
+        }
+        EXPECT_EQ(f.listBarcelona->count() > 0, c.barcelonaListada);
+    }
+    Terminar = false;
+    plataforma::establecerCarpetaBase(antes);
 }
