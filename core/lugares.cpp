@@ -145,6 +145,14 @@ int AreaDeFilaBarcelona(int fila) {
     return area;
 }
 
+std::vector<std::string> AreasBarcelona() {
+    std::vector<std::string> filas;
+    const int ultima = std::min(NumComarcas, static_cast<int>(NombresComarcas.size()) - 1);
+    for (int c = PrimeraAreaBarcelona; c <= ultima; ++c)
+        filas.push_back(QuitaBlancosFinal(NombresComarcas[sz(c)].vista()));
+    return filas;
+}
+
 // ---------------------------------------------------------------------------
 // Area codes.
 

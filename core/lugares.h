@@ -36,6 +36,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sendalia {
 
@@ -86,6 +87,9 @@ std::string_view CodigoZona(int zona);
 // Barcelona's area of row i of the areas list: PrimeraAreaBarcelona + i;
 // 0 for the inert fifth row (a heading) and for a row past `NumComarcas`.
 int AreaDeFilaBarcelona(int fila);
+// The rows of the Barcelona areas list: `NombresComarcas` 42..`NumComarcas`
+// without trailing blanks (the fifth one a heading).
+std::vector<std::string> AreasBarcelona();
 
 // ---------------------------------------------------------------------------
 // Area and zone codes of the centres.

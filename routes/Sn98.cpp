@@ -2,6 +2,7 @@
 
 #include "core/bitmapstema.h"
 #include "core/enlace.h"
+#include "core/lugares.h"
 #include "platform/codigo1252.h"
 #include "routes/sn98_datos.h"
 #include "ui/aviso.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 
@@ -44,12 +44,15 @@ QWidget* panel(QWidget* padre, const char* nombre, const QRect& r) {
     return p;
 }
 
-QPixmap mosaico(const QSize& area, const QImage& dibujo) {
-    QImage i(area, QImage::Format_RGB32);
-    i.fill(Qt::white);
-    QPainter p(&i);
-    RellenaImagen(p, area, dibujo);
-    return QPixmap::fromImage(i);
+// The picture repeated from the widget's top-left corner as its
+// background. A texture brush tiles it when painted, so the creation makes
+// no full-window copy of the floor.
+void mosaico(QWidget* w, const QImage& dibujo) {
+    QPalette paleta = w->palette();
+    paleta.setBrush(QPalette::Window,
+                    dibujo.isNull() ? QBrush(Qt::white) : QBrush(QPixmap::fromImage(dibujo)));
+    w->setPalette(paleta);
+    w->setAutoFillBackground(true);
 }
 
 } // namespace
@@ -138,6 +141,14 @@ void TForm1::creaControles() {
     mapa = ui::etiqueta(Panelinicio, "mapa", QRect(80, 160, 281, 196));
     mapa->setCursor(Qt::PointingHandCursor);
     mapa->installEventFilter(this);
+    mapac = ui::etiqueta(Panelinicio, "mapac", QRect(73, 53, 281, 220));
+    mapam = ui::etiqueta(Panelinicio, "mapam", QRect(73, 53, 281, 220));
+    mapac->hide();
+    mapam->hide();
+    listBarcelona = new QListWidget(Panelinicio);
+    listBarcelona->setObjectName(QStringLiteral("listBarcelona"));
+    listBarcelona->setGeometry(360, 160, 240, 200);
+    listBarcelona->hide();
     ListComunidad = new QListWidget(Panelinicio);
     ListComunidad->setObjectName(QStringLiteral("ListComunidad"));
     ListComunidad->setGeometry(60, 142, 340, 320);
@@ -216,13 +227,15 @@ void TForm1::FormCreate() {
     LineasExtraCarrera = 4;
     ModoOtrasCarreras = ModoFP = ListaSeleccionable = ModoImpresion = false;
 
-    degradeini->setPixmap(mosaico(QSize(1024, 768), BitmapSuelo));
-    TilIzq->setPixmap(mosaico(TilIzq->size(), BitmapMarcoIzq));
-    TilDer->setPixmap(mosaico(TilDer->size(), BitmapMarcoDer));
-    if (!BitmapMapa.isNull()) {
-        mapa->setPixmap(QPixmap::fromImage(BitmapMapa));
-        mapa->resize(BitmapMapa.size());
-    }
+    mosaico(degradeini, BitmapSuelo);
+    mosaico(TilIzq, BitmapMarcoIzq);
+    mosaico(TilDer, BitmapMarcoDer);
+    for (auto [etiqueta, imagen] : {std::pair{mapa, &BitmapMapa}, std::pair{mapac, &BitmapMapaC},
+                                    std::pair{mapam, &BitmapMapaM}})
+        if (!imagen->isNull()) {
+            etiqueta->setPixmap(QPixmap::fromImage(*imagen));
+            etiqueta->resize(imagen->size());
+        }
     chica->setPixmap(QPixmap::fromImage(LogoCabecera));
 
     ListaDeUniversidad = false;
@@ -232,6 +245,10 @@ void TForm1::FormCreate() {
         return;
     }
     CargaDatosComunes();
+    listBarcelona->clear();
+    for (const std::string& area : AreasBarcelona())
+        listBarcelona->addItem(plataforma::desde1252(area));
+    CargaZonasYCodigos();
     cargado_ = true;
     ModoDobles = ImprimirDobles = false;
 

@@ -122,6 +122,9 @@ public:
     QWidget* PanelCar = nullptr;
     std::array<QPushButton*, 9> MenuCar{}; // [1..8]
     QLabel* mapa = nullptr;
+    QLabel* mapac = nullptr;
+    QLabel* mapam = nullptr;
+    QListWidget* listBarcelona = nullptr; // Barcelona's areas, below comarca 37
     QListWidget* ListComunidad = nullptr;
     QPushButton* BotRetroceder = nullptr;
     QPushButton* BotImprimir = nullptr;

@@ -310,4 +310,9 @@ void CargaDatosComunes() {
     CargaComarcas("comarcas", NumComarcas, 20);
 }
 
+void CargaZonasYCodigos() {
+    CalculaCodigosArea();
+    CargaComarcasM("comarcasm", NumComarcasM, 25);
+}
+
 } // namespace sendalia

@@ -102,5 +102,8 @@ std::string NombreIdioma(std::string_view nombre);
 void CargaDatosIdioma();
 // The language-neutral files and the binary tables, in their order.
 void CargaDatosComunes();
+// After the Barcelona areas are listed: the area codes of the Catalonia
+// centres and the zone codes of the Madrid ones, and the Madrid zones.
+void CargaZonasYCodigos();
 
 } // namespace sendalia

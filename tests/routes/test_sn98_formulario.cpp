@@ -5,6 +5,7 @@
 
 #include "core/enlace.h"
 #include "platform/codigo1252.h"
+#include "platform/errores.h"
 #include "platform/ficheros.h"
 #include "platform/ui/impresion.h"
 #include "routes/sn98_datos.h"
@@ -14,6 +15,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -25,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace sendalia;
 
@@ -352,17 +356,76 @@ TEST_P(Explorador, PreguntaAlCerrarNoDejaLaVentanaAbierta) {
     EXPECT_FALSE(Terminar);
 }
 
+TEST_P(Explorador, LaCreacionCargaLoQueUsanMapasYLugares) {
+    // Emptied first, so what the creation loads is seen rather than what an
+    // earlier language left behind.
+    NumComarcas = NumComarcasM = NumOtros = 0;
+    NombresComarcas.fill({});
+    TernasZonas = {};
+    ComarcaLU4.fill({});
+    ZonaLU2.fill({});
+    AsignaturasOtras.vaciar();
+    f->FormCreate();
+    ASSERT_FALSE(Terminar);
+    EXPECT_TRUE(prueba::grabador().mensajes.empty());
+
+    ASSERT_GT(NumComarcas, 41);
+    ASSERT_EQ(f->listBarcelona->count(), NumComarcas - 41);
+    for (int i = 0; i < f->listBarcelona->count(); ++i)
+        EXPECT_FALSE(f->listBarcelona->item(i)->text().trimmed().isEmpty()) << i;
+    EXPECT_GT(NumComarcasM, 28);
+    for (std::size_t z = 1; z <= 28; ++z)
+        EXPECT_GT(TernasZonas[z][1], 0) << "zone " << z;
+
+    const struct {
+        const char* fichero;
+        const TablaLineas& tabla;
+        int lineas;
+        const std::array<Cadena<2>, 1001>& codigos;
+        char antes, despues;
+    } recodificados[] = {{"LU4", TablaLU4, NumLU4, ComarcaLU4, 'A', '5'},
+                         {"LU2", TablaLU2, NumLU2, ZonaLU2, 'H', '8'}};
+    for (const auto& r : recodificados) {
+        int codificadas = 0;
+        for (int k = 1; k <= r.lineas; ++k) {
+            const auto kk = static_cast<std::size_t>(k);
+            EXPECT_NE(r.tabla[kk].columna(1), r.antes) << r.fichero << " line " << k;
+            if (r.codigos[kk].size() == 2) {
+                ++codificadas;
+                EXPECT_EQ(r.codigos[kk].columna(1), r.despues) << r.fichero << " line " << k;
+            }
+        }
+        EXPECT_GT(codificadas, 20) << r.fichero;
+    }
+
+    EXPECT_GT(NumOtros, 0);
+    for (int o = 1; o <= NumOtros; ++o)
+        EXPECT_FALSE(AsignaturasOtras[static_cast<std::size_t>(o)][1].vista().empty())
+            << "career " << o;
+}
+
 INSTANTIATE_TEST_SUITE_P(Idiomas, Explorador, ::testing::Values(0, 1, 2, 3));
 
-TEST(ExploradorPdf, LaFichaSeImprimeEnUnPdf) {
+namespace {
+
+// What the window prints on the way through `pasos`, as a real PDF and its
+// text. SENDALIA_PDF_DIR keeps the PDF there, to look at it.
+QString imprimeEnPdf(const QString& nombre, const std::function<void(TForm1&)>& pasos) {
     prueba::ServiciosPrueba servicios;
     const QString antes = plataforma::carpetaBase();
     plataforma::establecerCarpetaBase(QStringLiteral(SENDALIA_INSTALL_DIR));
     Terminar = false;
+    UsaCarpetaIdioma = false;
+    CarpetaIdioma.clear();
+    RepiteInicializaEnlace();
     CargaTextos("textos", TablaTextos);
     AsignaTextos();
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("ficha.pdf"));
+    QTemporaryDir temporal;
+    const QString dir = qEnvironmentVariableIsEmpty("SENDALIA_PDF_DIR")
+                            ? temporal.path()
+                            : qEnvironmentVariable("SENDALIA_PDF_DIR");
+    const QString pdf = dir + QStringLiteral("/") + nombre;
+    QFile::remove(pdf);
     {
         TForm1 f;
         f.impresora = [&](const auto& trabajo) {
@@ -372,23 +435,111 @@ TEST(ExploradorPdf, LaFichaSeImprimeEnUnPdf) {
             plataforma::SuperficieQPrinter s(p);
             return trabajo(s);
         };
+        f.abreWeb = [](const QUrl&) {};
         f.FormCreate();
+        pasos(f);
+    }
+    plataforma::establecerCarpetaBase(antes);
+    EXPECT_TRUE(QFile::exists(pdf)) << pdf.toStdString();
+    QProcess texto;
+    texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!texto.waitForFinished(20000))
+        return {};
+    return QString::fromUtf8(texto.readAllStandardOutput());
+}
+
+} // namespace
+
+TEST(ExploradorPdf, LaFichaSeImprimeEnUnPdf) {
+    const QString t = imprimeEnPdf(QStringLiteral("ficha.pdf"), [](TForm1& f) {
         f.MenuCarUni1Click();
         f.ListSel->setCurrentRow(0);
         f.ListSelDblClick();
         f.MenuCar6Click();
-    }
-    plataforma::establecerCarpetaBase(antes);
-    ASSERT_TRUE(QFile::exists(pdf));
-    QProcess texto;
-    texto.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    if (!texto.waitForFinished(20000))
+    });
+    if (t.isEmpty())
         GTEST_SKIP() << "pdftotext did not run";
-    const QString t = QString::fromUtf8(texto.readAllStandardOutput());
     // The title is the page's first cell, cut to its 60 characters.
     EXPECT_TRUE(t.contains(TextoQ(290) + QStringLiteral(": ") +
                            plataforma::desde1252(TablaCarrera[1].vista().substr(0, 20))))
         << t.toStdString();
     for (int n : {296, 277, 278, 312, 295})
         EXPECT_TRUE(t.contains(TextoQ(n))) << n;
+}
+
+TEST(ExploradorPdf, LaListaDeUnaUniversidadSeImprimeEnUnPdf) {
+    QStringList filas;
+    const QString t = imprimeEnPdf(QStringLiteral("universidad.pdf"), [&](TForm1& f) {
+        f.BotInformacionClick();
+        f.MenuCarUni3Click();
+        QPoint p;
+        for (int x = 1; x <= 281 && p.isNull(); ++x)
+            for (int y = 1; y <= 196 && p.isNull(); ++y)
+                if (RejillaEspana[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] == 13)
+                    p = {x, y};
+        f.mapaClick(p.x(), p.y());
+        ASSERT_GT(f.ListComunidad->count(), 0);
+        f.ListComunidad->setCurrentRow(0);
+        f.ListComunidadClick();
+        for (int r = 0; r < f.ListSel->count(); ++r)
+            filas << f.ListSel->item(r)->text().trimmed();
+        f.BotImprimir->click();
+    });
+    if (t.isEmpty())
+        GTEST_SKIP() << "pdftotext did not run";
+    ASSERT_GT(filas.size(), 3);
+    // Every row whole, name and mark; the text extractor spaces columns its
+    // own way, so blanks are compared as one.
+    const QString todo = t.simplified();
+    for (const QString& fila : filas)
+        EXPECT_TRUE(todo.contains(fila.simplified())) << fila.toStdString();
+}
+
+// The installation without one file, as links to the generated one.
+TEST(ExploradorSinFichero, CadaFaltaSeTrataComoSuCargador) {
+    enum class Efecto { Excepcion, Terminar };
+    const struct {
+        const char* fichero;
+        Efecto efecto;
+        bool barcelonaListada; // the creation got past "comarcas"
+    } casos[] = {
+        {"ponde", Efecto::Excepcion, false},    {"REQUISIT", Efecto::Terminar, false},
+        {"LUGAR", Efecto::Excepcion, false},    {"COMUINT", Efecto::Excepcion, false},
+        {"datFPR", Efecto::Excepcion, false},   {"LU4", Efecto::Terminar, true},
+        {"dobles", Efecto::Terminar, true},     {"comarcas", Efecto::Excepcion, false},
+        {"comarcasm", Efecto::Excepcion, true},
+    };
+    prueba::ServiciosPrueba servicios;
+    const QString antes = plataforma::carpetaBase();
+    const QDir origen(QStringLiteral(SENDALIA_INSTALL_DIR));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.fichero);
+        QTemporaryDir dir;
+        for (const QString& n : origen.entryList(QDir::Files))
+            if (n != QLatin1String(c.fichero))
+                QFile::link(origen.filePath(n), dir.filePath(n));
+        plataforma::establecerCarpetaBase(dir.path());
+        Terminar = false;
+        UsaCarpetaIdioma = false;
+        CarpetaIdioma.clear();
+        CargaTextos("textos", TablaTextos);
+        AsignaTextos();
+        prueba::grabador().vaciar();
+        TForm1 f;
+        bool lanzada = false;
+        try {
+            f.FormCreate();
+        } catch (const plataforma::ErrorES&) {
+            lanzada = true;
+        }
+        EXPECT_EQ(lanzada, c.efecto == Efecto::Excepcion);
+        EXPECT_EQ(Terminar, c.efecto == Efecto::Terminar);
+        if (c.efecto == Efecto::Terminar) {
+            ASSERT_EQ(prueba::grabador().mensajes.size(), 1u);
+            EXPECT_TRUE(prueba::grabador().mensajes[0].texto.contains(QLatin1String(c.fichero)));
+        }
+        EXPECT_EQ(f.listBarcelona->count() > 0, c.barcelonaListada);
+    }
+    Terminar = false;
+    plataforma::establecerCarpetaBase(antes);
 }
