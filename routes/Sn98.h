@@ -167,6 +167,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void muestraMapaRegiones();
     void creaControles();
     void CargaTextosYDatos();
     void colores();

@@ -243,6 +243,11 @@ void TForm1::MenuCarUni3Click() {
     GradosEnLista = false;
     ModoFP = false;
     ModoDobles = false;
+    muestraMapaRegiones();
+}
+
+// The map of Spain with an empty list beside it, waiting for a region.
+void TForm1::muestraMapaRegiones() {
     ListSel->clear();
     PanelSelTit->clear();
     mapa->show();
@@ -331,13 +336,7 @@ void TForm1::MenuCarUniDoble2Click() {
     GradosEnLista = false;
     ModoDobles = true;
     ModoFP = false;
-    ListSel->clear();
-    PanelSelTit->clear();
-    mapa->show();
-    MuestraAyuda(31);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{PanelSel, PanelSelTit, ListSel, BotRetroceder})
-        w->show();
+    muestraMapaRegiones();
 }
 
 void TForm1::MenuCarUniDobleClick() {
