@@ -214,6 +214,12 @@ void TForm1::creaControles() {
     connect(BotIntUni, &QPushButton::clicked, this, [this] { BotIntUniMouseUp(); });
     connect(BotImprimir, &QPushButton::clicked, this, [this] { BotImprimirClick(); });
     connect(BotRetroceder, &QPushButton::clicked, this, [this] { BotRetrocederClick(); });
+
+    creaCuestionario();
+    creaGrados();
+    creaArtes();
+    creaMapas();
+    creaFP();
 }
 
 void TForm1::FormCreate() {
@@ -294,6 +300,11 @@ void TForm1::CargaTextosYDatos() {
     ListSel->setToolTip(QStringLiteral("Clic~Clic - ") + TextoQ(230));
     BotIntUni->setText(TextoQ(230));
     BotIntUni->setToolTip(TextoQ(231));
+    textosCuestionario();
+    textosGrados();
+    textosArtes();
+    textosMapas();
+    textosFP();
     colores();
 
     // A missing binary file throws to the creation's caller, which shows it.

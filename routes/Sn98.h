@@ -3,7 +3,10 @@
 // run. Its browsing surface holds the menu, the degree lists and the degree
 // card; the help assistant types a topic beside them. The class is spread
 // over several sources by topic: Sn98.cpp (creation, menus, back button,
-// close), sn98_carreras.cpp (degrees), sn98_ayuda.cpp (help and printing).
+// close), sn98_carreras.cpp (degrees), sn98_ayuda.cpp (help and printing),
+// sn98_cuestionario.cpp (interest questionnaire), sn98_grados.cpp (Grados),
+// sn98_artes.cpp (arts studies), sn98_mapas.cpp (maps, places and centres),
+// sn98_fp.cpp (vocational training by family).
 
 #include "routes/sn98_listas.h"
 #include "ui/navegacion.h"
@@ -69,6 +72,16 @@ public:
     void MenuCarUniDoble2Click();
     void MenuCarUniDobleClick();
     void menui6Click();
+
+    // Interest questionnaire.
+
+    // Grados.
+
+    // Arts studies.
+
+    // Maps, places and centres.
+
+    // Vocational training by family.
 
     // Help assistant.
     void MuestraAyuda(int tema);
@@ -179,5 +192,26 @@ private:
     void dobles(int fila);
     void saleDelExplorador();
     bool imprime(const std::function<bool(plataforma::SuperficieImpresion&)>& trabajo);
+    // Each topic builds its own controls and captions.
+    void creaCuestionario();
+    void textosCuestionario();
+    void creaGrados();
+    void textosGrados();
+    void creaArtes();
+    void textosArtes();
+    void creaMapas();
+    void textosMapas();
+    void creaFP();
+    void textosFP();
     bool cargado_ = false;
+
+    // Interest questionnaire: state.
+
+    // Grados: state.
+
+    // Arts studies: state.
+
+    // Maps, places and centres: state.
+
+    // Vocational training by family: state.
 };
