@@ -10,6 +10,9 @@ namespace {
 constexpr int NumLineas = 55;
 // The game's direct list loader keeps 60 characters of a line.
 constexpr int AnchoMaximo = 60;
+// The messages typed on the segment display.
+constexpr int PrimeraLineaPantalla = 25;
+constexpr int UltimaLineaPantalla = 40;
 constexpr int NumIdiomas = 4;
 const std::array<const char*, NumIdiomas> Destinos = {"viaje", "catVal/viaje", "galego/viaje",
                                                       "euskera/viaje"};
@@ -55,6 +58,15 @@ void generarViaje(gen::Instalacion& inst) {
                                         .arg(bytes.size())
                                         .arg(limite)
                                         .arg(t));
+            // The segment display has no glyph for an accented letter: it
+            // would show a gap in the middle of a word.
+            if (n >= PrimeraLineaPantalla && n <= UltimaLineaPantalla)
+                for (QChar c : t)
+                    if (c.unicode() > 0x7F)
+                        throw gen::ErrorGen(
+                            QStringLiteral("%1: \"%2\" no se ve en la pantalla de segmentos "
+                                           "(escríbase sin tildes ni signos de apertura)")
+                                .arg(lugar, QString(c)));
             lineas[i][n - 1] = t;
         }
     }
