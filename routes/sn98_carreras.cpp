@@ -280,6 +280,10 @@ void TForm1::mapaClick(int x, int y) {
         for (int u : EntradaDeFila)
             ListComunidad->addItem(
                 q(QuitaBlancosFinal(TablaLugar[static_cast<std::size_t>(u)].vista())));
+        if (ModoGrados && EntradaDeFila.empty()) {
+            ListComunidad->addItem(TextoQ(292));
+            ListaSeleccionable = false;
+        }
     }
     PanelSelTit->setText(
         q(QuitaBlancosFinal(TablaComunida[static_cast<std::size_t>(region)].vista())));
@@ -291,9 +295,10 @@ void TForm1::ListComunidadClick() {
     const int fila = ListComunidad->currentRow();
     if (fila < 0)
         return;
-    // A whole list of Grados comes with a later version of the explorer.
-    if (ModoGrados && GradosEnLista)
+    if (ModoGrados && GradosEnLista) {
+        abreGrado();
         return;
+    }
     const bool conGrados = ModoGrados;
     if (!conGrados) {
         BotImprimir->show();
