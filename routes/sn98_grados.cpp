@@ -8,6 +8,7 @@
 #include "platform/ui/impresion.h"
 #include "routes/grados.h"
 #include "routes/sn98_datos.h"
+#include "routes/sn98_listas.h"
 #include "ui/controles.h"
 #include "ui/listados.h"
 #include "ui/servicios.h"
@@ -170,16 +171,7 @@ void TForm1::BotImprimirNClick() {
     if (CarreraElegida < 1 || CarreraElegida > std::min(NumCarreraN, MaxGrados))
         return;
     const ImpresionGrado im = GradoParaImprimir(CarreraElegida);
-    BufferImpresion.vaciar();
-    const std::size_t n = std::min(im.lineas.size(), TablaImpresion::capacidad + 1);
-    for (std::size_t i = 0; i < n; ++i)
-        BufferImpresion[i] = im.lineas[i];
-    LineasNegrita.fill(0);
-    const std::size_t negritas = std::min(im.negritas.size(), LineasNegrita.size() - 1);
-    for (std::size_t i = 0; i < negritas; ++i)
-        LineasNegrita[i + 1] = im.negritas[i];
-    LineasNegrita[0] = static_cast<int>(negritas);
-    NumLineasImpresion = static_cast<int>(n) - 1;
+    NumLineasImpresion = LlenaBufferImpresion(im.lineas, im.negritas);
     ModoImpresion = false;
     // The screen shows what is printed: the title and both views.
     muestraVistaGrado(im.lineas, "Courier New", 10);

@@ -5,6 +5,7 @@
 
 #include "core/enlace.h"
 #include "routes/sn98_datos.h"
+#include "routes/sn98_listas.h"
 
 #include <gtest/gtest.h>
 
@@ -200,4 +201,17 @@ TEST_F(Grados, ImpresionConTituloAmbasVistasYTresEncabezados) {
     EXPECT_EQ(im.negritas[2], static_cast<int>(segunda + 1));
     for (const auto& l : im.lineas)
         EXPECT_LE(l.size(), 60u) << l;
+}
+
+TEST(LlenaBufferImpresion, NadaPasaDeLaCapacidadNiQuedaDeAntes) {
+    const std::vector<std::string> largas(1400, "x");
+    const std::vector<int> negritas(100, 7);
+    EXPECT_EQ(LlenaBufferImpresion(largas, negritas), 1300);
+    EXPECT_EQ(LineasNegrita[0], 90);
+    EXPECT_EQ(BufferImpresion[1300].vista(), "x");
+
+    EXPECT_EQ(LlenaBufferImpresion({"Titulo", "una"}, {1}), 1);
+    EXPECT_EQ(LineasNegrita[0], 1);
+    EXPECT_EQ(LineasNegrita[2], 0);
+    EXPECT_TRUE(BufferImpresion[2].vista().empty());
 }

@@ -266,57 +266,54 @@ TEST_P(GradosExplorador, RegionSinGradosLoDiceYVuelveAlMapa) {
     EXPECT_TRUE(f->PanelMenu->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Idiomas, GradosExplorador, ::testing::Values(0, 1, 2, 3));
+TEST_P(GradosExplorador, CadaGradoTieneRamaAsignaturasYMateriasQuePonderan) {
+    // The access note names subjects up to 23 of "materiasp".
+    ASSERT_GE(NumMateriasP, 23);
+    for (int g = 1; g <= NumCarreraN; ++g) {
+        const auto gg = static_cast<std::size_t>(g);
+        EXPECT_GE(RamaCarreraN[gg], 1) << g;
+        EXPECT_LE(RamaCarreraN[gg], 5) << g;
+        const VistaGrado v = VistaUniversidades(g);
+        // Past the subjects heading, at least three subjects.
+        EXPECT_GE(v.lineas.size() - v.negritas.back(), 4u) << g;
+        EXPECT_EQ(Items(DatCarnUniversidades[gg]).size(), Items(DatCarnNotas[gg]).size()) << g;
+    }
+}
 
-TEST(GradosPdf, ElGradoSeImprimeEnUnPdf) {
-    prueba::ServiciosPrueba servicios;
-    const QString antes = plataforma::carpetaBase();
-    plataforma::establecerCarpetaBase(QStringLiteral(SENDALIA_INSTALL_DIR));
-    Terminar = false;
-    UsaCarpetaIdioma = false;
-    CarpetaIdioma.clear();
-    RepiteInicializaEnlace();
-    CargaTextos("textos", TablaTextos);
-    AsignaTextos();
+TEST_P(GradosExplorador, ElGradoSeImprimeEnUnPdf) {
     QTemporaryDir temporal;
     const QString dir = qEnvironmentVariableIsEmpty("SENDALIA_PDF_DIR")
                             ? temporal.path()
                             : qEnvironmentVariable("SENDALIA_PDF_DIR");
-    const QString pdf = dir + QStringLiteral("/grado.pdf");
+    const QString pdf = dir + QStringLiteral("/grado%1.pdf").arg(GetParam());
     QFile::remove(pdf);
-    QStringList pantalla;
-    {
-        TForm1 f;
-        f.impresora = [&](const auto& trabajo) {
-            QPrinter p(QPrinter::HighResolution);
-            p.setOutputFormat(QPrinter::PdfFormat);
-            p.setOutputFileName(pdf);
-            plataforma::SuperficieQPrinter s(p);
-            return trabajo(s);
-        };
-        f.FormCreate();
-        f.menunuevo1Click();
-        // A Grado taught in many places, so the printout fills columns.
-        int fila = 0;
-        for (int g = 1; g <= NumCarreraN; ++g)
-            if (Items(DatCarnUniversidades[static_cast<std::size_t>(g)]).size() >
-                Items(DatCarnUniversidades[static_cast<std::size_t>(fila + 1)]).size())
-                fila = g - 1;
-        f.ListComunidad->setCurrentRow(fila);
-        f.ListComunidadClick();
-        f.BotImprimirNClick();
-        for (int i = 0; i < f.ListSel->count(); ++i)
-            pantalla << f.ListSel->item(i)->text();
-    }
-    plataforma::establecerCarpetaBase(antes);
+    f->impresora = [&](const auto& trabajo) {
+        QPrinter p(QPrinter::HighResolution);
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        plataforma::SuperficieQPrinter s(p);
+        return trabajo(s);
+    };
+    f->menunuevo1->click();
+    // The Grado taught in most places, so the printout fills columns.
+    int fila = 0;
+    for (int g = 1; g <= NumCarreraN; ++g)
+        if (Items(DatCarnUniversidades[static_cast<std::size_t>(g)]).size() >
+            Items(DatCarnUniversidades[static_cast<std::size_t>(fila + 1)]).size())
+            fila = g - 1;
+    abre(fila);
+    f->BotImprimirN->click();
+    const QStringList pantalla = filas(f->ListSel);
+    ASSERT_GT(pantalla.size(), 74); // past a portrait page
     ASSERT_TRUE(QFile::exists(pdf));
     QProcess texto;
     texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     if (!texto.waitForFinished(20000) || texto.exitCode() != 0)
         GTEST_SKIP() << "pdftotext did not run";
     const QString t = QString::fromUtf8(texto.readAllStandardOutput()).simplified();
-    ASSERT_GT(pantalla.size(), 40);
     // Every line printed whole; the extractor spaces columns its own way.
     for (const QString& l : pantalla.mid(1))
         EXPECT_TRUE(t.contains(l.simplified())) << l.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, GradosExplorador, ::testing::Values(0, 1, 2, 3));
