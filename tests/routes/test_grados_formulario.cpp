@@ -274,8 +274,10 @@ TEST_P(GradosExplorador, CadaGradoTieneRamaAsignaturasYMateriasQuePonderan) {
         EXPECT_GE(RamaCarreraN[gg], 1) << g;
         EXPECT_LE(RamaCarreraN[gg], 5) << g;
         const VistaGrado v = VistaUniversidades(g);
-        // Past the subjects heading, at least three subjects.
-        EXPECT_GE(v.lineas.size() - v.negritas.back(), 4u) << g;
+        // Past the subjects heading, at least three subjects, then the
+        // years and credits as written, without a bullet.
+        EXPECT_GE(v.lineas.size() - v.negritas.back(), 5u) << g;
+        EXPECT_TRUE(v.lineas.back().starts_with(" ") && !EsBlanco(v.lineas.back())) << g;
         EXPECT_EQ(Items(DatCarnUniversidades[gg]).size(), Items(DatCarnNotas[gg]).size()) << g;
     }
 }
