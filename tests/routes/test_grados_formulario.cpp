@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPrinter>
@@ -167,6 +168,24 @@ TEST_P(GradosExplorador, VistasDelGradoElegidoYNadaSinFila) {
     EXPECT_EQ(f->ListSel->font().family(), QStringLiteral("Courier New"));
     ASSERT_GT(Items(DatCarnUniversidades[g]).size(), 0u);
     EXPECT_GT(f->ListSel->count(), 4 + static_cast<int>(Items(DatCarnUniversidades[g]).size()));
+
+    // Heading rows, which begin with '-', are drawn in maroon; the others
+    // keep the list's colours.
+    f->ListSel->doItemsLayout();
+    const QImage dibujo = f->ListSel->viewport()->grab().toImage();
+    auto granate = [&](int fila) {
+        const QRect r = f->ListSel->visualItemRect(f->ListSel->item(fila)) & dibujo.rect();
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QColor c = dibujo.pixelColor(x, y);
+                if (c.red() > 90 && c.green() < 50 && c.blue() < 50)
+                    return true;
+            }
+        return false;
+    };
+    EXPECT_FALSE(granate(0));
+    EXPECT_TRUE(granate(1));
+    EXPECT_FALSE(granate(2));
 
     f->BotReq->click();
     EXPECT_EQ(filas(f->ListSel), comoTexto(VistaAcceso(g).lineas));
