@@ -131,6 +131,10 @@ TEST_F(Grados, UniversidadesConNotaYAsignaturasConVineta) {
     EXPECT_EQ(v.lineas, esperado);
     EXPECT_EQ(v.negritas, (std::vector<std::size_t>{0, 6}));
 
+    // A count past the record's hundred items lists the hundred.
+    DatCarnUniversidades[1].b[0] = 250;
+    EXPECT_EQ(VistaUniversidades(1).lineas.size(), 4u + 100u);
+
     // No Grado: the headings alone.
     EXPECT_EQ(VistaUniversidades(0).lineas.size(), 4u);
     EXPECT_EQ(VistaUniversidades(MaxGrados + 1).lineas.size(), 4u);
