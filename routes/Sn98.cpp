@@ -450,6 +450,7 @@ void TForm1::BotRetrocederClick() {
              std::initializer_list<QWidget*>{BotIntUni, BotImprimir, PanelSel, PanelSelTit, ListSel,
                                              BotRetroceder, ListComunidad, mapa})
             w->hide();
+        ocultaGrados();
         PanelMenu->show();
         cierraLista();
         ModoGrados = false;

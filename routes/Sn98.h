@@ -76,6 +76,25 @@ public:
     // Interest questionnaire.
 
     // Grados.
+    void menunuevo1Click();
+    void ComboNuevasChange(int indice);
+    void BotUniClick();
+    void BotReqClick();
+    void BotImprimirNClick();
+    void BotCorteMouseUp();
+    void BotPondeMouseUp();
+    void BotFPGradosMouseUp();
+    // The Grado of the clicked row of the complete list, with its buttons.
+    void abreGrado();
+    // Hides the Grado buttons and the branch box on the way out.
+    void ocultaGrados();
+    QComboBox* ComboNuevas = nullptr;
+    QPushButton* BotUni = nullptr;
+    QPushButton* BotReq = nullptr;
+    QPushButton* BotFPGrados = nullptr;
+    QPushButton* BotPonde = nullptr;
+    QPushButton* BotCorte = nullptr;
+    QPushButton* BotImprimirN = nullptr;
 
     // Arts studies.
 
@@ -208,6 +227,9 @@ private:
     // Interest questionnaire: state.
 
     // Grados: state.
+    // The Grado of the selected row of the complete list; 0 without one.
+    int gradoDeFilaElegida() const;
+    void muestraVistaGrado(const std::vector<std::string>& lineas, const char* fuente, int puntos);
 
     // Arts studies: state.
 

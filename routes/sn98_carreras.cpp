@@ -200,16 +200,8 @@ bool TForm1::imprime(const std::function<bool(plataforma::SuperficieImpresion&)>
 void TForm1::MenuCar6Click() {
     ResaltaBoton(MenuCar[6]);
     const ImpresionFicha f = FichaParaImprimir(CarreraElegida);
-    BufferImpresion.vaciar();
-    const std::size_t n = std::min(f.lineas.size(), TablaImpresion::capacidad + 1);
-    for (std::size_t i = 0; i < n; ++i)
-        BufferImpresion[i] = f.lineas[i];
-    // The heading of each block, and nothing left from an earlier printout.
-    LineasNegrita.fill(0);
-    for (std::size_t i = 0; i < f.negritas.size() && i + 1 < LineasNegrita.size(); ++i)
-        LineasNegrita[i + 1] = f.negritas[i];
-    LineasNegrita[0] = static_cast<int>(std::min(f.negritas.size(), LineasNegrita.size() - 1));
-    NumLineasImpresion = static_cast<int>(n) - 1;
+    // The heading of each block in bold.
+    NumLineasImpresion = LlenaBufferImpresion(f.lineas, f.negritas);
     ModoImpresion = false;
     PanelSelTit->clear();
     // Wide columns: a university's row with its mark is 49 characters,
@@ -280,6 +272,10 @@ void TForm1::mapaClick(int x, int y) {
         for (int u : EntradaDeFila)
             ListComunidad->addItem(
                 q(QuitaBlancosFinal(TablaLugar[static_cast<std::size_t>(u)].vista())));
+        if (ModoGrados && EntradaDeFila.empty()) {
+            ListComunidad->addItem(TextoQ(292));
+            ListaSeleccionable = false;
+        }
     }
     PanelSelTit->setText(
         q(QuitaBlancosFinal(TablaComunida[static_cast<std::size_t>(region)].vista())));
@@ -291,9 +287,10 @@ void TForm1::ListComunidadClick() {
     const int fila = ListComunidad->currentRow();
     if (fila < 0)
         return;
-    // A whole list of Grados comes with a later version of the explorer.
-    if (ModoGrados && GradosEnLista)
+    if (ModoGrados && GradosEnLista) {
+        abreGrado();
         return;
+    }
     const bool conGrados = ModoGrados;
     if (!conGrados) {
         BotImprimir->show();

@@ -375,6 +375,19 @@ std::vector<std::string> ImpresionDobles(std::string linea5,
     return l;
 }
 
+int LlenaBufferImpresion(const std::vector<std::string>& lineas, const std::vector<int>& negritas) {
+    BufferImpresion.vaciar();
+    const std::size_t n = std::min(lineas.size(), TablaImpresion::capacidad + 1);
+    for (std::size_t i = 0; i < n; ++i)
+        BufferImpresion[i] = lineas[i];
+    LineasNegrita.fill(0);
+    const std::size_t b = std::min(negritas.size(), LineasNegrita.size() - 1);
+    for (std::size_t i = 0; i < b; ++i)
+        LineasNegrita[i + 1] = negritas[i];
+    LineasNegrita[0] = static_cast<int>(b);
+    return static_cast<int>(n) - 1;
+}
+
 std::vector<std::string> ImpresionUniversidad(int universidad,
                                               const std::vector<std::string>& filas) {
     const std::string nombre =

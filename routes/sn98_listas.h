@@ -97,6 +97,11 @@ std::vector<std::string> DoblesDeGrupo(int grupo);
 std::vector<std::string> ImpresionDobles(std::string linea5,
                                          const std::vector<std::string>& lineas);
 
+// A printout into the print buffer: cell 0 the title, then as many lines as
+// it holds, and `negritas` (line numbers) as the bold lines, nothing left
+// from an earlier printout. The number of the last line.
+int LlenaBufferImpresion(const std::vector<std::string>& lineas, const std::vector<int>& negritas);
+
 // The printout of a university's list: six heading lines, then the rows.
 std::vector<std::string> ImpresionUniversidad(int universidad,
                                               const std::vector<std::string>& filas);

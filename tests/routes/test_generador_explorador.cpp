@@ -88,6 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A university that does not exist.
         Caso{"universityThatDoesNotExist", "grados.tsv", "\tuab uah uco\t", "\tuab uah ucoo\t",
              "\"ucoo\" no existe"},
+        // A Grado whose duration names no closing line.
+        Caso{"durationThatDoesNotExist", "grados.tsv", "=medicina\t6", "=medicina\t7",
+             "\"7\" no está"},
         // A degree name wider than the rows show.
         Caso{"nameWiderThanTheRows", "carreras.tsv", "Derecho (L)\tDret (L)",
              "Derecho, Ciencias Jurídicas, Sociales y Políticas (L)\tDret (L)",

@@ -381,7 +381,9 @@ void generarUniversidad(Instalacion& inst) {
     // Grados: branch digit + name; universities and marks; subjects.
     {
         const QString f = fuente("grados.tsv");
-        const Lista4 grados = leerLista4(inst, f, AnchoLinea - 1, 4);
+        const Lista4 grados = leerLista4(inst, f, AnchoLinea - 1, 5);
+        // The closing line after one blank, which the program shows as is.
+        const Lista4 cursos = leerLista4(inst, fuente("grados-cursos.tsv"), AnchoAsignaturaN - 1);
         if (grados.size() > MaxGrados)
             throw ErrorGen(f + QStringLiteral(": más de 300 Grados"));
         std::vector<Texto4> l;
@@ -417,8 +419,13 @@ void generarUniversidad(Instalacion& inst) {
                 s = carreras[static_cast<std::size_t>(c - 1)].asignaturas;
             }
             std::vector<Texto4> a = asignaturasDe(asignaturas, s, w);
-            if (a.size() > CeldasGrado)
-                a.resize(CeldasGrado);
+            if (a.size() > CeldasGrado - 1)
+                a.resize(CeldasGrado - 1);
+            Texto4 cierre = cursos.texto[static_cast<std::size_t>(
+                cursos.numero(fila.campos[9].trimmed(), w) - 1)];
+            for (QString& c : cierre)
+                c.prepend(QLatin1Char(' '));
+            a.push_back(cierre);
             anadeBloque(asig, t, nullptr, a, CeldasGrado, AnchoAsignaturaN, w);
             ramaDe.insert(clave, rama);
             lineaP.insert(clave, gradosP.size());
