@@ -311,47 +311,21 @@ void AnimacionGrado::descubre(bool poco_a_poco, int panel, std::vector<int> text
 }
 
 void AnimacionGrado::tickPaso() {
-    auto cierra = [this](int panel) { paneles_[static_cast<std::size_t>(panel)].ancho = 0; };
-    switch (paso_) {
-    case 0:
-        descubre(false, 0, {539});
-        break;
-    case 1:
-        descubre(false, 0, {540});
-        break;
-    case 2:
-        descubre(false, 0, {541, 542});
-        break;
-    case 3:
-        descubre(true, 0, {543});
-        break;
-    case 4:
-        cierra(0);
-        cierra(1);
-        descubre(true, 2, {544});
-        break;
-    case 5:
-        cierra(2);
-        descubre(true, 3, {545});
-        break;
-    case 6:
-        cierra(3);
-        descubre(true, 4, {546});
-        break;
-    case 7:
-        cierra(4);
-        descubre(true, 5, {547});
-        break;
-    case 8:
-        cierra(5);
-        descubre(true, 6, {548, 549});
-        break;
-    default:
-        cierra(6);
+    // From step 4 on each step has a panel of its own; the panels before it
+    // are gone at once, also those of steps that quick clicks skipped.
+    static constexpr int panelDelPaso[] = {0, 0, 0, 0, 2, 3, 4, 5, 6, Paneles};
+    static const std::vector<int> textos[] = {{539}, {540}, {541, 542}, {543},     {544},
+                                              {545}, {546}, {547},      {548, 549}};
+    const int panel = panelDelPaso[std::clamp(paso_, 0, UltimoPaso)];
+    if (paso_ >= 4)
+        for (int i = 0; i < panel; ++i)
+            paneles_[static_cast<std::size_t>(i)].ancho = 0;
+    if (paso_ >= UltimoPaso) {
         flecha_ = false;
         timerPaso_ = false;
-        break;
+        return;
     }
+    descubre(paso_ >= 3, panel, textos[paso_]);
 }
 
 void AnimacionGrado::tickTexto() {

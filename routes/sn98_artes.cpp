@@ -66,21 +66,23 @@ constexpr QColor ColorGrado(127, 178, 229);
 constexpr QColor ColorMaster(150, 210, 150);
 constexpr QColor ColorDoctorado(245, 170, 90);
 constexpr QColor ColorTrabajo(250, 225, 110);
-const QRect CajaGrado(40, 130, 280, 70);
-const QRect CajaMasterProfesional(390, 100, 160, 60);
-const QRect CajaMasterInvestigacion(390, 180, 160, 60);
-const QRect CajaDoctorado(570, 180, 325, 60);
-const QRect CajaTrabajo(60, 370, 820, 50);
+const QRect CajaGrado(30, 190, 220, 80);
+const QRect CajaMasterProfesional(306, 160, 150, 64);
+const QRect CajaMasterInvestigacion(306, 250, 150, 64);
+const QRect CajaDoctorado(470, 250, 325, 64);
+const QRect CajaTrabajo(818, 150, 78, 290);
 
-// The covering panels over the diagram's parts, in the order they go.
+// The covering panels over the diagram's parts, in the order they go. The
+// world of work stands in a narrow column, so that it is uncovered as
+// quickly as the rest.
 const QRect Cubiertas[AnimacionGrado::Paneles] = {
-    {34, 95, 292, 200},  // the Grado
-    {326, 140, 58, 50},  // the arrow to the Master
-    {384, 92, 176, 206}, // the Master's column
-    {386, 97, 168, 66},  // the professional Master
-    {386, 177, 168, 66}, // the research Master
-    {558, 177, 345, 66}, // the Doctorate
-    {16, 298, 880, 150}, // the world of work
+    {24, 150, 232, 200},  // the Grado
+    {250, 205, 52, 50},   // the arrow to the Master
+    {288, 150, 176, 222}, // the Master's column
+    {302, 156, 158, 72},  // the professional Master
+    {302, 246, 158, 72},  // the research Master
+    {456, 246, 345, 120}, // the Doctorate
+    {800, 140, 104, 310}, // the world of work
 };
 
 void flecha(QPainter& p, QPointF a, QPointF b) {
@@ -115,16 +117,13 @@ QPixmap dibujoGrado() {
     caja(CajaDoctorado, ColorDoctorado);
     caja(CajaTrabajo, ColorTrabajo);
     p.setPen(QPen(QColor(70, 70, 70), 3));
-    flecha(p, {322, 165}, {384, 165});
+    flecha(p, {252, 230}, {298, 230});
     // The fork to the two Masters, and the research one on to the Doctorate.
-    p.drawLine(QPointF(386, 130), QPointF(386, 210));
-    flecha(p, {386, 130}, {389, 130});
-    flecha(p, {386, 210}, {389, 210});
-    flecha(p, {552, 210}, {568, 210});
-    // Each cycle leads to work.
-    flecha(p, {180, 300}, {180, 368});
-    flecha(p, {470, 300}, {470, 368});
-    flecha(p, {730, 243}, {730, 368});
+    p.drawLine(QPointF(300, 192), QPointF(300, 282));
+    flecha(p, {300, 192}, {305, 192});
+    flecha(p, {300, 282}, {305, 282});
+    flecha(p, {458, 282}, {468, 282});
+    flecha(p, {802, 282}, {816, 282});
     return d;
 }
 
@@ -157,12 +156,12 @@ void TForm1::creaArtes() {
         bool negrita;
     } etiquetas[] = {
         {0, {20, 8, 864, 36}, 26, true},     {4, {20, 46, 864, 26}, 18, false},
-        {1, {40, 140, 280, 50}, 28, true},   {2, {40, 206, 280, 22}, 17, false},
-        {7, {40, 228, 280, 22}, 17, false},  {12, {40, 250, 280, 22}, 15, false},
-        {5, {390, 102, 160, 28}, 19, true},  {6, {390, 130, 160, 26}, 14, false},
-        {10, {390, 195, 160, 30}, 19, true}, {11, {384, 250, 176, 22}, 15, false},
-        {3, {384, 272, 176, 22}, 15, false}, {8, {570, 190, 325, 40}, 22, true},
-        {9, {60, 380, 820, 30}, 20, true},
+        {1, {30, 205, 220, 50}, 28, true},   {2, {20, 276, 240, 22}, 17, false},
+        {7, {20, 298, 240, 22}, 17, false},  {12, {20, 320, 240, 22}, 15, false},
+        {5, {306, 164, 150, 28}, 19, true},  {6, {306, 192, 150, 26}, 14, false},
+        {10, {306, 266, 150, 32}, 19, true}, {11, {290, 322, 180, 22}, 15, false},
+        {3, {290, 344, 180, 22}, 15, false}, {8, {470, 262, 325, 40}, 22, true},
+        {9, {810, 372, 94, 60}, 14, true},
     };
     for (const auto& e : etiquetas) {
         const QByteArray nombre = "LabelG" + QByteArray::number(e.n);
@@ -171,10 +170,10 @@ void TForm1::creaArtes() {
         l->setFont(ui::fuente("Arial", e.pixeles, e.negrita));
         LabelG[static_cast<std::size_t>(e.n)] = l;
     }
+    LabelG[9]->setWordWrap(true);
     // A vertical word: one character a line.
-    LabelGT = ui::etiqueta(PanelGrado, "LabelGT", QRect(24, 296, 26, 160));
+    LabelGT = ui::etiqueta(PanelGrado, "LabelGT", QRect(818, 160, 78, 200));
     LabelGT->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    LabelGT->setWordWrap(true);
     LabelGT->setFont(ui::fuente("Arial", 16, true));
     static constexpr const char* cubiertas[] = {"PanelMueve1", "panelmueve2", "Panelmueve3",
                                                 "Panelmueve4", "Panelmueve5", "Panelmueve6",
@@ -501,7 +500,7 @@ void TForm1::menunuevo0Click() {
             TextoQ(t.a) + (t.b ? QStringLiteral(" ") + TextoQ(t.b) : QString()));
     QString vertical;
     for (QChar c : TextoQ(671))
-        vertical += c + QStringLiteral(" ");
+        vertical += c + QStringLiteral("\n");
     LabelGT->setText(vertical);
     animacion_->abre();
     muestraGrado();
