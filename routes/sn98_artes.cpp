@@ -441,6 +441,8 @@ void TForm1::imprimeArtes() {
     for (int k = 0; k <= i; ++k)
         BufferImpresion[static_cast<std::size_t>(k)] = p.lineas[static_cast<std::size_t>(k)];
     ModoImpresion = false;
+    if (ArteElegido == Arte::Plasticas)
+        PanelSelTit->clear(); // every region is printed, not the one last clicked
     LineasNegrita.fill(0);
     int negritas = 0;
     for (int k : p.negritas)
