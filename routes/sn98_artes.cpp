@@ -161,7 +161,7 @@ void TForm1::creaArtes() {
         {5, {306, 164, 150, 28}, 19, true},  {6, {306, 192, 150, 26}, 14, false},
         {10, {306, 266, 150, 32}, 19, true}, {11, {290, 322, 180, 22}, 15, false},
         {3, {290, 344, 180, 22}, 15, false}, {8, {470, 262, 325, 40}, 22, true},
-        {9, {810, 372, 94, 60}, 14, true},
+        {9, {818, 372, 78, 60}, 14, true},
     };
     for (const auto& e : etiquetas) {
         const QByteArray nombre = "LabelG" + QByteArray::number(e.n);
