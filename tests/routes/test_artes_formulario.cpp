@@ -86,6 +86,30 @@ protected:
                     return {x, y};
         return {};
     }
+    // The installation as links, but for one list of the language in use,
+    // copied so that it can be written; the window opened on it. The path of
+    // that list, empty on failure.
+    QString copiaConSuLista(const char* nombre) {
+        const QDir origen(QStringLiteral(SENDALIA_INSTALL_DIR));
+        const QString sub =
+            QString::fromLatin1(Carpetas[GetParam()]).replace(QLatin1Char('\\'), QLatin1Char('/'));
+        if (!QDir(copia_.path()).mkpath(sub.isEmpty() ? QStringLiteral(".") : sub))
+            return {};
+        for (const QString& s : {QString(), sub})
+            for (const QString& n : QDir(origen.filePath(s)).entryList(QDir::Files))
+                QFile::link(origen.filePath(s + n), copia_.filePath(s + n));
+        const QString lista = copia_.filePath(sub + QString::fromLatin1(nombre));
+        QFile::remove(lista);
+        if (!QFile::copy(origen.filePath(sub + QString::fromLatin1(nombre)), lista))
+            return {};
+        abre(copia_.path());
+        return lista;
+    }
+    static void escribe(const QString& fichero, const QByteArray& contenido) {
+        QFile f(fichero);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(contenido);
+    }
     QStringList negritas() const {
         QStringList r;
         for (const auto& o : grabadora.operaciones)
@@ -102,6 +126,7 @@ protected:
 
 private:
     QString anterior_;
+    QTemporaryDir copia_;
 };
 
 struct CasoArte {
@@ -314,31 +339,36 @@ TEST_P(ArtesEnElExplorador, ElDiagramaPasoAPasoConClicsYEscape) {
 }
 
 TEST_P(ArtesEnElExplorador, UnaListaCambiadaSeLeeDeNuevoAlAbrirla) {
-    QTemporaryDir dir;
-    const QDir origen(QStringLiteral(SENDALIA_INSTALL_DIR));
-    const QString sub =
-        QString::fromLatin1(Carpetas[GetParam()]).replace(QLatin1Char('\\'), QLatin1Char('/'));
-    ASSERT_TRUE(QDir(dir.path()).mkpath(sub.isEmpty() ? QStringLiteral(".") : sub));
-    for (const QString& s : {QString(), sub})
-        for (const QString& n : QDir(origen.filePath(s)).entryList(QDir::Files))
-            QFile::link(origen.filePath(s + n), dir.filePath(s + n));
-    const QString danza = dir.filePath(sub + QStringLiteral("danza"));
-    QFile::remove(danza);
-    ASSERT_TRUE(QFile::copy(origen.filePath(sub + QStringLiteral("danza")), danza));
-    abre(dir.path());
+    const QString danza = copiaConSuLista("danza");
+    ASSERT_FALSE(danza.isEmpty());
     f->BotDanza->click();
     const QStringList antes = filas(f->ListSel);
-    {
-        QFile fichero(danza);
-        ASSERT_TRUE(fichero.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        fichero.write("-New titles\r\nOne\r\nf1\r\nSpec\r\nf2\r\nPlace\r\n");
-    }
+    escribe(danza, "-New titles\r\nOne\r\nf1\r\nSpec\r\nf2\r\nPlace\r\n");
     f->BotDanza->click();
     EXPECT_NE(filas(f->ListSel), antes);
     EXPECT_EQ(recortadas(f->ListSel),
               (QStringList{QStringLiteral("-New titles"), QStringLiteral("One")}));
     f->BotArtesLug->click();
     EXPECT_EQ(recortadas(f->ListSel), QStringList{QStringLiteral("Place")});
+}
+
+TEST_P(ArtesEnElExplorador, UnaImpresionMasLargaQueSuBufferSeCorta) {
+    // Nine hundred drama schools of seven specialties each: nine printed
+    // lines apiece, far more than the print buffer holds.
+    const QString drama = copiaConSuLista("dramatico");
+    ASSERT_FALSE(drama.isEmpty());
+    QByteArray contenido = "-Drama\r\nf1\r\nf2\r\nSchools\r\n : s\r\n";
+    for (int d = 1; d <= 7; ++d)
+        contenido += " D" + QByteArray::number(d) + "\r\n";
+    for (int i = 0; i < 900; ++i)
+        contenido += "-School                  900000000      1234567\r\n";
+    escribe(drama, contenido);
+    f->BotDramatico->click();
+    f->findChild<QPushButton*>(QStringLiteral("BotImprimirN"))->click();
+    EXPECT_EQ(impresiones, 1);
+    EXPECT_EQ(NumLineasImpresion, static_cast<int>(TablaImpresion::capacidad));
+    EXPECT_EQ(f->ListSel->count(), NumLineasImpresion + 1);
+    EXPECT_EQ(LineasNegrita[0], 90);
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, ArtesEnElExplorador, ::testing::Values(0, 1, 2, 3));
