@@ -436,7 +436,7 @@ void TForm1::BotRetrocederClick() {
     e.listaRegionVisible = !ListComunidad->isHidden();
     const PlanRetroceso p = PlanDeRetroceso(e);
     if (p.cierraArtes) {
-        ModoArtes = false;
+        dejaArtes();
         BotRetroceder->hide();
         ListComunidad->hide();
         MenuCar8Click();

@@ -8,6 +8,7 @@
 // sn98_artes.cpp (arts studies), sn98_mapas.cpp (maps, places and centres),
 // sn98_fp.cpp (vocational training by family).
 
+#include "routes/artes.h"
 #include "routes/sn98_listas.h"
 #include "ui/navegacion.h"
 
@@ -15,6 +16,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QComboBox;
@@ -97,6 +99,48 @@ public:
     QPushButton* BotImprimirN = nullptr;
 
     // Arts studies.
+    void BotArtesPlasClick();
+    void BotMusicaClick();
+    void BotDanzaClick();
+    void BotDramaticoClick();
+    void BotArtesTitClick();
+    void BotArtesEspClick();
+    void BotArtesLugClick();
+    // The print button's arts branch.
+    void imprimeArtes();
+    // The Grado-Master-Doctorate diagram.
+    void menunuevo0Click();
+    void BotAvanzaClick();
+    void TimergradoTimer();
+    void TimerfraseTimer();
+    void BotAcabarGClick();
+    // Plastic arts answering a click on a specialty of the region list or
+    // on the map; false when no plastic-arts list is showing.
+    bool especialidadArtesClick(int fila);
+    bool regionArtesClick(int region);
+    // A double click on a row in arts mode opens its web address; false
+    // outside arts mode.
+    bool webArtesClick();
+    // The back button leaves the arts views.
+    void dejaArtes();
+    QPushButton* BotArtesTit = nullptr;
+    QPushButton* BotArtesEsp = nullptr;
+    QPushButton* BotArtesLug = nullptr;
+    QWidget* PanelGrado = nullptr;
+    std::array<QLabel*, 13> LabelG{}; // LabelG0..LabelG12
+    QLabel* LabelGT = nullptr;
+    QLabel* LabelGTexto = nullptr;
+    // PanelMueve1, panelmueve2, Panelmueve3..Panelmueve7.
+    std::array<QWidget*, sendalia::AnimacionGrado::Paneles> PanelMueve{};
+    QPushButton* BotAvanza = nullptr;
+    QPushButton* BotAcabarG = nullptr;
+    QTimer* Timergrado = nullptr;
+    QTimer* Timerfrase = nullptr;
+    sendalia::Arte ArteElegido = sendalia::Arte::Ninguna;
+    std::array<std::string, sendalia::MaxNombresEspecialidad> NombresEspecialidad{};
+    int UltimaEspecialidad = sendalia::EspecialidadesPlasticas - 1;
+    int NumArtesPlas = 0, NumMusica = 0, NumDanza = 0, NumDramatico = 0;
+    int PasoGrado = 0;
 
     // Maps, places and centres.
 
@@ -232,6 +276,12 @@ private:
     void muestraVistaGrado(const std::vector<std::string>& lineas, const char* fuente, int puntos);
 
     // Arts studies: state.
+    void abreArte(sendalia::Arte a);
+    sendalia::ListaArte listaArte() const;
+    void llenaListaArtes(const std::vector<std::string>& lineas);
+    void hintArtes();
+    void muestraGrado();
+    std::unique_ptr<sendalia::AnimacionGrado> animacion_;
 
     // Maps, places and centres: state.
 

@@ -3,6 +3,528 @@
 
 #include "routes/Sn98.h"
 
-void TForm1::creaArtes() {}
+#include "core/enlace.h"
+#include "platform/codigo1252.h"
+#include "platform/ui/impresion.h"
+#include "ui/controles.h"
+#include "ui/listados.h"
 
-void TForm1::textosArtes() {}
+#include <QDesktopServices>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace sendalia;
+
+namespace {
+
+QString q(std::string_view bytes) {
+    return plataforma::desde1252(bytes);
+}
+
+QFont fuentePuntos(const char* familia, int puntos) {
+    QFont f(QString::fromLatin1(familia));
+    f.setPointSize(std::max(6, puntos + AjusteFuente));
+    return f;
+}
+
+QPushButton* boton(QWidget* padre, const char* nombre, const QRect& r) {
+    auto* b = new QPushButton(padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setGeometry(r);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+// A label whose text keeps the layout of its full width while the label
+// itself is narrower, so widening it reveals the text left to right.
+class EtiquetaQueSeDescubre final : public QLabel {
+public:
+    EtiquetaQueSeDescubre(QWidget* padre, int anchoCompleto)
+        : QLabel(padre), anchoCompleto_(anchoCompleto) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setFont(font());
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(QRect(0, 0, anchoCompleto_, height()),
+                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text());
+    }
+
+private:
+    int anchoCompleto_;
+};
+
+// Layout of the diagram inside PanelGrado.
+constexpr int AnchoGrado = 904;
+constexpr int AltoGrado = 620;
+constexpr QColor ColorGrado(127, 178, 229);
+constexpr QColor ColorMaster(150, 210, 150);
+constexpr QColor ColorDoctorado(245, 170, 90);
+constexpr QColor ColorTrabajo(250, 225, 110);
+const QRect CajaGrado(30, 190, 220, 80);
+const QRect CajaMasterProfesional(306, 160, 150, 64);
+const QRect CajaMasterInvestigacion(306, 250, 150, 64);
+const QRect CajaDoctorado(470, 250, 325, 64);
+const QRect CajaTrabajo(818, 150, 78, 290);
+
+// The covering panels over the diagram's parts, in the order they go. The
+// world of work stands in a narrow column, so that it is uncovered as
+// quickly as the rest.
+const QRect Cubiertas[AnimacionGrado::Paneles] = {
+    {24, 150, 232, 200},  // the Grado
+    {250, 205, 52, 50},   // the arrow to the Master
+    {288, 150, 176, 222}, // the Master's column
+    {302, 156, 158, 72},  // the professional Master
+    {302, 246, 158, 72},  // the research Master
+    {456, 246, 345, 120}, // the Doctorate
+    {800, 140, 104, 310}, // the world of work
+};
+
+void flecha(QPainter& p, QPointF a, QPointF b) {
+    p.drawLine(a, b);
+    const QLineF l(b, a);
+    QLineF ala1 = l;
+    ala1.setLength(10);
+    ala1.setAngle(l.angle() + 28);
+    QLineF ala2 = l;
+    ala2.setLength(10);
+    ala2.setAngle(l.angle() - 28);
+    QPainterPath punta(b);
+    punta.lineTo(ala1.p2());
+    punta.lineTo(ala2.p2());
+    punta.closeSubpath();
+    p.fillPath(punta, p.pen().color());
+}
+
+QPixmap dibujoGrado() {
+    QPixmap d(AnchoGrado, AltoGrado);
+    d.fill(Qt::white);
+    QPainter p(&d);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(60, 60, 60), 2));
+    auto caja = [&](const QRect& r, const QColor& c) {
+        p.setBrush(c);
+        p.drawRoundedRect(r, 10, 10);
+    };
+    caja(CajaGrado, ColorGrado);
+    caja(CajaMasterProfesional, ColorMaster);
+    caja(CajaMasterInvestigacion, ColorMaster);
+    caja(CajaDoctorado, ColorDoctorado);
+    caja(CajaTrabajo, ColorTrabajo);
+    p.setPen(QPen(QColor(70, 70, 70), 3));
+    flecha(p, {252, 230}, {298, 230});
+    // The fork to the two Masters, and the research one on to the Doctorate.
+    p.drawLine(QPointF(300, 192), QPointF(300, 282));
+    flecha(p, {300, 192}, {305, 192});
+    flecha(p, {300, 282}, {305, 282});
+    flecha(p, {458, 282}, {468, 282});
+    flecha(p, {802, 282}, {816, 282});
+    return d;
+}
+
+} // namespace
+
+void TForm1::creaArtes() {
+    for (QPushButton* b : {BotArtesPlas, BotMusica, BotDanza, BotDramatico, menunuevo0})
+        b->setEnabled(true);
+    BotArtesTit = boton(Panelinicio, "BotArtesTit", QRect(60, 470, 110, 40));
+    BotArtesEsp = boton(Panelinicio, "BotArtesEsp", QRect(175, 470, 110, 40));
+    BotArtesLug = boton(Panelinicio, "BotArtesLug", QRect(290, 470, 110, 40));
+    // The Grados' print button prints an arts list too.
+    Q_ASSERT(BotImprimirN);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{BotArtesTit, BotArtesEsp, BotArtesLug, BotImprimirN})
+        w->hide();
+
+    PanelGrado = new QWidget(Panelinicio);
+    PanelGrado->setObjectName(QStringLiteral("PanelGrado"));
+    PanelGrado->setGeometry(60, 66, AnchoGrado, AltoGrado);
+    ui::colorFondo(PanelGrado, Qt::white);
+    auto* dibujo = ui::etiqueta(PanelGrado, "ImagenGrado", QRect(0, 0, AnchoGrado, AltoGrado));
+    dibujo->setPixmap(dibujoGrado());
+    const struct {
+        int n;
+        QRect r;
+        int pixeles;
+        bool negrita;
+    } etiquetas[] = {
+        {0, {20, 8, 864, 36}, 26, true},     {4, {20, 46, 864, 26}, 18, false},
+        {1, {30, 205, 220, 50}, 28, true},   {2, {20, 276, 240, 22}, 17, false},
+        {7, {20, 298, 240, 22}, 17, false},  {12, {20, 320, 240, 22}, 15, false},
+        {5, {306, 164, 150, 28}, 19, true},  {6, {306, 192, 150, 26}, 14, false},
+        {10, {306, 266, 150, 32}, 19, true}, {11, {290, 322, 180, 22}, 15, false},
+        {3, {290, 344, 180, 22}, 15, false}, {8, {470, 262, 325, 40}, 22, true},
+        {9, {818, 372, 78, 60}, 14, true},
+    };
+    for (const auto& e : etiquetas) {
+        const QByteArray nombre = "LabelG" + QByteArray::number(e.n);
+        QLabel* l = ui::etiqueta(PanelGrado, nombre.constData(), e.r);
+        l->setAlignment(Qt::AlignCenter);
+        l->setFont(ui::fuente("Arial", e.pixeles, e.negrita));
+        LabelG[static_cast<std::size_t>(e.n)] = l;
+    }
+    LabelG[9]->setWordWrap(true);
+    // A vertical word: one character a line.
+    LabelGT = ui::etiqueta(PanelGrado, "LabelGT", QRect(818, 160, 78, 200));
+    LabelGT->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    LabelGT->setFont(ui::fuente("Arial", 16, true));
+    static constexpr const char* cubiertas[] = {"PanelMueve1", "panelmueve2", "Panelmueve3",
+                                                "Panelmueve4", "Panelmueve5", "Panelmueve6",
+                                                "Panelmueve7"};
+    std::array<AnimacionGrado::Panel, AnimacionGrado::Paneles> inicio{};
+    for (std::size_t i = 0; i < PanelMueve.size(); ++i) {
+        auto* c = new QWidget(PanelGrado);
+        c->setObjectName(QString::fromLatin1(cubiertas[i]));
+        c->setGeometry(Cubiertas[i]);
+        ui::colorFondo(c, Qt::white);
+        PanelMueve[i] = c;
+        inicio[i] = {Cubiertas[i].x(), Cubiertas[i].width()};
+    }
+    animacion_ = std::make_unique<AnimacionGrado>(inicio);
+    auto* texto = new EtiquetaQueSeDescubre(PanelGrado, AnimacionGrado::AnchoTextoFinal + 4);
+    texto->setObjectName(QStringLiteral("LabelGTexto"));
+    texto->setGeometry(30, 466, 0, 64);
+    texto->setFont(ui::fuente("Arial", 18, true));
+    LabelGTexto = texto;
+    BotAvanza = boton(PanelGrado, "BotAvanza", QRect(656, 472, 90, 52));
+    {
+        QPixmap icono(64, 36);
+        icono.fill(Qt::transparent);
+        QPainter p(&icono);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(20, 90, 170), 6));
+        flecha(p, {6, 18}, {56, 18});
+        BotAvanza->setIcon(icono);
+        BotAvanza->setIconSize(icono.size());
+    }
+    BotAcabarG = boton(PanelGrado, "BotAcabarG", QRect(764, 472, 120, 52));
+    BotAcabarG->setFont(ui::fuente("Arial", 16, true));
+    PanelGrado->hide();
+
+    // Windows never fired a form timer faster than about every 16 ms.
+    Timergrado = new QTimer(this);
+    Timergrado->setObjectName(QStringLiteral("Timergrado"));
+    Timergrado->setInterval(16);
+    Timerfrase = new QTimer(this);
+    Timerfrase->setObjectName(QStringLiteral("Timerfrase"));
+    Timerfrase->setInterval(16);
+
+    connect(BotArtesPlas, &QPushButton::clicked, this, [this] { BotArtesPlasClick(); });
+    connect(BotMusica, &QPushButton::clicked, this, [this] { BotMusicaClick(); });
+    connect(BotDanza, &QPushButton::clicked, this, [this] { BotDanzaClick(); });
+    connect(BotDramatico, &QPushButton::clicked, this, [this] { BotDramaticoClick(); });
+    connect(BotArtesTit, &QPushButton::clicked, this, [this] { BotArtesTitClick(); });
+    connect(BotArtesEsp, &QPushButton::clicked, this, [this] { BotArtesEspClick(); });
+    connect(BotArtesLug, &QPushButton::clicked, this, [this] { BotArtesLugClick(); });
+    connect(BotImprimirN, &QPushButton::clicked, this, [this] {
+        if (ModoArtes)
+            imprimeArtes();
+    });
+    connect(menunuevo0, &QPushButton::clicked, this, [this] { menunuevo0Click(); });
+    connect(BotAvanza, &QPushButton::clicked, this, [this] { BotAvanzaClick(); });
+    connect(BotAcabarG, &QPushButton::clicked, this, [this] { BotAcabarGClick(); });
+    connect(Timergrado, &QTimer::timeout, this, [this] { TimergradoTimer(); });
+    connect(Timerfrase, &QTimer::timeout, this, [this] { TimerfraseTimer(); });
+}
+
+void TForm1::textosArtes() {
+    BotArtesTit->setText(TextoQ(533));
+    BotArtesEsp->setText(TextoQ(534));
+    BotArtesLug->setText(TextoQ(535));
+    BotImprimirN->setText(TextoQ(36));
+    for (QPushButton* b : {BotArtesTit, BotArtesEsp, BotArtesLug})
+        b->setFont(fuentePuntos("Arial", 9));
+}
+
+// ---------------------------------------------------------------------------
+// The lists.
+
+ListaArte TForm1::listaArte() const {
+    switch (ArteElegido) {
+    case Arte::Plasticas:
+        return {ListaTrabajo2, NumArtesPlas};
+    case Arte::Musica:
+        return {ListaTrabajo2, NumMusica};
+    case Arte::Danza:
+        return {ListaTrabajo2, NumDanza};
+    case Arte::Dramatico:
+        return {ListaTrabajo2, NumDramatico};
+    case Arte::Ninguna:
+        break;
+    }
+    return {ListaTrabajo2, 0};
+}
+
+void TForm1::llenaListaArtes(const std::vector<std::string>& lineas) {
+    ListSel->clear();
+    for (const std::string& s : lineas) {
+        auto* item = new QListWidgetItem(q(s), ListSel);
+        // Headings, as printed in bold.
+        if (!s.empty() && s.front() == '-')
+            item->setForeground(QColor(128, 0, 0));
+    }
+}
+
+// The hint says a double click opens a row, only where one does.
+void TForm1::hintArtes() {
+    const bool lugares =
+        ArteElegido != Arte::Plasticas && ListSel->cursor().shape() == Qt::PointingHandCursor;
+    ListSel->setToolTip(lugares ? QStringLiteral("Clic~Clic - ") + TextoQ(230) : QString());
+}
+
+void TForm1::abreArte(Arte a) {
+    ModoArtes = true;
+    ArteElegido = a;
+    if (a == Arte::Plasticas)
+        UltimaEspecialidad = EspecialidadesPlasticas - 1;
+    MuestraSubmenu(nullptr);
+    PanelMenu->hide();
+    PanelSelTit->clear();
+    for (QWidget* w : std::initializer_list<QWidget*>{PanelSel, PanelSelTit, ListSel, BotRetroceder,
+                                                      BotImprimirN, BotArtesTit, BotArtesEsp,
+                                                      BotArtesLug, PanelCarSel})
+        w->show();
+    PanelCarSel->setText(TextoQ(DatosArte(a).textoTitulo));
+    int* cuenta = a == Arte::Plasticas ? &NumArtesPlas
+                  : a == Arte::Musica  ? &NumMusica
+                  : a == Arte::Danza   ? &NumDanza
+                                       : &NumDramatico;
+    // Re-read at each opening: a list changed on disk shows as it is now.
+    CargaLista(CarpetaIdioma + DatosArte(a).fichero, ListaTrabajo2, *cuenta, AnchoLargo);
+    ListSel->setFont(fuentePuntos("Times New Roman", 12));
+    ListSel->setCursor(Qt::ForbiddenCursor);
+    ListaSeleccionable = false;
+    llenaListaArtes(TitulosArte(listaArte()));
+    hintArtes();
+}
+
+void TForm1::BotArtesPlasClick() {
+    abreArte(Arte::Plasticas);
+}
+
+void TForm1::BotMusicaClick() {
+    abreArte(Arte::Musica);
+}
+
+void TForm1::BotDanzaClick() {
+    abreArte(Arte::Danza);
+}
+
+void TForm1::BotDramaticoClick() {
+    abreArte(Arte::Dramatico);
+}
+
+void TForm1::BotArtesTitClick() {
+    ListSel->setCursor(Qt::ForbiddenCursor);
+    llenaListaArtes(TitulosArte(listaArte()));
+    ListaSeleccionable = false;
+    hintArtes();
+}
+
+void TForm1::BotArtesEspClick() {
+    ListSel->setCursor(Qt::ForbiddenCursor);
+    if (ArteElegido == Arte::Plasticas) {
+        const std::vector<std::string> nombres = NombresPlasticas(listaArte());
+        NombresEspecialidad.fill({});
+        ListComunidad->clear();
+        ListComunidad->setFont(fuentePuntos("Times New Roman", 11));
+        for (std::size_t k = 0; k < nombres.size(); ++k) {
+            NombresEspecialidad[k] = nombres[k];
+            ListComunidad->addItem(q(nombres[k]));
+        }
+        mapa->hide();
+        ListComunidad->show();
+        ListComunidad->raise();
+    } else {
+        llenaListaArtes(EspecialidadesArte(listaArte()));
+        ListaSeleccionable = false;
+    }
+    hintArtes();
+}
+
+void TForm1::BotArtesLugClick() {
+    const ListaArte l = listaArte();
+    if (ArteElegido == Arte::Plasticas) {
+        ListComunidad->hide();
+        PanelMenu->hide();
+        mapa->show();
+        MuestraAyuda(31);
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{PanelSel, PanelSelTit, ListSel, BotRetroceder})
+            w->show();
+        ListSel->setCursor(Qt::ForbiddenCursor);
+        hintArtes();
+        return;
+    }
+    std::vector<std::string> lineas;
+    if (ArteElegido == Arte::Musica)
+        lineas = LugaresMusica(l);
+    else if (ArteElegido == Arte::Danza)
+        lineas = LugaresDanza(l);
+    else if (ArteElegido == Arte::Dramatico)
+        lineas = LugaresDrama(l, NombresEspecialidad);
+    else
+        return;
+    llenaListaArtes(lineas);
+    ListaSeleccionable = true;
+    ListSel->setCursor(Qt::PointingHandCursor);
+    hintArtes();
+}
+
+bool TForm1::especialidadArtesClick(int fila) {
+    if (ArteElegido != Arte::Plasticas)
+        return false;
+    if (fila < 0 || fila >= ListComunidad->count())
+        return true;
+    const std::vector<std::string> lineas = CentrosDeEspecialidad(listaArte(), fila);
+    CarreraElegida = fila;
+    PanelSelTit->setText(ListComunidad->item(fila)->text().trimmed());
+    if (lineas.empty())
+        return true;
+    TransicionRollo(PanelSel, 0);
+    llenaListaArtes(lineas);
+    TransicionRollo(PanelSel, 1);
+    ListaSeleccionable = false;
+    return true;
+}
+
+bool TForm1::regionArtesClick(int region) {
+    if (ArteElegido != Arte::Plasticas)
+        return false;
+    PanelSelTit->setText(q(QuitaBlancosFinal(NombreRegion(region))));
+    llenaListaArtes(CentrosDeRegion(listaArte(), region));
+    ListaSeleccionable = false;
+    return true;
+}
+
+bool TForm1::webArtesClick() {
+    if (!ModoArtes)
+        return false;
+    const QListWidgetItem* fila = ListSel->currentItem();
+    if (!fila)
+        return true;
+    const std::string texto = QuitaBlancosFinal(plataforma::a1252(fila->text()));
+    if (texto.rfind("http", 0) != 0)
+        return true;
+    const QUrl url = DireccionWeb(texto);
+    if (url.isEmpty())
+        return true;
+    if (abreWeb)
+        abreWeb(url);
+    else
+        QDesktopServices::openUrl(url);
+    return true;
+}
+
+void TForm1::dejaArtes() {
+    ModoArtes = false;
+    ArteElegido = Arte::Ninguna;
+    for (QWidget* w : std::initializer_list<QWidget*>{BotArtesTit, BotArtesEsp, BotArtesLug,
+                                                      BotImprimirN, PanelCarSel})
+        w->hide();
+    ListSel->setToolTip(QStringLiteral("Clic~Clic - ") + TextoQ(230));
+}
+
+void TForm1::imprimeArtes() {
+    ModoImpresion = true;
+    const ImpresionArte p = ImpresionDeArte(ArteElegido, listaArte());
+    // Lines past the print buffer are left out, never written.
+    const int i = static_cast<int>(std::min(p.lineas.size(), TablaImpresion::capacidad + 1)) - 1;
+    BufferImpresion.vaciar();
+    for (int k = 0; k <= i; ++k)
+        BufferImpresion[static_cast<std::size_t>(k)] = p.lineas[static_cast<std::size_t>(k)];
+    ModoImpresion = false;
+    if (ArteElegido == Arte::Plasticas)
+        PanelSelTit->clear(); // every region is printed, not the one last clicked
+    LineasNegrita.fill(0);
+    int negritas = 0;
+    for (int k : p.negritas)
+        if (k <= i && negritas + 1 < static_cast<int>(LineasNegrita.size()))
+            LineasNegrita[static_cast<std::size_t>(++negritas)] = k;
+    LineasNegrita[0] = negritas;
+    NumLineasImpresion = i;
+    llenaListaArtes(std::vector<std::string>(p.lineas.begin(), p.lineas.begin() + i + 1));
+    imprime([&](plataforma::SuperficieImpresion& s) {
+        return ::ImprimeListado(s, BufferImpresion, i, false, 12);
+    });
+}
+
+// ---------------------------------------------------------------------------
+// The Grado-Master-Doctorate diagram.
+
+void TForm1::muestraGrado() {
+    const AnimacionGrado& a = *animacion_;
+    for (std::size_t i = 0; i < PanelMueve.size(); ++i) {
+        QWidget* c = PanelMueve[i];
+        const AnimacionGrado::Panel& p = a.paneles()[i];
+        c->setGeometry(p.izquierda, c->y(), p.ancho, c->height());
+        c->setVisible(p.ancho > 0);
+    }
+    QString texto;
+    for (int t : a.texto())
+        texto += (texto.isEmpty() ? QString() : QStringLiteral(" ")) + TextoQ(t);
+    if (LabelGTexto->text() != texto)
+        LabelGTexto->setText(texto);
+    LabelGTexto->resize(a.anchoTexto(), LabelGTexto->height());
+    BotAvanza->setEnabled(a.flechaActiva());
+    for (auto [timer, activo] :
+         {std::pair{Timergrado, a.timerPaso()}, std::pair{Timerfrase, a.timerTexto()}})
+        if (!activo)
+            timer->stop();
+        else if (!timer->isActive())
+            timer->start();
+    PasoGrado = a.paso();
+}
+
+void TForm1::menunuevo0Click() {
+    PanelMenu3->hide();
+    PanelGrado->show();
+    PanelGrado->raise();
+    for (QPushButton* b : {MenuCarUni1, menuCarUni3, Menui3, menui2, Menui4, menui6, menui5})
+        b->setEnabled(false);
+    BotAcabarG->setText(TextoQ(222));
+    const struct {
+        int n;
+        int a;
+        int b;
+    } textos[] = {{6, 466, 0},   {4, 552, 0},    {9, 485, 0},   {5, 550, 0},   {10, 550, 0},
+                  {1, 522, 0},   {8, 551, 0},    {0, 502, 0},   {7, 666, 665}, {2, 670, 664},
+                  {3, 667, 665}, {11, 668, 664}, {12, 669, 665}};
+    for (const auto& t : textos)
+        LabelG[static_cast<std::size_t>(t.n)]->setText(
+            TextoQ(t.a) + (t.b ? QStringLiteral(" ") + TextoQ(t.b) : QString()));
+    QString vertical;
+    for (QChar c : TextoQ(671))
+        vertical += c + QStringLiteral("\n");
+    LabelGT->setText(vertical);
+    animacion_->abre();
+    muestraGrado();
+}
+
+void TForm1::BotAvanzaClick() {
+    animacion_->avanza();
+    muestraGrado();
+}
+
+void TForm1::TimergradoTimer() {
+    animacion_->tickPaso();
+    muestraGrado();
+}
+
+void TForm1::TimerfraseTimer() {
+    animacion_->tickTexto();
+    muestraGrado();
+}
+
+void TForm1::BotAcabarGClick() {
+    PanelGrado->hide();
+    animacion_->acaba();
+    muestraGrado();
+    for (QPushButton* b : {MenuCarUni1, menuCarUni3, Menui3, menui2, Menui4, menui6, menui5})
+        b->setEnabled(true);
+}

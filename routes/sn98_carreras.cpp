@@ -80,6 +80,8 @@ void TForm1::BotSelcarChange(int /*indice*/) {
 }
 
 void TForm1::ListSelDblClick() {
+    if (webArtesClick())
+        return;
     ListSel->setCursor(Qt::ForbiddenCursor);
     if (!ListaSeleccionable && !ListaDeUniversidad)
         return;
@@ -256,6 +258,8 @@ void TForm1::mapaClick(int x, int y) {
     if (region < 1 || region > 19)
         return;
     MuestraAyuda(15);
+    if (regionArtesClick(region))
+        return;
     ListComunidad->clear();
     if (ModoDobles) {
         EntradaDeFila = GruposDeRegion(region);
@@ -286,6 +290,8 @@ void TForm1::mapaClick(int x, int y) {
 void TForm1::ListComunidadClick() {
     const int fila = ListComunidad->currentRow();
     if (fila < 0)
+        return;
+    if (especialidadArtesClick(fila))
         return;
     if (ModoGrados && GradosEnLista) {
         abreGrado();

@@ -110,9 +110,8 @@ TEST_P(Explorador, SubmenusAlPasarPorEncimaSinClic) {
         for (QWidget* s : {f->PanelMenu2, f->PanelMenu3, f->PanelMenu4})
             EXPECT_EQ(s->isVisible(), s == p.visible) << p.sobre->objectName().toStdString();
     }
-    // Browsed later: shown, not offered.
-    EXPECT_FALSE(f->menunuevo0->isEnabled());
-    EXPECT_FALSE(f->BotArtesPlas->isEnabled());
+    EXPECT_TRUE(f->menunuevo0->isEnabled());
+    EXPECT_TRUE(f->BotArtesPlas->isEnabled());
 }
 
 TEST_P(Explorador, ListaOrdenadaFiltroYFichaDeLaFilaElegida) {
