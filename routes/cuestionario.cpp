@@ -21,15 +21,6 @@ std::string nombreGrupo(int g) {
     return QuitaBlancosFinal(TablaGrupos[static_cast<std::size_t>(g)].vista());
 }
 
-// A slot's text and what follows it, with one blank between when the slot
-// (whose trailing blanks the texts file loses) does not end in one.
-std::string juntos(std::string_view texto, std::string_view resto) {
-    std::string s(texto);
-    if (!s.empty() && s.back() != ' ' && !resto.empty())
-        s += ' ';
-    return s + std::string(resto);
-}
-
 void anade(SeccionInforme& s, std::string linea, bool negrita = false) {
     if (negrita)
         s.negritas.push_back(static_cast<int>(s.lineas.size()));
@@ -168,7 +159,8 @@ std::vector<std::string> LineasCarrerasDeGrupo(int grupo) {
 Informe ComponeInforme(const DatosInforme& d) {
     Informe inf;
     SeccionInforme& r = inf.resultados;
-    anade(r, juntos(Texto(284), d.nombre));
+    // The slot keeps its separator (a no-break space at its end).
+    anade(r, std::string(Texto(284)) + d.nombre);
     anade(r, std::string(Texto(596)) + " " + std::string(Texto(597)));
     anade(r, "");
     auto lista = [&](const std::string& cabecera, std::size_t sangria, const Clasificacion& c) {

@@ -13,6 +13,7 @@
 #include "ui/aviso.h"
 #include "ui/controles.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStandardPaths>
 
 using namespace sendalia;
 
@@ -73,6 +75,13 @@ QPushButton* botonC(QWidget* padre, const char* nombre, const QRect& r) {
     b->setGeometry(r);
     b->setCursor(Qt::PointingHandCursor);
     return b;
+}
+
+// A list's rows are painted on its base colour.
+void fondoLista(QListWidget* l, const QColor& c) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::Base, c);
+    l->setPalette(p);
 }
 
 void alterna(QListWidget* l) {
@@ -131,8 +140,8 @@ void TForm1::creaCuestionario() {
     VerResul = botonC(Panelcon, "VerResul", QRect(420, 660, 230, 44));
     revisa = botonC(Panelcon, "revisa", QRect(420, 660, 230, 44));
     acabarCua = botonC(Panelcon, "acabarCua", QRect(660, 660, 150, 44));
-    ImpResul = botonC(Panelcon, "ImpResul", QRect(820, 660, 160, 44));
-    grabar = botonC(Panelcon, "grabar", QRect(420, 712, 390, 40));
+    ImpResul = botonC(Panelcon, "ImpResul", QRect(420, 712, 270, 40));
+    grabar = botonC(Panelcon, "grabar", QRect(700, 712, 280, 40));
     for (QWidget* w : std::initializer_list<QWidget*>{ListCua, Listint, ListResul, PanelListCon,
                                                       LabelAviso, PanelResCon, VerResul, revisa,
                                                       acabarCua, ImpResul, grabar, Panelcon})
@@ -157,6 +166,8 @@ void TForm1::creaCuestionario() {
     escucha(ListResul->viewport(), [this](QEvent* e) {
         if (e->type() == QEvent::MouseMove)
             ListResulMouseMove(static_cast<QMouseEvent*>(e)->position().toPoint().y());
+        else if (e->type() == QEvent::Leave || e->type() == QEvent::Hide)
+            LabelAviso->hide();
         return false;
     });
     escucha(PanelListCon, [this](QEvent* e) {
@@ -186,9 +197,10 @@ void TForm1::textosCuestionario() {
     LabelAviso->setText(TextoQ(283));
 
     ui::colorFondo(Panelcon, QColor(ColorCrema));
-    for (QWidget* w : std::initializer_list<QWidget*>{ListResul, PanelMenuCon, ListCua, Listint})
-        ui::colorFondo(w, QColor(ColorArena));
-    ui::colorFondo(ListCarreras, QColor(ColorMarfil));
+    ui::colorFondo(PanelMenuCon, QColor(ColorArena));
+    for (QListWidget* l : {ListResul, ListCua, Listint})
+        fondoLista(l, QColor(ColorArena));
+    fondoLista(ListCarreras, QColor(ColorMarfil));
     for (QWidget* w : std::initializer_list<QWidget*>{PanelListCon, PanelResCon}) {
         ui::colorFondo(w, QColor(ColoresTema.ColorPanelTitulo));
         ui::colorTexto(w, QColor(ColoresTema.ColorTextoTitulo));
@@ -498,6 +510,7 @@ void TForm1::guardaInforme(const Informe& informe) {
     }
     const std::vector<std::string> lineas = LineasFichero(informe);
     ListResul->hide();
+    LabelAviso->hide();
     ListResul->clear();
     for (const std::string& l : lineas)
         ListResul->addItem(q(l));
@@ -517,7 +530,12 @@ void TForm1::guardaInforme(const Informe& informe) {
 QString TForm1::eligeFicheroInforme(const QString& sugerido) {
     if (eligeFichero)
         return eligeFichero(sugerido);
+    // The student's documents, not the installation folder.
+    QString carpeta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (carpeta.isEmpty() || !QDir(carpeta).exists())
+        carpeta = QDir::homePath();
     QFileDialog d(this);
+    d.setDirectory(carpeta);
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setDefaultSuffix(QStringLiteral("TXT"));
     d.selectFile(sugerido);

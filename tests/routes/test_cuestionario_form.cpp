@@ -281,6 +281,11 @@ TEST_P(CuestionarioForm, ImprimeLasDosPartesTrasPedirElNombre) {
             o.p.y() > plataforma::SuperficieGrabadora::kPpp * 4 / 5)
             negritas << o.texto.trimmed();
     ASSERT_EQ(negritas.size(), 6);
+    // The heading line is printed whole in every language.
+    const QString cabecera = TextoQ(596) + QStringLiteral(" ") + TextoQ(597);
+    EXPECT_TRUE(std::any_of(grabadora.operaciones.begin(), grabadora.operaciones.end(),
+                            [&](const auto& o) { return o.texto == cabecera; }))
+        << cabecera.toStdString();
     EXPECT_EQ(negritas[0], TextoQ(279).trimmed());
     EXPECT_EQ(negritas[2], TextoQ(285).trimmed());
     EXPECT_EQ(negritas[3], plataforma::desde1252(QuitaBlancosFinal(
@@ -321,7 +326,7 @@ TEST_P(CuestionarioForm, GuardaElInformeSoloCuandoSeEscribe) {
     const QByteArray bytes = fichero.readAll();
     const QByteArray primera =
         QByteArray(Texto(284).data(), static_cast<qsizetype>(Texto(284).size()));
-    EXPECT_TRUE(bytes.startsWith(primera + " Ana Mu\xf1oz\r\n")) << bytes.left(40).toStdString();
+    EXPECT_TRUE(bytes.startsWith(primera + "Ana Mu\xf1oz\r\n")) << bytes.left(40).toStdString();
     EXPECT_TRUE(bytes.contains(
         QByteArray(Texto(340).data(), static_cast<qsizetype>(Texto(340).size())) + "\r\n"));
     EXPECT_FALSE(bytes.contains("\n\n"));
