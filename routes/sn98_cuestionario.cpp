@@ -380,11 +380,13 @@ void TForm1::ListResulClick(int fila) {
     CopiaCarreras.vaciar();
     CopiaCarreras[0] = TablaCarrera[0].vista();
     ListCarreras->clear();
+    // The group's name and the two headings stand out.
+    const std::size_t titulos = 4 + CarrerasDeGrupo(g).size();
     for (std::size_t i = 0; i < lineas.size(); ++i) {
         if (i + 1 <= TablaLineas::capacidad)
             CopiaCarreras[i + 1] = lineas[i];
         auto* item = new QListWidgetItem(q(lineas[i]), ListCarreras);
-        if (i == 0 || i == 2 || (i > 2 && lineas[i - 1] == std::string(AnchoLista, ' '))) {
+        if (i == 0 || i == 2 || i == titulos) {
             QFont f = ListCarreras->font();
             f.setBold(true);
             item->setFont(f);

@@ -188,6 +188,21 @@ TEST_P(CuestionarioForm, ListasConSuContenidoYReglasDeClic) {
     EXPECT_EQ(elegidas(f->Listint), (std::vector<int>{3}));
 }
 
+TEST_P(CuestionarioForm, CadaGrupoTieneItemsCarrerasYTitulos) {
+    for (int g = 1; g <= NumGrupos; ++g) {
+        const auto k = static_cast<std::size_t>(g);
+        EXPECT_FALSE(EsBlanco(TablaGrupos[k].vista())) << g;
+        EXPECT_GE(Items(DatGruCualidades[k]).size(), 3u) << g;
+        EXPECT_GE(Items(DatGruIntereses[k]).size(), 3u) << g;
+        for (auto i : Items(DatGruCualidades[k]))
+            EXPECT_TRUE(i >= 1 && i <= NumCualidades) << g;
+        for (auto i : Items(DatGruIntereses[k]))
+            EXPECT_TRUE(i >= 1 && i <= NumIntereses) << g;
+        EXPECT_FALSE(CarrerasDeGrupo(g).empty()) << g;
+        EXPECT_FALSE(TitulosDeGrupo(g).empty()) << g;
+    }
+}
+
 TEST_P(CuestionarioForm, PuntuacionMediaYCarrerasDeUnGrupo) {
     f->Abre(ui::IrExplorador{ui::IrExplorador::Vista::Cuestionario});
     f->MenuCuaClick();
