@@ -243,6 +243,9 @@ void TForm1::botSendaliacionClick() {
                 Listint->hide();
             }
             CualidadesRespondidas = InteresesRespondidos = false;
+            // Nothing of the last student goes into the next one's average.
+            PuntuacionesCualidades = {};
+            PuntuacionesIntereses = {};
         }
     }
     MuestraAyuda(3);

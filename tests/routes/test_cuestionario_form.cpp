@@ -317,6 +317,7 @@ TEST_P(CuestionarioForm, ImprimeLasDosPartesTrasPedirElNombre) {
     f->MenuRetroConClick();
     EXPECT_FALSE(f->Panelcon->isVisible());
     EXPECT_EQ(f->payuda->parentWidget(), f->Panelinicio);
+    ASSERT_NE(f->PuntuacionesCualidades, Puntuaciones{});
     preguntas = 0;
     respuestas = {TForm4::Si};
     f->Abre(ui::IrExplorador{ui::IrExplorador::Vista::Cuestionario});
@@ -324,6 +325,8 @@ TEST_P(CuestionarioForm, ImprimeLasDosPartesTrasPedirElNombre) {
     EXPECT_TRUE(NombreAlumnoInforme.empty());
     EXPECT_FALSE(f->CualidadesRespondidas);
     EXPECT_FALSE(f->InteresesRespondidos);
+    EXPECT_EQ(f->PuntuacionesCualidades, Puntuaciones{});
+    EXPECT_EQ(f->PuntuacionesIntereses, Puntuaciones{});
     f->MenuCuaClick();
     EXPECT_TRUE(elegidas(f->ListCua).empty());
 }
