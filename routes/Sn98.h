@@ -271,6 +271,7 @@ private:
     bool imprimeInforme(const sendalia::Informe& informe);
     void guardaInforme(const sendalia::Informe& informe);
     QString eligeFicheroInforme(const QString& sugerido);
+    QPoint posicionAyuda_; // of the help panel on the browsing surface
 
     // Grados: state.
 

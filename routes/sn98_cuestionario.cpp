@@ -231,6 +231,7 @@ void TForm1::botSendaliacionClick() {
     Panelcon->show();
     // The help assistant types beside the questionnaire while it shows.
     if (payuda->parentWidget() != Panelcon) {
+        posicionAyuda_ = payuda->pos();
         payuda->setParent(Panelcon);
         payuda->move(80, 420);
     }
@@ -278,6 +279,8 @@ void TForm1::muestraLista(bool cualidades) {
     l->setFocus();
     ListResul->hide();
     PanelResCon->hide();
+    muestraCarrerasGrupo(false);
+    LabelAviso->hide();
     if (!respondida) {
         l->clear();
         for (int i = 1; i <= n; ++i)
@@ -309,6 +312,7 @@ void TForm1::ListintKeyPress() {
 }
 
 void TForm1::muestraResultado(const QString& titulo, const std::vector<std::string>& filas) {
+    muestraCarrerasGrupo(false);
     PanelResCon->setText(titulo);
     PanelResCon->show();
     ListCua->hide();
@@ -454,7 +458,7 @@ void TForm1::MenuRetroConClick() {
     Panelcon->hide();
     if (payuda->parentWidget() != Panelinicio) {
         payuda->setParent(Panelinicio);
-        payuda->move(50, 516);
+        payuda->move(posicionAyuda_);
         payuda->hide();
     }
     saleDelExplorador();
