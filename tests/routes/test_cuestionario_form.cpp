@@ -271,7 +271,7 @@ TEST_P(CuestionarioForm, PuntuacionMediaYCarrerasDeUnGrupo) {
 }
 
 TEST_P(CuestionarioForm, ImprimeLasDosPartesTrasPedirElNombre) {
-    const QPoint ayuda = f->payuda->pos();
+    const QPoint sitioAyuda = f->payuda->pos();
     responde();
     // An empty name is asked again; cancelling ends the report.
     nombre = QStringLiteral("   ");
@@ -318,7 +318,7 @@ TEST_P(CuestionarioForm, ImprimeLasDosPartesTrasPedirElNombre) {
     f->MenuRetroConClick();
     EXPECT_FALSE(f->Panelcon->isVisible());
     EXPECT_EQ(f->payuda->parentWidget(), f->Panelinicio);
-    EXPECT_EQ(f->payuda->pos(), ayuda);
+    EXPECT_EQ(f->payuda->pos(), sitioAyuda);
     ASSERT_NE(f->PuntuacionesCualidades, Puntuaciones{});
     preguntas = 0;
     respuestas = {TForm4::Si};
