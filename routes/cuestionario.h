@@ -5,9 +5,8 @@
 // Windows-1252 bytes, as the tables hold them.
 //
 // A group's score counts the selected items among the group's items:
-// (0.01 + hits) x 10 / items, so 2 of 5 items give 4.02, shown " 4.0". The
-// 0.01 keeps a group of nobody's liking apart from one that has no items,
-// which scores 0.
+// (0.01 + hits) x 10 / items, so 2 of 5 items give 4.02, shown " 4.0". A
+// group without items scores 0 rather than dividing by nothing.
 
 #include "core/enlace.h"
 #include "platform/ui/impresion.h"
