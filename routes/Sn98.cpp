@@ -370,12 +370,6 @@ void TForm1::BotInformacionClick() {
     TransicionCortina(PanelMenu);
 }
 
-void TForm1::botSendaliacionClick() {
-    // The questionnaire comes with a later version of the explorer; its
-    // door opens the degrees menu meanwhile.
-    BotInformacionClick();
-}
-
 void TForm1::TransicionRollo(QWidget* panel, int /*paso*/) {
     panel->show();
 }

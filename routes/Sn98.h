@@ -29,6 +29,9 @@ class QTimer;
 namespace plataforma {
 class SuperficieImpresion;
 }
+namespace sendalia {
+struct Informe;
+}
 
 class TForm1 final : public QWidget {
     Q_OBJECT
@@ -76,6 +79,59 @@ public:
     void menui6Click();
 
     // Interest questionnaire.
+    void MenuCuaClick();
+    void MenuGusClick();
+    void MenuMediaClick();
+    void MenuRetroConClick();
+    // A click on row `fila` (from 0) of the qualities list, after it toggled.
+    void ListCuaClick(int fila);
+    // Enter toggles the focused item of either list.
+    void ListCuaKeyPress();
+    void ListintKeyPress();
+    void verresulClick();
+    void revisaClick();
+    void acabarCuaClick();
+    void ListResulClick(int fila);
+    void ListResulMouseMove(int y);
+    void PanelListConMouseMove();
+    void PanelconMouseMove();
+    void ListCarrerasClick();
+    void PanelListConClick();
+    void IMpResulClick();
+    void grabarClick();
+    QWidget* Panelcon = nullptr;
+    QLabel* degradecon = nullptr;
+    QLabel* TilIzqC = nullptr;
+    QLabel* TilDerC = nullptr;
+    QWidget* PanelMenuCon = nullptr;
+    QPushButton* Menucua = nullptr;
+    QPushButton* MenuGus = nullptr;
+    QPushButton* MenuMedia = nullptr;
+    QPushButton* MenuRetroCon = nullptr;
+    QListWidget* ListCua = nullptr;
+    QListWidget* Listint = nullptr;
+    QPushButton* VerResul = nullptr;
+    QPushButton* revisa = nullptr;
+    QPushButton* acabarCua = nullptr;
+    QPushButton* ImpResul = nullptr;
+    QPushButton* grabar = nullptr;
+    QLabel* PanelResCon = nullptr;
+    QListWidget* ListResul = nullptr;
+    QLabel* PanelListCon = nullptr;
+    QListWidget* ListCarreras = nullptr;
+    QLabel* LabelAviso = nullptr;
+    bool CualidadesRespondidas = false;
+    bool InteresesRespondidos = false;
+    bool ListaCualidadesActiva = false;
+    bool GrabandoInforme = false;
+    bool InformeCancelado = false;
+    std::vector<bool> SeleccionCualidades, SeleccionIntereses;
+    std::array<double, 13> PuntuacionesCualidades{}, PuntuacionesIntereses{}; // [1..12]
+    // The group shown at each row of the ranking shown last (from 0).
+    std::vector<int> IndiceOrden;
+    // Where the saved report goes; empty: the save dialog. Gets the
+    // suggested name, returns the chosen path or empty when cancelled.
+    std::function<QString(const QString&)> eligeFichero;
 
     // Grados.
     void menunuevo1Click();
@@ -269,6 +325,16 @@ private:
     bool cargado_ = false;
 
     // Interest questionnaire: state.
+    void muestraLista(bool cualidades);
+    void puntuaLista(bool cualidades);
+    void muestraResultado(const QString& titulo, const std::vector<std::string>& filas);
+    void muestraCarrerasGrupo(bool visible);
+    void informeCuestionario();
+    bool pideNombreInforme();
+    bool imprimeInforme(const sendalia::Informe& informe);
+    void guardaInforme(const sendalia::Informe& informe);
+    QString eligeFicheroInforme(const QString& sugerido);
+    QPoint posicionAyuda_; // of the help panel on the browsing surface
 
     // Grados: state.
     // The Grado of the selected row of the complete list; 0 without one.

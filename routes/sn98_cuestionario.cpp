@@ -3,6 +3,565 @@
 
 #include "routes/Sn98.h"
 
-void TForm1::creaCuestionario() {}
+#include "core/bitmapstema.h"
+#include "core/enlace.h"
+#include "platform/codigo1252.h"
+#include "platform/mensajes.h"
+#include "platform/ui/impresion.h"
+#include "platform/ui/modal.h"
+#include "routes/cuestionario.h"
+#include "ui/aviso.h"
+#include "ui/controles.h"
 
-void TForm1::textosCuestionario() {}
+#include <QDir>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStandardPaths>
+
+using namespace sendalia;
+
+namespace {
+
+QFont fuenteCon(const char* familia, int puntos) {
+    QFont f(QString::fromLatin1(familia));
+    f.setPointSize(std::max(6, puntos + AjusteFuente));
+    return f;
+}
+
+QString q(std::string_view bytes) {
+    return plataforma::desde1252(bytes);
+}
+
+// Calls `accion` on the events of one kind that reach the watched object.
+class Escucha final : public QObject {
+public:
+    Escucha(QObject* padre, std::function<bool(QEvent*)> accion)
+        : QObject(padre), accion_(std::move(accion)) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        return accion_(e) || QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<bool(QEvent*)> accion_;
+};
+
+void escucha(QWidget* w, std::function<bool(QEvent*)> accion) {
+    w->installEventFilter(new Escucha(w, std::move(accion)));
+}
+
+bool esIntro(QEvent* e) {
+    if (e->type() != QEvent::KeyPress)
+        return false;
+    const int k = static_cast<QKeyEvent*>(e)->key();
+    return k == Qt::Key_Return || k == Qt::Key_Enter;
+}
+
+QListWidget* lista(QWidget* padre, const char* nombre, const QRect& r) {
+    auto* l = new QListWidget(padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    l->setGeometry(r);
+    return l;
+}
+
+QPushButton* botonC(QWidget* padre, const char* nombre, const QRect& r) {
+    auto* b = new QPushButton(padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setGeometry(r);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+// A list's rows are painted on its base colour.
+void fondoLista(QListWidget* l, const QColor& c) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::Base, c);
+    l->setPalette(p);
+}
+
+void alterna(QListWidget* l) {
+    if (QListWidgetItem* i = l->currentItem())
+        i->setSelected(!i->isSelected());
+}
+
+} // namespace
+
+void TForm1::creaCuestionario() {
+    Panelcon = new QWidget(this);
+    Panelcon->setObjectName(QStringLiteral("Panelcon"));
+    Panelcon->setGeometry(0, 0, 1024, 768);
+    Panelcon->setMouseTracking(true);
+    degradecon = ui::etiqueta(Panelcon, "degradecon", QRect(0, 0, 1024, 768));
+    degradecon->setMouseTracking(true);
+    TilIzqC = ui::etiqueta(Panelcon, "TilIzqC", QRect(0, 0, 40, 768));
+    TilDerC = ui::etiqueta(Panelcon, "TilDerC", QRect(984, 0, 40, 768));
+
+    PanelMenuCon = new QWidget(Panelcon);
+    PanelMenuCon->setObjectName(QStringLiteral("PanelMenuCon"));
+    PanelMenuCon->setGeometry(60, 90, 330, 256);
+    auto menu = [&](const char* n, int i) {
+        return botonC(PanelMenuCon, n, QRect(10, 10 + 60 * i, 310, 52));
+    };
+    Menucua = menu("Menucua", 0);
+    MenuGus = menu("MenuGus", 1);
+    MenuMedia = menu("MenuMedia", 2);
+    MenuRetroCon = menu("MenuRetroCon", 3);
+
+    PanelResCon = ui::etiqueta(Panelcon, "PanelResCon", QRect(420, 40, 560, 34));
+    PanelResCon->setAlignment(Qt::AlignCenter);
+    PanelResCon->setFont(ui::fuente("Arial", 14, true));
+    ListCua = lista(Panelcon, "ListCua", QRect(420, 40, 560, 600));
+    Listint = lista(Panelcon, "Listint", QRect(420, 40, 560, 600));
+    for (QListWidget* l : {ListCua, Listint}) {
+        l->setSelectionMode(QAbstractItemView::MultiSelection);
+        l->setWordWrap(true);
+    }
+    ListResul = lista(Panelcon, "ListResul", QRect(420, 80, 560, 420));
+    ListResul->setMouseTracking(true);
+    ListResul->viewport()->setMouseTracking(true);
+    ListResul->setCursor(Qt::PointingHandCursor);
+    PanelListCon = ui::etiqueta(Panelcon, "PanelListCon", QRect(400, 30, 600, 630));
+    PanelListCon->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    PanelListCon->setMargin(6);
+    PanelListCon->setFont(ui::fuente("Arial", 12, true));
+    PanelListCon->setMouseTracking(true);
+    ListCarreras = lista(PanelListCon, "ListCarreras", QRect(10, 36, 580, 584));
+    ListCarreras->setCursor(Qt::PointingHandCursor);
+    LabelAviso = ui::etiqueta(Panelcon, "LabelAviso", QRect(420, 0, 300, 26));
+    LabelAviso->setAlignment(Qt::AlignCenter);
+    LabelAviso->setFrameShape(QFrame::Box);
+    ui::colorFondo(LabelAviso, QColor(255, 255, 225));
+
+    VerResul = botonC(Panelcon, "VerResul", QRect(420, 660, 230, 44));
+    revisa = botonC(Panelcon, "revisa", QRect(420, 660, 230, 44));
+    acabarCua = botonC(Panelcon, "acabarCua", QRect(660, 660, 150, 44));
+    ImpResul = botonC(Panelcon, "ImpResul", QRect(420, 712, 270, 40));
+    grabar = botonC(Panelcon, "grabar", QRect(700, 712, 280, 40));
+    for (QWidget* w : std::initializer_list<QWidget*>{ListCua, Listint, ListResul, PanelListCon,
+                                                      LabelAviso, PanelResCon, VerResul, revisa,
+                                                      acabarCua, ImpResul, grabar, Panelcon})
+        w->hide();
+
+    connect(Menucua, &QPushButton::clicked, this, [this] { MenuCuaClick(); });
+    connect(MenuGus, &QPushButton::clicked, this, [this] { MenuGusClick(); });
+    connect(MenuMedia, &QPushButton::clicked, this, [this] { MenuMediaClick(); });
+    connect(MenuRetroCon, &QPushButton::clicked, this, [this] { MenuRetroConClick(); });
+    connect(ListCua, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* i) { ListCuaClick(ListCua->row(i)); });
+    escucha(ListCua, [this](QEvent* e) { return esIntro(e) && (ListCuaKeyPress(), true); });
+    escucha(Listint, [this](QEvent* e) { return esIntro(e) && (ListintKeyPress(), true); });
+    connect(VerResul, &QPushButton::clicked, this, [this] { verresulClick(); });
+    connect(revisa, &QPushButton::clicked, this, [this] { revisaClick(); });
+    connect(acabarCua, &QPushButton::clicked, this, [this] { acabarCuaClick(); });
+    connect(ImpResul, &QPushButton::clicked, this, [this] { IMpResulClick(); });
+    connect(grabar, &QPushButton::clicked, this, [this] { grabarClick(); });
+    connect(ListResul, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* i) { ListResulClick(ListResul->row(i)); });
+    connect(ListCarreras, &QListWidget::itemClicked, this, [this] { ListCarrerasClick(); });
+    escucha(ListResul->viewport(), [this](QEvent* e) {
+        if (e->type() == QEvent::MouseMove)
+            ListResulMouseMove(static_cast<QMouseEvent*>(e)->position().toPoint().y());
+        else if (e->type() == QEvent::Leave || e->type() == QEvent::Hide)
+            LabelAviso->hide();
+        return false;
+    });
+    escucha(PanelListCon, [this](QEvent* e) {
+        if (e->type() == QEvent::MouseMove)
+            PanelListConMouseMove();
+        else if (e->type() == QEvent::MouseButtonPress)
+            PanelListConClick();
+        return false;
+    });
+    escucha(degradecon, [this](QEvent* e) {
+        if (e->type() == QEvent::MouseMove)
+            PanelconMouseMove();
+        return false;
+    });
+}
+
+void TForm1::textosCuestionario() {
+    Menucua->setText(TextoQ(301));
+    MenuGus->setText(TextoQ(302));
+    MenuMedia->setText(TextoQ(303));
+    MenuRetroCon->setText(TextoQ(82));
+    revisa->setText(TextoQ(328));
+    VerResul->setText(TextoQ(287));
+    acabarCua->setText(TextoQ(222));
+    ImpResul->setText(TextoQ(331));
+    grabar->setText(TextoQ(330));
+    LabelAviso->setText(TextoQ(283));
+
+    ui::colorFondo(Panelcon, QColor(ColorCrema));
+    ui::colorFondo(PanelMenuCon, QColor(ColorArena));
+    for (QListWidget* l : {ListResul, ListCua, Listint})
+        fondoLista(l, QColor(ColorArena));
+    fondoLista(ListCarreras, QColor(ColorMarfil));
+    for (QWidget* w : std::initializer_list<QWidget*>{PanelListCon, PanelResCon}) {
+        ui::colorFondo(w, QColor(ColoresTema.ColorPanelTitulo));
+        ui::colorTexto(w, QColor(ColoresTema.ColorTextoTitulo));
+    }
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Menucua, MenuGus, MenuMedia, MenuRetroCon, revisa,
+                                         VerResul, acabarCua, ImpResul, grabar})
+        w->setFont(fuenteCon("Times New Roman", 12));
+    ListCarreras->setFont(fuenteCon("Times New Roman", 11));
+    ListCua->setFont(fuenteCon("Times New Roman", 13));
+    Listint->setFont(fuenteCon("Times New Roman", 13));
+    auto suelo = [](QWidget* w, const QImage& dibujo) {
+        QPalette p = w->palette();
+        p.setBrush(QPalette::Window,
+                   dibujo.isNull() ? QBrush(Qt::white) : QBrush(QPixmap::fromImage(dibujo)));
+        w->setPalette(p);
+        w->setAutoFillBackground(true);
+    };
+    suelo(degradecon, BitmapSuelo);
+    suelo(TilIzqC, BitmapMarcoIzq);
+    suelo(TilDerC, BitmapMarcoDer);
+}
+
+void TForm1::botSendaliacionClick() {
+    Panelinicio->hide();
+    Panelcon->setGeometry(rect());
+    degradecon->setGeometry(rect());
+    Panelcon->show();
+    // The help assistant types beside the questionnaire while it shows.
+    if (payuda->parentWidget() != Panelcon) {
+        posicionAyuda_ = payuda->pos();
+        payuda->setParent(Panelcon);
+        payuda->move(80, 420);
+    }
+    NombreAlumnoInforme.clear();
+    if (CualidadesRespondidas || InteresesRespondidos) {
+        TForm4* f = Form4();
+        if (f && f->PreguntaSiNo(TextoQ(329))) {
+            if (ModoAsistente) {
+                ListCua->hide();
+                Listint->hide();
+            }
+            CualidadesRespondidas = InteresesRespondidos = false;
+            // Nothing of the last student goes into the next one's average.
+            PuntuacionesCualidades = {};
+            PuntuacionesIntereses = {};
+        }
+    }
+    MuestraAyuda(3);
+    PanelMenuCon->show();
+    for (QWidget* b : std::initializer_list<QWidget*>{Menucua, MenuGus, MenuMedia, MenuRetroCon})
+        b->show();
+    revisa->hide();
+    VerResul->hide();
+    revisa->setText(TextoQ(328));
+    VerResul->setText(TextoQ(287));
+}
+
+void TForm1::muestraLista(bool cualidades) {
+    QPushButton* boton = cualidades ? Menucua : MenuGus;
+    QListWidget* l = cualidades ? ListCua : Listint;
+    QListWidget* otra = cualidades ? Listint : ListCua;
+    bool& respondida = cualidades ? CualidadesRespondidas : InteresesRespondidos;
+    const TablaLineas& tabla = cualidades ? TablaCualidades : TablaIntereses;
+    const int n = std::clamp(cualidades ? NumCualidades : NumIntereses, 0,
+                             static_cast<int>(TablaLineas::capacidad));
+    ResaltaBoton(boton);
+    MuestraAyuda(cualidades ? 4 : 5);
+    ListaCualidadesActiva = cualidades;
+    for (QPushButton* b : {Menucua, MenuGus, MenuMedia, MenuRetroCon})
+        b->setVisible(b == boton);
+    revisa->hide();
+    VerResul->show();
+    otra->hide();
+    l->show();
+    l->setFocus();
+    ListResul->hide();
+    PanelResCon->hide();
+    muestraCarrerasGrupo(false);
+    LabelAviso->hide();
+    if (!respondida) {
+        l->clear();
+        for (int i = 1; i <= n; ++i)
+            l->addItem(q(QuitaBlancosFinal(tabla[static_cast<std::size_t>(i)].vista())));
+        respondida = true;
+    }
+}
+
+void TForm1::MenuCuaClick() {
+    muestraLista(true);
+}
+
+void TForm1::MenuGusClick() {
+    muestraLista(false);
+}
+
+void TForm1::ListCuaClick(int fila) {
+    for (int r : CualidadesRelacionadas(fila + 1))
+        if (QListWidgetItem* i = ListCua->item(r - 1))
+            i->setSelected(true);
+}
+
+void TForm1::ListCuaKeyPress() {
+    alterna(ListCua);
+}
+
+void TForm1::ListintKeyPress() {
+    alterna(Listint);
+}
+
+void TForm1::muestraResultado(const QString& titulo, const std::vector<std::string>& filas) {
+    muestraCarrerasGrupo(false);
+    PanelResCon->setText(titulo);
+    PanelResCon->show();
+    ListCua->hide();
+    Listint->hide();
+    ListResul->clear();
+    ListResul->setFont(fuenteCon("Courier New", 12));
+    for (const std::string& f : filas)
+        ListResul->addItem(q(f));
+    ListResul->show();
+}
+
+void TForm1::puntuaLista(bool cualidades) {
+    QListWidget* l = cualidades ? ListCua : Listint;
+    std::vector<bool>& seleccion = cualidades ? SeleccionCualidades : SeleccionIntereses;
+    seleccion.assign(static_cast<std::size_t>(l->count()), false);
+    for (int i = 0; i < l->count(); ++i)
+        seleccion[static_cast<std::size_t>(i)] = l->item(i)->isSelected();
+    const Puntuaciones p = PuntuaLista(cualidades ? DatGruCualidades : DatGruIntereses, seleccion);
+    (cualidades ? PuntuacionesCualidades : PuntuacionesIntereses) = p;
+    const Clasificacion c = OrdenaResultados(p);
+    IndiceOrden = c.orden;
+    TablaLineas& resultados = cualidades ? ResultadosCualidades : ResultadosIntereses;
+    const TablaLineas& items = cualidades ? TablaCualidades : TablaIntereses;
+    resultados.vaciar();
+    const std::string cabecera =
+        std::string(Texto(286)) + "    " + QuitaBlancosFinal(items[0].vista());
+    resultados[0] = cabecera;
+    for (std::size_t r = 0; r < c.filas.size(); ++r)
+        resultados[r + 1] = c.filas[r];
+    muestraResultado(q(cabecera), c.filas);
+}
+
+void TForm1::verresulClick() {
+    VerResul->hide();
+    revisa->show();
+    acabarCua->show();
+    MuestraAyuda(6);
+    puntuaLista(ListaCualidadesActiva);
+}
+
+void TForm1::MenuMediaClick() {
+    if (!CualidadesRespondidas || !InteresesRespondidos) {
+        MuestraAyuda(18);
+        return;
+    }
+    ResaltaBoton(MenuMedia);
+    for (QPushButton* b : {Menucua, MenuGus, MenuMedia, MenuRetroCon})
+        b->setVisible(b == MenuMedia);
+    acabarCua->show();
+    ImpResul->show();
+    grabar->setText(TextoQ(330));
+    grabar->show();
+    const Clasificacion c = OrdenaResultados(Media(PuntuacionesCualidades, PuntuacionesIntereses));
+    IndiceOrden = c.orden;
+    MuestraAyuda(8);
+    muestraResultado(TextoQ(288), c.filas);
+}
+
+void TForm1::muestraCarrerasGrupo(bool visible) {
+    PanelListCon->setVisible(visible);
+    ListCarreras->setVisible(visible);
+    if (visible)
+        PanelListCon->raise();
+}
+
+void TForm1::ListResulClick(int fila) {
+    if (fila < 0 || fila >= static_cast<int>(IndiceOrden.size()))
+        return;
+    MuestraAyuda(7);
+    const int g = IndiceOrden[static_cast<std::size_t>(fila)];
+    const std::vector<std::string> lineas = LineasCarrerasDeGrupo(g);
+    CopiaCarreras.vaciar();
+    CopiaCarreras[0] = TablaCarrera[0].vista();
+    ListCarreras->clear();
+    // The group's name and the two headings stand out.
+    const std::size_t titulos = 4 + CarrerasDeGrupo(g).size();
+    for (std::size_t i = 0; i < lineas.size(); ++i) {
+        if (i + 1 <= TablaLineas::capacidad)
+            CopiaCarreras[i + 1] = lineas[i];
+        auto* item = new QListWidgetItem(q(lineas[i]), ListCarreras);
+        if (i == 0 || i == 2 || i == titulos) {
+            QFont f = ListCarreras->font();
+            f.setBold(true);
+            item->setFont(f);
+        }
+    }
+    PanelListCon->setText(q(CopiaCarreras[0].vista()));
+    LabelAviso->hide();
+    muestraCarrerasGrupo(true);
+    VerResul->hide();
+}
+
+void TForm1::ListResulMouseMove(int y) {
+    LabelAviso->move(LabelAviso->x(), y + ListResul->y() + 80);
+    LabelAviso->show();
+    LabelAviso->raise();
+}
+
+void TForm1::PanelListConMouseMove() {
+    LabelAviso->hide();
+}
+
+void TForm1::PanelconMouseMove() {
+    LabelAviso->hide();
+}
+
+void TForm1::ListCarrerasClick() {
+    muestraCarrerasGrupo(false);
+}
+
+void TForm1::PanelListConClick() {
+    muestraCarrerasGrupo(false);
+}
+
+void TForm1::revisaClick() {
+    for (QWidget* w : std::initializer_list<QWidget*>{revisa, PanelResCon, acabarCua, ListResul})
+        w->hide();
+    muestraCarrerasGrupo(false);
+    LabelAviso->hide();
+    VerResul->show();
+    QListWidget* l = ListaCualidadesActiva ? ListCua : Listint;
+    l->show();
+    l->setFocus();
+}
+
+void TForm1::acabarCuaClick() {
+    if (ListCarreras->isVisible()) {
+        muestraCarrerasGrupo(false);
+        return;
+    }
+    for (QPushButton* b : {Menucua, MenuGus, MenuMedia, MenuRetroCon}) {
+        b->show();
+        b->setStyleSheet(QString());
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{revisa, VerResul, ListResul, PanelResCon,
+                                                      acabarCua, ImpResul, grabar, LabelAviso})
+        w->hide();
+    muestraCarrerasGrupo(false);
+}
+
+void TForm1::MenuRetroConClick() {
+    Panelinicio->show();
+    Panelcon->hide();
+    if (payuda->parentWidget() != Panelinicio) {
+        payuda->setParent(Panelinicio);
+        payuda->move(posicionAyuda_);
+        payuda->hide();
+    }
+    saleDelExplorador();
+}
+
+bool TForm1::pideNombreInforme() {
+    TForm4* f = Form4();
+    if (!f)
+        return false;
+    for (;;) {
+        if (!f->PideNombre(TextoQ(339), q(NombreAlumnoInforme)))
+            return false;
+        const QString nombre = f->EditNombre->text().trimmed();
+        if (!nombre.isEmpty()) {
+            NombreAlumnoInforme = plataforma::a1252(nombre);
+            return true;
+        }
+    }
+}
+
+void TForm1::informeCuestionario() {
+    InformeCancelado = false;
+    if (!pideNombreInforme()) {
+        InformeCancelado = true;
+        return;
+    }
+    DatosInforme d;
+    d.nombre = NombreAlumnoInforme;
+    d.cabeceraCualidades = QuitaBlancosFinal(TablaCualidades[0].vista());
+    d.cabeceraIntereses = QuitaBlancosFinal(TablaIntereses[0].vista());
+    d.cualidades = OrdenaResultados(PuntuacionesCualidades);
+    d.intereses = OrdenaResultados(PuntuacionesIntereses);
+    d.media = OrdenaResultados(Media(PuntuacionesCualidades, PuntuacionesIntereses));
+    const Informe informe = ComponeInforme(d);
+    if (GrabandoInforme)
+        guardaInforme(informe);
+    else if (!imprimeInforme(informe))
+        InformeCancelado = true;
+}
+
+bool TForm1::imprimeInforme(const Informe& informe) {
+    // Both parts in one job, after one print dialog.
+    if (impresora)
+        return impresora([&](plataforma::SuperficieImpresion& s) {
+            return ImprimeInforme(s, informe, nullptr);
+        });
+    QPrinter printer(QPrinter::HighResolution);
+    if (!plataforma::dialogoImpresion(printer, this))
+        return false;
+    return ImprimeInformeEn(printer, informe);
+}
+
+void TForm1::guardaInforme(const Informe& informe) {
+    const QString ruta = eligeFicheroInforme(NombreFicheroInforme(NombreAlumnoInforme));
+    if (ruta.isEmpty()) {
+        InformeCancelado = true;
+        return;
+    }
+    const std::vector<std::string> lineas = LineasFichero(informe);
+    ListResul->hide();
+    LabelAviso->hide();
+    ListResul->clear();
+    for (const std::string& l : lineas)
+        ListResul->addItem(q(l));
+    QString error;
+    if (!GuardaFichero(ruta, BytesFichero(lineas), error)) {
+        // The help would say the results are saved; they are not.
+        const QString aviso = QStringLiteral("No se ha podido guardar el archivo.");
+        if (TForm4* f = Form4())
+            f->Aviso(aviso, error);
+        else
+            plataforma::mostrarError(aviso + QStringLiteral("\n") + error);
+        return;
+    }
+    MuestraAyuda(19);
+}
+
+QString TForm1::eligeFicheroInforme(const QString& sugerido) {
+    if (eligeFichero)
+        return eligeFichero(sugerido);
+    // The student's documents, not the installation folder.
+    QString carpeta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (carpeta.isEmpty() || !QDir(carpeta).exists())
+        carpeta = QDir::homePath();
+    QFileDialog d(this);
+    d.setDirectory(carpeta);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setDefaultSuffix(QStringLiteral("TXT"));
+    d.selectFile(sugerido);
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    if (plataforma::ejecutarModal(d) != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return {};
+    return d.selectedFiles().constFirst();
+}
+
+void TForm1::IMpResulClick() {
+    GrabandoInforme = false;
+    informeCuestionario();
+    if (!InformeCancelado)
+        MuestraAyuda(17);
+}
+
+void TForm1::grabarClick() {
+    GrabandoInforme = true;
+    informeCuestionario();
+}

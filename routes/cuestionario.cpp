@@ -1,0 +1,325 @@
+#include "routes/cuestionario.h"
+
+#include "platform/codigo1252.h"
+#include "ui/listados.h"
+
+#include <QPrinter>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace sendalia {
+
+namespace {
+
+std::string blancos(std::size_t n) {
+    return std::string(n, ' ');
+}
+
+std::string nombreGrupo(int g) {
+    return QuitaBlancosFinal(TablaGrupos[static_cast<std::size_t>(g)].vista());
+}
+
+void anade(SeccionInforme& s, std::string linea, bool negrita = false) {
+    if (negrita)
+        s.negritas.push_back(static_cast<int>(s.lineas.size()));
+    s.lineas.push_back(std::move(linea));
+}
+
+} // namespace
+
+int GruposCuestionario() {
+    return std::clamp(NumGrupos, 0, MaxGruposCuestionario);
+}
+
+std::string TextoPuntuacion(double puntos) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%4.1f", puntos);
+    return b;
+}
+
+std::string FilaPuntuacion(std::string_view grupo, double puntos) {
+    std::string fila(grupo.substr(0, std::min<std::size_t>(grupo.size(), AnchoGrupo)));
+    fila.resize(AnchoGrupo, ' ');
+    return fila + TextoPuntuacion(puntos);
+}
+
+double PuntuaGrupo(std::span<const std::uint8_t> items, const std::vector<int>& seleccionadas) {
+    if (items.empty())
+        return 0.0;
+    double p = 0.01;
+    for (int s : seleccionadas)
+        for (std::uint8_t i : items)
+            if (s == i)
+                p += 1;
+    return p * 10 / static_cast<double>(items.size());
+}
+
+Puntuaciones PuntuaLista(const BloqueIndices200& grupos, const std::vector<bool>& seleccion) {
+    std::vector<int> elegidas;
+    for (std::size_t i = 0; i < seleccion.size(); ++i)
+        if (seleccion[i])
+            elegidas.push_back(static_cast<int>(i) + 1);
+    Puntuaciones p{};
+    for (int g = 1; g <= GruposCuestionario(); ++g)
+        p[static_cast<std::size_t>(g)] =
+            PuntuaGrupo(Items(grupos[static_cast<std::size_t>(g)]), elegidas);
+    return p;
+}
+
+Puntuaciones Media(const Puntuaciones& a, const Puntuaciones& b) {
+    Puntuaciones m{};
+    for (std::size_t g = 1; g < m.size(); ++g)
+        m[g] = (a[g] + b[g]) / 2;
+    return m;
+}
+
+Clasificacion OrdenaResultados(const Puntuaciones& puntos) {
+    const int n = GruposCuestionario();
+    Clasificacion c;
+    std::vector<double> p;
+    for (int g = 1; g <= n; ++g) {
+        c.orden.push_back(g);
+        p.push_back(puntos[static_cast<std::size_t>(g)]);
+    }
+    // Exchanges only on a strictly higher score below, so equal scores keep
+    // their group order.
+    for (int i = 1; i <= n - 1; ++i)
+        for (int j = n; j >= i + 1; --j) {
+            const auto a = static_cast<std::size_t>(j - 2), b = static_cast<std::size_t>(j - 1);
+            if (p[a] < p[b]) {
+                std::swap(p[a], p[b]);
+                std::swap(c.orden[a], c.orden[b]);
+            }
+        }
+    for (std::size_t r = 0; r < c.orden.size(); ++r)
+        c.filas.push_back(
+            FilaPuntuacion(TablaGrupos[static_cast<std::size_t>(c.orden[r])].vista(), p[r]));
+    return c;
+}
+
+std::vector<int> CualidadesRelacionadas(int fila) {
+    switch (fila) {
+    case 2:
+        return {1};
+    case 3:
+        return {1, 2};
+    case 5:
+        return {4};
+    case 6:
+        return {4, 5};
+    default:
+        return {};
+    }
+}
+
+std::vector<int> CarrerasDeGrupo(int grupo) {
+    std::vector<int> r;
+    const int n = std::clamp(NumCarrera, 0, MaxCarreras);
+    for (int d = 1; d <= n; ++d)
+        for (std::uint8_t g : GruposDeCarrera(DatCarGrupos[static_cast<std::size_t>(d)]))
+            if (g == grupo)
+                r.push_back(d);
+    return r;
+}
+
+std::vector<int> TitulosDeGrupo(int grupo) {
+    std::vector<int> r;
+    const int n = std::clamp(NumFP, 0, static_cast<int>(TablasDatFPR::titulos));
+    for (int t = 1; t <= n; ++t) {
+        const auto g = GruposFP(t);
+        if (std::find(g.begin(), g.end(), grupo) != g.end())
+            r.push_back(t);
+    }
+    return r;
+}
+
+std::vector<std::string> LineasCarrerasDeGrupo(int grupo) {
+    std::vector<std::string> l;
+    if (grupo < 1 || grupo > GruposCuestionario())
+        return l;
+    auto cabecera = [](int texto) {
+        std::string s = std::string(Texto(texto)) + blancos(12);
+        return s.substr(0, std::min<std::size_t>(s.size(), AnchoLista));
+    };
+    l.push_back(nombreGrupo(grupo));
+    l.push_back(blancos(AnchoLista));
+    l.push_back(cabecera(327));
+    for (int d : CarrerasDeGrupo(grupo))
+        l.push_back(QuitaBlancosFinal(TablaCarrera[static_cast<std::size_t>(d)].vista()));
+    l.push_back(blancos(AnchoLista));
+    l.push_back(cabecera(326));
+    for (int t : TitulosDeGrupo(grupo))
+        l.push_back(
+            QuitaBlancosFinal(TablaFP[static_cast<std::size_t>(t)].vista().substr(0, AnchoLista)));
+    return l;
+}
+
+Informe ComponeInforme(const DatosInforme& d) {
+    Informe inf;
+    SeccionInforme& r = inf.resultados;
+    // The slot keeps its separator (a no-break space at its end).
+    anade(r, std::string(Texto(284)) + d.nombre);
+    anade(r, std::string(Texto(596)) + " " + std::string(Texto(597)));
+    anade(r, "");
+    auto lista = [&](const std::string& cabecera, std::size_t sangria, const Clasificacion& c) {
+        anade(r, blancos(sangria) + cabecera, true);
+        anade(r, "");
+        for (const std::string& fila : c.filas)
+            anade(r, blancos(9) + fila);
+        anade(r, "");
+    };
+    lista(d.cabeceraCualidades, 26, d.cualidades);
+    anade(r, "");
+    lista(d.cabeceraIntereses, 26, d.intereses);
+    anade(r, "");
+    lista(std::string(Texto(285)), 11, d.media);
+    anade(r, blancos(44) + std::string(Texto(598)));
+
+    SeccionInforme& g = inf.grupos;
+    anade(g, std::string(Texto(340)));
+    anade(g, "");
+    const std::size_t mejores = std::min<std::size_t>(3, d.media.orden.size());
+    for (std::size_t i = 0; i < mejores; ++i) {
+        const int grupo = d.media.orden[i];
+        anade(g, nombreGrupo(grupo), true);
+        anade(g, "");
+        anade(g, std::string(Texto(327)));
+        for (int c : CarrerasDeGrupo(grupo))
+            anade(g, "   " + QuitaBlancosFinal(TablaCarrera[static_cast<std::size_t>(c)].vista()));
+        anade(g, "");
+        anade(g, std::string(Texto(326)));
+        for (int t : TitulosDeGrupo(grupo))
+            anade(g, "   " + QuitaBlancosFinal(TablaFP[static_cast<std::size_t>(t)].vista()));
+        anade(g, "");
+        anade(g, std::string(29, '_'));
+        anade(g, "");
+    }
+    return inf;
+}
+
+int CargaSeccion(const SeccionInforme& s) {
+    BufferImpresion.vaciar();
+    const std::size_t n = std::min(s.lineas.size(), TablaImpresion::capacidad + 1);
+    for (std::size_t i = 0; i < n; ++i)
+        BufferImpresion[i] = s.lineas[i];
+    LineasNegrita.fill(0);
+    int b = 0;
+    for (int linea : s.negritas)
+        if (b + 1 < static_cast<int>(LineasNegrita.size()) && linea < static_cast<int>(n))
+            LineasNegrita[static_cast<std::size_t>(++b)] = linea;
+    LineasNegrita[0] = b;
+    NumLineasImpresion = static_cast<int>(n) - 1;
+    return NumLineasImpresion;
+}
+
+bool ImprimeResultados(plataforma::SuperficieImpresion& s, const Informe& informe) {
+    const int n = CargaSeccion(informe.resultados);
+    return ::ImprimeListado(s, BufferImpresion, n, true, 12);
+}
+
+bool ImprimeGrupos(plataforma::SuperficieImpresion& s, const Informe& informe) {
+    const int n = CargaSeccion(informe.grupos);
+    return ::ImprimeListado3Col(s, BufferImpresion, n, false);
+}
+
+namespace {
+
+// The second document of a job only turns the page, in its own
+// orientation; the job ends once, at the end.
+class SuperficieSeguida final : public plataforma::SuperficieImpresion {
+public:
+    SuperficieSeguida(plataforma::SuperficieImpresion& dentro,
+                      std::function<void(plataforma::Orientacion)> orienta)
+        : dentro_(dentro), orienta_(std::move(orienta)) {}
+    bool comenzar(plataforma::Orientacion o) override {
+        if (!empezado_) {
+            empezado_ = true;
+            return dentro_.comenzar(o);
+        }
+        if (orienta_)
+            orienta_(o);
+        dentro_.nuevaPagina();
+        return true;
+    }
+    void nuevaPagina() override { dentro_.nuevaPagina(); }
+    bool terminar() override { return true; }
+    bool acaba() { return !empezado_ || dentro_.terminar(); }
+    QSize areaImprimible() const override { return dentro_.areaImprimible(); }
+    int puntosPorPulgadaX() const override { return dentro_.puntosPorPulgadaX(); }
+    int puntosPorPulgadaY() const override { return dentro_.puntosPorPulgadaY(); }
+    void fuente(const QString& f, int p, bool n) override { dentro_.fuente(f, p, n); }
+    int anchoTexto(const QString& t) const override { return dentro_.anchoTexto(t); }
+    void texto(QPoint p, const QString& t) override { dentro_.texto(p, t); }
+    void linea(QPoint a, QPoint b) override { dentro_.linea(a, b); }
+    void caja(const QRect& r) override { dentro_.caja(r); }
+    void elipse(const QRect& r) override { dentro_.elipse(r); }
+    void imagen(const QRect& r, const QImage& i) override { dentro_.imagen(r, i); }
+
+private:
+    plataforma::SuperficieImpresion& dentro_;
+    std::function<void(plataforma::Orientacion)> orienta_;
+    bool empezado_ = false;
+};
+
+} // namespace
+
+bool ImprimeInforme(plataforma::SuperficieImpresion& s, const Informe& informe,
+                    const std::function<void(plataforma::Orientacion)>& orienta) {
+    SuperficieSeguida seguida(s, orienta);
+    const bool bien = ImprimeResultados(seguida, informe) && ImprimeGrupos(seguida, informe);
+    return seguida.acaba() && bien;
+}
+
+bool ImprimeInformeEn(QPrinter& impresora, const Informe& informe) {
+    plataforma::SuperficieQPrinter s(impresora);
+    return ImprimeInforme(s, informe, [&impresora](plataforma::Orientacion o) {
+        impresora.setPageOrientation(o == plataforma::Orientacion::Apaisada
+                                         ? QPageLayout::Landscape
+                                         : QPageLayout::Portrait);
+    });
+}
+
+std::vector<std::string> LineasFichero(const Informe& informe) {
+    std::vector<std::string> l = informe.resultados.lineas;
+    l.insert(l.end(), informe.grupos.lineas.begin(), informe.grupos.lineas.end());
+    return l;
+}
+
+QByteArray BytesFichero(const std::vector<std::string>& lineas) {
+    QByteArray b;
+    for (const std::string& l : lineas) {
+        b.append(l.data(), static_cast<qsizetype>(l.size()));
+        b.append("\r\n");
+    }
+    return b;
+}
+
+QString NombreFicheroInforme(std::string_view nombre) {
+    std::string limpio;
+    for (char c : nombre) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7F || c == '/' || c == '\\' || c == ':')
+            continue;
+        limpio += c;
+    }
+    // No hidden file, no "." or ".." name.
+    const std::size_t inicio = limpio.find_first_not_of(". ");
+    limpio = inicio == std::string::npos ? std::string() : limpio.substr(inicio);
+    limpio = QuitaBlancosFinal(limpio);
+    if (limpio.empty())
+        limpio = "informe";
+    return plataforma::desde1252(limpio) + QStringLiteral(".TXT");
+}
+
+bool GuardaFichero(const QString& ruta, const QByteArray& bytes, QString& error) {
+    QSaveFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
+        error = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace sendalia

@@ -1,0 +1,106 @@
+#pragma once
+// The degree interest questionnaire without widgets: the scores of each
+// group of careers, their ranking, the average of the two lists, the
+// careers of a group, and the report as printed and as saved. Texts are
+// Windows-1252 bytes, as the tables hold them.
+//
+// A group's score counts the selected items among the group's items:
+// (0.01 + hits) x 10 / items, so 2 of 5 items give 4.02, shown " 4.0". A
+// group without items scores 0 rather than dividing by nothing.
+
+#include "core/enlace.h"
+#include "platform/ui/impresion.h"
+#include "routes/sn98_datos.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QPrinter;
+
+namespace sendalia {
+
+// Scores of groups 1..12 at [1..12], in group order.
+using Puntuaciones = std::array<double, MaxGruposCuestionario + 1>;
+
+// The groups the questionnaire works on: "GRUPOS" held to 12.
+int GruposCuestionario();
+
+// Width 4 and one decimal: " 4.0", "10.0".
+std::string TextoPuntuacion(double puntos);
+// The group's name cut (and padded) to 40 characters, then its score.
+std::string FilaPuntuacion(std::string_view grupo, double puntos);
+
+// One group's score from its item lines and the lines selected.
+double PuntuaGrupo(std::span<const std::uint8_t> items, const std::vector<int>& seleccionadas);
+// Every group of `grupos` against the answers of a list (`seleccion[i]`
+// for line i + 1).
+Puntuaciones PuntuaLista(const BloqueIndices200& grupos, const std::vector<bool>& seleccion);
+Puntuaciones Media(const Puntuaciones& a, const Puntuaciones& b);
+
+// Groups ranked by descending score, equal scores in group order:
+// `orden[r]` is the group shown at row r (from 0), `filas[r]` its row.
+struct Clasificacion {
+    std::vector<std::string> filas;
+    std::vector<int> orden;
+};
+Clasificacion OrdenaResultados(const Puntuaciones& puntos);
+
+// Rows of the qualities list that a click on row `fila` selects as well
+// (rows from 1): the lower steps of a graded quality.
+std::vector<int> CualidadesRelacionadas(int fila);
+
+// Degrees (lines of "CARRERA") of group g, once per time g is listed for
+// the degree; vocational titles (lines of "FP") of group g.
+std::vector<int> CarrerasDeGrupo(int grupo);
+std::vector<int> TitulosDeGrupo(int grupo);
+// What the careers panel shows for group g.
+std::vector<std::string> LineasCarrerasDeGrupo(int grupo);
+
+// One part of the report: `lineas[0]` the page title, then the lines;
+// `negritas` the numbers of the bold lines.
+struct SeccionInforme {
+    std::vector<std::string> lineas;
+    std::vector<int> negritas;
+};
+struct Informe {
+    SeccionInforme resultados; // the three rankings
+    SeccionInforme grupos;     // the best groups with their careers
+};
+struct DatosInforme {
+    std::string nombre;
+    std::string cabeceraCualidades, cabeceraIntereses;
+    Clasificacion cualidades, intereses, media;
+};
+Informe ComponeInforme(const DatosInforme& d);
+
+// Fills `BufferImpresion` and `LineasNegrita` with a section from line
+// 0; returns the number of the last line.
+int CargaSeccion(const SeccionInforme& s);
+// The results in portrait, "Courier New" 12; the best groups in three
+// landscape columns. Each is one document on its surface.
+bool ImprimeResultados(plataforma::SuperficieImpresion& s, const Informe& informe);
+bool ImprimeGrupos(plataforma::SuperficieImpresion& s, const Informe& informe);
+// Both documents as one job on `s`: the best groups begin a new page,
+// turned by `orienta` (may be empty) to their orientation, so a PDF file
+// keeps both.
+bool ImprimeInforme(plataforma::SuperficieImpresion& s, const Informe& informe,
+                    const std::function<void(plataforma::Orientacion)>& orienta);
+bool ImprimeInformeEn(QPrinter& impresora, const Informe& informe);
+
+// The saved report: the results, then the best groups, one line each.
+std::vector<std::string> LineasFichero(const Informe& informe);
+// Windows-1252 bytes, each line ended by CR LF.
+QByteArray BytesFichero(const std::vector<std::string>& lineas);
+// The suggested file name: the student's name without path separators or
+// control characters, with ".TXT".
+QString NombreFicheroInforme(std::string_view nombre);
+// Writes `bytes` to `ruta` whole or not at all; false with the reason.
+bool GuardaFichero(const QString& ruta, const QByteArray& bytes, QString& error);
+
+} // namespace sendalia

@@ -1,0 +1,370 @@
+// The degree questionnaire on the generated installation, offscreen: the
+// two lists and their click rules, scores, the average, the careers of a
+// group, printing and saving, in Spanish and in the three language copies.
+#include "routes/Sn98.h"
+
+#include "core/enlace.h"
+#include "platform/codigo1252.h"
+#include "platform/ficheros.h"
+#include "platform/ui/impresion.h"
+#include "routes/cuestionario.h"
+#include "routes/sn98_datos.h"
+#include "tests/testutil.h"
+#include "tests/ui/servicios_prueba.h"
+#include "ui/aviso.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace sendalia;
+
+namespace {
+
+const char* const Carpetas[] = {"", "catVal\\", "galego\\", "euskera\\"};
+
+class CuestionarioForm : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        anterior_ = plataforma::carpetaBase();
+        plataforma::establecerCarpetaBase(QStringLiteral(SENDALIA_INSTALL_DIR));
+        prueba::grabador().vaciar();
+        Terminar = false;
+        UsaCarpetaIdioma = GetParam() > 0;
+        CarpetaIdioma = Carpetas[GetParam()];
+        RepiteInicializaEnlace();
+        CargaTextos(NombreIdioma("textos"), TablaTextos);
+        AsignaTextos();
+        pregunta.FormCreate();
+        servicios.s.pregunta = &pregunta;
+        servicios.s.modal = [this](QDialog& d) {
+            ++preguntas;
+            const int r = respuestas.empty() ? TForm4::Si : respuestas.front();
+            if (!respuestas.empty())
+                respuestas.erase(respuestas.begin());
+            if (!pregunta.EditNombre->isHidden()) {
+                ofrecidos << pregunta.EditNombre->text();
+                pregunta.EditNombre->setText(nombre);
+            }
+            d.done(r);
+            return r;
+        };
+        servicios.instala();
+        f = std::make_unique<TForm1>();
+        f->impresora = [this](const auto& trabajo) {
+            ++impresiones;
+            return trabajo(grabadora);
+        };
+        f->eligeFichero = [this](const QString& sugerido) {
+            sugeridos << sugerido;
+            return ruta;
+        };
+        f->FormCreate();
+        ASSERT_FALSE(Terminar);
+        f->show();
+    }
+    void TearDown() override {
+        f.reset();
+        plataforma::establecerCarpetaBase(anterior_);
+        UsaCarpetaIdioma = false;
+        CarpetaIdioma.clear();
+        Terminar = false;
+    }
+    // A mouse click on row r (from 0).
+    static void clic(QListWidget* l, int r) {
+        l->scrollToItem(l->item(r));
+        const QPointF c = l->visualItemRect(l->item(r)).center();
+        const QPointF g = l->viewport()->mapToGlobal(c);
+        QMouseEvent pulsa(QEvent::MouseButtonPress, c, g, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent suelta(QEvent::MouseButtonRelease, c, g, Qt::LeftButton, Qt::NoButton,
+                           Qt::NoModifier);
+        QCoreApplication::sendEvent(l->viewport(), &pulsa);
+        QCoreApplication::sendEvent(l->viewport(), &suelta);
+    }
+    std::vector<int> elegidas(QListWidget* l) const {
+        std::vector<int> v;
+        for (int i = 0; i < l->count(); ++i)
+            if (l->item(i)->isSelected())
+                v.push_back(i + 1);
+        return v;
+    }
+    bool ayuda(int tema) const {
+        std::array<int, 8> t{};
+        TextosAyuda(tema, t);
+        for (std::size_t i = 0; i < 8; ++i)
+            if (t[i] > 0)
+                return f->LineasAyuda[i + 1] == Texto(t[i]).substr(0, 35);
+        return false;
+    }
+    // Both lists answered and scored, then the average.
+    void responde() {
+        f->Abre(ui::IrExplorador{ui::IrExplorador::Vista::Cuestionario});
+        f->MenuCuaClick();
+        clic(f->ListCua, 2);
+        clic(f->ListCua, 8);
+        f->verresulClick();
+        f->acabarCuaClick();
+        f->MenuGusClick();
+        clic(f->Listint, 0);
+        clic(f->Listint, 1);
+        f->verresulClick();
+        f->acabarCuaClick();
+        f->MenuMediaClick();
+    }
+
+    prueba::ServiciosPrueba servicios;
+    TForm4 pregunta;
+    std::vector<int> respuestas;
+    QString nombre = QStringLiteral("Ana Mu\u00f1oz");
+    int preguntas = 0;
+    std::unique_ptr<TForm1> f;
+    plataforma::SuperficieGrabadora grabadora;
+    int impresiones = 0;
+    QString ruta;
+    QStringList sugeridos;
+    QStringList ofrecidos; // what the name box held when asked
+
+private:
+    QString anterior_;
+};
+
+} // namespace
+
+TEST_P(CuestionarioForm, ListasConSuContenidoYReglasDeClic) {
+    ASSERT_EQ(NumGrupos, 12);
+    ASSERT_GE(NumCualidades, 6);
+    f->Abre(ui::IrExplorador{ui::IrExplorador::Vista::Cuestionario});
+    EXPECT_TRUE(f->Panelcon->isVisible());
+    EXPECT_FALSE(f->Panelinicio->isVisible());
+    EXPECT_TRUE(f->payuda->isVisible());
+    EXPECT_TRUE(ayuda(3));
+    EXPECT_EQ(f->Menucua->text(), TextoQ(301));
+
+    // The average waits for both lists.
+    f->MenuMediaClick();
+    EXPECT_TRUE(ayuda(18));
+    EXPECT_FALSE(f->ListResul->isVisible());
+
+    f->MenuCuaClick();
+    ASSERT_EQ(f->ListCua->count(), NumCualidades);
+    EXPECT_EQ(f->ListCua->item(0)->text(),
+              plataforma::desde1252(QuitaBlancosFinal(TablaCualidades[1].vista())));
+    EXPECT_FALSE(f->MenuGus->isVisible());
+    EXPECT_TRUE(f->VerResul->isVisible());
+    EXPECT_TRUE(ayuda(4));
+    const struct {
+        int fila; // from 0
+        std::vector<int> despues;
+    } pasos[] = {
+        {2, {1, 2, 3}},              // the lower steps come with it
+        {2, {1, 2}},                 // and stay when it goes
+        {0, {2}},          {1, {1}}, // row 2 goes, its lower step comes
+        {5, {1, 4, 5, 6}}, {3, {1, 5, 6}}, {4, {1, 4, 6}}, {7, {1, 4, 6, 8}},
+    };
+    for (const auto& p : pasos) {
+        clic(f->ListCua, p.fila);
+        EXPECT_EQ(elegidas(f->ListCua), p.despues) << p.fila;
+    }
+    // Enter toggles the focused item, with no related ones.
+    f->ListCua->setCurrentRow(2, QItemSelectionModel::NoUpdate);
+    QKeyEvent intro(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(f->ListCua, &intro);
+    EXPECT_EQ(elegidas(f->ListCua), (std::vector<int>{1, 3, 4, 6, 8}));
+
+    // The interests list has no related items.
+    f->acabarCuaClick();
+    f->MenuGusClick();
+    ASSERT_EQ(f->Listint->count(), NumIntereses);
+    EXPECT_FALSE(f->ListCua->isVisible());
+    clic(f->Listint, 2);
+    EXPECT_EQ(elegidas(f->Listint), (std::vector<int>{3}));
+}
+
+TEST_P(CuestionarioForm, CadaGrupoTieneItemsCarrerasYTitulos) {
+    for (int g = 1; g <= NumGrupos; ++g) {
+        const auto k = static_cast<std::size_t>(g);
+        EXPECT_FALSE(EsBlanco(TablaGrupos[k].vista())) << g;
+        EXPECT_GE(Items(DatGruCualidades[k]).size(), 3u) << g;
+        EXPECT_GE(Items(DatGruIntereses[k]).size(), 3u) << g;
+        for (auto i : Items(DatGruCualidades[k]))
+            EXPECT_TRUE(i >= 1 && i <= NumCualidades) << g;
+        for (auto i : Items(DatGruIntereses[k]))
+            EXPECT_TRUE(i >= 1 && i <= NumIntereses) << g;
+        EXPECT_FALSE(CarrerasDeGrupo(g).empty()) << g;
+        EXPECT_FALSE(TitulosDeGrupo(g).empty()) << g;
+    }
+}
+
+TEST_P(CuestionarioForm, PuntuacionMediaYCarrerasDeUnGrupo) {
+    f->Abre(ui::IrExplorador{ui::IrExplorador::Vista::Cuestionario});
+    f->MenuCuaClick();
+    for (int r : {0, 1, 2})
+        f->ListCua->item(r)->setSelected(true);
+    f->verresulClick();
+    EXPECT_TRUE(ayuda(6));
+    ASSERT_EQ(f->ListResul->count(), NumGrupos);
+    EXPECT_TRUE(f->revisa->isVisible());
+    EXPECT_TRUE(f->acabarCua->isVisible());
+    EXPECT_EQ(f->PanelResCon->text(), TextoQ(286) + QStringLiteral("    ") + TextoQ(279).trimmed());
+    const Puntuaciones p = PuntuaLista(DatGruCualidades, f->SeleccionCualidades);
+    for (int r = 0; r < NumGrupos; ++r) {
+        const int g = f->IndiceOrden[static_cast<std::size_t>(r)];
+        EXPECT_EQ(
+            f->ListResul->item(r)->text(),
+            plataforma::desde1252(FilaPuntuacion(TablaGrupos[static_cast<std::size_t>(g)].vista(),
+                                                 p[static_cast<std::size_t>(g)])));
+        if (r > 0) {
+            const int antes = f->IndiceOrden[static_cast<std::size_t>(r - 1)];
+            EXPECT_GE(p[static_cast<std::size_t>(antes)], p[static_cast<std::size_t>(g)]);
+        }
+    }
+    // The ranking is its own: the shared work lists are untouched.
+    EXPECT_TRUE(ListaTrabajo[1].empty());
+
+    // Review keeps the answers.
+    f->revisaClick();
+    EXPECT_TRUE(f->ListCua->isVisible());
+    EXPECT_EQ(elegidas(f->ListCua), (std::vector<int>{1, 2, 3}));
+    f->verresulClick();
+    f->acabarCuaClick();
+    EXPECT_TRUE(f->MenuGus->isVisible());
+    EXPECT_FALSE(f->ListResul->isVisible());
+
+    // The interests list opened but not scored counts with its stored 0.
+    f->MenuGusClick();
+    f->acabarCuaClick();
+    f->MenuMediaClick();
+    EXPECT_TRUE(ayuda(8));
+    EXPECT_TRUE(f->ImpResul->isVisible());
+    EXPECT_TRUE(f->grabar->isVisible());
+    EXPECT_EQ(f->PanelResCon->text(), TextoQ(288));
+    const Clasificacion m = OrdenaResultados(Media(p, Puntuaciones{}));
+    EXPECT_EQ(f->IndiceOrden, m.orden);
+
+    // The careers of the best group; a click hides them, then done leaves.
+    f->ListResulClick(0);
+    EXPECT_TRUE(ayuda(7));
+    ASSERT_TRUE(f->ListCarreras->isVisible());
+    const std::vector<std::string> l = LineasCarrerasDeGrupo(m.orden[0]);
+    ASSERT_EQ(f->ListCarreras->count(), static_cast<int>(l.size()));
+    EXPECT_GT(l.size(), 8u); // the group has degrees and titles in every language
+    EXPECT_EQ(f->ListCarreras->item(0)->text(),
+              plataforma::desde1252(
+                  QuitaBlancosFinal(TablaGrupos[static_cast<std::size_t>(m.orden[0])].vista())));
+    f->acabarCuaClick();
+    EXPECT_FALSE(f->ListCarreras->isVisible());
+    EXPECT_TRUE(f->ListResul->isVisible());
+    f->ListResulClick(1);
+    f->ListCarrerasClick();
+    EXPECT_FALSE(f->ListCarreras->isVisible());
+    f->acabarCuaClick();
+    EXPECT_TRUE(f->MenuMedia->isVisible());
+    EXPECT_FALSE(f->grabar->isVisible());
+}
+
+TEST_P(CuestionarioForm, ImprimeLasDosPartesTrasPedirElNombre) {
+    const QPoint sitioAyuda = f->payuda->pos();
+    responde();
+    // An empty name is asked again; cancelling ends the report.
+    nombre = QStringLiteral("   ");
+    respuestas = {TForm4::Si, TForm4::No};
+    f->IMpResulClick();
+    EXPECT_EQ(preguntas, 2);
+    EXPECT_TRUE(f->InformeCancelado);
+    EXPECT_EQ(impresiones, 0);
+    EXPECT_FALSE(ayuda(17));
+
+    nombre = QStringLiteral("Ana Mu\u00f1oz");
+    f->IMpResulClick();
+    EXPECT_FALSE(f->InformeCancelado);
+    EXPECT_EQ(impresiones, 1);
+    EXPECT_EQ(pregunta.LabelNombre->text(), TextoQ(339));
+    EXPECT_TRUE(ayuda(17));
+    EXPECT_EQ(NombreAlumnoInforme, "Ana Mu\xf1oz");
+    EXPECT_EQ(grabadora.documentos, 1);
+    EXPECT_GE(grabadora.paginas, 2);
+    QStringList negritas;
+    for (const auto& o : grabadora.operaciones)
+        if (o.tipo == plataforma::SuperficieGrabadora::Tipo::Texto && o.negrita &&
+            o.p.y() > plataforma::SuperficieGrabadora::kPpp * 4 / 5)
+            negritas << o.texto.trimmed();
+    ASSERT_EQ(negritas.size(), 6);
+    // The heading line is printed whole in every language.
+    const QString cabecera = TextoQ(596) + QStringLiteral(" ") + TextoQ(597);
+    EXPECT_TRUE(std::any_of(grabadora.operaciones.begin(), grabadora.operaciones.end(),
+                            [&](const auto& o) { return o.texto == cabecera; }))
+        << cabecera.toStdString();
+    EXPECT_EQ(negritas[0], TextoQ(279).trimmed());
+    EXPECT_EQ(negritas[2], TextoQ(285).trimmed());
+    EXPECT_EQ(negritas[3], plataforma::desde1252(QuitaBlancosFinal(
+                               TablaGrupos[static_cast<std::size_t>(f->IndiceOrden[0])].vista())));
+
+    // The name asked the next time starts with the last one.
+    respuestas = {TForm4::No};
+    f->IMpResulClick();
+    EXPECT_EQ(impresiones, 1);
+    EXPECT_EQ(ofrecidos.back(), QStringLiteral("Ana Mu\u00f1oz"));
+
+    // Back to the menu, and a new entry asks whether a new student begins.
+    f->acabarCuaClick();
+    f->MenuRetroConClick();
+    EXPECT_FALSE(f->Panelcon->isVisible());
+    EXPECT_EQ(f->payuda->parentWidget(), f->Panelinicio);
+    EXPECT_EQ(f->payuda->pos(), sitioAyuda);
+    ASSERT_NE(f->PuntuacionesCualidades, Puntuaciones{});
+    preguntas = 0;
+    respuestas = {TForm4::Si};
+    f->Abre(ui::IrExplorador{ui::IrExplorador::Vista::Cuestionario});
+    EXPECT_EQ(preguntas, 1);
+    EXPECT_TRUE(NombreAlumnoInforme.empty());
+    EXPECT_FALSE(f->CualidadesRespondidas);
+    EXPECT_FALSE(f->InteresesRespondidos);
+    EXPECT_EQ(f->PuntuacionesCualidades, Puntuaciones{});
+    EXPECT_EQ(f->PuntuacionesIntereses, Puntuaciones{});
+    f->MenuCuaClick();
+    EXPECT_TRUE(elegidas(f->ListCua).empty());
+}
+
+TEST_P(CuestionarioForm, GuardaElInformeSoloCuandoSeEscribe) {
+    responde();
+    QTemporaryDir dir;
+    ruta = dir.filePath(QStringLiteral("informe.TXT"));
+    f->grabarClick();
+    ASSERT_EQ(sugeridos.size(), 1);
+    EXPECT_EQ(sugeridos[0], QStringLiteral("Ana Mu\u00f1oz.TXT"));
+    EXPECT_TRUE(ayuda(19));
+    QFile fichero(ruta);
+    ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
+    const QByteArray bytes = fichero.readAll();
+    const QByteArray primera =
+        QByteArray(Texto(284).data(), static_cast<qsizetype>(Texto(284).size()));
+    EXPECT_TRUE(bytes.startsWith(primera + "Ana Mu\xf1oz\r\n")) << bytes.left(40).toStdString();
+    EXPECT_TRUE(bytes.contains(
+        QByteArray(Texto(340).data(), static_cast<qsizetype>(Texto(340).size())) + "\r\n"));
+    EXPECT_FALSE(bytes.contains("\n\n"));
+    EXPECT_EQ(bytes.count("\r\n"), f->ListResul->count());
+    EXPECT_FALSE(f->ListResul->isVisible());
+
+    // A cancelled dialog and a failed write show no "saved" help.
+    f->MuestraAyuda(8);
+    ruta.clear();
+    f->grabarClick();
+    EXPECT_TRUE(f->InformeCancelado);
+    EXPECT_FALSE(ayuda(19));
+    ruta = dir.filePath(QStringLiteral("falta/informe.TXT"));
+    const int antes = preguntas;
+    f->grabarClick();
+    EXPECT_FALSE(ayuda(19));
+    EXPECT_EQ(preguntas, antes + 2); // the name, then the notice
+    EXPECT_FALSE(pregunta.LabelNombre2->text().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, CuestionarioForm, ::testing::Values(0, 1, 2, 3));
