@@ -610,9 +610,10 @@ bool TForm1::RetrocedeLugaresFP() {
         FPPorLugares = false;
         return false;
     }
+    // Barcelona's areas go with the Catalonia map they belong to.
     mapa->show();
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{mapac, mapam, ListSelLugFP, BotInternetC, botTelefono})
+    for (QWidget* w : std::initializer_list<QWidget*>{mapac, mapam, ListSelLugFP, BotInternetC,
+                                                      botTelefono, listBarcelona, BotCerrar})
         w->hide();
     return true;
 }

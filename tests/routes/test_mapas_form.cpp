@@ -383,7 +383,12 @@ TEST_P(Mapas, CataloniaComarcasBarcelonaAreasAndMadridZones) {
             EXPECT_TRUE(hallado) << celda(f->reja, r, 0).toStdString();
         }
 
-    f->RetrocedeLugaresFP();
+    // Back on the map of Spain Barcelona's areas go too.
+    pulsa(f->mapac, puntoDe(RejillaCataluna, 220, ComarcaBarcelona));
+    ASSERT_TRUE(f->listBarcelona->isVisible());
+    EXPECT_TRUE(f->RetrocedeLugaresFP());
+    EXPECT_FALSE(f->listBarcelona->isVisible());
+    EXPECT_FALSE(f->BotCerrar->isVisible());
     clicRegion(13);
     EXPECT_TRUE(f->MapaMadrid);
     EXPECT_FALSE(f->MapaCataluna);
