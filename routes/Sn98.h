@@ -9,6 +9,7 @@
 // sn98_fp.cpp (vocational training by family).
 
 #include "routes/artes.h"
+#include "routes/mapas_explorador.h"
 #include "routes/sn98_listas.h"
 #include "ui/navegacion.h"
 
@@ -24,6 +25,7 @@ class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
+class QTableWidget;
 class QTimer;
 
 namespace plataforma {
@@ -198,7 +200,38 @@ public:
     int NumArtesPlas = 0, NumMusica = 0, NumDanza = 0, NumDramatico = 0;
     int PasoGrado = 0;
 
-    // Maps, places and centres.
+    // Maps, places and centres. Hover at picture point (x, y), from 1.
+    void mapaMouseMove(int x, int y);
+    void mapacMouseMove(int x, int y);
+    void mapamMouseMove(int x, int y);
+    void mapacClick(int x, int y);
+    void mapamClick(int x, int y);
+    void listBarcelonaClick();
+    void BotCerrarClick();
+    // The application's hint handler: every hint goes to `PanelMapa`.
+    void MuestraHintMapa(const QString& pista);
+    // The print-region picker: opened by a title's print over all regions
+    // that is too long; accepting it runs `alAceptarRegiones`.
+    void AbreSelectorRegiones();
+    void ListImpClick();
+    void BotAceptarClick();
+    // The regions a title's print covers: the picked ones while the picker
+    // is in use, else 1..19.
+    std::vector<int> RegionesAImprimir() const;
+    std::function<void()> alAceptarRegiones;
+    // Vocational training by place: the map of Spain waiting for a region.
+    void EntraPorLugares();
+    void ListSelLugFPClick();
+    void botTelefonoMouseUp();
+    void BotInternetCMouseUp();
+    // Back from the localities to the places.
+    void VuelveALugares();
+    // One step back while browsing by place; false when the map of Spain was
+    // on show, which leaves for the vocational-training menu.
+    bool RetrocedeLugaresFP();
+    // The centres of `TituloFPElegido` in `RegionElegida`, on the grid or
+    // (`ModoImpresion`) appended to the print buffer.
+    void CentrosDeTitulo();
 
     // Vocational training by family.
 
@@ -268,6 +301,17 @@ public:
     QWidget* PanelFP = nullptr;
     QLabel* LabelFP = nullptr;
     QPushButton* menuFP3 = nullptr;
+    // Places and centres.
+    QListWidget* ListSelLugFP = nullptr;
+    QTableWidget* reja = nullptr;
+    QPushButton* BotInternetC = nullptr;
+    QPushButton* botTelefono = nullptr;
+    QPushButton* BotCerrar = nullptr;
+    QWidget* PanelImp = nullptr;
+    QLabel* LabelSelCom1 = nullptr;
+    QLabel* LabelSelCom2 = nullptr;
+    QListWidget* ListImp = nullptr;
+    QPushButton* BotAceptar = nullptr;
     // Help assistant.
     QWidget* payuda = nullptr;
     std::array<QLabel*, 9> LabelAyu{}; // [1..8]
@@ -282,6 +326,7 @@ public:
     bool ImprimirDobles = false;
     bool ModoOtrasCarreras = false;
     bool ModoFP = false;
+    int TituloFPElegido = 0; // the vocational title whose centres a region click lists
     bool ModoArtes = false;
     bool ListaDeUniversidad = false;
     int CarreraElegida = 0;
@@ -350,6 +395,42 @@ private:
     std::unique_ptr<sendalia::AnimacionGrado> animacion_;
 
     // Maps, places and centres: state.
+public:
+    int RegionElegida = 0;
+    int ComarcaElegida = 0; // 1..41, or a Barcelona area from 42
+    int ZonaElegida = 0;
+    bool MapaCataluna = false, MapaMadrid = false;
+    bool EligiendoRegiones = false;
+    sendalia::SelectorRegiones RegionesImpresion;
+    int NumRegionesImpresion = 0;
+    bool FPPorLugares = false;
+    // The first region click after browsing by place was chosen.
+    bool PrimerClicLugares = false;
+    sendalia::LugaresRegion Lugares; // PrimerCodigoRegion, NumLugaresRegion, NombresLugares
+    bool ModoLocalidades = false;
+    char LetraLugar = 0, DigitoTablaLugar = 0, DigitoTabla = 0, TablaElegida = 0;
+    int IndiceLocalidad = 0;
+    bool NombresLargos = false;
+    std::string NombreLugar; // Windows-1252
+    bool MostrarTelefono = false;
+    // The title shown in each grid row [1..], 0 for centre and blank rows.
+    sendalia::TitulosPorFila TituloDeFila{};
+
+private:
+    void regionPorLugares(int region);
+    void TitulosDeLugar(int fichero, char letra);
+    void reuneCentros(const sendalia::FuenteCentros& f, char letra);
+    void llenaReja(int n, const std::function<QString(int)>& col0,
+                   const std::function<QString(int)>& col1, int arriba);
+    void colocaRotulo(QWidget* mapa, int x, int y, int ancho);
+    void ajustaRotulo();
+    int anchoRotulo_ = 115;
+    void anadeRegionImpresion(int region);
+    void imprimeCentrosDeLugar();
+    bool hayListadoDeLugar() const;
+    sendalia::CentrosDeLugar centros_;
+    sendalia::FilasCentros filasCentros_;
+    QObject* pistaAplicacion_ = nullptr;
 
     // Vocational training by family: state.
 };

@@ -1,5 +1,7 @@
 #include "routes/artes.h"
 
+#include "core/lugares.h"
+
 #include "core/enlace.h"
 
 #include <algorithm>
@@ -81,12 +83,6 @@ int ListaArte::marca(std::string_view m) const {
         if (empieza(linea(i), m))
             return i;
     return 0;
-}
-
-std::string NombreRegion(int region) {
-    if (!esRegion(region))
-        return {};
-    return std::string(desde(TablaComunida[static_cast<std::size_t>(region)].vista(), 3));
 }
 
 std::vector<std::string> TitulosArte(const ListaArte& l) {

@@ -102,10 +102,6 @@ struct ImpresionArte {
 };
 ImpresionArte ImpresionDeArte(Arte a, const ListaArte& l);
 
-// A region's name: its "COMUNIDA" line from column 3; empty for a number
-// that is not a region.
-std::string NombreRegion(int region);
-
 // The Grado-Master-Doctorate diagram, stepped by its two timers. Seven
 // covering panels are narrowed from the left to uncover the diagram's parts
 // one by one, and each step's text is revealed left to right.
