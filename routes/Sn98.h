@@ -8,6 +8,7 @@
 // sn98_artes.cpp (arts studies), sn98_mapas.cpp (maps, places and centres),
 // sn98_fp.cpp (vocational training by family).
 
+#include "core/lugares.h"
 #include "routes/sn98_listas.h"
 #include "ui/navegacion.h"
 
@@ -22,6 +23,7 @@ class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
+class QTableWidget;
 class QTimer;
 
 namespace plataforma {
@@ -80,8 +82,74 @@ public:
     // Arts studies.
 
     // Maps, places and centres.
+    // Used by the vocational-training part too: the centres grid, the
+    // places list, the print-region picker.
+    void ListImpClick(int fila);
+    void BotAceptarClick();
+    QTableWidget* reja = nullptr;
+    QListWidget* ListSelLugFP = nullptr;
+    QPushButton* BotInternetC = nullptr;
+    QPushButton* botTelefono = nullptr;
+    QPushButton* BotCerrar = nullptr;
+    QWidget* PanelImp = nullptr;
+    QListWidget* ListImp = nullptr;
+    QPushButton* BotAceptar = nullptr;
+    int RegionElegida = 0;
+    bool ModoLocalidades = false;
+    bool PrimerClicLugares = false;
+    bool EligiendoRegiones = false;
+    std::array<int, 20> RegionesImpresion{}; // picker row [1..] -> region
+    std::array<bool, 20> RegionMarcada{};
+    int NumRegionesImpresion = 0;
+    sendalia::LugaresRegion LugaresFP; // the clicked region's places
+    sendalia::TitulosPorFila TituloDeFila{};
 
     // Vocational training by family.
+    void menuFP1Click();
+    // Pointer over a families row (0-based); a click on one, in the upper
+    // or lower half of the list.
+    void listSelFPMouseMove(int fila);
+    void listSelFPMouseUp(int fila, bool mitadSuperior);
+    void ListTitFPMouseMove(int fila);
+    void ListTitFPClick(int fila);
+    void MenuFPTit1Click();
+    void MenuFPTit2Click();
+    void MenuFPTit3Click();
+    void MenuFPTit4Click();
+    void MenuFPTit5Click();
+    void MenuFPTitTodoClick();
+    void MenuFPTit6Click();
+    void MenuFpTit7Click();
+    void RetroFPClick();
+    void menuFP2Click();
+    void BotRetrocederFPClick();
+    void menuFP3Click();
+    void rejaDblClick(int fila);
+    void BotInternetCMouseUp();
+    // Kind 1 the map, 2 requirements, 3 jobs and modules, 4 nothing.
+    void DetalleTituloFP(bool imprimir, int tipo);
+    // The chosen title's centres in the places of the clicked region.
+    void CentrosDeTitulo(const sendalia::LugaresRegion& lugares);
+
+    QPushButton* MenuFP1 = nullptr;
+    QPushButton* MenuFP2 = nullptr;
+    QListWidget* listSelFP = nullptr;
+    QListWidget* ListTitFP = nullptr;
+    QListWidget* ListFPExpli = nullptr;
+    QLabel* Labeltitulo = nullptr;
+    QWidget* PanelFpTit = nullptr;
+    std::array<QPushButton*, 9> MenuFpTit{}; // [1..7], [8] print with every centre
+    QPushButton* MenuFPTitTodo = nullptr;
+    QPushButton* RetroFP = nullptr;
+    QPushButton* BotRetrocederFP = nullptr;
+    bool FPPorLugares = false;
+    int IndiceListaFP = 0;        // families row clicked, 1-based
+    std::vector<int> IndiceOrden; // families row (0-based) -> family
+    int TituloFPElegido = 0;      // line of "FP"
+    bool ParpadeoTituloFP = false;
+    int FilaFamiliaResaltada = 0, FilaTituloResaltada = 0;
+    int TituloRejilla = 0;
+    bool MostrarTodoFP = false;
 
     // Help assistant.
     void MuestraAyuda(int tema);
@@ -144,8 +212,7 @@ public:
     QPushButton* BotIntUni = nullptr;
     QLabel* PanelMapa = nullptr;
     QTimer* TimerParpadeo = nullptr;
-    // Vocational training, not browsable yet: its panel says so and leads
-    // back.
+    // Vocational training: by title, by place, back.
     QWidget* PanelFP = nullptr;
     QLabel* LabelFP = nullptr;
     QPushButton* menuFP3 = nullptr;
@@ -212,6 +279,14 @@ private:
     // Arts studies: state.
 
     // Maps, places and centres: state.
+    void creaCentrosFP();
+    void abreSelectorRegiones();
+    void regionFP(int region);
+    void vuelveALugares();
 
     // Vocational training by family: state.
+    int familiaElegida() const;
+    void muestraLineasFP(const std::vector<std::string>& lineas, bool courier);
+    void muestraMapaFP();
+    int AltoListSelFP = 0; // the designed height, for the full listing
 };

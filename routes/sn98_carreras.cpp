@@ -114,6 +114,7 @@ void TForm1::ListSelDblClick() {
         b->setText(TextoQ(textos[i]));
         b->setStyleSheet(QString());
     }
+    ParpadeoTituloFP = false;
     ContadorParpadeo = 0;
     TimerParpadeo->start();
 }
@@ -122,8 +123,10 @@ void TForm1::TimerParpadeoTimer() {
     ++ContadorParpadeo;
     if (ContadorParpadeo % 2 == 1)
         PanelCarSel->setText(q(QuitaBlancosFinal(
-            TablaCarrera[static_cast<std::size_t>(std::clamp(CarreraElegida, 0, MaxCarreras))]
-                .vista())));
+            ParpadeoTituloFP
+                ? TablaFP[static_cast<std::size_t>(std::clamp(TituloFPElegido, 0, 170))].vista()
+                : TablaCarrera[static_cast<std::size_t>(std::clamp(CarreraElegida, 0, MaxCarreras))]
+                      .vista())));
     else
         PanelCarSel->clear();
     if (ContadorParpadeo > 8) {
@@ -263,6 +266,10 @@ void TForm1::mapaClick(int x, int y) {
     const int region = RejillaEspana[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
     if (region < 1 || region > 19)
         return;
+    if (ModoFP || EligiendoRegiones) {
+        regionFP(region);
+        return;
+    }
     MuestraAyuda(15);
     ListComunidad->clear();
     if (ModoDobles) {

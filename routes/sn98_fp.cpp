@@ -3,6 +3,701 @@
 
 #include "routes/Sn98.h"
 
-void TForm1::creaFP() {}
+#include "core/lugares.h"
+#include "platform/codigo1252.h"
+#include "routes/fp_familias.h"
+#include "routes/sn98_datos.h"
+#include "ui/controles.h"
+#include "ui/listados.h"
+#include "ui/navegacion.h"
+#include "ui/servicios.h"
 
-void TForm1::textosFP() {}
+#include <QApplication>
+#include <QDesktopServices>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+using namespace sendalia;
+
+namespace {
+
+QString q(std::string_view bytes) {
+    return plataforma::desde1252(bytes);
+}
+
+QFont fuenteFP(const char* familia, int puntos) {
+    QFont f(QString::fromLatin1(familia));
+    f.setPointSize(std::max(6, puntos + AjusteFuente));
+    return f;
+}
+
+QPushButton* botonFP(QWidget* padre, const char* nombre, const QRect& r) {
+    auto* b = new QPushButton(padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setGeometry(r);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+QListWidget* listaFP(QWidget* padre, const char* nombre, const QRect& r) {
+    auto* l = new QListWidget(padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    l->setGeometry(r);
+    l->hide();
+    return l;
+}
+
+void llena(QListWidget* l, const std::vector<std::string>& lineas) {
+    for (const std::string& t : lineas)
+        l->addItem(q(t));
+}
+
+// Esc in the families list goes back to the menu.
+class TeclasFP final : public QObject {
+public:
+    TeclasFP(QObject* padre, std::function<void()> escape)
+        : QObject(padre), escape_(std::move(escape)) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+            escape_();
+            return true;
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> escape_;
+};
+
+} // namespace
+
+void TForm1::creaFP() {
+    // The families list lies over the selection list; the pop-up of a
+    // family's titles opens to its left.
+    listSelFP = listaFP(PanelSel, "listSelFP", QRect(0, 0, 544, 470));
+    listSelFP->setMouseTracking(true);
+    AltoListSelFP = listSelFP->height();
+    ListTitFP = listaFP(Panelinicio, "ListTitFP", QRect(95, 142, 320, 200));
+    ListTitFP->setMouseTracking(true);
+    ListTitFP->setFont(fuenteFP("Arial", 10));
+    ListFPExpli = listaFP(Panelinicio, "ListFPExpli", QRect(95, 344, 320, 130));
+    ListFPExpli->setFont(fuenteFP("Arial", 9));
+    ListFPExpli->setSelectionMode(QAbstractItemView::NoSelection);
+    ListFPExpli->setFocusPolicy(Qt::NoFocus);
+    Labeltitulo = ui::etiqueta(Panelinicio, "Labeltitulo", QRect(95, 112, 320, 26));
+    Labeltitulo->setText(QStringLiteral("Pulsa en uno de los títulos"));
+    Labeltitulo->setFont(ui::fuente("Comic Sans MS", 15, true));
+    Labeltitulo->hide();
+
+    PanelFpTit = new QWidget(Panelinicio);
+    PanelFpTit->setObjectName(QStringLiteral("PanelFpTit"));
+    PanelFpTit->setGeometry(60, 142, 340, 8 * 44 + 12);
+    PanelFpTit->hide();
+    const char* const nombres[] = {nullptr,      "MenuFpTit1", "MenuFpTit2",
+                                   "MenuFpTit3", "MenuFpTit4", "MenuFpTit5",
+                                   "MenuFpTit6", "MenuFpTit7", "MenuFPTitTodo"};
+    // Print-all sits under the print button, back at the bottom.
+    const int posicion[] = {0, 0, 1, 2, 3, 4, 6, 7, 5};
+    for (int i = 1; i <= 8; ++i)
+        MenuFpTit[static_cast<std::size_t>(i)] =
+            botonFP(PanelFpTit, nombres[i], QRect(6, 6 + 44 * posicion[i], 328, 40));
+    MenuFPTitTodo = MenuFpTit[8];
+    RetroFP = botonFP(Panelinicio, "RetroFP", QRect(60, 680, 150, 40));
+    RetroFP->hide();
+    BotRetrocederFP = botonFP(Panelinicio, "BotRetrocederFP", QRect(60, 680, 150, 40));
+    BotRetrocederFP->hide();
+    creaCentrosFP();
+
+    connect(MenuFP1, &QPushButton::clicked, this, [this] { menuFP1Click(); });
+    connect(MenuFP2, &QPushButton::clicked, this, [this] { menuFP2Click(); });
+    connect(listSelFP, &QListWidget::itemEntered, this,
+            [this](QListWidgetItem* i) { listSelFPMouseMove(listSelFP->row(i)); });
+    connect(listSelFP, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) {
+        const QRect r = listSelFP->visualItemRect(i);
+        listSelFPMouseUp(listSelFP->row(i), r.center().y() < listSelFP->viewport()->height() / 2);
+    });
+    listSelFP->installEventFilter(new TeclasFP(this, [this] { MenuFpTit7Click(); }));
+    connect(ListTitFP, &QListWidget::itemEntered, this,
+            [this](QListWidgetItem* i) { ListTitFPMouseMove(ListTitFP->row(i)); });
+    connect(ListTitFP, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* i) { ListTitFPClick(ListTitFP->row(i)); });
+    const std::array<void (TForm1::*)(), 9> acciones{nullptr,
+                                                     &TForm1::MenuFPTit1Click,
+                                                     &TForm1::MenuFPTit2Click,
+                                                     &TForm1::MenuFPTit3Click,
+                                                     &TForm1::MenuFPTit4Click,
+                                                     &TForm1::MenuFPTit5Click,
+                                                     &TForm1::MenuFPTit6Click,
+                                                     &TForm1::MenuFpTit7Click,
+                                                     &TForm1::MenuFPTitTodoClick};
+    for (std::size_t i = 1; i <= 8; ++i)
+        connect(MenuFpTit[i], &QPushButton::clicked, this,
+                [this, a = acciones[i]] { (this->*a)(); });
+    connect(RetroFP, &QPushButton::clicked, this, [this] { RetroFPClick(); });
+    connect(BotRetrocederFP, &QPushButton::clicked, this, [this] { BotRetrocederFPClick(); });
+    connect(reja, &QTableWidget::cellDoubleClicked, this, [this](int fila) { rejaDblClick(fila); });
+    connect(BotInternetC, &QPushButton::clicked, this, [this] { BotInternetCMouseUp(); });
+}
+
+void TForm1::textosFP() {
+    for (QPushButton* b : {BotRetrocederFP, RetroFP})
+        b->setText(TextoQ(82));
+    BotInternetC->setText(TextoQ(230));
+    BotInternetC->setToolTip(TextoQ(231));
+    botTelefono->setText(TextoQ(31));
+    ui::colorFondo(ListTitFP, QColor(ColorCrema));
+    for (QWidget* w : std::initializer_list<QWidget*>{ListFPExpli, listSelFP, PanelFpTit, reja})
+        ui::colorFondo(w, QColor(ColorArena));
+    for (QWidget* w : {MenuFP1, MenuFP2})
+        w->setFont(fuenteFP("Times New Roman", 12));
+    for (std::size_t i = 1; i <= 8; ++i)
+        MenuFpTit[i]->setFont(fuenteFP("Times New Roman", i == 4 ? 11 : 12));
+    if (auto* l = PanelImp->findChild<QLabel*>(QStringLiteral("LabelSelCom1")))
+        l->setText(TextoQ(558) + QStringLiteral(" ") + TextoQ(559));
+    if (auto* l = PanelImp->findChild<QLabel*>(QStringLiteral("LabelSelCom2")))
+        l->setText(TextoQ(560) + QStringLiteral(" ") + TextoQ(561));
+    BotAceptar->setText(TextoQ(19));
+    ui::colorFondo(PanelImp, QColor(ColorVerdeAgua));
+    ui::colorFondo(ListImp, QColor(ColorVerdeAgua));
+}
+
+// Families (by title).
+
+void TForm1::menuFP1Click() {
+    MuestraAyuda(33);
+    RejillaConTitulos = false;
+    PanelMenu->hide();
+    PanelFP->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{PanelSel, PanelSelTit, listSelFP, RetroFP})
+        w->show();
+    EligiendoRegiones = false;
+    FilaFamiliaResaltada = FilaTituloResaltada = 0;
+    FPPorLugares = false;
+    ModoFP = true;
+    CargaCodigos();
+    const ListaFamiliasFP l = FamiliasOrdenadas();
+    IndiceOrden = l.familia;
+    PanelSelTit->setText(TextoQ(294));
+    ListSel->hide();
+    if (!ModoAsistente)
+        listSelFP->setFocus();
+    listSelFP->setFont(fuenteFP("Comic Sans MS", 10));
+    listSelFP->setCursor(Qt::PointingHandCursor);
+    listSelFP->clear();
+    llena(listSelFP, l.filas);
+    ListaSeleccionable = true;
+    const int arriba =
+        PosicionListaFP >= 0 && PosicionListaFP <= NumFamiliasFP ? PosicionListaFP : 0;
+    if (arriba < listSelFP->count())
+        listSelFP->scrollToItem(listSelFP->item(arriba), QAbstractItemView::PositionAtTop);
+}
+
+void TForm1::listSelFPMouseMove(int fila) {
+    if (ListaFijada || !ListaSeleccionable || fila < 0 || fila >= listSelFP->count())
+        return;
+    listSelFP->setCurrentRow(fila);
+}
+
+int TForm1::familiaElegida() const {
+    const int k = IndiceListaFP - 1;
+    return k >= 0 && k < static_cast<int>(IndiceOrden.size())
+               ? IndiceOrden[static_cast<std::size_t>(k)]
+               : 0;
+}
+
+void TForm1::listSelFPMouseUp(int fila, bool mitadSuperior) {
+    if (!ListaSeleccionable || fila < 0 || fila >= listSelFP->count())
+        return;
+    ListaFijada = true;
+    IndiceListaFP = fila + 1;
+    listSelFP->setCurrentRow(fila);
+    FilaFamiliaResaltada = IndiceListaFP;
+    FilaTituloResaltada = 0;
+    const RangoTitulos t = TitulosDeFamilia(familiaElegida());
+    ListSel->hide();
+    ListaEnPantalla l;
+    const QPoint origen = listSelFP->viewport()->mapTo(Panelinicio, QPoint(0, 0));
+    l.x = listSelFP->mapTo(Panelinicio, QPoint(0, 0)).x();
+    l.y = origen.y();
+    l.altoFila = std::max(1, listSelFP->sizeHintForRow(0));
+    l.filaSuperior = listSelFP->indexAt(QPoint(2, 2)).row();
+    if (l.filaSuperior < 0)
+        l.filaSuperior = 0;
+    l.alto = listSelFP->height();
+    const int altoTitulo = std::max(1, ListTitFP->fontMetrics().height() + 2);
+    ListaEnPantalla emergente = l;
+    emergente.altoFila = altoTitulo;
+    // The rows of the pop-up follow its own font; the anchor is the
+    // clicked row of the families list.
+    const int arribaFila = l.y + (fila - l.filaSuperior) * l.altoFila;
+    emergente.y = arribaFila;
+    emergente.filaSuperior = fila;
+    QRect r = GeometriaEmergente(emergente, fila, t.num(), mitadSuperior,
+                                 Panelinicio->height() - ListFPExpli->height() - 1);
+    ListTitFP->setGeometry(r);
+    ListFPExpli->move(r.x(), r.bottom() + 2);
+    Labeltitulo->move(r.x(), r.y() - 30);
+    ListTitFP->clear();
+    for (int k = t.primera; k <= t.ultima; ++k) {
+        auto* item = new QListWidgetItem(
+            q(QuitaBlancosFinal(TablaFP[static_cast<std::size_t>(k)].vista())), ListTitFP);
+        item->setSizeHint(QSize(r.width() - 4, altoTitulo));
+    }
+    ListTitFP->show();
+    ListTitFP->raise();
+    Labeltitulo->show();
+    ListFPExpli->clear();
+    ListFPExpli->show();
+    ListFPExpli->raise();
+    const std::vector<std::string> e = ExplicacionTitulo(t.primera);
+    if (!e.empty()) {
+        llena(ListFPExpli, e);
+        PosicionListaFP = std::max(0, listSelFP->indexAt(QPoint(2, 2)).row());
+    }
+}
+
+void TForm1::ListTitFPMouseMove(int fila) {
+    const RangoTitulos t = TitulosDeFamilia(familiaElegida());
+    const int r = fila + 1;
+    if (r < 1 || r > t.num() || r == FilaTituloResaltada)
+        return;
+    ListTitFP->setCurrentRow(fila);
+    FilaTituloResaltada = r;
+    ListFPExpli->show();
+    ListFPExpli->clear();
+    llena(ListFPExpli, ExplicacionTitulo(t.primera + fila));
+}
+
+void TForm1::ListTitFPClick(int fila) {
+    MuestraAyuda(14);
+    FilaFamiliaResaltada = FilaTituloResaltada = 0;
+    ListaFijada = false;
+    for (QWidget* w : std::initializer_list<QWidget*>{ListTitFP, Labeltitulo, ListFPExpli, RetroFP})
+        w->hide();
+    if (TituloDesdeRejilla) {
+        TituloFPElegido = TituloRejilla;
+    } else {
+        const RangoTitulos t = TitulosDeFamilia(familiaElegida());
+        if (fila < 0 || fila >= t.num())
+            return;
+        TituloFPElegido = t.primera + fila;
+    }
+    PanelCarSel->setText(
+        q(QuitaBlancosFinal(TablaFP[static_cast<std::size_t>(TituloFPElegido)].vista())));
+    PanelCarSel->show();
+    ParpadeoTituloFP = true;
+    ContadorParpadeo = 0;
+    TimerParpadeo->start();
+    listSelFP->clear();
+    PanelFpTit->show();
+    const int textos[] = {0, 317, 277, 319, 0, 321, 322, 82, 272};
+    for (std::size_t i = 1; i <= 8; ++i) {
+        MenuFpTit[i]->setStyleSheet(QString());
+        MenuFpTit[i]->setText(i == 4 ? TextoQ(298) + QStringLiteral(" ") + TextoQ(46)
+                                     : TextoQ(textos[i]));
+    }
+    ListaSeleccionable = false;
+}
+
+// The title menu.
+
+void TForm1::muestraLineasFP(const std::vector<std::string>& lineas, bool courier) {
+    ListSel->hide();
+    listSelFP->show();
+    listSelFP->setFont(fuenteFP(courier ? "Courier New" : "Comic Sans MS", 10));
+    listSelFP->clear();
+    reja->hide();
+    listSelFP->setCursor(Qt::ArrowCursor);
+    TransicionRollo(PanelSel, 0);
+    llena(listSelFP, lineas);
+    TransicionRollo(PanelSel, 1);
+    ListaSeleccionable = false;
+}
+
+void TForm1::DetalleTituloFP(bool imprimir, int tipo) {
+    std::vector<std::string> lineas;
+    switch (tipo) {
+    case 1:
+        muestraMapaFP();
+        return;
+    case 2:
+        PanelSelTit->setText(TextoQ(277));
+        lineas = RequisitosTitulo(TituloFPElegido);
+        break;
+    case 3:
+        PanelSelTit->setText(TextoQ(312));
+        lineas = SalidasYModulos(TituloFPElegido);
+        break;
+    default:
+        return;
+    }
+    if (!imprimir) {
+        muestraLineasFP(lineas, tipo == 3);
+        return;
+    }
+    for (const std::string& l : lineas)
+        if (NumLineasImpresion < MaxFilasListado)
+            BufferImpresion[static_cast<std::size_t>(++NumLineasImpresion)] = l;
+}
+
+void TForm1::muestraMapaFP() {
+    PanelMenu->hide();
+    PanelFpTit->hide();
+    PanelFP->hide();
+    mapa->show();
+    BotRetrocederFP->show();
+    MuestraAyuda(31);
+}
+
+void TForm1::MenuFPTit1Click() {
+    ResaltaBoton(MenuFpTit[1]);
+    ModoImpresion = false;
+    listSelFP->clear();
+    DetalleTituloFP(false, 1);
+}
+
+void TForm1::MenuFPTit2Click() {
+    ResaltaBoton(MenuFpTit[2]);
+    ModoImpresion = false;
+    DetalleTituloFP(false, 2);
+}
+
+void TForm1::MenuFPTit3Click() {
+    ResaltaBoton(MenuFpTit[3]);
+    ModoImpresion = false;
+    DetalleTituloFP(false, 3);
+}
+
+void TForm1::MenuFPTit4Click() {
+    ui::Navega(ui::IrPasarela{.vista = ui::IrPasarela::Vista::FP});
+}
+
+void TForm1::MenuFPTitTodoClick() {
+    MostrarTodoFP = true;
+    ResaltaBoton(MenuFPTitTodo);
+    MenuFPTit5Click();
+}
+
+void TForm1::MenuFPTit5Click() {
+    if (!MostrarTodoFP)
+        ResaltaBoton(MenuFpTit[5]);
+    ModoFP = true;
+    ModoImpresion = true;
+    static constexpr std::array<int, NumRegiones> todas{1,  2,  3,  4,  5,  6,  7,  8,  9, 10,
+                                                        11, 12, 13, 14, 15, 16, 17, 18, 19};
+    const int elegidas = std::clamp(NumRegionesImpresion, 0, NumRegiones);
+    const std::span<const int> regiones =
+        EligiendoRegiones
+            ? std::span<const int>(RegionesImpresion.data() + 1, static_cast<std::size_t>(elegidas))
+            : std::span<const int>(todas);
+    const ListadoFP l =
+        ListadoCompletoFP(TituloFPElegido, regiones, !EligiendoRegiones, MostrarTodoFP);
+    if (l.pideRegiones) {
+        PanelFpTit->hide();
+        PanelFP->hide();
+        abreSelectorRegiones();
+        return;
+    }
+    const int n = l.lineas;
+    reja->hide();
+    listSelFP->clear();
+    listSelFP->setFont(fuenteFP("Courier New", 10));
+    listSelFP->setCursor(Qt::ArrowCursor);
+    listSelFP->show();
+    ListaSeleccionable = false;
+    FilaFamiliaResaltada = 0;
+    for (int i = 1; i <= n; ++i)
+        listSelFP->addItem(q(BufferImpresion[static_cast<std::size_t>(i)].vista()));
+    const int cabeceras = MarcaCabecerasRegion(n);
+    listSelFP->resize(listSelFP->width(), AltoListSelFP);
+    EligiendoRegiones = false;
+    if (MostrarTodoFP) {
+        MostrarTodoFP = false;
+        ModoImpresion = false;
+        return;
+    }
+    LineasNegrita[0] = std::min(4 + cabeceras, static_cast<int>(LineasNegrita.size()) - 1);
+    imprime([&](plataforma::SuperficieImpresion& s) {
+        return ::ImprimeListado3Col(s, BufferImpresion, n, true);
+    });
+    ModoImpresion = false;
+}
+
+void TForm1::MenuFPTit6Click() {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{listSelFP, PanelSel, PanelSelTit, PanelCarSel, PanelFpTit})
+        w->hide();
+    if (ListFPExpli->x() < 150)
+        for (QWidget* w : std::initializer_list<QWidget*>{ListTitFP, Labeltitulo, ListFPExpli})
+            w->show();
+    menuFP1Click();
+}
+
+void TForm1::MenuFpTit7Click() {
+    ModoFP = FPPorLugares = false;
+    TimerParpadeo->stop();
+    PanelSelTit->clear();
+    PanelCarSel->clear();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{listSelFP, PanelSel, PanelSelTit, PanelCarSel, PanelFpTit,
+                                         ListTitFP, Labeltitulo, ListFPExpli})
+        w->hide();
+    PanelFP->show();
+    ModoImpresion = false;
+}
+
+void TForm1::RetroFPClick() {
+    RetroFP->hide();
+    MenuFpTit7Click();
+}
+
+// By place, back button, leaving.
+
+void TForm1::menuFP2Click() {
+    ModoFP = FPPorLugares = true;
+    PrimerClicLugares = true;
+    PanelSel->show();
+    PanelSelTit->show();
+    CargaCodigos();
+    muestraMapaFP();
+    reja->setCursor(Qt::PointingHandCursor);
+    RejillaConTitulos = true;
+}
+
+void TForm1::BotRetrocederFPClick() {
+    ModoImpresion = false;
+    PanelSelTit->clear();
+    BotImprimir->hide();
+    EstadoAtrasFP e;
+    e.modoLocalidades = ModoLocalidades;
+    e.porLugares = FPPorLugares;
+    e.mapaEspanaVisible = !mapa->isHidden();
+    e.listaLugaresVisible = !ListSelLugFP->isHidden();
+    switch (PlanAtrasFP(e)) {
+    case AtrasFP::Lugares:
+        vuelveALugares();
+        break;
+    case AtrasFP::MenuFP:
+        MuestraAyuda(2);
+        RejillaConTitulos = false;
+        reja->setCursor(Qt::ArrowCursor);
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{mapac, mapam, listBarcelona, BotCerrar, mapa, PanelSel,
+                                             PanelSelTit, reja, BotRetrocederFP})
+            if (w)
+                w->hide();
+        PanelFP->show();
+        FPPorLugares = false;
+        break;
+    case AtrasFP::MapaDesdeLugar:
+        mapa->show();
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{mapac, mapam, ListSelLugFP, BotInternetC, botTelefono})
+            w->hide();
+        break;
+    case AtrasFP::MapaDesdeLista:
+        reja->hide();
+        ListSelLugFP->hide();
+        mapa->show();
+        break;
+    case AtrasFP::MenuTitulo:
+        reja->hide();
+        for (QWidget* w : std::initializer_list<QWidget*>{BotRetrocederFP, mapa, mapam, mapac,
+                                                          listBarcelona, BotCerrar})
+            if (w)
+                w->hide();
+        PanelFpTit->show();
+        break;
+    }
+}
+
+void TForm1::menuFP3Click() {
+    PanelFP->hide();
+    saleDelExplorador();
+}
+
+void TForm1::rejaDblClick(int fila) {
+    if (!RejillaConTitulos || fila < 0 || fila + 1 > MaxFilasListado)
+        return;
+    const int titulo = TituloDeFila[static_cast<std::size_t>(fila + 1)];
+    if (titulo < 1 || titulo > std::min(NumFP, MaxLineasFP))
+        return;
+    TituloRejilla = titulo;
+    TituloDesdeRejilla = true;
+    PanelSelTit->clear();
+    BotImprimir->hide();
+    ModoLocalidades = false;
+    for (QWidget* w : std::initializer_list<QWidget*>{ListSelLugFP, BotInternetC, botTelefono,
+                                                      mapac, mapam, mapa, PanelSel, PanelSelTit,
+                                                      reja, BotRetrocederFP, PanelMenu, PanelFP})
+        w->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{PanelSel, PanelSelTit, listSelFP, RetroFP})
+        w->show();
+    ModoFP = true;
+    FPPorLugares = EligiendoRegiones = false;
+    FilaFamiliaResaltada = FilaTituloResaltada = 0;
+    reja->setCursor(Qt::ArrowCursor);
+    RejillaConTitulos = false;
+    ListTitFPClick(-1);
+    TituloDesdeRejilla = false;
+}
+
+void TForm1::BotInternetCMouseUp() {
+    const int r = std::clamp(RegionElegida, 0, static_cast<int>(TablaLineas::capacidad));
+    const QUrl url = DireccionWeb(
+        "http://" + QuitaBlancosFinal(WebComunidad[static_cast<std::size_t>(r)].vista()));
+    if (url.isEmpty())
+        return;
+    if (abreWeb)
+        abreWeb(url);
+    else
+        QDesktopServices::openUrl(url);
+}
+
+// Where a title is taught: its centres in the clicked region.
+
+void TForm1::CentrosDeTitulo(const LugaresRegion& lugares) {
+    const int fichero = CodigoDeIndice(lugares.primerCodigo).fichero();
+    if (fichero == 0)
+        return;
+    static FilasCentros filas;
+    sendalia::CentrosDeTitulo(Variante::Explorador, FuenteDe(Variante::Explorador, fichero),
+                              lugares, TituloFPElegido, filas);
+    PanelSelTit->setText(TextoQ(323));
+    ListSel->hide();
+    listSelFP->hide();
+    reja->show();
+    reja->clearContents();
+    if (filas.num <= 0) {
+        reja->setRowCount(1);
+        reja->setItem(0, 0, new QTableWidgetItem(TextoQ(292)));
+        reja->setItem(0, 1, new QTableWidgetItem());
+        return;
+    }
+    reja->setRowCount(filas.num);
+    TransicionRollo(PanelSel, 0);
+    for (int i = 1; i <= filas.num; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        reja->setItem(i - 1, 0, new QTableWidgetItem(q(filas.texto[k].vista().substr(0, 44))));
+        reja->setItem(i - 1, 1, new QTableWidgetItem(q(filas.segunda[k].vista())));
+    }
+    reja->scrollToTop();
+    TransicionRollo(PanelSel, 1);
+    ListaSeleccionable = false;
+}
+
+// The places and the print-region picker, as far as the titles need them.
+
+void TForm1::creaCentrosFP() {
+    if (!reja) {
+        reja = new QTableWidget(0, 2, PanelSel);
+        reja->setObjectName(QStringLiteral("reja"));
+        reja->setGeometry(0, 0, 544, 470);
+        reja->horizontalHeader()->hide();
+        reja->verticalHeader()->hide();
+        reja->setColumnWidth(0, 440);
+        reja->setColumnWidth(1, 90);
+        reja->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        reja->setSelectionBehavior(QAbstractItemView::SelectRows);
+        reja->setFont(fuenteFP("Courier New", 10));
+        reja->hide();
+    }
+    if (!ListSelLugFP)
+        ListSelLugFP = listaFP(Panelinicio, "ListSelLugFP", QRect(60, 142, 340, 320));
+    const QRect r = reja->geometry().translated(PanelSel->pos());
+    if (!BotInternetC) {
+        BotInternetC =
+            botonFP(Panelinicio, "BotInternetC", QRect(r.x() + 15, r.bottom() + 11, 200, 36));
+        BotInternetC->hide();
+    }
+    if (!botTelefono) {
+        botTelefono =
+            botonFP(Panelinicio, "botTelefono",
+                    QRect(BotInternetC->geometry().right() + 11, BotInternetC->y(), 160, 36));
+        botTelefono->hide();
+    }
+    if (!PanelImp) {
+        PanelImp = new QWidget(Panelinicio);
+        PanelImp->setObjectName(QStringLiteral("PanelImp"));
+        PanelImp->setGeometry(420, 142, 420, 440);
+        auto* l1 = ui::etiqueta(PanelImp, "LabelSelCom1", QRect(10, 6, 400, 60));
+        l1->setWordWrap(true);
+        ListImp = listaFP(PanelImp, "ListImp", QRect(10, 70, 400, 260));
+        ListImp->show();
+        auto* l2 = ui::etiqueta(PanelImp, "LabelSelCom2", QRect(10, 334, 400, 50));
+        l2->setWordWrap(true);
+        BotAceptar = botonFP(PanelImp, "BotAceptar", QRect(140, 390, 140, 40));
+        PanelImp->hide();
+        connect(ListImp, &QListWidget::itemClicked, this,
+                [this](QListWidgetItem* i) { ListImpClick(ListImp->row(i)); });
+        connect(BotAceptar, &QPushButton::clicked, this, [this] { BotAceptarClick(); });
+    }
+}
+
+void TForm1::abreSelectorRegiones() {
+    PanelImp->show();
+    mapa->show();
+    RegionesImpresion.fill(0);
+    RegionMarcada.fill(false);
+    ListImp->clear();
+    EligiendoRegiones = true;
+}
+
+void TForm1::ListImpClick(int fila) {
+    const int n = ListImp->count();
+    if (fila < 0 || fila >= n || fila + 1 >= static_cast<int>(RegionesImpresion.size()))
+        return;
+    delete ListImp->takeItem(fila);
+    const auto k = static_cast<std::size_t>(fila + 1);
+    if (const int region = RegionesImpresion[k];
+        region >= 1 && region < static_cast<int>(RegionMarcada.size()))
+        RegionMarcada[static_cast<std::size_t>(region)] = false;
+    std::copy(RegionesImpresion.begin() + static_cast<std::ptrdiff_t>(k) + 1,
+              RegionesImpresion.end(), RegionesImpresion.begin() + static_cast<std::ptrdiff_t>(k));
+    RegionesImpresion.back() = 0;
+}
+
+void TForm1::BotAceptarClick() {
+    PanelImp->hide();
+    NumRegionesImpresion = ListImp->count();
+    ListImp->clear();
+    PanelFpTit->show();
+    for (QWidget* w : std::initializer_list<QWidget*>{mapa, mapac, mapam, listBarcelona, BotCerrar})
+        if (w)
+            w->hide();
+    MenuFPTit5Click();
+}
+
+// A region clicked on the map while the titles are browsed or regions are
+// picked for a print.
+void TForm1::regionFP(int region) {
+    RegionElegida = region;
+    PanelMapa->hide();
+    const auto r = static_cast<std::size_t>(region);
+    if (EligiendoRegiones) {
+        const int fila = ListImp->count() + 1;
+        if (RegionMarcada[r] || fila >= static_cast<int>(RegionesImpresion.size()))
+            return;
+        RegionMarcada[r] = true;
+        ListImp->addItem(
+            q(TablaComunida[r].vista().substr(std::min<std::size_t>(2, TablaComunida[r].size()))));
+        RegionesImpresion[static_cast<std::size_t>(fila)] = region;
+        return;
+    }
+    LugaresDeRegion(region, LugaresFP);
+    if (!FPPorLugares)
+        CentrosDeTitulo(LugaresFP);
+}
+
+void TForm1::vuelveALugares() {
+    ModoLocalidades = false;
+    ListSelLugFP->clear();
+    for (int p = 1; p <= LugaresFP.num; ++p)
+        ListSelLugFP->addItem(
+            q(QuitaBlancosFinal(LugaresFP.nombres[static_cast<std::size_t>(p)].vista())));
+}
