@@ -67,6 +67,7 @@ QPoint puntoDe(int region) {
 int tituloLargo() {
     static constexpr std::array<int, 19> todas{1,  2,  3,  4,  5,  6,  7,  8,  9, 10,
                                                11, 12, 13, 14, 15, 16, 17, 18, 19};
+    CargaCodigos(); // as the vocational-training menu does
     for (int t = 1; t <= NumFP; ++t)
         if (TablaFP[sz(t)].vista()[0] != '-' &&
             ListadoCompletoFP(t, todas, true, false).pideRegiones)
