@@ -52,6 +52,13 @@ QListWidget* listaFP(QWidget* padre, const char* nombre, const QRect& r) {
     return l;
 }
 
+// Lists paint their rows over the base colour, which the program's style
+// sheet leaves white unless the list names its own.
+void fondoLista(QAbstractItemView* l, QRgb color) {
+    l->setStyleSheet(
+        QStringLiteral("QAbstractItemView { background-color: %1; }").arg(QColor(color).name()));
+}
+
 void llena(QListWidget* l, const std::vector<std::string>& lineas) {
     for (const std::string& t : lineas)
         l->addItem(q(t));
@@ -85,7 +92,7 @@ void TForm1::creaFP() {
     ListTitFP = listaFP(Panelinicio, "ListTitFP", QRect(95, 142, 320, 200));
     ListTitFP->setMouseTracking(true);
     ListTitFP->setFont(fuenteFP("Arial", 10));
-    ListFPExpli = listaFP(Panelinicio, "ListFPExpli", QRect(95, 344, 320, 130));
+    ListFPExpli = listaFP(Panelinicio, "ListFPExpli", QRect(95, 344, 320, 110));
     ListFPExpli->setFont(fuenteFP("Arial", 9));
     ListFPExpli->setSelectionMode(QAbstractItemView::NoSelection);
     ListFPExpli->setFocusPolicy(Qt::NoFocus);
@@ -150,9 +157,11 @@ void TForm1::textosFP() {
     BotInternetC->setText(TextoQ(230));
     BotInternetC->setToolTip(TextoQ(231));
     botTelefono->setText(TextoQ(31));
-    ui::colorFondo(ListTitFP, QColor(ColorCrema));
-    for (QWidget* w : std::initializer_list<QWidget*>{ListFPExpli, listSelFP, PanelFpTit, reja})
-        ui::colorFondo(w, QColor(ColorArena));
+    fondoLista(ListTitFP, ColorCrema);
+    for (QAbstractItemView* l :
+         std::initializer_list<QAbstractItemView*>{ListFPExpli, listSelFP, reja, ListSelLugFP})
+        fondoLista(l, ColorArena);
+    ui::colorFondo(PanelFpTit, QColor(ColorArena));
     for (QWidget* w : {MenuFP1, MenuFP2})
         w->setFont(fuenteFP("Times New Roman", 12));
     for (std::size_t i = 1; i <= 8; ++i)
@@ -163,7 +172,7 @@ void TForm1::textosFP() {
         l->setText(TextoQ(560) + QStringLiteral(" ") + TextoQ(561));
     BotAceptar->setText(TextoQ(19));
     ui::colorFondo(PanelImp, QColor(ColorVerdeAgua));
-    ui::colorFondo(ListImp, QColor(ColorVerdeAgua));
+    fondoLista(ListImp, ColorVerdeAgua);
 }
 
 // Families (by title).
@@ -411,8 +420,15 @@ void TForm1::MenuFPTit5Click() {
     listSelFP->show();
     ListaSeleccionable = false;
     FilaFamiliaResaltada = 0;
-    for (int i = 1; i <= n; ++i)
-        listSelFP->addItem(q(BufferImpresion[static_cast<std::size_t>(i)].vista()));
+    for (int i = 1; i <= n; ++i) {
+        const std::string_view l = BufferImpresion[static_cast<std::size_t>(i)].vista();
+        auto* item = new QListWidgetItem(q(l), listSelFP);
+        if (l.starts_with("***")) {
+            QFont negrita = listSelFP->font();
+            negrita.setBold(true);
+            item->setFont(negrita);
+        }
+    }
     const int cabeceras = MarcaCabecerasRegion(n);
     listSelFP->resize(listSelFP->width(), AltoListSelFP);
     EligiendoRegiones = false;
@@ -600,8 +616,10 @@ void TForm1::creaCentrosFP() {
         reja->setGeometry(0, 0, 544, 470);
         reja->horizontalHeader()->hide();
         reja->verticalHeader()->hide();
-        reja->setColumnWidth(0, 440);
-        reja->setColumnWidth(1, 90);
+        reja->setColumnWidth(0, 420);
+        reja->setColumnWidth(1, 100);
+        reja->verticalHeader()->setDefaultSectionSize(20);
+        reja->setShowGrid(false);
         reja->setEditTriggers(QAbstractItemView::NoEditTriggers);
         reja->setSelectionBehavior(QAbstractItemView::SelectRows);
         reja->setFont(fuenteFP("Courier New", 10));
@@ -624,7 +642,7 @@ void TForm1::creaCentrosFP() {
     if (!PanelImp) {
         PanelImp = new QWidget(Panelinicio);
         PanelImp->setObjectName(QStringLiteral("PanelImp"));
-        PanelImp->setGeometry(420, 142, 420, 440);
+        PanelImp->setGeometry(PanelSel->geometry());
         auto* l1 = ui::etiqueta(PanelImp, "LabelSelCom1", QRect(10, 6, 400, 60));
         l1->setWordWrap(true);
         ListImp = listaFP(PanelImp, "ListImp", QRect(10, 70, 400, 260));
