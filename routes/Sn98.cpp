@@ -140,7 +140,6 @@ void TForm1::creaControles() {
 
     mapa = ui::etiqueta(Panelinicio, "mapa", QRect(80, 160, 281, 196));
     mapa->setCursor(Qt::PointingHandCursor);
-    mapa->installEventFilter(this);
     mapac = ui::etiqueta(Panelinicio, "mapac", QRect(73, 53, 281, 220));
     mapam = ui::etiqueta(Panelinicio, "mapam", QRect(73, 53, 281, 220));
     mapac->hide();
@@ -331,7 +330,6 @@ void TForm1::colores() {
     ui::colorTexto(ListComunidad, textoTitulo);
     ui::colorTexto(LabelAno, QColor(ColoresTema.ColorRotulo));
     ui::colorTexto(LabelAno2, QColor(ColoresTema.ColorRotulo));
-    ui::colorFondo(PanelMapa, QColor(ColorArena));
     for (QWidget* w : std::initializer_list<QWidget*>{menui6, menui5, MenuCarUni1, menuCarUni3})
         w->setFont(fuentePuntos("Times New Roman", 12));
     for (QWidget* w : std::initializer_list<QWidget*>{Menui3, menui2, Menui4, LabelSeleccion})
@@ -398,11 +396,6 @@ bool TForm1::eventFilter(QObject* o, QEvent* e) {
             MuestraSubmenu(nullptr);
             PanelMapa->hide();
         }
-    }
-    if (o == mapa && e->type() == QEvent::MouseButtonPress) {
-        const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
-        mapaClick(p.x() + 1, p.y() + 1);
-        return true;
     }
     return QWidget::eventFilter(o, e);
 }

@@ -9,6 +9,7 @@
 // sn98_fp.cpp (vocational training by family).
 
 #include "core/lugares.h"
+#include "routes/mapas_explorador.h"
 #include "routes/sn98_listas.h"
 #include "ui/navegacion.h"
 
@@ -81,28 +82,38 @@ public:
 
     // Arts studies.
 
-    // Maps, places and centres.
-    // Used by the vocational-training part too: the centres grid, the
-    // places list, the print-region picker.
-    void ListImpClick(int fila);
+    // Maps, places and centres. Hover at picture point (x, y), from 1.
+    void mapaMouseMove(int x, int y);
+    void mapacMouseMove(int x, int y);
+    void mapamMouseMove(int x, int y);
+    void mapacClick(int x, int y);
+    void mapamClick(int x, int y);
+    void listBarcelonaClick();
+    void BotCerrarClick();
+    // The application's hint handler: every hint goes to `PanelMapa`.
+    void MuestraHintMapa(const QString& pista);
+    // The print-region picker: opened by a title's print over all regions
+    // that is too long; accepting it runs `alAceptarRegiones`.
+    void AbreSelectorRegiones();
+    void ListImpClick();
     void BotAceptarClick();
-    QTableWidget* reja = nullptr;
-    QListWidget* ListSelLugFP = nullptr;
-    QPushButton* BotInternetC = nullptr;
-    QPushButton* botTelefono = nullptr;
-    QPushButton* BotCerrar = nullptr;
-    QWidget* PanelImp = nullptr;
-    QListWidget* ListImp = nullptr;
-    QPushButton* BotAceptar = nullptr;
-    int RegionElegida = 0;
-    bool ModoLocalidades = false;
-    bool PrimerClicLugares = false;
-    bool EligiendoRegiones = false;
-    std::array<int, 20> RegionesImpresion{}; // picker row [1..] -> region
-    std::array<bool, 20> RegionMarcada{};
-    int NumRegionesImpresion = 0;
-    sendalia::LugaresRegion LugaresFP; // the clicked region's places
-    sendalia::TitulosPorFila TituloDeFila{};
+    // The regions a title's print covers: the picked ones while the picker
+    // is in use, else 1..19.
+    std::vector<int> RegionesAImprimir() const;
+    std::function<void()> alAceptarRegiones;
+    // Vocational training by place: the map of Spain waiting for a region.
+    void EntraPorLugares();
+    void ListSelLugFPClick();
+    void botTelefonoMouseUp();
+    void BotInternetCMouseUp();
+    // Back from the localities to the places.
+    void VuelveALugares();
+    // One step back while browsing by place; false when the map of Spain was
+    // on show, which leaves for the vocational-training menu.
+    bool RetrocedeLugaresFP();
+    // The centres of `TituloFPElegido` in `RegionElegida`, on the grid or
+    // (`ModoImpresion`) appended to the print buffer.
+    void CentrosDeTitulo();
 
     // Vocational training by family.
     void menuFP1Click();
@@ -125,11 +136,8 @@ public:
     void BotRetrocederFPClick();
     void menuFP3Click();
     void rejaDblClick(int fila);
-    void BotInternetCMouseUp();
     // Kind 1 the map, 2 requirements, 3 jobs and modules, 4 nothing.
     void DetalleTituloFP(bool imprimir, int tipo);
-    // The chosen title's centres in the places of the clicked region.
-    void CentrosDeTitulo(const sendalia::LugaresRegion& lugares);
 
     QPushButton* MenuFP1 = nullptr;
     QPushButton* MenuFP2 = nullptr;
@@ -142,10 +150,8 @@ public:
     QPushButton* MenuFPTitTodo = nullptr;
     QPushButton* RetroFP = nullptr;
     QPushButton* BotRetrocederFP = nullptr;
-    bool FPPorLugares = false;
     int IndiceListaFP = 0;        // families row clicked, 1-based
     std::vector<int> IndiceOrden; // families row (0-based) -> family
-    int TituloFPElegido = 0;      // line of "FP"
     bool ParpadeoTituloFP = false;
     int FilaFamiliaResaltada = 0, FilaTituloResaltada = 0;
     int TituloRejilla = 0;
@@ -216,6 +222,17 @@ public:
     QWidget* PanelFP = nullptr;
     QLabel* LabelFP = nullptr;
     QPushButton* menuFP3 = nullptr;
+    // Places and centres.
+    QListWidget* ListSelLugFP = nullptr;
+    QTableWidget* reja = nullptr;
+    QPushButton* BotInternetC = nullptr;
+    QPushButton* botTelefono = nullptr;
+    QPushButton* BotCerrar = nullptr;
+    QWidget* PanelImp = nullptr;
+    QLabel* LabelSelCom1 = nullptr;
+    QLabel* LabelSelCom2 = nullptr;
+    QListWidget* ListImp = nullptr;
+    QPushButton* BotAceptar = nullptr;
     // Help assistant.
     QWidget* payuda = nullptr;
     std::array<QLabel*, 9> LabelAyu{}; // [1..8]
@@ -230,6 +247,7 @@ public:
     bool ImprimirDobles = false;
     bool ModoOtrasCarreras = false;
     bool ModoFP = false;
+    int TituloFPElegido = 0; // the vocational title whose centres a region click lists
     bool ModoArtes = false;
     bool ListaDeUniversidad = false;
     int CarreraElegida = 0;
@@ -279,10 +297,42 @@ private:
     // Arts studies: state.
 
     // Maps, places and centres: state.
-    void creaCentrosFP();
-    void abreSelectorRegiones();
-    void regionFP(int region);
-    void vuelveALugares();
+public:
+    int RegionElegida = 0;
+    int ComarcaElegida = 0; // 1..41, or a Barcelona area from 42
+    int ZonaElegida = 0;
+    bool MapaCataluna = false, MapaMadrid = false;
+    bool EligiendoRegiones = false;
+    sendalia::SelectorRegiones RegionesImpresion;
+    int NumRegionesImpresion = 0;
+    bool FPPorLugares = false;
+    // The first region click after browsing by place was chosen.
+    bool PrimerClicLugares = false;
+    sendalia::LugaresRegion Lugares; // PrimerCodigoRegion, NumLugaresRegion, NombresLugares
+    bool ModoLocalidades = false;
+    char LetraLugar = 0, DigitoTablaLugar = 0, DigitoTabla = 0, TablaElegida = 0;
+    int IndiceLocalidad = 0;
+    bool NombresLargos = false;
+    std::string NombreLugar; // Windows-1252
+    bool MostrarTelefono = false;
+    // The title shown in each grid row [1..], 0 for centre and blank rows.
+    sendalia::TitulosPorFila TituloDeFila{};
+
+private:
+    void regionPorLugares(int region);
+    void TitulosDeLugar(int fichero, char letra);
+    void reuneCentros(const sendalia::FuenteCentros& f, char letra);
+    void llenaReja(int n, const std::function<QString(int)>& col0,
+                   const std::function<QString(int)>& col1, int arriba);
+    void colocaRotulo(QWidget* mapa, int x, int y, int ancho);
+    void ajustaRotulo();
+    int anchoRotulo_ = 115;
+    void anadeRegionImpresion(int region);
+    void imprimeCentrosDeLugar();
+    bool hayListadoDeLugar() const;
+    sendalia::CentrosDeLugar centros_;
+    sendalia::FilasCentros filasCentros_;
+    QObject* pistaAplicacion_ = nullptr;
 
     // Vocational training by family: state.
     int familiaElegida() const;

@@ -261,36 +261,74 @@ void TForm1::muestraMapaRegiones() {
 }
 
 void TForm1::mapaClick(int x, int y) {
-    if (x < 1 || x > 281 || y < 1 || y > 196)
+    // The region under the click, as the hover label last named it.
+    RegionMapa = RegionEnEspana(x, y);
+    EstadoMapa e;
+    e.eligiendoRegiones = EligiendoRegiones;
+    e.modoFP = ModoFP;
+    e.fpPorLugares = FPPorLugares;
+    e.modoGrados = ModoGrados;
+    e.modoDobles = ModoDobles;
+    const CasoMapa caso = CasoDeClicMapa(RegionMapa, e);
+    if (caso == CasoMapa::Nada)
         return;
-    const int region = RejillaEspana[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
-    if (region < 1 || region > 19)
+    RegionElegida = RegionMapa;
+    PanelMapa->hide();
+    switch (caso) {
+    case CasoMapa::Nada:
         return;
-    if (ModoFP || EligiendoRegiones) {
-        regionFP(region);
+    case CasoMapa::Selector:
+        anadeRegionImpresion(RegionElegida);
         return;
+    case CasoMapa::FPLugares:
+        regionPorLugares(RegionElegida);
+        return;
+    case CasoMapa::FPTitulos:
+        LugaresDeRegion(RegionElegida, Lugares);
+        CentrosDeTitulo();
+        return;
+    default:
+        break;
     }
     MuestraAyuda(15);
-    ListComunidad->clear();
-    if (ModoDobles) {
+    RegionElegida = RegionDeCarreras(RegionElegida);
+    const int region = RegionElegida;
+    switch (caso) {
+    case CasoMapa::ArtesPlasticas:
+        return;
+    case CasoMapa::Dobles:
         EntradaDeFila = GruposDeRegion(region);
         if (EntradaDeFila.empty()) {
+            ListSel->show();
             ListSel->clear();
             ListSel->addItem(TextoQ(292));
+            ListaSeleccionable = false;
             return;
         }
+        ListComunidad->clear();
         for (int g : EntradaDeFila)
             ListComunidad->addItem(
                 q(QuitaBlancosFinal(NombresDobles[static_cast<std::size_t>(g)].vista())));
-    } else {
+        break;
+    default:
+        // A region without universities leaves the screen as it was; for
+        // Grados it says so in the list.
         EntradaDeFila = UniversidadesDeRegion(region, ModoGrados);
+        ListComunidad->clear();
+        if (EntradaDeFila.empty() && caso == CasoMapa::Grados)
+            ListComunidad->addItem(TextoQ(292));
+        else if (EntradaDeFila.empty())
+            return;
         for (int u : EntradaDeFila)
             ListComunidad->addItem(
                 q(QuitaBlancosFinal(TablaLugar[static_cast<std::size_t>(u)].vista())));
+        break;
     }
     PanelSelTit->setText(
         q(QuitaBlancosFinal(TablaComunida[static_cast<std::size_t>(region)].vista())));
     mapa->hide();
+    mapac->hide();
+    mapam->hide();
     ListComunidad->show();
 }
 
@@ -468,8 +506,10 @@ void TForm1::BotImprimirClick() {
         ImprimirDobles = false;
         return;
     }
-    // The centres of a place are printed by their page, in a later version
-    // of the explorer.
+    if (FPPorLugares) {
+        imprimeCentrosDeLugar();
+        return;
+    }
     if (ListComunidad->currentRow() < 0)
         return;
     if (ModoOtrasCarreras) {

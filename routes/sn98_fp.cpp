@@ -118,7 +118,8 @@ void TForm1::creaFP() {
     RetroFP->hide();
     BotRetrocederFP = botonFP(Panelinicio, "BotRetrocederFP", QRect(60, 680, 150, 40));
     BotRetrocederFP->hide();
-    creaCentrosFP();
+    // The picker of regions reprints the listing when it is accepted.
+    alAceptarRegiones = [this] { MenuFPTit5Click(); };
 
     connect(MenuFP1, &QPushButton::clicked, this, [this] { menuFP1Click(); });
     connect(MenuFP2, &QPushButton::clicked, this, [this] { menuFP2Click(); });
@@ -148,31 +149,19 @@ void TForm1::creaFP() {
     connect(RetroFP, &QPushButton::clicked, this, [this] { RetroFPClick(); });
     connect(BotRetrocederFP, &QPushButton::clicked, this, [this] { BotRetrocederFPClick(); });
     connect(reja, &QTableWidget::cellDoubleClicked, this, [this](int fila) { rejaDblClick(fila); });
-    connect(BotInternetC, &QPushButton::clicked, this, [this] { BotInternetCMouseUp(); });
 }
 
 void TForm1::textosFP() {
     for (QPushButton* b : {BotRetrocederFP, RetroFP})
         b->setText(TextoQ(82));
-    BotInternetC->setText(TextoQ(230));
-    BotInternetC->setToolTip(TextoQ(231));
-    botTelefono->setText(TextoQ(31));
     fondoLista(ListTitFP, ColorCrema);
-    for (QAbstractItemView* l :
-         std::initializer_list<QAbstractItemView*>{ListFPExpli, listSelFP, reja, ListSelLugFP})
+    for (QAbstractItemView* l : std::initializer_list<QAbstractItemView*>{ListFPExpli, listSelFP})
         fondoLista(l, ColorArena);
     ui::colorFondo(PanelFpTit, QColor(ColorArena));
     for (QWidget* w : {MenuFP1, MenuFP2})
         w->setFont(fuenteFP("Times New Roman", 12));
     for (std::size_t i = 1; i <= 8; ++i)
         MenuFpTit[i]->setFont(fuenteFP("Times New Roman", i == 4 ? 11 : 12));
-    if (auto* l = PanelImp->findChild<QLabel*>(QStringLiteral("LabelSelCom1")))
-        l->setText(TextoQ(558) + QStringLiteral(" ") + TextoQ(559));
-    if (auto* l = PanelImp->findChild<QLabel*>(QStringLiteral("LabelSelCom2")))
-        l->setText(TextoQ(560) + QStringLiteral(" ") + TextoQ(561));
-    BotAceptar->setText(TextoQ(19));
-    ui::colorFondo(PanelImp, QColor(ColorVerdeAgua));
-    fondoLista(ListImp, ColorVerdeAgua);
 }
 
 // Families (by title).
@@ -397,19 +386,13 @@ void TForm1::MenuFPTit5Click() {
         ResaltaBoton(MenuFpTit[5]);
     ModoFP = true;
     ModoImpresion = true;
-    static constexpr std::array<int, NumRegiones> todas{1,  2,  3,  4,  5,  6,  7,  8,  9, 10,
-                                                        11, 12, 13, 14, 15, 16, 17, 18, 19};
-    const int elegidas = std::clamp(NumRegionesImpresion, 0, NumRegiones);
-    const std::span<const int> regiones =
-        EligiendoRegiones
-            ? std::span<const int>(RegionesImpresion.data() + 1, static_cast<std::size_t>(elegidas))
-            : std::span<const int>(todas);
+    const std::vector<int> regiones = RegionesAImprimir();
     const ListadoFP l =
         ListadoCompletoFP(TituloFPElegido, regiones, !EligiendoRegiones, MostrarTodoFP);
     if (l.pideRegiones) {
         PanelFpTit->hide();
         PanelFP->hide();
-        abreSelectorRegiones();
+        AbreSelectorRegiones();
         return;
     }
     const int n = l.lineas;
@@ -475,14 +458,7 @@ void TForm1::RetroFPClick() {
 // By place, back button, leaving.
 
 void TForm1::menuFP2Click() {
-    ModoFP = FPPorLugares = true;
-    PrimerClicLugares = true;
-    PanelSel->show();
-    PanelSelTit->show();
-    CargaCodigos();
-    muestraMapaFP();
-    reja->setCursor(Qt::PointingHandCursor);
-    RejillaConTitulos = true;
+    EntraPorLugares();
 }
 
 void TForm1::BotRetrocederFPClick() {
@@ -496,25 +472,10 @@ void TForm1::BotRetrocederFPClick() {
     e.listaLugaresVisible = !ListSelLugFP->isHidden();
     switch (PlanAtrasFP(e)) {
     case AtrasFP::Lugares:
-        vuelveALugares();
-        break;
     case AtrasFP::MenuFP:
-        MuestraAyuda(2);
-        RejillaConTitulos = false;
-        reja->setCursor(Qt::ArrowCursor);
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{mapac, mapam, listBarcelona, BotCerrar, mapa, PanelSel,
-                                             PanelSelTit, reja, BotRetrocederFP})
-            if (w)
-                w->hide();
-        PanelFP->show();
-        FPPorLugares = false;
-        break;
     case AtrasFP::MapaDesdeLugar:
-        mapa->show();
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{mapac, mapam, ListSelLugFP, BotInternetC, botTelefono})
-            w->hide();
+        // Browsing by place steps back through the places' own views.
+        RetrocedeLugaresFP();
         break;
     case AtrasFP::MapaDesdeLista:
         reja->hide();
@@ -525,8 +486,7 @@ void TForm1::BotRetrocederFPClick() {
         reja->hide();
         for (QWidget* w : std::initializer_list<QWidget*>{BotRetrocederFP, mapa, mapam, mapac,
                                                           listBarcelona, BotCerrar})
-            if (w)
-                w->hide();
+            w->hide();
         PanelFpTit->show();
         break;
     }
@@ -561,161 +521,4 @@ void TForm1::rejaDblClick(int fila) {
     RejillaConTitulos = false;
     ListTitFPClick(-1);
     TituloDesdeRejilla = false;
-}
-
-void TForm1::BotInternetCMouseUp() {
-    const int r = std::clamp(RegionElegida, 0, static_cast<int>(TablaLineas::capacidad));
-    const QUrl url = DireccionWeb(
-        "http://" + QuitaBlancosFinal(WebComunidad[static_cast<std::size_t>(r)].vista()));
-    if (url.isEmpty())
-        return;
-    if (abreWeb)
-        abreWeb(url);
-    else
-        QDesktopServices::openUrl(url);
-}
-
-// Where a title is taught: its centres in the clicked region.
-
-void TForm1::CentrosDeTitulo(const LugaresRegion& lugares) {
-    const int fichero = CodigoDeIndice(lugares.primerCodigo).fichero();
-    if (fichero == 0)
-        return;
-    static FilasCentros filas;
-    sendalia::CentrosDeTitulo(Variante::Explorador, FuenteDe(Variante::Explorador, fichero),
-                              lugares, TituloFPElegido, filas);
-    PanelSelTit->setText(TextoQ(323));
-    ListSel->hide();
-    listSelFP->hide();
-    reja->show();
-    reja->clearContents();
-    if (filas.num <= 0) {
-        reja->setRowCount(1);
-        reja->setItem(0, 0, new QTableWidgetItem(TextoQ(292)));
-        reja->setItem(0, 1, new QTableWidgetItem());
-        return;
-    }
-    reja->setRowCount(filas.num);
-    TransicionRollo(PanelSel, 0);
-    for (int i = 1; i <= filas.num; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        reja->setItem(i - 1, 0, new QTableWidgetItem(q(filas.texto[k].vista().substr(0, 44))));
-        reja->setItem(i - 1, 1, new QTableWidgetItem(q(filas.segunda[k].vista())));
-    }
-    reja->scrollToTop();
-    TransicionRollo(PanelSel, 1);
-    ListaSeleccionable = false;
-}
-
-// The places and the print-region picker, as far as the titles need them.
-
-void TForm1::creaCentrosFP() {
-    if (!reja) {
-        reja = new QTableWidget(0, 2, PanelSel);
-        reja->setObjectName(QStringLiteral("reja"));
-        reja->setGeometry(0, 0, 544, 470);
-        reja->horizontalHeader()->hide();
-        reja->verticalHeader()->hide();
-        reja->setColumnWidth(0, 420);
-        reja->setColumnWidth(1, 100);
-        reja->verticalHeader()->setDefaultSectionSize(20);
-        reja->setShowGrid(false);
-        reja->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        reja->setSelectionBehavior(QAbstractItemView::SelectRows);
-        reja->setFont(fuenteFP("Courier New", 10));
-        reja->hide();
-    }
-    if (!ListSelLugFP)
-        ListSelLugFP = listaFP(Panelinicio, "ListSelLugFP", QRect(60, 142, 340, 320));
-    const QRect r = reja->geometry().translated(PanelSel->pos());
-    if (!BotInternetC) {
-        BotInternetC =
-            botonFP(Panelinicio, "BotInternetC", QRect(r.x() + 15, r.bottom() + 11, 200, 36));
-        BotInternetC->hide();
-    }
-    if (!botTelefono) {
-        botTelefono =
-            botonFP(Panelinicio, "botTelefono",
-                    QRect(BotInternetC->geometry().right() + 11, BotInternetC->y(), 160, 36));
-        botTelefono->hide();
-    }
-    if (!PanelImp) {
-        PanelImp = new QWidget(Panelinicio);
-        PanelImp->setObjectName(QStringLiteral("PanelImp"));
-        PanelImp->setGeometry(PanelSel->geometry());
-        auto* l1 = ui::etiqueta(PanelImp, "LabelSelCom1", QRect(10, 6, 400, 60));
-        l1->setWordWrap(true);
-        ListImp = listaFP(PanelImp, "ListImp", QRect(10, 70, 400, 260));
-        ListImp->show();
-        auto* l2 = ui::etiqueta(PanelImp, "LabelSelCom2", QRect(10, 334, 400, 50));
-        l2->setWordWrap(true);
-        BotAceptar = botonFP(PanelImp, "BotAceptar", QRect(140, 390, 140, 40));
-        PanelImp->hide();
-        connect(ListImp, &QListWidget::itemClicked, this,
-                [this](QListWidgetItem* i) { ListImpClick(ListImp->row(i)); });
-        connect(BotAceptar, &QPushButton::clicked, this, [this] { BotAceptarClick(); });
-    }
-}
-
-void TForm1::abreSelectorRegiones() {
-    PanelImp->show();
-    mapa->show();
-    RegionesImpresion.fill(0);
-    RegionMarcada.fill(false);
-    ListImp->clear();
-    EligiendoRegiones = true;
-}
-
-void TForm1::ListImpClick(int fila) {
-    const int n = ListImp->count();
-    if (fila < 0 || fila >= n || fila + 1 >= static_cast<int>(RegionesImpresion.size()))
-        return;
-    delete ListImp->takeItem(fila);
-    const auto k = static_cast<std::size_t>(fila + 1);
-    if (const int region = RegionesImpresion[k];
-        region >= 1 && region < static_cast<int>(RegionMarcada.size()))
-        RegionMarcada[static_cast<std::size_t>(region)] = false;
-    std::copy(RegionesImpresion.begin() + static_cast<std::ptrdiff_t>(k) + 1,
-              RegionesImpresion.end(), RegionesImpresion.begin() + static_cast<std::ptrdiff_t>(k));
-    RegionesImpresion.back() = 0;
-}
-
-void TForm1::BotAceptarClick() {
-    PanelImp->hide();
-    NumRegionesImpresion = ListImp->count();
-    ListImp->clear();
-    PanelFpTit->show();
-    for (QWidget* w : std::initializer_list<QWidget*>{mapa, mapac, mapam, listBarcelona, BotCerrar})
-        if (w)
-            w->hide();
-    MenuFPTit5Click();
-}
-
-// A region clicked on the map while the titles are browsed or regions are
-// picked for a print.
-void TForm1::regionFP(int region) {
-    RegionElegida = region;
-    PanelMapa->hide();
-    const auto r = static_cast<std::size_t>(region);
-    if (EligiendoRegiones) {
-        const int fila = ListImp->count() + 1;
-        if (RegionMarcada[r] || fila >= static_cast<int>(RegionesImpresion.size()))
-            return;
-        RegionMarcada[r] = true;
-        ListImp->addItem(
-            q(TablaComunida[r].vista().substr(std::min<std::size_t>(2, TablaComunida[r].size()))));
-        RegionesImpresion[static_cast<std::size_t>(fila)] = region;
-        return;
-    }
-    LugaresDeRegion(region, LugaresFP);
-    if (!FPPorLugares)
-        CentrosDeTitulo(LugaresFP);
-}
-
-void TForm1::vuelveALugares() {
-    ModoLocalidades = false;
-    ListSelLugFP->clear();
-    for (int p = 1; p <= LugaresFP.num; ++p)
-        ListSelLugFP->addItem(
-            q(QuitaBlancosFinal(LugaresFP.nombres[static_cast<std::size_t>(p)].vista())));
 }

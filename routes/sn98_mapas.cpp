@@ -1,8 +1,651 @@
-// The maps of Spain, Catalonia and Madrid, the print-region picker, and the
-// places with their centres.
+// The maps of Spain, Catalonia and Madrid with their hover label, the
+// print-region picker, and the places with their centres: places, then a
+// place's localities, then its centres each followed by the titles it
+// teaches; a Catalan comarca or a Madrid zone lists its centres at once.
 
 #include "routes/Sn98.h"
 
-void TForm1::creaMapas() {}
+#include "core/enlace.h"
+#include "core/lugares.h"
+#include "platform/codigo1252.h"
+#include "routes/mapas_explorador.h"
+#include "ui/controles.h"
+#include "ui/hintU.h"
+#include "ui/listados.h"
 
-void TForm1::textosMapas() {}
+#include <QApplication>
+#include <QDesktopServices>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace sendalia;
+
+namespace {
+
+QString q(std::string_view bytes) {
+    return plataforma::desde1252(bytes);
+}
+
+QString recortada(std::string_view bytes) {
+    return q(QuitaBlancosFinal(bytes));
+}
+
+// The application's hint: the hint of the control under the pointer, or of
+// its nearest parent that has one. Every change is handed on at once.
+class PistaAplicacion final : public QObject {
+public:
+    PistaAplicacion(QObject* padre, std::function<void(const QString&)> alCambiar)
+        : QObject(padre), alCambiar_(std::move(alCambiar)) {
+        qApp->installEventFilter(this);
+    }
+    void actualiza(QWidget* w) {
+        QString pista;
+        for (QWidget* v = w; v && pista.isEmpty(); v = v->isWindow() ? nullptr : v->parentWidget())
+            pista = v->toolTip();
+        if (pista == actual_)
+            return;
+        actual_ = pista;
+        alCambiar_(pista);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if ((e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) && o->isWidgetType())
+            actualiza(static_cast<QWidget*>(o));
+        return false;
+    }
+
+private:
+    std::function<void(const QString&)> alCambiar_;
+    QString actual_;
+};
+
+// Pointer moves and clicks on the maps, in picture pixels from 1, stop at
+// the map; moves over the surface or the grid put the label away.
+class FiltroMapas final : public QObject {
+public:
+    explicit FiltroMapas(TForm1* f) : QObject(f), f_(f) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        const bool mueve = e->type() == QEvent::MouseMove;
+        const bool pulsa = e->type() == QEvent::MouseButtonPress &&
+                           static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton;
+        if (!mueve && !pulsa)
+            return false;
+        const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint() + QPoint(1, 1);
+        if (o == f_->mapa) {
+            mueve ? f_->mapaMouseMove(p.x(), p.y()) : f_->mapaClick(p.x(), p.y());
+            return true;
+        }
+        if (o == f_->mapac) {
+            mueve ? f_->mapacMouseMove(p.x(), p.y()) : f_->mapacClick(p.x(), p.y());
+            return true;
+        }
+        if (o == f_->mapam) {
+            mueve ? f_->mapamMouseMove(p.x(), p.y()) : f_->mapamClick(p.x(), p.y());
+            return true;
+        }
+        if (mueve)
+            f_->PanelMapa->hide();
+        return false;
+    }
+
+private:
+    TForm1* f_;
+};
+
+QWidget* hijo(QWidget* padre, const char* nombre) {
+    return padre->findChild<QWidget*>(QString::fromLatin1(nombre));
+}
+
+} // namespace
+
+void TForm1::creaMapas() {
+    mapac->setGeometry(80, 142, 281, 220);
+    mapam->setGeometry(80, 142, 281, 220);
+    PanelMapa->setGeometry(0, 0, AnchoRotuloMapa, 17);
+    PanelMapa->setFont(ui::fuente("Times New Roman", 12, true));
+    PanelMapa->setContentsMargins(3, 0, 3, 0);
+    ui::colorFondo(PanelMapa, QColor(Qt::yellow));
+    ui::colorTexto(PanelMapa, QColor(Qt::black));
+    // The map names its region on the label, not in a balloon.
+    MuestraPista(mapa, false);
+
+    listBarcelona->setGeometry(80, 366, 230, 146);
+    BotCerrar = new QPushButton(Panelinicio);
+    BotCerrar->setObjectName(QStringLiteral("BotCerrar"));
+    BotCerrar->setGeometry(316, 366, 96, 30);
+    BotCerrar->setCursor(Qt::PointingHandCursor);
+    BotCerrar->hide();
+
+    ListSelLugFP = new QListWidget(Panelinicio);
+    ListSelLugFP->setObjectName(QStringLiteral("ListSelLugFP"));
+    ListSelLugFP->setGeometry(60, 142, 340, 360);
+    ListSelLugFP->setCursor(Qt::PointingHandCursor);
+    ListSelLugFP->hide();
+
+    reja = new QTableWidget(PanelSel);
+    reja->setObjectName(QStringLiteral("reja"));
+    reja->setGeometry(0, 0, PanelSel->width(), 470);
+    reja->setColumnCount(2);
+    reja->horizontalHeader()->hide();
+    reja->verticalHeader()->hide();
+    reja->setColumnWidth(0, PanelSel->width() - 104);
+    reja->setColumnWidth(1, 84);
+    reja->verticalHeader()->setDefaultSectionSize(18);
+    reja->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    reja->setSelectionBehavior(QAbstractItemView::SelectRows);
+    reja->setSelectionMode(QAbstractItemView::SingleSelection);
+    reja->setShowGrid(false);
+    reja->setWordWrap(false);
+    reja->setMouseTracking(true);
+    reja->hide();
+
+    auto boton = [this](const char* nombre, const QRect& r) {
+        auto* b = new QPushButton(Panelinicio);
+        b->setObjectName(QString::fromLatin1(nombre));
+        b->setGeometry(r);
+        b->setCursor(Qt::PointingHandCursor);
+        b->hide();
+        return b;
+    };
+    // Below the grid: 15 pixels in from its left edge, 10 below it.
+    const QPoint bajoReja = PanelSel->pos() + QPoint(15, reja->height() + 10);
+    BotInternetC = boton("BotInternetC", QRect(bajoReja, QSize(230, 36)));
+    botTelefono =
+        boton("botTelefono", QRect(BotInternetC->geometry().right() + 11, bajoReja.y(), 160, 36));
+
+    PanelImp = new QWidget(Panelinicio);
+    PanelImp->setObjectName(QStringLiteral("PanelImp"));
+    PanelImp->setGeometry(420, 142, 420, 446);
+    LabelSelCom1 = ui::etiqueta(PanelImp, "LabelSelCom1", QRect(10, 6, 400, 44));
+    LabelSelCom1->setWordWrap(true);
+    ListImp = new QListWidget(PanelImp);
+    ListImp->setObjectName(QStringLiteral("ListImp"));
+    ListImp->setGeometry(10, 54, 400, 300);
+    ListImp->setCursor(Qt::PointingHandCursor);
+    LabelSelCom2 = ui::etiqueta(PanelImp, "LabelSelCom2", QRect(10, 358, 400, 44));
+    LabelSelCom2->setWordWrap(true);
+    BotAceptar = new QPushButton(PanelImp);
+    BotAceptar->setObjectName(QStringLiteral("BotAceptar"));
+    BotAceptar->setGeometry(150, 406, 120, 32);
+    BotAceptar->setCursor(Qt::PointingHandCursor);
+    PanelImp->hide();
+
+    auto* filtro = new FiltroMapas(this);
+    for (QWidget* w : {static_cast<QWidget*>(mapa), static_cast<QWidget*>(mapac),
+                       static_cast<QWidget*>(mapam), Panelinicio, reja->viewport()}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(filtro);
+    }
+    pistaAplicacion_ =
+        new PistaAplicacion(this, [this](const QString& pista) { MuestraHintMapa(pista); });
+
+    connect(listBarcelona, &QListWidget::itemClicked, this, [this] { listBarcelonaClick(); });
+    connect(BotCerrar, &QPushButton::clicked, this, [this] { BotCerrarClick(); });
+    connect(ListImp, &QListWidget::itemClicked, this, [this] { ListImpClick(); });
+    connect(BotAceptar, &QPushButton::clicked, this, [this] { BotAceptarClick(); });
+    connect(ListSelLugFP, &QListWidget::itemClicked, this, [this] { ListSelLugFPClick(); });
+    connect(botTelefono, &QPushButton::clicked, this, [this] { botTelefonoMouseUp(); });
+    connect(BotInternetC, &QPushButton::clicked, this, [this] { BotInternetCMouseUp(); });
+}
+
+void TForm1::textosMapas() {
+    BotCerrar->setText(TextoQ(13));
+    LabelSelCom1->setText(TextoQ(558) + QStringLiteral(" ") + TextoQ(559));
+    LabelSelCom2->setText(TextoQ(560) + QStringLiteral(" ") + TextoQ(561));
+    BotAceptar->setText(TextoQ(19));
+    botTelefono->setText(TextoQ(31));
+    BotInternetC->setText(TextoQ(230));
+    BotInternetC->setToolTip(TextoQ(231));
+    ui::colorFondo(PanelImp, QColor(ColorVerdeAgua));
+    ui::colorFondo(ListImp, QColor(ColorVerdeAgua));
+    ui::colorFondo(ListSelLugFP, QColor(ColorArena));
+    ui::colorFondo(reja, QColor(ColorArena));
+    QFont lista(QStringLiteral("Times New Roman"));
+    lista.setPointSize(std::max(6, 11 + AjusteFuente));
+    ListSelLugFP->setFont(lista);
+    QFont rejilla(QStringLiteral("Arial"));
+    rejilla.setPointSize(std::max(6, 9 + AjusteFuente));
+    reja->setFont(rejilla);
+}
+
+// ---------------------------------------------------------------------------
+// Hover.
+
+void TForm1::colocaRotulo(QWidget* m, int x, int y, int ancho) {
+    // Below the pointer and to its left, so it never hides the area it names.
+    anchoRotulo_ = ancho;
+    if (PanelMapa->isHidden()) {
+        PanelMapa->show();
+        PanelMapa->raise();
+    }
+    PanelMapa->move(m->x() + x - 72, m->y() + y + 32);
+    ajustaRotulo();
+}
+
+void TForm1::ajustaRotulo() {
+    // As wide as asked, or as its text when that is wider, and inside the
+    // window.
+    const int texto = PanelMapa->fontMetrics().horizontalAdvance(PanelMapa->text()) + 8;
+    PanelMapa->resize(std::max(anchoRotulo_, texto), PanelMapa->height());
+    const int derecha = Panelinicio->width() - PanelMapa->width();
+    PanelMapa->move(std::clamp(PanelMapa->x(), 0, std::max(0, derecha)), PanelMapa->y());
+}
+
+void TForm1::MuestraHintMapa(const QString& pista) {
+    PanelMapa->setText(pista);
+    ajustaRotulo();
+}
+
+void TForm1::mapaMouseMove(int x, int y) {
+    if (!EnRejillaEspana(x, y))
+        return;
+    RegionMapa = RegionEnEspana(x, y);
+    colocaRotulo(mapa, x, y, AnchoRotuloMapa);
+    mapa->setToolTip(RegionMapa ? q(NombreRegion(RegionMapa)) : QString());
+    static_cast<PistaAplicacion*>(pistaAplicacion_)->actualiza(mapa);
+}
+
+void TForm1::mapacMouseMove(int x, int y) {
+    RegionMapa = ComarcaEnCataluna(x, y);
+    const RotuloMapa r = RotuloCataluna(RegionMapa, AnchoRotuloMapa);
+    PanelMapa->setText(recortada(r.texto));
+    colocaRotulo(mapac, x, y, r.ancho);
+    mapac->setCursor(r.sobreArea ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TForm1::mapamMouseMove(int x, int y) {
+    RegionMapa = ZonaEnMadrid(x, y);
+    const RotuloMapa r = RotuloMadrid(RegionMapa, anchoRotulo_);
+    PanelMapa->setText(recortada(r.texto));
+    colocaRotulo(mapam, x, y, r.ancho);
+    mapam->setCursor(r.sobreArea ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+// ---------------------------------------------------------------------------
+// Catalonia and Madrid.
+
+void TForm1::mapacClick(int x, int y) {
+    RegionMapa = ComarcaEnCataluna(x, y);
+    if (RegionMapa < 1)
+        return;
+    ComarcaElegida = RegionMapa;
+    PanelMapa->hide();
+    if (ComarcaElegida == ComarcaBarcelona) {
+        listBarcelona->show();
+        listBarcelona->raise();
+        BotCerrar->show();
+        BotCerrar->raise();
+        return;
+    }
+    ListSelLugFPClick();
+}
+
+void TForm1::listBarcelonaClick() {
+    const int area = AreaDeFilaBarcelona(listBarcelona->currentRow());
+    if (area == 0)
+        return;
+    RegionMapa = ComarcaElegida = area;
+    ListSelLugFPClick();
+}
+
+void TForm1::BotCerrarClick() {
+    listBarcelona->hide();
+    BotCerrar->hide();
+}
+
+void TForm1::mapamClick(int x, int y) {
+    RegionMapa = ZonaEnMadrid(x, y);
+    if (RegionMapa < 1)
+        return;
+    PanelMapa->hide();
+    ZonaElegida = RegionMapa;
+    ListSelLugFPClick();
+}
+
+// ---------------------------------------------------------------------------
+// Print-region picker.
+
+void TForm1::AbreSelectorRegiones() {
+    PanelImp->show();
+    PanelImp->raise();
+    mapa->show();
+    RegionesImpresion.vacia();
+    ListImp->clear();
+    EligiendoRegiones = true;
+}
+
+void TForm1::anadeRegionImpresion(int region) {
+    if (!RegionesImpresion.anade(region))
+        return;
+    // The region's line from column 3, blanks kept.
+    ListImp->addItem(q(TablaComunida[static_cast<std::size_t>(region)].columnas(3, 60)));
+}
+
+void TForm1::ListImpClick() {
+    const int fila = ListImp->currentRow();
+    if (RegionesImpresion.quita(fila) == 0)
+        return;
+    delete ListImp->takeItem(fila);
+    ListImp->setCurrentRow(-1);
+}
+
+void TForm1::BotAceptarClick() {
+    PanelImp->hide();
+    NumRegionesImpresion = RegionesImpresion.num();
+    ListImp->clear();
+    if (QWidget* w = hijo(Panelinicio, "PanelFpTit"))
+        w->show();
+    for (QWidget* w : std::initializer_list<QWidget*>{mapa, mapac, mapam, listBarcelona, BotCerrar})
+        w->hide();
+    if (alAceptarRegiones)
+        alAceptarRegiones();
+}
+
+std::vector<int> TForm1::RegionesAImprimir() const {
+    std::vector<int> r;
+    if (EligiendoRegiones) {
+        const auto elegidas = RegionesImpresion.regiones();
+        const auto n = static_cast<std::size_t>(
+            std::clamp(NumRegionesImpresion, 0, static_cast<int>(elegidas.size())));
+        r.assign(elegidas.begin(), elegidas.begin() + static_cast<std::ptrdiff_t>(n));
+    } else {
+        for (int k = 1; k <= NumRegiones; ++k)
+            r.push_back(k);
+    }
+    return r;
+}
+
+// ---------------------------------------------------------------------------
+// Places.
+
+void TForm1::EntraPorLugares() {
+    ModoFP = true;
+    FPPorLugares = true;
+    PrimerClicLugares = true;
+    CargaCodigos();
+    ListSel->clear();
+    ListSel->hide();
+    PanelSelTit->clear();
+    for (QWidget* w : std::initializer_list<QWidget*>{PanelMenu, PanelFP, ListSelLugFP, reja})
+        w->hide();
+    if (QWidget* w = hijo(Panelinicio, "PanelFpTit"))
+        w->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{PanelSel, PanelSelTit, mapa})
+        w->show();
+    if (QWidget* w = hijo(Panelinicio, "BotRetrocederFP"))
+        w->show();
+    MuestraAyuda(31);
+    reja->setCursor(Qt::PointingHandCursor);
+    RejillaConTitulos = true;
+}
+
+void TForm1::regionPorLugares(int region) {
+    LugaresDeRegion(region, Lugares);
+    MuestraAyuda(32);
+    ModoLocalidades = false;
+    for (QWidget* w : std::initializer_list<QWidget*>{mapa, mapac, mapam})
+        w->hide();
+    BotInternetC->show();
+    botTelefono->show();
+    ListSelLugFP->clear();
+    for (int p = 1; p <= Lugares.num; ++p)
+        ListSelLugFP->addItem(recortada(Lugares.textos[static_cast<std::size_t>(p)].vista()));
+    ListSelLugFP->setCurrentRow(-1);
+    MapaCataluna = region == 9;
+    MapaMadrid = region == 13;
+    ListSelLugFP->setVisible(!MapaCataluna && !MapaMadrid);
+    mapac->setVisible(MapaCataluna);
+    mapam->setVisible(MapaMadrid);
+    if (PrimerClicLugares) {
+        ListaSeleccionable = true;
+        PrimerClicLugares = false;
+    }
+}
+
+void TForm1::ListSelLugFPClick() {
+    const int fila = ListSelLugFP->currentRow();
+    if (fila < 0 && !MapaCataluna && !MapaMadrid)
+        return;
+    BotImprimir->show();
+    EstadoLugares e;
+    e.primerCodigo = Lugares.primerCodigo;
+    e.modoLocalidades = ModoLocalidades;
+    e.letraLugar = LetraLugar;
+    e.digitoLugar = DigitoTablaLugar;
+    e.mapaCataluna = MapaCataluna;
+    e.mapaMadrid = MapaMadrid;
+    const EleccionLugar el = EligeLugar(Variante::Explorador, e, fila);
+    if (ModoLocalidades)
+        IndiceLocalidad = el.localidad;
+    DigitoTabla = el.digito;
+    TablaElegida = el.fichero ? static_cast<char>('0' + el.fichero) : el.digito;
+    NombresLargos = el.nombresLargos;
+    if (el.fichero == 0)
+        return;
+    TitulosDeLugar(el.fichero, el.letra);
+}
+
+void TForm1::reuneCentros(const FuenteCentros& f, char letra) {
+    if (MapaCataluna)
+        centros_.reuneArea(f, ComarcaLU4, CodigoComarca(ComarcaElegida));
+    else if (MapaMadrid)
+        centros_.reuneArea(f, ZonaLU2, CodigoZona(ZonaElegida));
+    else
+        centros_.reuneLugar(Variante::Explorador, f, letra, NombresLargos);
+}
+
+void TForm1::TitulosDeLugar(int fichero, char letra) {
+    const FuenteCentros f = FuenteDe(Variante::Explorador, fichero);
+    reuneCentros(f, letra);
+    const bool area = MapaCataluna || MapaMadrid;
+    if (!area && !ModoLocalidades) {
+        // First the place's localities.
+        LetraLugar = letra;
+        DigitoTablaLugar = DigitoTabla;
+        const QListWidgetItem* elegido = ListSelLugFP->currentItem();
+        NombreLugar = elegido ? plataforma::a1252(elegido->text()) : std::string();
+        ListSelLugFP->clear();
+        for (int l = 1; l <= centros_.numLocalidades(); ++l)
+            ListSelLugFP->addItem(recortada(centros_.localidad(l)));
+        ListSelLugFP->setCurrentRow(-1);
+        ModoLocalidades = true;
+        return;
+    }
+    // Into a scratch table first: a listing that is not shown leaves the
+    // grid's titles as they were.
+    static TitulosPorFila titulos;
+    const ResultadoListado r =
+        ListaTitulosDeLugar(Variante::Explorador, f, centros_, area ? 0 : IndiceLocalidad, 0,
+                            BufferImpresion, BufferImpresion2, titulos);
+    if (MapaCataluna) {
+        const auto c = static_cast<std::size_t>(ComarcaElegida);
+        PanelSelTit->setText(c < NombresComarcas.size() ? recortada(NombresComarcas[c].vista())
+                                                        : QString());
+    } else if (MapaMadrid) {
+        PanelSelTit->clear();
+    } else {
+        PanelSelTit->setText(recortada(NombreLugar));
+    }
+    ListSel->hide();
+    if (QWidget* w = hijo(Panelinicio, "listSelFP"))
+        w->hide();
+    PanelSel->show();
+    PanelSelTit->show();
+    reja->show();
+    if (r.unCentroUnTitulo) {
+        QApplication::beep();
+        MuestraAyuda(32);
+        return;
+    }
+    TituloDeFila = titulos;
+    llenaReja(
+        r.n, [](int i) { return q(BufferImpresion[static_cast<std::size_t>(i)].vista()); },
+        [this](int i) {
+            return MostrarTelefono ? q(BufferImpresion2[static_cast<std::size_t>(i)].vista())
+                                   : QString();
+        },
+        r.filaSuperior);
+    ListaSeleccionable = false;
+}
+
+void TForm1::llenaReja(int n, const std::function<QString(int)>& col0,
+                       const std::function<QString(int)>& col1, int arriba) {
+    TransicionRollo(PanelSel, 0);
+    reja->clearContents();
+    reja->setRowCount(n);
+    QFont negrita = reja->font();
+    negrita.setBold(true);
+    for (int i = 1; i <= n; ++i) {
+        auto* a = new QTableWidgetItem(col0(i));
+        // Centre rows stand out from the titles under them.
+        if (a->text().startsWith(QLatin1Char('-')))
+            a->setFont(negrita);
+        reja->setItem(i - 1, 0, a);
+        reja->setItem(i - 1, 1, new QTableWidgetItem(col1(i)));
+    }
+    // Laid out now, so the scroll range already covers the new rows.
+    reja->doItemsLayout();
+    if (n > 0)
+        reja->scrollToItem(reja->item(std::clamp(arriba, 0, n - 1), 0),
+                           QAbstractItemView::PositionAtTop);
+    TransicionRollo(PanelSel, 1);
+}
+
+void TForm1::CentrosDeTitulo() {
+    const CodigoLugar primero = CodigoDeIndice(Lugares.primerCodigo);
+    DigitoTabla = primero.digito;
+    if (primero.fichero() == 0)
+        return;
+    sendalia::CentrosDeTitulo(Variante::Explorador,
+                              FuenteDe(Variante::Explorador, primero.fichero()), Lugares,
+                              TituloFPElegido, filasCentros_);
+    if (ModoImpresion && filasCentros_.num > 0) {
+        ImprimeCentrosDeTitulo(Variante::Explorador, filasCentros_, RegionElegida, BufferImpresion,
+                               NumLineasImpresion);
+        return;
+    }
+    PanelSelTit->setText(TextoQ(323));
+    ListSel->hide();
+    if (QWidget* w = hijo(Panelinicio, "listSelFP"))
+        w->hide();
+    PanelSel->show();
+    reja->show();
+    TituloDeFila.fill(0);
+    if (filasCentros_.num > 0) {
+        llenaReja(
+            filasCentros_.num,
+            [this](int i) {
+                return q(filasCentros_.texto[static_cast<std::size_t>(i)].vista().substr(0, 44));
+            },
+            [this](int i) { return q(filasCentros_.segunda[static_cast<std::size_t>(i)].vista()); },
+            0);
+        ListaSeleccionable = false;
+        return;
+    }
+    reja->clearContents();
+    reja->setRowCount(1);
+    reja->setItem(0, 0, new QTableWidgetItem(TextoQ(292)));
+    reja->setItem(0, 1, new QTableWidgetItem());
+}
+
+void TForm1::botTelefonoMouseUp() {
+    MostrarTelefono = !MostrarTelefono;
+    ListSelLugFPClick();
+}
+
+void TForm1::BotInternetCMouseUp() {
+    if (RegionElegida < 1 || RegionElegida > NumRegiones)
+        return;
+    const std::string web(WebComunidad[static_cast<std::size_t>(RegionElegida)].vista());
+    if (EsBlanco(web))
+        return;
+    const QUrl url = DireccionWeb(web.rfind("http", 0) == 0 ? web : "http://" + web);
+    if (url.isEmpty())
+        return;
+    if (abreWeb)
+        abreWeb(url);
+    else
+        QDesktopServices::openUrl(url);
+}
+
+void TForm1::VuelveALugares() {
+    ModoLocalidades = false;
+    ListSelLugFP->clear();
+    for (int p = 1; p <= Lugares.num; ++p)
+        ListSelLugFP->addItem(recortada(Lugares.nombres[static_cast<std::size_t>(p)].vista()));
+    ListSelLugFP->setCurrentRow(-1);
+    ListSelLugFPClick();
+}
+
+bool TForm1::RetrocedeLugaresFP() {
+    if (ModoLocalidades) {
+        VuelveALugares();
+        return true;
+    }
+    if (!mapa->isHidden()) {
+        MuestraAyuda(2);
+        RejillaConTitulos = false;
+        reja->setCursor(Qt::ArrowCursor);
+        for (QWidget* w : std::initializer_list<QWidget*>{mapac, mapam, listBarcelona, BotCerrar,
+                                                          mapa, PanelSel, PanelSelTit, reja})
+            w->hide();
+        if (QWidget* w = hijo(Panelinicio, "BotRetrocederFP"))
+            w->hide();
+        PanelFP->show();
+        FPPorLugares = false;
+        return false;
+    }
+    mapa->show();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{mapac, mapam, ListSelLugFP, BotInternetC, botTelefono})
+        w->hide();
+    return true;
+}
+
+bool TForm1::hayListadoDeLugar() const {
+    return MapaCataluna || MapaMadrid || ModoLocalidades;
+}
+
+void TForm1::imprimeCentrosDeLugar() {
+    // A place prints once its localities are known (its letter and file
+    // are then those of the listed place); an area prints at once.
+    if (!hayListadoDeLugar())
+        return;
+    int fichero = CodigoLugar{DigitoTablaLugar, LetraLugar}.fichero();
+    std::string nombre = NombreLugar;
+    if (MapaCataluna) {
+        fichero = 4;
+        const auto c = static_cast<std::size_t>(ComarcaElegida);
+        nombre = c < NombresComarcas.size() ? QuitaBlancosFinal(NombresComarcas[c].vista()) : "";
+    } else if (MapaMadrid) {
+        fichero = 2;
+        nombre = RotuloZona(ZonaElegida);
+    }
+    if (fichero == 0)
+        return;
+    const FuenteCentros f = FuenteDe(Variante::Explorador, fichero);
+    if (!MapaCataluna && !MapaMadrid)
+        NombresLargos = NombresLargosDe(Variante::Explorador, {DigitoTablaLugar, LetraLugar});
+    reuneCentros(f, LetraLugar);
+    static TitulosPorFila titulos;
+    const ImpresionLugar p =
+        PreparaImpresionLugar(Texto(289), QuitaBlancosFinal(nombre), f, centros_, BufferImpresion,
+                              BufferImpresion2, titulos);
+    NumLineasImpresion = p.n;
+    if (p.n <= 0)
+        return;
+    LineasNegrita.fill(0);
+    LineasNegrita[0] = static_cast<int>(p.negritas.size());
+    for (std::size_t i = 0; i < p.negritas.size(); ++i)
+        LineasNegrita[i + 1] = p.negritas[i];
+    imprime([&](plataforma::SuperficieImpresion& s) {
+        return ::ImprimeListado3Col(s, BufferImpresion, NumLineasImpresion, true);
+    });
+}

@@ -278,12 +278,15 @@ TEST_P(ExploradorFP, ListadoLargoPideRegionesYVerTodoNunca) {
     }
     ASSERT_EQ(f->ListImp->count(), 2); // a region already picked is ignored
     // Picked, removed, picked again: the picker's order.
-    f->ListImpClick(0);
+    f->ListImp->setCurrentRow(0);
+    f->ListImpClick();
     const QPoint p = puntoDe(conCentros[1]);
     f->mapaClick(p.x(), p.y());
     ASSERT_EQ(f->ListImp->count(), 2);
-    EXPECT_EQ(f->RegionesImpresion[1], conCentros[0]);
-    EXPECT_EQ(f->RegionesImpresion[2], conCentros[1]);
+    const auto elegidas = f->RegionesImpresion.regiones();
+    ASSERT_EQ(elegidas.size(), 2U);
+    EXPECT_EQ(elegidas[0], conCentros[0]);
+    EXPECT_EQ(elegidas[1], conCentros[1]);
 
     f->BotAceptarClick();
     EXPECT_EQ(impresiones, 1);

@@ -1,0 +1,583 @@
+// The explorer's maps, places and centres on the generated installation,
+// offscreen, in the four languages: hover labels, the map click in each
+// mode, the print-region picker, the places' two steps with the telephone
+// column, Catalonia's comarcas with Barcelona's areas, Madrid's zones, and
+// a place's printout. SENDALIA_CAPTURAS names a folder for screenshots.
+#include "routes/Sn98.h"
+
+#include "core/enlace.h"
+#include "core/lugares.h"
+#include "platform/codigo1252.h"
+#include "platform/ficheros.h"
+#include "platform/ui/impresion.h"
+#include "routes/sn98_datos.h"
+#include "tests/testutil.h"
+#include "tests/ui/servicios_prueba.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace sendalia;
+
+namespace {
+
+const char* const Carpetas[] = {"", "catVal\\", "galego\\", "euskera\\"};
+
+void cargaInstalacion(int idioma) {
+    plataforma::establecerCarpetaBase(QStringLiteral(SENDALIA_INSTALL_DIR));
+    Terminar = false;
+    UsaCarpetaIdioma = idioma > 0;
+    CarpetaIdioma = Carpetas[idioma];
+    RepiteInicializaEnlace();
+    CargaTextos(NombreIdioma("textos"), TablaTextos);
+    AsignaTextos();
+}
+
+// The first pixel of `valor` on a grid, scanning columns; (0, 0) when none.
+template <class Rejilla> QPoint puntoDe(const Rejilla& r, int alto, int valor) {
+    for (int x = 1; x <= 281; ++x)
+        for (int y = 1; y <= alto; ++y)
+            if (r[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] == valor)
+                return {x, y};
+    return {};
+}
+
+void mueve(QWidget* w, QPoint p) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(p - QPoint(1, 1)), QPointF(p), Qt::NoButton,
+                  Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+void pulsa(QWidget* w, QPoint p) {
+    QMouseEvent e(QEvent::MouseButtonPress, QPointF(p - QPoint(1, 1)), QPointF(p), Qt::LeftButton,
+                  Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+QString celda(const QTableWidget* t, int fila, int columna) {
+    const QTableWidgetItem* i = t->item(fila, columna);
+    return i ? i->text() : QString();
+}
+
+// A vocational title taught in more than one of region `region`'s places.
+int tituloConCentros(int region) {
+    LugaresRegion l;
+    LugaresDeRegion(region, l);
+    const FuenteCentros fuente =
+        FuenteDe(Variante::Explorador, CodigoDeIndice(l.primerCodigo).fichero());
+    static FilasCentros filas;
+    for (int t = 1; t <= NumFP; ++t) {
+        CentrosDeTitulo(Variante::Explorador, fuente, l, t, filas);
+        if (filas.num > 4)
+            return t;
+    }
+    return 0;
+}
+
+class Mapas : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        anterior_ = plataforma::carpetaBase();
+        prueba::grabador().vaciar();
+        cargaInstalacion(GetParam());
+        f = std::make_unique<TForm1>();
+        f->impresora = [this](const auto& trabajo) {
+            ++impresiones;
+            grabadora = {};
+            return trabajo(grabadora);
+        };
+        f->abreWeb = [this](const QUrl& u) { webs.push_back(u); };
+        f->FormCreate();
+        ASSERT_FALSE(Terminar);
+        f->show();
+    }
+    void TearDown() override {
+        captura("fin");
+        f.reset();
+        plataforma::establecerCarpetaBase(anterior_);
+        UsaCarpetaIdioma = false;
+        CarpetaIdioma.clear();
+    }
+    void captura(const char* nombre) {
+        const QString dir = qEnvironmentVariable("SENDALIA_CAPTURAS");
+        if (dir.isEmpty() || !f)
+            return;
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        f->grab().save(
+            QStringLiteral("%1/%2_%3_%4.png")
+                .arg(dir, QString::fromLatin1(info->name()).section(QLatin1Char('/'), 0, 0))
+                .arg(GetParam())
+                .arg(QString::fromLatin1(nombre)));
+    }
+    void porLugares() {
+        f->EntraPorLugares();
+        ASSERT_TRUE(f->mapa->isVisible());
+    }
+    void clicRegion(int region) {
+        const QPoint p = puntoDe(RejillaEspana, 196, region);
+        ASSERT_FALSE(p.isNull()) << region;
+        pulsa(f->mapa, p);
+    }
+    QStringList filasLista(const QListWidget* l) const {
+        QStringList r;
+        for (int i = 0; i < l->count(); ++i)
+            r << l->item(i)->text();
+        return r;
+    }
+
+    prueba::ServiciosPrueba servicios;
+    std::unique_ptr<TForm1> f;
+    plataforma::SuperficieGrabadora grabadora;
+    int impresiones = 0;
+    std::vector<QUrl> webs;
+
+private:
+    QString anterior_;
+};
+
+} // namespace
+
+TEST_P(Mapas, EveryHoverNamesItsRegionComarcaOrZone) {
+    f->EntraPorLugares();
+    for (int r = 1; r <= 19; ++r) {
+        const QPoint p = puntoDe(RejillaEspana, 196, r);
+        mueve(f->mapa, p);
+        EXPECT_EQ(RegionMapa, r);
+        EXPECT_TRUE(f->PanelMapa->isVisible());
+        EXPECT_EQ(f->PanelMapa->text(), plataforma::desde1252(NombreRegion(r))) << r;
+        // Near the pointer and wide enough for the whole name.
+        const QPoint puntero = f->mapa->pos() + p;
+        EXPECT_LT((f->PanelMapa->geometry().center() - puntero).manhattanLength(), 160) << r;
+        EXPECT_GE(f->PanelMapa->width(),
+                  f->PanelMapa->fontMetrics().horizontalAdvance(f->PanelMapa->text()))
+            << r;
+    }
+    captura("espana");
+    // Past the grid the label neither moves nor changes; on it but off
+    // Spain it empties and the region is 0.
+    const QRect antes = f->PanelMapa->geometry();
+    const QString texto = f->PanelMapa->text();
+    mueve(f->mapa, {282, 50});
+    mueve(f->mapa, {50, 197});
+    EXPECT_EQ(f->PanelMapa->geometry(), antes);
+    EXPECT_EQ(f->PanelMapa->text(), texto);
+    const QPoint mar = puntoDe(RejillaEspana, 196, 0);
+    mueve(f->mapa, mar);
+    EXPECT_EQ(RegionMapa, 0);
+    EXPECT_TRUE(f->PanelMapa->text().isEmpty());
+
+    clicRegion(9);
+    ASSERT_TRUE(f->mapac->isVisible());
+    for (int c = 1; c <= 41; ++c) {
+        mueve(f->mapac, puntoDe(RejillaCataluna, 220, c));
+        EXPECT_EQ(RegionMapa, c);
+        EXPECT_EQ(f->PanelMapa->text(), plataforma::desde1252(QuitaBlancosFinal(
+                                            NombresComarcas[std::size_t(c)].vista())));
+        EXPECT_EQ(f->mapac->cursor().shape(), Qt::PointingHandCursor);
+    }
+    captura("cataluna");
+    mueve(f->mapac, puntoDe(RejillaCataluna, 220, 0));
+    EXPECT_EQ(RegionMapa, 0);
+    EXPECT_TRUE(f->PanelMapa->text().isEmpty());
+    EXPECT_EQ(f->mapac->cursor().shape(), Qt::ArrowCursor);
+
+    f->RetrocedeLugaresFP();
+    clicRegion(13);
+    ASSERT_TRUE(f->mapam->isVisible());
+    for (int z = 1; z <= 28; ++z) {
+        mueve(f->mapam, puntoDe(RejillaMadrid, 220, z));
+        EXPECT_EQ(RegionMapa, z);
+        EXPECT_EQ(f->PanelMapa->text(), plataforma::desde1252(RotuloZona(z)));
+        EXPECT_GE(f->PanelMapa->width(), 250);
+        EXPECT_LE(f->PanelMapa->geometry().right(), f->width());
+    }
+    captura("madrid");
+    mueve(f->mapam, {300, 300});
+    EXPECT_EQ(RegionMapa, 0);
+    EXPECT_GE(f->PanelMapa->width(), 250); // the width stays
+
+    // Off the maps the label goes.
+    mueve(f->Panelinicio, {5, 5});
+    EXPECT_FALSE(f->PanelMapa->isVisible());
+}
+
+TEST_P(Mapas, TheApplicationHintGoesToTheLabel) {
+    f->MuestraHintMapa(QStringLiteral("una pista"));
+    EXPECT_EQ(f->PanelMapa->text(), QStringLiteral("una pista"));
+    f->EntraPorLugares();
+    clicRegion(1);
+    ASSERT_TRUE(f->BotInternetC->isVisible());
+    mueve(f->BotInternetC, {3, 3});
+    EXPECT_EQ(f->PanelMapa->text(), TextoQ(231));
+    EXPECT_FALSE(f->PanelMapa->isVisible()); // shown only by a map
+}
+
+TEST_P(Mapas, PickerAddsEachRegionOnceAndRemovesRows) {
+    int aceptadas = 0;
+    std::vector<int> regiones;
+    f->alAceptarRegiones = [&] {
+        ++aceptadas;
+        regiones = f->RegionesAImprimir();
+    };
+    EXPECT_EQ(f->RegionesAImprimir().size(), 19u); // no picker: every region
+    f->AbreSelectorRegiones();
+    EXPECT_TRUE(f->PanelImp->isVisible());
+    EXPECT_TRUE(f->mapa->isVisible());
+    for (int r : {5, 12, 5, 3})
+        clicRegion(r);
+    ASSERT_EQ(f->ListImp->count(), 3);
+    EXPECT_EQ(f->ListImp->item(1)->text(),
+              plataforma::desde1252(TablaComunida[12].columnas(3, 60)));
+    captura("selector");
+    f->ListImp->setCurrentRow(0);
+    f->ListImpClick();
+    ASSERT_EQ(f->ListImp->count(), 2);
+    clicRegion(5); // removed, so it comes back at the end
+    f->BotAceptarClick();
+    EXPECT_EQ(aceptadas, 1);
+    EXPECT_EQ(regiones, (std::vector<int>{12, 3, 5}));
+    EXPECT_FALSE(f->PanelImp->isVisible());
+    EXPECT_FALSE(f->mapa->isVisible());
+    EXPECT_EQ(f->ListImp->count(), 0);
+}
+
+TEST_P(Mapas, PlacesLocalitiesCentresAndBack) {
+    f->EntraPorLugares();
+    // A region of several places: Andalusia.
+    clicRegion(1);
+    EXPECT_EQ(f->RegionElegida, 1);
+    EXPECT_FALSE(f->mapa->isVisible());
+    EXPECT_TRUE(f->ListSelLugFP->isVisible());
+    EXPECT_TRUE(f->ListaSeleccionable);
+    const QStringList lugares = filasLista(f->ListSelLugFP);
+    ASSERT_EQ(lugares.size(), f->Lugares.num);
+    ASSERT_GT(lugares.size(), 1);
+
+    // A click with no row chosen does nothing.
+    f->ListSelLugFP->setCurrentRow(-1);
+    f->ListSelLugFPClick();
+    EXPECT_FALSE(f->ModoLocalidades);
+    EXPECT_FALSE(f->reja->isVisible());
+
+    f->ListSelLugFP->setCurrentRow(1);
+    f->ListSelLugFPClick();
+    ASSERT_TRUE(f->ModoLocalidades);
+    const QStringList localidades = filasLista(f->ListSelLugFP);
+    ASSERT_GT(localidades.size(), 0);
+    EXPECT_FALSE(f->reja->isVisible()); // the first step only lists localities
+    EXPECT_EQ(f->NombreLugar, plataforma::a1252(lugares[1]));
+
+    // A locality in the middle, so the grid can scroll to it.
+    const int ultima = static_cast<int>(localidades.size()) / 2;
+    f->ListSelLugFP->setCurrentRow(ultima);
+    f->ListSelLugFPClick();
+    ASSERT_TRUE(f->reja->isVisible());
+    EXPECT_EQ(f->PanelSelTit->text(), lugares[1].trimmed());
+    const int filas = f->reja->rowCount();
+    ASSERT_GT(filas, 3);
+    // Centre rows begin with "-" and carry no title; title rows name theirs.
+    int centros = 0;
+    for (int r = 0; r < filas; ++r) {
+        const int t = f->TituloDeFila[static_cast<std::size_t>(r + 1)];
+        const QString texto = celda(f->reja, r, 0);
+        if (texto.startsWith(QLatin1Char('-'))) {
+            ++centros;
+            EXPECT_EQ(t, 0) << r;
+        } else if (!texto.trimmed().isEmpty()) {
+            ASSERT_GT(t, 0) << r;
+            EXPECT_EQ(plataforma::a1252(texto), TablaFP[static_cast<std::size_t>(t)].vista()) << r;
+        }
+    }
+    EXPECT_GT(centros, 0);
+    // Scrolled to the chosen locality: its first centre is at the top, or
+    // on show when the listing ends too soon for that.
+    int primera = -1;
+    for (int r = 0; r < filas && primera < 0; ++r)
+        if (celda(f->reja, r, 0).mid(1).startsWith(localidades[ultima].trimmed()))
+            primera = r;
+    ASSERT_GE(primera, 0);
+    const int arriba = f->reja->rowAt(0);
+    EXPECT_TRUE(arriba == primera ||
+                (arriba < primera && f->reja->viewport()->rect().contains(
+                                         f->reja->visualItemRect(f->reja->item(filas - 1, 0)))))
+        << arriba << " " << primera;
+    captura("centros");
+
+    // The telephone column comes and goes; rows and top row stay.
+    const int alto = f->reja->rowAt(0);
+    EXPECT_TRUE(celda(f->reja, 0, 1).trimmed().isEmpty());
+    f->botTelefono->click();
+    EXPECT_FALSE(celda(f->reja, 0, 1).trimmed().isEmpty());
+    EXPECT_EQ(f->reja->rowCount(), filas);
+    captura("telefonos");
+    f->botTelefono->click();
+    EXPECT_TRUE(celda(f->reja, 0, 1).trimmed().isEmpty());
+    EXPECT_EQ(f->reja->rowCount(), filas);
+    EXPECT_EQ(f->reja->rowAt(0), alto);
+
+    // Back: the places again; back again: the map; back again: the menu.
+    EXPECT_TRUE(f->RetrocedeLugaresFP());
+    EXPECT_FALSE(f->ModoLocalidades);
+    EXPECT_EQ(f->ListSelLugFP->count(), lugares.size());
+    EXPECT_TRUE(f->RetrocedeLugaresFP());
+    EXPECT_TRUE(f->mapa->isVisible());
+    EXPECT_FALSE(f->ListSelLugFP->isVisible());
+    EXPECT_FALSE(f->RetrocedeLugaresFP());
+    EXPECT_TRUE(f->PanelFP->isVisible());
+    EXPECT_FALSE(f->FPPorLugares);
+}
+
+TEST_P(Mapas, CataloniaComarcasBarcelonaAreasAndMadridZones) {
+    f->EntraPorLugares();
+    clicRegion(9);
+    EXPECT_TRUE(f->MapaCataluna);
+    EXPECT_FALSE(f->ListSelLugFP->isVisible());
+    EXPECT_TRUE(f->mapac->isVisible());
+
+    // Off a comarca nothing happens.
+    pulsa(f->mapac, puntoDe(RejillaCataluna, 220, 0));
+    EXPECT_FALSE(f->reja->isVisible());
+
+    // Barcelona opens its areas instead of listing; the fifth row is inert.
+    pulsa(f->mapac, puntoDe(RejillaCataluna, 220, ComarcaBarcelona));
+    EXPECT_TRUE(f->listBarcelona->isVisible());
+    EXPECT_FALSE(f->reja->isVisible());
+    captura("barcelona");
+    f->listBarcelona->setCurrentRow(4);
+    f->listBarcelonaClick();
+    EXPECT_FALSE(f->reja->isVisible());
+    f->listBarcelona->setCurrentRow(0);
+    f->listBarcelonaClick();
+    EXPECT_EQ(f->ComarcaElegida, PrimeraAreaBarcelona);
+    ASSERT_TRUE(f->reja->isVisible());
+    EXPECT_GT(f->reja->rowCount(), 0);
+    EXPECT_EQ(f->PanelSelTit->text(),
+              plataforma::desde1252(QuitaBlancosFinal(NombresComarcas[42].vista())));
+    f->BotCerrarClick();
+    EXPECT_FALSE(f->listBarcelona->isVisible());
+
+    // A comarca lists its centres at once, each under its code.
+    const int comarca = 1;
+    pulsa(f->mapac, puntoDe(RejillaCataluna, 220, comarca));
+    EXPECT_EQ(f->ComarcaElegida, comarca);
+    ASSERT_GT(f->reja->rowCount(), 0);
+    captura("comarca");
+    for (int r = 0; r < f->reja->rowCount(); ++r)
+        if (celda(f->reja, r, 0).startsWith(QLatin1Char('-'))) {
+            bool hallado = false;
+            for (int k = 1; k <= NumLU4 && !hallado; ++k)
+                hallado = ComarcaLU4[std::size_t(k)] == CodigoComarca(comarca) &&
+                          plataforma::desde1252(TablaLU4[std::size_t(k)].columnas(2, 45)) ==
+                              celda(f->reja, r, 0).mid(1);
+            EXPECT_TRUE(hallado) << celda(f->reja, r, 0).toStdString();
+        }
+
+    f->RetrocedeLugaresFP();
+    clicRegion(13);
+    EXPECT_TRUE(f->MapaMadrid);
+    EXPECT_FALSE(f->MapaCataluna);
+    int listadas = 0;
+    for (int z = 1; z <= 28; ++z) {
+        pulsa(f->mapam, puntoDe(RejillaMadrid, 220, z));
+        EXPECT_EQ(f->ZonaElegida, z);
+        listadas += f->reja->isVisible() && f->reja->rowCount() > 0;
+    }
+    EXPECT_EQ(listadas, 28);
+    EXPECT_TRUE(f->PanelSelTit->text().isEmpty());
+}
+
+TEST_P(Mapas, ByTitleTheRegionsCentresOrTheEmptyRow) {
+    f->EntraPorLugares();
+    f->FPPorLugares = false; // browsing by title
+    f->TituloFPElegido = tituloConCentros(1);
+    ASSERT_GT(f->TituloFPElegido, 0);
+    clicRegion(1);
+    EXPECT_EQ(f->PanelSelTit->text(), TextoQ(323));
+    ASSERT_TRUE(f->reja->isVisible());
+    ASSERT_GT(f->reja->rowCount(), 1);
+    EXPECT_TRUE(celda(f->reja, 0, 0).startsWith(QStringLiteral("- "))); // a place heading
+    for (int r = 0; r < f->reja->rowCount(); ++r)
+        EXPECT_LE(celda(f->reja, r, 0).size(), 44);
+
+    // Printing appends the region's block instead.
+    ModoImpresion = true;
+    NumLineasImpresion = 0;
+    const int filas = f->reja->rowCount();
+    clicRegion(1);
+    ModoImpresion = false;
+    EXPECT_EQ(NumLineasImpresion, filas + 2);
+    EXPECT_TRUE(BufferImpresion[1].vista().starts_with("***  "));
+
+    // A title taught nowhere: the single row of UI text 292.
+    int sinCentros = 0;
+    for (int t = 1; t <= NumFP && !sinCentros; ++t) {
+        bool vacia = true;
+        for (std::size_t m = 1; m <= 4; ++m)
+            vacia = vacia && FilaDeTitulo(CentrosFP[m], t).empty();
+        if (vacia)
+            sinCentros = t;
+    }
+    ASSERT_GT(sinCentros, 0);
+    f->TituloFPElegido = sinCentros;
+    clicRegion(5);
+    ASSERT_EQ(f->reja->rowCount(), 1);
+    EXPECT_EQ(celda(f->reja, 0, 0), TextoQ(292));
+}
+
+TEST_P(Mapas, UniversitiesKeepTheirListsAndCeutaShowsAndalusia) {
+    f->BotInformacionClick();
+    f->MenuCarUni3Click();
+    clicRegion(19);
+    EXPECT_EQ(f->RegionElegida, 1);
+    EXPECT_TRUE(f->ListComunidad->isVisible());
+    EXPECT_EQ(f->PanelSelTit->text(),
+              plataforma::desde1252(QuitaBlancosFinal(TablaComunida[1].vista())));
+    EXPECT_EQ(f->ListComunidad->count(), static_cast<int>(UniversidadesDeRegion(1, true).size()));
+}
+
+TEST_P(Mapas, APlacePrintsItsCentresWithTelephones) {
+    f->EntraPorLugares();
+    clicRegion(9);
+    pulsa(f->mapac, puntoDe(RejillaCataluna, 220, 1));
+    ASSERT_TRUE(f->BotImprimir->isVisible());
+    f->BotImprimir->click();
+    ASSERT_EQ(impresiones, 1);
+    QStringList textos, negritas;
+    for (const auto& o : grabadora.operaciones)
+        if (o.tipo == plataforma::SuperficieGrabadora::Tipo::Texto) {
+            textos << o.texto;
+            if (o.negrita)
+                negritas << o.texto.trimmed();
+        }
+    const QString todo = textos.join(QLatin1Char('\n'));
+    EXPECT_TRUE(
+        todo.contains(TextoQ(289) + QStringLiteral(": ") +
+                      plataforma::desde1252(QuitaBlancosFinal(NombresComarcas[1].vista()))));
+    // Each centre with its telephone at column 45.
+    int centros = 0;
+    for (int k = 1; k <= NumLU4; ++k)
+        if (ComarcaLU4[std::size_t(k)] == CodigoComarca(1) &&
+            !IndiceFP[4].titulos(k, NumFP).empty()) {
+            ++centros;
+            const std::string linea = "-" + std::string(TablaLU4[std::size_t(k)].columnas(2, 44)) +
+                                      std::string(TablaLU4[std::size_t(k)].columnas(46, 54));
+            EXPECT_TRUE(todo.contains(plataforma::desde1252(QuitaBlancosFinal(linea)))) << linea;
+            EXPECT_TRUE(
+                negritas.contains(plataforma::desde1252(QuitaBlancosFinal(linea)).trimmed()))
+                << linea;
+        }
+    EXPECT_GT(centros, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, Mapas, ::testing::Values(0, 1, 2, 3));
+
+TEST(MapasSinIdioma, OneCentreWithOneTitleBeepsOnScreenButPrints) {
+    prueba::ServiciosPrueba servicios;
+    const QString antes = plataforma::carpetaBase();
+    cargaInstalacion(0);
+    {
+        TForm1 f;
+        plataforma::SuperficieGrabadora g;
+        int impresiones = 0;
+        f.impresora = [&](const auto& trabajo) {
+            ++impresiones;
+            return trabajo(g);
+        };
+        f.FormCreate();
+        // One of Madrid's zones reduced to one centre with one title.
+        int zona = 1, centro = 0;
+        for (int k = 1; k <= NumLU2 && !centro; ++k)
+            if (ZonaLU2[std::size_t(k)] == CodigoZona(zona))
+                centro = k;
+        ASSERT_GT(centro, 0);
+        for (int k = 1; k <= NumLU2; ++k)
+            if (k != centro && ZonaLU2[std::size_t(k)] == CodigoZona(zona))
+                ZonaLU2[std::size_t(k)] = "zz";
+        const auto titulos = IndiceFP[2].titulos(centro, NumFP);
+        ASSERT_FALSE(titulos.empty());
+        const int titulo = titulos.front();
+        for (int t = 1; t <= 170; ++t) {
+            auto& fila = CentrosFP[2].fila[std::size_t(t)];
+            if (t == titulo)
+                continue;
+            int n = 0;
+            for (int i = 1; i <= fila[0]; ++i)
+                if (fila[std::size_t(i)] != centro)
+                    fila[std::size_t(++n)] = fila[std::size_t(i)];
+            fila[0] = static_cast<std::uint16_t>(n);
+        }
+        IndexaCentrosFP();
+
+        f.EntraPorLugares();
+        pulsa(f.mapa, puntoDe(RejillaEspana, 196, 13));
+        f.reja->setRowCount(0);
+        pulsa(f.mapam, puntoDe(RejillaMadrid, 220, zona));
+        EXPECT_EQ(f.reja->rowCount(), 0); // the grid stays as it was
+        EXPECT_FALSE(f.payuda->isHidden());
+        f.BotImprimir->click();
+        EXPECT_EQ(impresiones, 1);
+        EXPECT_EQ(NumLineasImpresion, 3);
+        QString todo;
+        for (const auto& o : g.operaciones)
+            todo += o.texto + QLatin1Char('\n');
+        EXPECT_TRUE(todo.contains(plataforma::desde1252(
+            QuitaBlancosFinal(TablaFP[std::size_t(titulo)].vista().substr(0, 44)))));
+    }
+    RepiteInicializaEnlace();
+    plataforma::establecerCarpetaBase(antes);
+}
+
+TEST(MapasPdf, APlaceListingPrintsToAPdf) {
+    prueba::ServiciosPrueba servicios;
+    const QString antes = plataforma::carpetaBase();
+    cargaInstalacion(0);
+    QTemporaryDir temporal;
+    const QString dir = qEnvironmentVariableIsEmpty("SENDALIA_PDF_DIR")
+                            ? temporal.path()
+                            : qEnvironmentVariable("SENDALIA_PDF_DIR");
+    const QString pdf = dir + QStringLiteral("/lugar.pdf");
+    QFile::remove(pdf);
+    QStringList centros;
+    {
+        TForm1 f;
+        f.impresora = [&](const auto& trabajo) {
+            QPrinter p(QPrinter::HighResolution);
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+            plataforma::SuperficieQPrinter s(p);
+            return trabajo(s);
+        };
+        f.FormCreate();
+        f.EntraPorLugares();
+        pulsa(f.mapa, puntoDe(RejillaEspana, 196, 1));
+        f.ListSelLugFP->setCurrentRow(0);
+        f.ListSelLugFPClick();
+        f.ListSelLugFP->setCurrentRow(0);
+        f.ListSelLugFPClick();
+        for (int r = 0; r < f.reja->rowCount(); ++r)
+            if (celda(f.reja, r, 0).startsWith(QLatin1Char('-')))
+                centros << celda(f.reja, r, 0).left(44).simplified();
+        f.BotImprimir->click();
+    }
+    plataforma::establecerCarpetaBase(antes);
+    ASSERT_TRUE(QFile::exists(pdf));
+    QProcess texto;
+    texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!texto.waitForFinished(20000) || texto.exitCode() != 0)
+        GTEST_SKIP() << "pdftotext did not run";
+    const QString todo = QString::fromUtf8(texto.readAllStandardOutput()).simplified();
+    ASSERT_GT(centros.size(), 0);
+    for (const QString& c : centros)
+        EXPECT_TRUE(todo.contains(c)) << c.toStdString();
+}
