@@ -346,6 +346,44 @@ TEST_P(ExploradorFP, DobleClicEnLaRejillaAbreSoloFilasDeTitulo) {
     EXPECT_EQ(f->TituloFPElegido, r.ultima);
 }
 
+TEST_P(ExploradorFP, UnTituloDeLaListaDeUnLugarSeAbreConDobleClic) {
+    f->menuFP2Click();
+    // A place's localities, then its centres with their titles.
+    int region = 1;
+    for (; region <= 19; ++region)
+        if (region != 9 && region != 13 && !puntoDe(region).isNull())
+            break;
+    const QPoint p = puntoDe(region);
+    f->mapaClick(p.x(), p.y());
+    ASSERT_TRUE(f->ListSelLugFP->isVisible());
+    f->ListSelLugFP->setCurrentRow(0);
+    f->ListSelLugFPClick();
+    ASSERT_TRUE(f->ModoLocalidades);
+    f->ListSelLugFP->setCurrentRow(0);
+    f->ListSelLugFPClick();
+    ASSERT_TRUE(f->reja->isVisible());
+    int fila = -1;
+    for (int r = 0; r < f->reja->rowCount() && fila < 0; ++r)
+        if (f->TituloDeFila[sz(r + 1)] > 0)
+            fila = r;
+    ASSERT_GE(fila, 1);
+    const int titulo = f->TituloDeFila[sz(fila + 1)];
+    EXPECT_EQ(
+        f->reja->item(fila, 0)->text().trimmed(),
+        plataforma::desde1252(QuitaBlancosFinal(TablaFP[sz(titulo)].vista())).left(44).trimmed());
+    f->rejaDblClick(0); // the centre's own row
+    EXPECT_TRUE(f->reja->isVisible());
+    f->rejaDblClick(fila);
+    EXPECT_TRUE(f->PanelFpTit->isVisible());
+    EXPECT_FALSE(f->reja->isVisible());
+    EXPECT_EQ(f->TituloFPElegido, titulo);
+    // Its centres by region, from there.
+    f->MenuFPTit1Click();
+    f->mapaClick(p.x(), p.y());
+    EXPECT_TRUE(f->reja->isVisible());
+    EXPECT_EQ(f->PanelSelTit->text(), TextoQ(323));
+}
+
 TEST_P(ExploradorFP, PaginaDeLaRegionSoloHttpConServidor) {
     f->RegionElegida = 1;
     f->BotInternetCMouseUp();
