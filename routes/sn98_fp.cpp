@@ -155,7 +155,8 @@ void TForm1::textosFP() {
     for (QPushButton* b : {BotRetrocederFP, RetroFP})
         b->setText(TextoQ(82));
     fondoLista(ListTitFP, ColorCrema);
-    for (QAbstractItemView* l : std::initializer_list<QAbstractItemView*>{ListFPExpli, listSelFP})
+    for (QAbstractItemView* l :
+         std::initializer_list<QAbstractItemView*>{ListFPExpli, listSelFP, reja, ListSelLugFP})
         fondoLista(l, ColorArena);
     ui::colorFondo(PanelFpTit, QColor(ColorArena));
     for (QWidget* w : {MenuFP1, MenuFP2})
