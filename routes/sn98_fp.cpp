@@ -339,6 +339,7 @@ void TForm1::DetalleTituloFP(bool imprimir, int tipo) {
         muestraLineasFP(lineas, tipo == 3);
         return;
     }
+    NumLineasImpresion = std::clamp(NumLineasImpresion, 0, MaxFilasListado);
     for (const std::string& l : lineas)
         if (NumLineasImpresion < MaxFilasListado)
             BufferImpresion[static_cast<std::size_t>(++NumLineasImpresion)] = l;

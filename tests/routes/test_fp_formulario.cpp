@@ -13,7 +13,9 @@
 #include "tests/testutil.h"
 #include "tests/ui/servicios_prueba.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPrinter>
@@ -198,8 +200,21 @@ TEST_P(ExploradorFP, FamiliasTitulosYMenuDelTitulo) {
     EXPECT_GE(f->listSelFP->count(), MinLineasModulos);
     EXPECT_FALSE(f->listSelFP->item(1)->text().trimmed().isEmpty());
 
-    // Back to the menu; the families list keeps its place.
-    f->MenuFpTit7Click();
+    // Printed, the lines follow the buffer's last line and stop at its end.
+    for (const int antes : {-7, 10, MaxFilasListado - 3, MaxFilasListado}) {
+        NumLineasImpresion = antes;
+        f->DetalleTituloFP(true, 3);
+        EXPECT_EQ(NumLineasImpresion,
+                  std::min(std::max(antes, 0) + f->listSelFP->count(), MaxFilasListado))
+            << antes;
+    }
+
+    // Esc in the families list: back to the menu.
+    f->menuFP1Click();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(f->listSelFP, &esc);
+    EXPECT_TRUE(f->PanelFP->isVisible());
+    EXPECT_FALSE(f->listSelFP->isVisible());
     EXPECT_TRUE(f->PanelFP->isVisible());
     EXPECT_FALSE(f->PanelFpTit->isVisible());
     EXPECT_FALSE(f->ModoFP);
