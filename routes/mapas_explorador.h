@@ -75,10 +75,11 @@ RotuloMapa RotuloCataluna(int comarca, int anchoRotulo);
 RotuloMapa RotuloMadrid(int zona, int anchoActual);
 
 // A place's printout: cell 0 "<label>: <name>", then the listing of
-// `TitulosDeLugar` with each line's first 44 characters followed by its
-// telephone. The centre lines (those that begin with "-") are bold, at most
-// 90 of them. Returns the number of lines; an exact single centre with a
-// single title prints too.
+// `TitulosDeLugar`, each centre line's first 44 characters followed by its
+// telephone, each title line cut to the same 53 characters. The centre
+// lines (those that begin with "-") are bold, at most 90 of them. Returns
+// the number of lines; an exact single centre with a single title prints
+// too.
 struct ImpresionLugar {
     int n = 0;
     std::vector<int> negritas;

@@ -267,6 +267,7 @@ void TForm1::mapaClick(int x, int y) {
     e.eligiendoRegiones = EligiendoRegiones;
     e.modoFP = ModoFP;
     e.fpPorLugares = FPPorLugares;
+    e.artesPlasticas = ModoArtes;
     e.modoGrados = ModoGrados;
     e.modoDobles = ModoDobles;
     const CasoMapa caso = CasoDeClicMapa(RegionMapa, e);
@@ -295,6 +296,7 @@ void TForm1::mapaClick(int x, int y) {
     const int region = RegionElegida;
     switch (caso) {
     case CasoMapa::ArtesPlasticas:
+        // The plastic-arts pages list the region's centres here.
         return;
     case CasoMapa::Dobles:
         EntradaDeFila = GruposDeRegion(region);
@@ -314,11 +316,13 @@ void TForm1::mapaClick(int x, int y) {
         // A region without universities leaves the screen as it was; for
         // Grados it says so in the list.
         EntradaDeFila = UniversidadesDeRegion(region, ModoGrados);
-        ListComunidad->clear();
-        if (EntradaDeFila.empty() && caso == CasoMapa::Grados)
-            ListComunidad->addItem(TextoQ(292));
-        else if (EntradaDeFila.empty())
+        if (EntradaDeFila.empty() && caso != CasoMapa::Grados)
             return;
+        ListComunidad->clear();
+        if (EntradaDeFila.empty()) {
+            ListComunidad->addItem(TextoQ(292));
+            ListaSeleccionable = false;
+        }
         for (int u : EntradaDeFila)
             ListComunidad->addItem(
                 q(QuitaBlancosFinal(TablaLugar[static_cast<std::size_t>(u)].vista())));

@@ -99,6 +99,14 @@ private:
     TForm1* f_;
 };
 
+// A list's rows are painted on its base colour, not on its window's.
+void fondoLista(QWidget* w, const QColor& c) {
+    ui::colorFondo(w, c);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, c);
+    w->setPalette(p);
+}
+
 QWidget* hijo(QWidget* padre, const char* nombre) {
     return padre->findChild<QWidget*>(QString::fromLatin1(nombre));
 }
@@ -204,9 +212,9 @@ void TForm1::textosMapas() {
     BotInternetC->setText(TextoQ(230));
     BotInternetC->setToolTip(TextoQ(231));
     ui::colorFondo(PanelImp, QColor(ColorVerdeAgua));
-    ui::colorFondo(ListImp, QColor(ColorVerdeAgua));
-    ui::colorFondo(ListSelLugFP, QColor(ColorArena));
-    ui::colorFondo(reja, QColor(ColorArena));
+    fondoLista(ListImp, QColor(ColorVerdeAgua));
+    fondoLista(ListSelLugFP, QColor(ColorArena));
+    fondoLista(reja, QColor(ColorArena));
     QFont lista(QStringLiteral("Times New Roman"));
     lista.setPointSize(std::max(6, 11 + AjusteFuente));
     ListSelLugFP->setFont(lista);
@@ -602,9 +610,10 @@ bool TForm1::RetrocedeLugaresFP() {
         FPPorLugares = false;
         return false;
     }
+    // Barcelona's areas go with the Catalonia map they belong to.
     mapa->show();
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{mapac, mapam, ListSelLugFP, BotInternetC, botTelefono})
+    for (QWidget* w : std::initializer_list<QWidget*>{mapac, mapam, ListSelLugFP, BotInternetC,
+                                                      botTelefono, listBarcelona, BotCerrar})
         w->hide();
     return true;
 }

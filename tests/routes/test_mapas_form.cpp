@@ -383,7 +383,12 @@ TEST_P(Mapas, CataloniaComarcasBarcelonaAreasAndMadridZones) {
             EXPECT_TRUE(hallado) << celda(f->reja, r, 0).toStdString();
         }
 
-    f->RetrocedeLugaresFP();
+    // Back on the map of Spain Barcelona's areas go too.
+    pulsa(f->mapac, puntoDe(RejillaCataluna, 220, ComarcaBarcelona));
+    ASSERT_TRUE(f->listBarcelona->isVisible());
+    EXPECT_TRUE(f->RetrocedeLugaresFP());
+    EXPECT_FALSE(f->listBarcelona->isVisible());
+    EXPECT_FALSE(f->BotCerrar->isVisible());
     clicRegion(13);
     EXPECT_TRUE(f->MapaMadrid);
     EXPECT_FALSE(f->MapaCataluna);
@@ -447,9 +452,19 @@ TEST_P(Mapas, UniversitiesKeepTheirListsAndCeutaShowsAndalusia) {
 }
 
 TEST_P(Mapas, APlacePrintsItsCentresWithTelephones) {
+    // A comarca where some title runs past the 44 characters of a centre's
+    // name.
+    int comarca = 0;
+    for (int c = 1; c <= 41 && !comarca; ++c)
+        for (int k = 1; k <= NumLU4 && !comarca; ++k)
+            if (ComarcaLU4[std::size_t(k)] == CodigoComarca(c))
+                for (int t : IndiceFP[4].titulos(k, NumFP))
+                    if (QuitaBlancosFinal(TablaFP[std::size_t(t)].vista()).size() > 44)
+                        comarca = c;
+    ASSERT_GT(comarca, 0);
     f->EntraPorLugares();
     clicRegion(9);
-    pulsa(f->mapac, puntoDe(RejillaCataluna, 220, 1));
+    pulsa(f->mapac, puntoDe(RejillaCataluna, 220, comarca));
     ASSERT_TRUE(f->BotImprimir->isVisible());
     f->BotImprimir->click();
     ASSERT_EQ(impresiones, 1);
@@ -461,13 +476,13 @@ TEST_P(Mapas, APlacePrintsItsCentresWithTelephones) {
                 negritas << o.texto.trimmed();
         }
     const QString todo = textos.join(QLatin1Char('\n'));
-    EXPECT_TRUE(
-        todo.contains(TextoQ(289) + QStringLiteral(": ") +
-                      plataforma::desde1252(QuitaBlancosFinal(NombresComarcas[1].vista()))));
+    EXPECT_TRUE(todo.contains(
+        TextoQ(289) + QStringLiteral(": ") +
+        plataforma::desde1252(QuitaBlancosFinal(NombresComarcas[std::size_t(comarca)].vista()))));
     // Each centre with its telephone at column 45.
     int centros = 0;
     for (int k = 1; k <= NumLU4; ++k)
-        if (ComarcaLU4[std::size_t(k)] == CodigoComarca(1) &&
+        if (ComarcaLU4[std::size_t(k)] == CodigoComarca(comarca) &&
             !IndiceFP[4].titulos(k, NumFP).empty()) {
             ++centros;
             const std::string linea = "-" + std::string(TablaLU4[std::size_t(k)].columnas(2, 44)) +
@@ -478,6 +493,16 @@ TEST_P(Mapas, APlacePrintsItsCentresWithTelephones) {
                 << linea;
         }
     EXPECT_GT(centros, 0);
+    // Titles have no telephone: they keep 53 characters, a centre line's
+    // width.
+    for (int r = 1; r <= f->reja->rowCount(); ++r) {
+        const int t = f->TituloDeFila[std::size_t(r)];
+        if (t > 0) {
+            EXPECT_TRUE(todo.contains(
+                plataforma::desde1252(TablaFP[std::size_t(t)].vista().substr(0, 53)).trimmed()))
+                << t;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, Mapas, ::testing::Values(0, 1, 2, 3));
@@ -531,8 +556,8 @@ TEST(MapasSinIdioma, OneCentreWithOneTitleBeepsOnScreenButPrints) {
         QString todo;
         for (const auto& o : g.operaciones)
             todo += o.texto + QLatin1Char('\n');
-        EXPECT_TRUE(todo.contains(plataforma::desde1252(
-            QuitaBlancosFinal(TablaFP[std::size_t(titulo)].vista().substr(0, 44)))));
+        EXPECT_TRUE(todo.contains(
+            plataforma::desde1252(QuitaBlancosFinal(TablaFP[std::size_t(titulo)].vista()))));
     }
     RepiteInicializaEnlace();
     plataforma::establecerCarpetaBase(antes);
@@ -561,10 +586,15 @@ TEST(MapasPdf, APlaceListingPrintsToAPdf) {
         f.FormCreate();
         f.EntraPorLugares();
         pulsa(f.mapa, puntoDe(RejillaEspana, 196, 1));
-        f.ListSelLugFP->setCurrentRow(0);
-        f.ListSelLugFPClick();
-        f.ListSelLugFP->setCurrentRow(0);
-        f.ListSelLugFPClick();
+        // A place long enough for the three columns of a landscape page.
+        for (int lugar = 0; lugar < f.Lugares.num && f.reja->rowCount() <= 74; ++lugar) {
+            f.VuelveALugares();
+            f.ListSelLugFP->setCurrentRow(lugar);
+            f.ListSelLugFPClick();
+            f.ListSelLugFP->setCurrentRow(0);
+            f.ListSelLugFPClick();
+        }
+        ASSERT_GT(f.reja->rowCount(), 74);
         for (int r = 0; r < f.reja->rowCount(); ++r)
             if (celda(f.reja, r, 0).startsWith(QLatin1Char('-')))
                 centros << celda(f.reja, r, 0).left(44).simplified();
