@@ -136,6 +136,43 @@ TEST_F(LugaresInstalados, EveryPlaceAndAreaListsCentres) {
     }
 }
 
+// The explorer shows no listing of a single centre with a single title (it
+// beeps instead), so every place and area of the sample data teaches more.
+TEST_F(LugaresInstalados, EveryExplorerListingShowsOnScreen) {
+    static CentrosDeLugar c;
+    static TablaImpresion col0, col1;
+    static TitulosPorFila titulos;
+    auto lineas = [&](int fichero) {
+        return ListaTitulosDeLugar(Variante::Explorador, FuenteDe(Variante::Explorador, fichero), c,
+                                   0, 0, col0, col1, titulos)
+            .n;
+    };
+    LugaresRegion l;
+    for (int r = 1; r <= NumRegiones; ++r) {
+        LugaresDeRegion(r, l);
+        for (int p = 1; r != 9 && r != 13 && p <= l.num; ++p) {
+            centrosDeLugar(Variante::Explorador, l, p, c);
+            const int fichero = CodigoDeLugar(Variante::Explorador, l.primerCodigo, p).fichero();
+            EXPECT_GT(lineas(fichero), 3) << "region " << r << " place " << p;
+        }
+    }
+    std::vector<int> comarcas;
+    for (int k = 1; k <= NumComarcasMapa; ++k)
+        if (k != ComarcaBarcelona)
+            comarcas.push_back(k);
+    for (int fila = 0; fila < NumComarcas - PrimeraAreaBarcelona + 1; ++fila)
+        if (const int area = AreaDeFilaBarcelona(fila); area > 0)
+            comarcas.push_back(area);
+    for (int k : comarcas) {
+        c.reuneArea(FuenteDe(Variante::Explorador, 4), ComarcaLU4, CodigoComarca(k));
+        EXPECT_GT(lineas(4), 3) << "comarca " << k;
+    }
+    for (int zona = 1; zona <= NumZonasMapa; ++zona) {
+        c.reuneArea(FuenteDe(Variante::Explorador, 2), ZonaLU2, CodigoZona(zona));
+        EXPECT_GT(lineas(2), 3) << "zone " << zona;
+    }
+}
+
 TEST_F(LugaresInstalados, SomeTitleNeedsTheRegionPickerAndAllFit) {
     static const std::vector<int> regiones = [] {
         std::vector<int> r;
