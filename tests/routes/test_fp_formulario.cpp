@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace sendalia;
@@ -177,6 +178,12 @@ TEST_P(ExploradorFP, FamiliasTitulosYMenuDelTitulo) {
     EXPECT_EQ(f->TituloFPElegido, r.ultima);
     EXPECT_FALSE(f->ListTitFP->isVisible());
     ASSERT_TRUE(f->PanelFpTit->isVisible());
+    EXPECT_EQ(f->PanelCarSel->text(),
+              plataforma::desde1252(QuitaBlancosFinal(TablaFP[sz(r.ultima)].vista())));
+    // The title blinks and ends shown, not a degree's name.
+    ASSERT_TRUE(f->TimerParpadeo->isActive());
+    for (int t = 1; t <= 9; ++t)
+        f->TimerParpadeoTimer();
     EXPECT_EQ(f->PanelCarSel->text(),
               plataforma::desde1252(QuitaBlancosFinal(TablaFP[sz(r.ultima)].vista())));
     const int textos[] = {0, 317, 277, 319, 0, 321, 322, 82, 272};
