@@ -157,10 +157,8 @@ void TForm1::creaControles() {
     PanelMapa = ui::etiqueta(Panelinicio, "PanelMapa", QRect(60, 730, 904, 26));
 
     PanelFP = panel(Panelinicio, "PanelFP", QRect(337, 220, 350, 170));
-    auto* menuFP1 = boton(PanelFP, "MenuFP1", QRect(10, 10, 330, 44));
-    auto* menuFP2 = boton(PanelFP, "MenuFP2", QRect(10, 62, 330, 44));
-    menuFP1->setEnabled(false);
-    menuFP2->setEnabled(false);
+    MenuFP1 = boton(PanelFP, "MenuFP1", QRect(10, 10, 330, 44));
+    MenuFP2 = boton(PanelFP, "MenuFP2", QRect(10, 62, 330, 44));
     menuFP3 = boton(PanelFP, "menuFP3", QRect(10, 114, 330, 44));
 
     payuda = panel(Panelinicio, "payuda", QRect(50, 516, 280, 160));
@@ -192,10 +190,7 @@ void TForm1::creaControles() {
     connect(MenuCarUniDoble2, &QPushButton::clicked, this, [this] { MenuCarUniDoble2Click(); });
     connect(menui6, &QPushButton::clicked, this, [this] { menui6Click(); });
     connect(menui5, &QPushButton::clicked, this, [this] { menui5Click(); });
-    connect(menuFP3, &QPushButton::clicked, this, [this] {
-        PanelFP->hide();
-        saleDelExplorador();
-    });
+    connect(menuFP3, &QPushButton::clicked, this, [this] { menuFP3Click(); });
     connect(BotSelcar, &QComboBox::activated, this, [this](int i) { BotSelcarChange(i); });
     connect(ListSel, &QListWidget::itemActivated, this, [this] { ListSelDblClick(); });
     connect(TimerParpadeo, &QTimer::timeout, this, [this] { TimerParpadeoTimer(); });
@@ -294,8 +289,8 @@ void TForm1::CargaTextosYDatos() {
     BotMusica->setText(TextoQ(526));
     BotDanza->setText(TextoQ(527));
     BotDramatico->setText(TextoQ(528));
-    PanelFP->findChild<QPushButton*>(QStringLiteral("MenuFP1"))->setText(TextoQ(316));
-    PanelFP->findChild<QPushButton*>(QStringLiteral("MenuFP2"))->setText(TextoQ(317));
+    MenuFP1->setText(TextoQ(316));
+    MenuFP2->setText(TextoQ(317));
     ListSel->setToolTip(QStringLiteral("Clic~Clic - ") + TextoQ(230));
     BotIntUni->setText(TextoQ(230));
     BotIntUni->setToolTip(TextoQ(231));

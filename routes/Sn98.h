@@ -8,6 +8,7 @@
 // sn98_artes.cpp (arts studies), sn98_mapas.cpp (maps, places and centres),
 // sn98_fp.cpp (vocational training by family).
 
+#include "core/lugares.h"
 #include "routes/artes.h"
 #include "routes/mapas_explorador.h"
 #include "routes/sn98_listas.h"
@@ -130,7 +131,7 @@ public:
     std::vector<bool> SeleccionCualidades, SeleccionIntereses;
     std::array<double, 13> PuntuacionesCualidades{}, PuntuacionesIntereses{}; // [1..12]
     // The group shown at each row of the ranking shown last (from 0).
-    std::vector<int> IndiceOrden;
+    std::vector<int> OrdenGrupos;
     // Where the saved report goes; empty: the save dialog. Gets the
     // suggested name, returns the chosen path or empty when cancelled.
     std::function<QString(const QString&)> eligeFichero;
@@ -234,6 +235,46 @@ public:
     void CentrosDeTitulo();
 
     // Vocational training by family.
+    void menuFP1Click();
+    // Pointer over a families row (0-based); a click on one, in the upper
+    // or lower half of the list.
+    void listSelFPMouseMove(int fila);
+    void listSelFPMouseUp(int fila, bool mitadSuperior);
+    void ListTitFPMouseMove(int fila);
+    void ListTitFPClick(int fila);
+    void MenuFPTit1Click();
+    void MenuFPTit2Click();
+    void MenuFPTit3Click();
+    void MenuFPTit4Click();
+    void MenuFPTit5Click();
+    void MenuFPTitTodoClick();
+    void MenuFPTit6Click();
+    void MenuFpTit7Click();
+    void RetroFPClick();
+    void menuFP2Click();
+    void BotRetrocederFPClick();
+    void menuFP3Click();
+    void rejaDblClick(int fila);
+    // Kind 1 the map, 2 requirements, 3 jobs and modules, 4 nothing.
+    void DetalleTituloFP(bool imprimir, int tipo);
+
+    QPushButton* MenuFP1 = nullptr;
+    QPushButton* MenuFP2 = nullptr;
+    QListWidget* listSelFP = nullptr;
+    QListWidget* ListTitFP = nullptr;
+    QListWidget* ListFPExpli = nullptr;
+    QLabel* Labeltitulo = nullptr;
+    QWidget* PanelFpTit = nullptr;
+    std::array<QPushButton*, 9> MenuFpTit{}; // [1..7], [8] print with every centre
+    QPushButton* MenuFPTitTodo = nullptr;
+    QPushButton* RetroFP = nullptr;
+    QPushButton* BotRetrocederFP = nullptr;
+    int IndiceListaFP = 0;        // families row clicked, 1-based
+    std::vector<int> IndiceOrden; // families row (0-based) -> family
+    bool ParpadeoTituloFP = false;
+    int FilaFamiliaResaltada = 0, FilaTituloResaltada = 0;
+    int TituloRejilla = 0;
+    bool MostrarTodoFP = false;
 
     // Help assistant.
     void MuestraAyuda(int tema);
@@ -296,8 +337,7 @@ public:
     QPushButton* BotIntUni = nullptr;
     QLabel* PanelMapa = nullptr;
     QTimer* TimerParpadeo = nullptr;
-    // Vocational training, not browsable yet: its panel says so and leads
-    // back.
+    // Vocational training: by title, by place, back.
     QWidget* PanelFP = nullptr;
     QLabel* LabelFP = nullptr;
     QPushButton* menuFP3 = nullptr;
@@ -433,4 +473,8 @@ private:
     QObject* pistaAplicacion_ = nullptr;
 
     // Vocational training by family: state.
+    int familiaElegida() const;
+    void muestraLineasFP(const std::vector<std::string>& lineas, bool courier);
+    void muestraMapaFP();
+    int AltoListSelFP = 0; // the designed height, for the full listing
 };

@@ -116,6 +116,7 @@ void TForm1::ListSelDblClick() {
         b->setText(TextoQ(textos[i]));
         b->setStyleSheet(QString());
     }
+    ParpadeoTituloFP = false;
     ContadorParpadeo = 0;
     TimerParpadeo->start();
 }
@@ -124,8 +125,10 @@ void TForm1::TimerParpadeoTimer() {
     ++ContadorParpadeo;
     if (ContadorParpadeo % 2 == 1)
         PanelCarSel->setText(q(QuitaBlancosFinal(
-            TablaCarrera[static_cast<std::size_t>(std::clamp(CarreraElegida, 0, MaxCarreras))]
-                .vista())));
+            ParpadeoTituloFP
+                ? TablaFP[static_cast<std::size_t>(std::clamp(TituloFPElegido, 0, 170))].vista()
+                : TablaCarrera[static_cast<std::size_t>(std::clamp(CarreraElegida, 0, MaxCarreras))]
+                      .vista())));
     else
         PanelCarSel->clear();
     if (ContadorParpadeo > 8) {

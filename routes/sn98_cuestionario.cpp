@@ -333,7 +333,7 @@ void TForm1::puntuaLista(bool cualidades) {
     const Puntuaciones p = PuntuaLista(cualidades ? DatGruCualidades : DatGruIntereses, seleccion);
     (cualidades ? PuntuacionesCualidades : PuntuacionesIntereses) = p;
     const Clasificacion c = OrdenaResultados(p);
-    IndiceOrden = c.orden;
+    OrdenGrupos = c.orden;
     TablaLineas& resultados = cualidades ? ResultadosCualidades : ResultadosIntereses;
     const TablaLineas& items = cualidades ? TablaCualidades : TablaIntereses;
     resultados.vaciar();
@@ -366,7 +366,7 @@ void TForm1::MenuMediaClick() {
     grabar->setText(TextoQ(330));
     grabar->show();
     const Clasificacion c = OrdenaResultados(Media(PuntuacionesCualidades, PuntuacionesIntereses));
-    IndiceOrden = c.orden;
+    OrdenGrupos = c.orden;
     MuestraAyuda(8);
     muestraResultado(TextoQ(288), c.filas);
 }
@@ -379,10 +379,10 @@ void TForm1::muestraCarrerasGrupo(bool visible) {
 }
 
 void TForm1::ListResulClick(int fila) {
-    if (fila < 0 || fila >= static_cast<int>(IndiceOrden.size()))
+    if (fila < 0 || fila >= static_cast<int>(OrdenGrupos.size()))
         return;
     MuestraAyuda(7);
-    const int g = IndiceOrden[static_cast<std::size_t>(fila)];
+    const int g = OrdenGrupos[static_cast<std::size_t>(fila)];
     const std::vector<std::string> lineas = LineasCarrerasDeGrupo(g);
     CopiaCarreras.vaciar();
     CopiaCarreras[0] = TablaCarrera[0].vista();

@@ -3,6 +3,524 @@
 
 #include "routes/Sn98.h"
 
-void TForm1::creaFP() {}
+#include "core/lugares.h"
+#include "platform/codigo1252.h"
+#include "routes/fp_familias.h"
+#include "routes/sn98_datos.h"
+#include "ui/controles.h"
+#include "ui/listados.h"
+#include "ui/navegacion.h"
+#include "ui/servicios.h"
 
-void TForm1::textosFP() {}
+#include <QApplication>
+#include <QDesktopServices>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+using namespace sendalia;
+
+namespace {
+
+QString q(std::string_view bytes) {
+    return plataforma::desde1252(bytes);
+}
+
+QFont fuenteFP(const char* familia, int puntos) {
+    QFont f(QString::fromLatin1(familia));
+    f.setPointSize(std::max(6, puntos + AjusteFuente));
+    return f;
+}
+
+QPushButton* botonFP(QWidget* padre, const char* nombre, const QRect& r) {
+    auto* b = new QPushButton(padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setGeometry(r);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+QListWidget* listaFP(QWidget* padre, const char* nombre, const QRect& r) {
+    auto* l = new QListWidget(padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    l->setGeometry(r);
+    l->hide();
+    return l;
+}
+
+// Lists paint their rows over the base colour, which the program's style
+// sheet leaves white unless the list names its own.
+void fondoLista(QAbstractItemView* l, QRgb color) {
+    l->setStyleSheet(
+        QStringLiteral("QAbstractItemView { background-color: %1; }").arg(QColor(color).name()));
+}
+
+void llena(QListWidget* l, const std::vector<std::string>& lineas) {
+    for (const std::string& t : lineas)
+        l->addItem(q(t));
+}
+
+// Esc in the families list goes back to the menu.
+class TeclasFP final : public QObject {
+public:
+    TeclasFP(QObject* padre, std::function<void()> escape)
+        : QObject(padre), escape_(std::move(escape)) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+            escape_();
+            return true;
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> escape_;
+};
+
+} // namespace
+
+void TForm1::creaFP() {
+    // The families list lies over the selection list; the pop-up of a
+    // family's titles opens to its left.
+    listSelFP = listaFP(PanelSel, "listSelFP", QRect(0, 0, 544, 470));
+    listSelFP->setMouseTracking(true);
+    AltoListSelFP = listSelFP->height();
+    ListTitFP = listaFP(Panelinicio, "ListTitFP", QRect(95, 142, 320, 200));
+    ListTitFP->setMouseTracking(true);
+    ListTitFP->setFont(fuenteFP("Arial", 10));
+    ListFPExpli = listaFP(Panelinicio, "ListFPExpli", QRect(95, 344, 320, 110));
+    ListFPExpli->setFont(fuenteFP("Arial", 9));
+    ListFPExpli->setSelectionMode(QAbstractItemView::NoSelection);
+    ListFPExpli->setFocusPolicy(Qt::NoFocus);
+    Labeltitulo = ui::etiqueta(Panelinicio, "Labeltitulo", QRect(95, 112, 320, 26));
+    Labeltitulo->setText(QStringLiteral("Pulsa en uno de los títulos"));
+    Labeltitulo->setFont(ui::fuente("Comic Sans MS", 15, true));
+    Labeltitulo->hide();
+
+    PanelFpTit = new QWidget(Panelinicio);
+    PanelFpTit->setObjectName(QStringLiteral("PanelFpTit"));
+    PanelFpTit->setGeometry(60, 142, 340, 8 * 44 + 12);
+    PanelFpTit->hide();
+    const char* const nombres[] = {nullptr,      "MenuFpTit1", "MenuFpTit2",
+                                   "MenuFpTit3", "MenuFpTit4", "MenuFpTit5",
+                                   "MenuFpTit6", "MenuFpTit7", "MenuFPTitTodo"};
+    // Print-all sits under the print button, back at the bottom.
+    const int posicion[] = {0, 0, 1, 2, 3, 4, 6, 7, 5};
+    for (int i = 1; i <= 8; ++i)
+        MenuFpTit[static_cast<std::size_t>(i)] =
+            botonFP(PanelFpTit, nombres[i], QRect(6, 6 + 44 * posicion[i], 328, 40));
+    MenuFPTitTodo = MenuFpTit[8];
+    RetroFP = botonFP(Panelinicio, "RetroFP", QRect(60, 680, 150, 40));
+    RetroFP->hide();
+    BotRetrocederFP = botonFP(Panelinicio, "BotRetrocederFP", QRect(60, 680, 150, 40));
+    BotRetrocederFP->hide();
+    // The picker of regions reprints the listing when it is accepted.
+    alAceptarRegiones = [this] { MenuFPTit5Click(); };
+
+    connect(MenuFP1, &QPushButton::clicked, this, [this] { menuFP1Click(); });
+    connect(MenuFP2, &QPushButton::clicked, this, [this] { menuFP2Click(); });
+    connect(listSelFP, &QListWidget::itemEntered, this,
+            [this](QListWidgetItem* i) { listSelFPMouseMove(listSelFP->row(i)); });
+    connect(listSelFP, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) {
+        const QRect r = listSelFP->visualItemRect(i);
+        listSelFPMouseUp(listSelFP->row(i), r.center().y() < listSelFP->viewport()->height() / 2);
+    });
+    listSelFP->installEventFilter(new TeclasFP(this, [this] { MenuFpTit7Click(); }));
+    connect(ListTitFP, &QListWidget::itemEntered, this,
+            [this](QListWidgetItem* i) { ListTitFPMouseMove(ListTitFP->row(i)); });
+    connect(ListTitFP, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* i) { ListTitFPClick(ListTitFP->row(i)); });
+    const std::array<void (TForm1::*)(), 9> acciones{nullptr,
+                                                     &TForm1::MenuFPTit1Click,
+                                                     &TForm1::MenuFPTit2Click,
+                                                     &TForm1::MenuFPTit3Click,
+                                                     &TForm1::MenuFPTit4Click,
+                                                     &TForm1::MenuFPTit5Click,
+                                                     &TForm1::MenuFPTit6Click,
+                                                     &TForm1::MenuFpTit7Click,
+                                                     &TForm1::MenuFPTitTodoClick};
+    for (std::size_t i = 1; i <= 8; ++i)
+        connect(MenuFpTit[i], &QPushButton::clicked, this,
+                [this, a = acciones[i]] { (this->*a)(); });
+    connect(RetroFP, &QPushButton::clicked, this, [this] { RetroFPClick(); });
+    connect(BotRetrocederFP, &QPushButton::clicked, this, [this] { BotRetrocederFPClick(); });
+    connect(reja, &QTableWidget::cellDoubleClicked, this, [this](int fila) { rejaDblClick(fila); });
+}
+
+void TForm1::textosFP() {
+    for (QPushButton* b : {BotRetrocederFP, RetroFP})
+        b->setText(TextoQ(82));
+    fondoLista(ListTitFP, ColorCrema);
+    for (QAbstractItemView* l :
+         std::initializer_list<QAbstractItemView*>{ListFPExpli, listSelFP, reja, ListSelLugFP})
+        fondoLista(l, ColorArena);
+    ui::colorFondo(PanelFpTit, QColor(ColorArena));
+    for (QWidget* w : {MenuFP1, MenuFP2})
+        w->setFont(fuenteFP("Times New Roman", 12));
+    for (std::size_t i = 1; i <= 8; ++i)
+        MenuFpTit[i]->setFont(fuenteFP("Times New Roman", i == 4 ? 11 : 12));
+}
+
+// Families (by title).
+
+void TForm1::menuFP1Click() {
+    MuestraAyuda(33);
+    RejillaConTitulos = false;
+    PanelMenu->hide();
+    PanelFP->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{PanelSel, PanelSelTit, listSelFP, RetroFP})
+        w->show();
+    EligiendoRegiones = false;
+    FilaFamiliaResaltada = FilaTituloResaltada = 0;
+    FPPorLugares = false;
+    ModoFP = true;
+    CargaCodigos();
+    const ListaFamiliasFP l = FamiliasOrdenadas();
+    IndiceOrden = l.familia;
+    PanelSelTit->setText(TextoQ(294));
+    ListSel->hide();
+    if (!ModoAsistente)
+        listSelFP->setFocus();
+    listSelFP->setFont(fuenteFP("Comic Sans MS", 10));
+    listSelFP->setCursor(Qt::PointingHandCursor);
+    listSelFP->clear();
+    llena(listSelFP, l.filas);
+    ListaSeleccionable = true;
+    const int arriba =
+        PosicionListaFP >= 0 && PosicionListaFP <= NumFamiliasFP ? PosicionListaFP : 0;
+    if (arriba < listSelFP->count())
+        listSelFP->scrollToItem(listSelFP->item(arriba), QAbstractItemView::PositionAtTop);
+}
+
+void TForm1::listSelFPMouseMove(int fila) {
+    if (ListaFijada || !ListaSeleccionable || fila < 0 || fila >= listSelFP->count())
+        return;
+    listSelFP->setCurrentRow(fila);
+}
+
+int TForm1::familiaElegida() const {
+    const int k = IndiceListaFP - 1;
+    return k >= 0 && k < static_cast<int>(IndiceOrden.size())
+               ? IndiceOrden[static_cast<std::size_t>(k)]
+               : 0;
+}
+
+void TForm1::listSelFPMouseUp(int fila, bool mitadSuperior) {
+    if (!ListaSeleccionable || fila < 0 || fila >= listSelFP->count())
+        return;
+    ListaFijada = true;
+    IndiceListaFP = fila + 1;
+    listSelFP->setCurrentRow(fila);
+    FilaFamiliaResaltada = IndiceListaFP;
+    FilaTituloResaltada = 0;
+    const RangoTitulos t = TitulosDeFamilia(familiaElegida());
+    ListSel->hide();
+    ListaEnPantalla l;
+    const QPoint origen = listSelFP->viewport()->mapTo(Panelinicio, QPoint(0, 0));
+    l.x = listSelFP->mapTo(Panelinicio, QPoint(0, 0)).x();
+    l.y = origen.y();
+    l.altoFila = std::max(1, listSelFP->sizeHintForRow(0));
+    l.filaSuperior = listSelFP->indexAt(QPoint(2, 2)).row();
+    if (l.filaSuperior < 0)
+        l.filaSuperior = 0;
+    l.alto = listSelFP->height();
+    const int altoTitulo = std::max(1, ListTitFP->fontMetrics().height() + 2);
+    ListaEnPantalla emergente = l;
+    emergente.altoFila = altoTitulo;
+    // The rows of the pop-up follow its own font; the anchor is the
+    // clicked row of the families list.
+    const int arribaFila = l.y + (fila - l.filaSuperior) * l.altoFila;
+    emergente.y = arribaFila;
+    emergente.filaSuperior = fila;
+    QRect r = GeometriaEmergente(emergente, fila, t.num(), mitadSuperior,
+                                 Panelinicio->height() - ListFPExpli->height() - 1);
+    ListTitFP->setGeometry(r);
+    ListFPExpli->move(r.x(), r.bottom() + 2);
+    Labeltitulo->move(r.x(), r.y() - 30);
+    ListTitFP->clear();
+    for (int k = t.primera; k <= t.ultima; ++k) {
+        auto* item = new QListWidgetItem(
+            q(QuitaBlancosFinal(TablaFP[static_cast<std::size_t>(k)].vista())), ListTitFP);
+        item->setSizeHint(QSize(r.width() - 4, altoTitulo));
+    }
+    ListTitFP->show();
+    ListTitFP->raise();
+    Labeltitulo->show();
+    ListFPExpli->clear();
+    ListFPExpli->show();
+    ListFPExpli->raise();
+    const std::vector<std::string> e = ExplicacionTitulo(t.primera);
+    if (!e.empty()) {
+        llena(ListFPExpli, e);
+        PosicionListaFP = std::max(0, listSelFP->indexAt(QPoint(2, 2)).row());
+    }
+}
+
+void TForm1::ListTitFPMouseMove(int fila) {
+    const RangoTitulos t = TitulosDeFamilia(familiaElegida());
+    const int r = fila + 1;
+    if (r < 1 || r > t.num() || r == FilaTituloResaltada)
+        return;
+    ListTitFP->setCurrentRow(fila);
+    FilaTituloResaltada = r;
+    ListFPExpli->show();
+    ListFPExpli->clear();
+    llena(ListFPExpli, ExplicacionTitulo(t.primera + fila));
+}
+
+void TForm1::ListTitFPClick(int fila) {
+    MuestraAyuda(14);
+    FilaFamiliaResaltada = FilaTituloResaltada = 0;
+    ListaFijada = false;
+    for (QWidget* w : std::initializer_list<QWidget*>{ListTitFP, Labeltitulo, ListFPExpli, RetroFP})
+        w->hide();
+    if (TituloDesdeRejilla) {
+        TituloFPElegido = TituloRejilla;
+    } else {
+        const RangoTitulos t = TitulosDeFamilia(familiaElegida());
+        if (fila < 0 || fila >= t.num())
+            return;
+        TituloFPElegido = t.primera + fila;
+    }
+    PanelCarSel->setText(
+        q(QuitaBlancosFinal(TablaFP[static_cast<std::size_t>(TituloFPElegido)].vista())));
+    PanelCarSel->show();
+    ParpadeoTituloFP = true;
+    ContadorParpadeo = 0;
+    TimerParpadeo->start();
+    listSelFP->clear();
+    PanelFpTit->show();
+    const int textos[] = {0, 317, 277, 319, 0, 321, 322, 82, 272};
+    for (std::size_t i = 1; i <= 8; ++i) {
+        MenuFpTit[i]->setStyleSheet(QString());
+        MenuFpTit[i]->setText(i == 4 ? TextoQ(298) + QStringLiteral(" ") + TextoQ(46)
+                                     : TextoQ(textos[i]));
+    }
+    ListaSeleccionable = false;
+}
+
+// The title menu.
+
+void TForm1::muestraLineasFP(const std::vector<std::string>& lineas, bool courier) {
+    ListSel->hide();
+    listSelFP->show();
+    listSelFP->setFont(fuenteFP(courier ? "Courier New" : "Comic Sans MS", 10));
+    listSelFP->clear();
+    reja->hide();
+    listSelFP->setCursor(Qt::ArrowCursor);
+    TransicionRollo(PanelSel, 0);
+    llena(listSelFP, lineas);
+    TransicionRollo(PanelSel, 1);
+    ListaSeleccionable = false;
+}
+
+void TForm1::DetalleTituloFP(bool imprimir, int tipo) {
+    std::vector<std::string> lineas;
+    switch (tipo) {
+    case 1:
+        muestraMapaFP();
+        return;
+    case 2:
+        PanelSelTit->setText(TextoQ(277));
+        lineas = RequisitosTitulo(TituloFPElegido);
+        break;
+    case 3:
+        PanelSelTit->setText(TextoQ(312));
+        lineas = SalidasYModulos(TituloFPElegido);
+        break;
+    default:
+        return;
+    }
+    if (!imprimir) {
+        muestraLineasFP(lineas, tipo == 3);
+        return;
+    }
+    NumLineasImpresion = std::clamp(NumLineasImpresion, 0, MaxFilasListado);
+    for (const std::string& l : lineas)
+        if (NumLineasImpresion < MaxFilasListado)
+            BufferImpresion[static_cast<std::size_t>(++NumLineasImpresion)] = l;
+}
+
+void TForm1::muestraMapaFP() {
+    PanelMenu->hide();
+    PanelFpTit->hide();
+    PanelFP->hide();
+    mapa->show();
+    BotRetrocederFP->show();
+    MuestraAyuda(31);
+}
+
+void TForm1::MenuFPTit1Click() {
+    ResaltaBoton(MenuFpTit[1]);
+    ModoImpresion = false;
+    listSelFP->clear();
+    DetalleTituloFP(false, 1);
+}
+
+void TForm1::MenuFPTit2Click() {
+    ResaltaBoton(MenuFpTit[2]);
+    ModoImpresion = false;
+    DetalleTituloFP(false, 2);
+}
+
+void TForm1::MenuFPTit3Click() {
+    ResaltaBoton(MenuFpTit[3]);
+    ModoImpresion = false;
+    DetalleTituloFP(false, 3);
+}
+
+void TForm1::MenuFPTit4Click() {
+    ui::Navega(ui::IrPasarela{.vista = ui::IrPasarela::Vista::FP});
+}
+
+void TForm1::MenuFPTitTodoClick() {
+    MostrarTodoFP = true;
+    ResaltaBoton(MenuFPTitTodo);
+    MenuFPTit5Click();
+}
+
+void TForm1::MenuFPTit5Click() {
+    if (!MostrarTodoFP)
+        ResaltaBoton(MenuFpTit[5]);
+    ModoFP = true;
+    ModoImpresion = true;
+    const std::vector<int> regiones = RegionesAImprimir();
+    const ListadoFP l =
+        ListadoCompletoFP(TituloFPElegido, regiones, !EligiendoRegiones, MostrarTodoFP);
+    if (l.pideRegiones) {
+        PanelFpTit->hide();
+        PanelFP->hide();
+        AbreSelectorRegiones();
+        return;
+    }
+    const int n = l.lineas;
+    reja->hide();
+    listSelFP->clear();
+    listSelFP->setFont(fuenteFP("Courier New", 10));
+    listSelFP->setCursor(Qt::ArrowCursor);
+    listSelFP->show();
+    ListaSeleccionable = false;
+    FilaFamiliaResaltada = 0;
+    for (int i = 1; i <= n; ++i) {
+        const std::string_view l = BufferImpresion[static_cast<std::size_t>(i)].vista();
+        auto* item = new QListWidgetItem(q(l), listSelFP);
+        if (l.starts_with("***")) {
+            QFont negrita = listSelFP->font();
+            negrita.setBold(true);
+            item->setFont(negrita);
+        }
+    }
+    const int cabeceras = MarcaCabecerasRegion(n);
+    listSelFP->resize(listSelFP->width(), AltoListSelFP);
+    EligiendoRegiones = false;
+    if (MostrarTodoFP) {
+        MostrarTodoFP = false;
+        ModoImpresion = false;
+        return;
+    }
+    LineasNegrita[0] = std::min(4 + cabeceras, static_cast<int>(LineasNegrita.size()) - 1);
+    imprime([&](plataforma::SuperficieImpresion& s) {
+        return ::ImprimeListado3Col(s, BufferImpresion, n, true);
+    });
+    ModoImpresion = false;
+}
+
+void TForm1::MenuFPTit6Click() {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{listSelFP, PanelSel, PanelSelTit, PanelCarSel, PanelFpTit})
+        w->hide();
+    if (ListFPExpli->x() < 150)
+        for (QWidget* w : std::initializer_list<QWidget*>{ListTitFP, Labeltitulo, ListFPExpli})
+            w->show();
+    menuFP1Click();
+}
+
+void TForm1::MenuFpTit7Click() {
+    ModoFP = FPPorLugares = false;
+    TimerParpadeo->stop();
+    PanelSelTit->clear();
+    PanelCarSel->clear();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{listSelFP, PanelSel, PanelSelTit, PanelCarSel, PanelFpTit,
+                                         ListTitFP, Labeltitulo, ListFPExpli})
+        w->hide();
+    PanelFP->show();
+    ModoImpresion = false;
+}
+
+void TForm1::RetroFPClick() {
+    RetroFP->hide();
+    MenuFpTit7Click();
+}
+
+// By place, back button, leaving.
+
+void TForm1::menuFP2Click() {
+    EntraPorLugares();
+}
+
+void TForm1::BotRetrocederFPClick() {
+    ModoImpresion = false;
+    PanelSelTit->clear();
+    BotImprimir->hide();
+    EstadoAtrasFP e;
+    e.modoLocalidades = ModoLocalidades;
+    e.porLugares = FPPorLugares;
+    e.mapaEspanaVisible = !mapa->isHidden();
+    e.listaLugaresVisible = !ListSelLugFP->isHidden();
+    switch (PlanAtrasFP(e)) {
+    case AtrasFP::Lugares:
+    case AtrasFP::MenuFP:
+    case AtrasFP::MapaDesdeLugar:
+        // Browsing by place steps back through the places' own views.
+        RetrocedeLugaresFP();
+        break;
+    case AtrasFP::MapaDesdeLista:
+        reja->hide();
+        ListSelLugFP->hide();
+        mapa->show();
+        break;
+    case AtrasFP::MenuTitulo:
+        reja->hide();
+        for (QWidget* w : std::initializer_list<QWidget*>{BotRetrocederFP, mapa, mapam, mapac,
+                                                          listBarcelona, BotCerrar})
+            w->hide();
+        PanelFpTit->show();
+        break;
+    }
+}
+
+void TForm1::menuFP3Click() {
+    PanelFP->hide();
+    saleDelExplorador();
+}
+
+void TForm1::rejaDblClick(int fila) {
+    if (!RejillaConTitulos || fila < 0 || fila + 1 > MaxFilasListado)
+        return;
+    const int titulo = TituloDeFila[static_cast<std::size_t>(fila + 1)];
+    if (titulo < 1 || titulo > std::min(NumFP, MaxLineasFP))
+        return;
+    TituloRejilla = titulo;
+    TituloDesdeRejilla = true;
+    PanelSelTit->clear();
+    BotImprimir->hide();
+    ModoLocalidades = false;
+    for (QWidget* w : std::initializer_list<QWidget*>{ListSelLugFP, BotInternetC, botTelefono,
+                                                      mapac, mapam, mapa, PanelSel, PanelSelTit,
+                                                      reja, BotRetrocederFP, PanelMenu, PanelFP})
+        w->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{PanelSel, PanelSelTit, listSelFP, RetroFP})
+        w->show();
+    ModoFP = true;
+    FPPorLugares = EligiendoRegiones = false;
+    FilaFamiliaResaltada = FilaTituloResaltada = 0;
+    reja->setCursor(Qt::ArrowCursor);
+    RejillaConTitulos = false;
+    ListTitFPClick(-1);
+    TituloDesdeRejilla = false;
+}

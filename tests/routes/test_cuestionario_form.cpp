@@ -216,13 +216,13 @@ TEST_P(CuestionarioForm, PuntuacionMediaYCarrerasDeUnGrupo) {
     EXPECT_EQ(f->PanelResCon->text(), TextoQ(286) + QStringLiteral("    ") + TextoQ(279).trimmed());
     const Puntuaciones p = PuntuaLista(DatGruCualidades, f->SeleccionCualidades);
     for (int r = 0; r < NumGrupos; ++r) {
-        const int g = f->IndiceOrden[static_cast<std::size_t>(r)];
+        const int g = f->OrdenGrupos[static_cast<std::size_t>(r)];
         EXPECT_EQ(
             f->ListResul->item(r)->text(),
             plataforma::desde1252(FilaPuntuacion(TablaGrupos[static_cast<std::size_t>(g)].vista(),
                                                  p[static_cast<std::size_t>(g)])));
         if (r > 0) {
-            const int antes = f->IndiceOrden[static_cast<std::size_t>(r - 1)];
+            const int antes = f->OrdenGrupos[static_cast<std::size_t>(r - 1)];
             EXPECT_GE(p[static_cast<std::size_t>(antes)], p[static_cast<std::size_t>(g)]);
         }
     }
@@ -247,7 +247,7 @@ TEST_P(CuestionarioForm, PuntuacionMediaYCarrerasDeUnGrupo) {
     EXPECT_TRUE(f->grabar->isVisible());
     EXPECT_EQ(f->PanelResCon->text(), TextoQ(288));
     const Clasificacion m = OrdenaResultados(Media(p, Puntuaciones{}));
-    EXPECT_EQ(f->IndiceOrden, m.orden);
+    EXPECT_EQ(f->OrdenGrupos, m.orden);
 
     // The careers of the best group; a click hides them, then done leaves.
     f->ListResulClick(0);
@@ -305,7 +305,7 @@ TEST_P(CuestionarioForm, ImprimeLasDosPartesTrasPedirElNombre) {
     EXPECT_EQ(negritas[0], TextoQ(279).trimmed());
     EXPECT_EQ(negritas[2], TextoQ(285).trimmed());
     EXPECT_EQ(negritas[3], plataforma::desde1252(QuitaBlancosFinal(
-                               TablaGrupos[static_cast<std::size_t>(f->IndiceOrden[0])].vista())));
+                               TablaGrupos[static_cast<std::size_t>(f->OrdenGrupos[0])].vista())));
 
     // The name asked the next time starts with the last one.
     respuestas = {TForm4::No};

@@ -1,0 +1,164 @@
+#include "routes/fp_familias.h"
+
+#include "core/lugares.h"
+#include "routes/sn98_datos.h"
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+
+namespace sendalia {
+
+namespace {
+
+std::size_t sz(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+// Title lines never go past the matrices, the records and the blocks.
+int ultimaLineaFP() {
+    return std::clamp(NumFP, 0, MaxLineasFP);
+}
+
+bool esTitulo(int titulo) {
+    return titulo >= 1 && titulo <= ultimaLineaFP();
+}
+
+void linea(int& n, std::string_view texto) {
+    n = std::clamp(n, 0, MaxFilasListado);
+    if (n < MaxFilasListado)
+        BufferImpresion[sz(++n)] = texto;
+}
+
+} // namespace
+
+ListaFamiliasFP FamiliasOrdenadas() {
+    const int n = std::clamp(NumFamiliasFP, 0, static_cast<int>(TablaLineas::capacidad));
+    static TablaLineas copia;
+    copia = FamiliasFP;
+    static std::array<int, TablaLineas::capacidad + 1> orden{};
+    std::iota(orden.begin(), orden.end(), 0);
+    OrdenaConIndices(copia, orden, n);
+    ListaFamiliasFP r;
+    for (int i = 1; i <= n; ++i) {
+        r.filas.push_back(FilaFamilia(copia[sz(i)].vista()));
+        r.familia.push_back(orden[sz(i)]);
+    }
+    return r;
+}
+
+RangoTitulos TitulosDeFamilia(int familia) {
+    RangoTitulos r;
+    const int nf = std::clamp(NumFamiliasFP, 0, static_cast<int>(TablaLineas::capacidad));
+    if (familia < 1 || familia > nf)
+        return r;
+    r.primera = LineasFamiliasFP[sz(familia)] + 1;
+    r.ultima = familia < nf ? LineasFamiliasFP[sz(familia + 1)] - 1 : NumFP;
+    r.primera = std::max(r.primera, 1);
+    r.ultima = std::min(r.ultima, ultimaLineaFP());
+    return r;
+}
+
+std::vector<std::string> ExplicacionTitulo(int titulo) {
+    std::vector<std::string> r;
+    if (!esTitulo(titulo))
+        return r;
+    const auto& bloque = AsignaturasFP[sz(titulo)];
+    if (EsBlanco(bloque[1].vista()))
+        return r;
+    r.push_back("      " + std::string(Texto(271)));
+    for (int i = 1; i <= 5; ++i)
+        r.push_back(bloque[sz(i)].texto());
+    return r;
+}
+
+std::vector<std::string> RequisitosTitulo(int titulo) {
+    std::vector<std::string> r;
+    if (!esTitulo(titulo))
+        return r;
+    const int lineas = std::clamp(NumReqFP, 0, static_cast<int>(TablaLineas::capacidad));
+    for (int l : RequisitosFP(titulo))
+        if (l >= 1 && l <= lineas)
+            r.push_back(TablaReqFP[sz(l)].texto());
+    return r;
+}
+
+std::vector<std::string> SalidasYModulos(int titulo) {
+    std::vector<std::string> r;
+    if (!esTitulo(titulo))
+        return r;
+    const auto& bloque = AsignaturasFP[sz(titulo)];
+    r.push_back("   " + std::string(Texto(271)));
+    for (int i = 1; i <= static_cast<int>(TablaAsignaturasFP::celdas); ++i) {
+        if ((i == 6 && !EsBlanco(bloque[5].vista())) || i == 7)
+            r.emplace_back();
+        r.push_back(bloque[sz(i)].texto());
+    }
+    while (static_cast<int>(r.size()) > MinLineasModulos && EsBlanco(r.back()))
+        r.pop_back();
+    return r;
+}
+
+int MarcaCabecerasRegion(int n) {
+    n = std::clamp(n, 0, MaxFilasListado);
+    int k = 0;
+    for (int i = 1; i <= n && 5 + k < static_cast<int>(LineasNegrita.size()); ++i)
+        if (BufferImpresion[sz(i)].vista().starts_with("***"))
+            LineasNegrita[sz(5 + k++)] = i;
+    return k;
+}
+
+ListadoFP ListadoCompletoFP(int titulo, std::span<const int> regiones, bool todasLasRegiones,
+                            bool mostrarTodo) {
+    ListadoFP r;
+    BufferImpresion.vaciar();
+    LineasNegrita.fill(0);
+    int n = 0;
+    const std::string nombre =
+        esTitulo(titulo) ? QuitaBlancosFinal(TablaFP[sz(titulo)].vista()) : std::string();
+    BufferImpresion[0] = nombre + " (" + std::string(Texto(47)) + ")";
+    auto seccion = [&](int negrita, std::string_view encabezado) {
+        linea(n, "- " + std::string(encabezado));
+        LineasNegrita[sz(negrita)] = n;
+    };
+    seccion(1, Texto(277));
+    for (const std::string& l : RequisitosTitulo(titulo))
+        linea(n, l);
+    linea(n, {});
+    seccion(2, Texto(312));
+    for (const std::string& l : SalidasYModulos(titulo))
+        linea(n, l);
+    linea(n, {});
+    seccion(3, Texto(324));
+    linea(n, {});
+    linea(n, "      " + std::string(24, '_'));
+    linea(n, {});
+    linea(n, "-" + Mayusculas1252(Texto(317)));
+    LineasNegrita[4] = n;
+    linea(n, {});
+    NumLineasImpresion = n;
+    ImprimeTituloEnRegiones(Variante::Explorador, titulo, regiones, BufferImpresion,
+                            NumLineasImpresion);
+    r.lineas = NumLineasImpresion;
+    r.pideRegiones = todasLasRegiones && !mostrarTodo && r.lineas > LimiteListadoFP;
+    return r;
+}
+
+QRect GeometriaEmergente(const ListaEnPantalla& lista, int fila, int titulos, bool mitadSuperior,
+                         int altoSuperficie) {
+    const int alto = std::max(titulos, 0) * lista.altoFila + 4;
+    const int arribaFila = lista.y + (fila - lista.filaSuperior) * lista.altoFila;
+    int y = mitadSuperior ? arribaFila : arribaFila - (titulos - 1) * lista.altoFila - 5;
+    y = std::clamp(y, 0, std::max(0, altoSuperficie - alto));
+    return {lista.x - 325, y, 320, alto};
+}
+
+AtrasFP PlanAtrasFP(const EstadoAtrasFP& e) {
+    if (e.modoLocalidades)
+        return AtrasFP::Lugares;
+    if (e.porLugares)
+        return e.mapaEspanaVisible ? AtrasFP::MenuFP : AtrasFP::MapaDesdeLugar;
+    return e.listaLugaresVisible ? AtrasFP::MapaDesdeLista : AtrasFP::MenuTitulo;
+}
+
+} // namespace sendalia

@@ -1,0 +1,212 @@
+// The vocational-training lists without widgets, on small "FP" tables built
+// here: families and their titles, the explanation, requirements, jobs and
+// modules, the bold region headings, the pop-up's place and the back button.
+#include "routes/fp_familias.h"
+
+#include "routes/sn98_datos.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace sendalia;
+
+namespace {
+
+std::size_t sz(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+// "FP" as lines: "-" begins a family, "|" after it a second-group family.
+void ponFP(const std::vector<std::string>& lineas) {
+    TablaFP.vaciar();
+    FamiliasFP.vaciar();
+    LineasFamiliasFP.fill(0);
+    NumFP = static_cast<int>(lineas.size());
+    NumFamiliasFP = 0;
+    for (int i = 1; i <= NumFP; ++i) {
+        const std::string& l = lineas[sz(i - 1)];
+        TablaFP[sz(i)] = l;
+        if (!l.empty() && l[0] == '-') {
+            ++NumFamiliasFP;
+            FamiliasFP[sz(NumFamiliasFP)] = l.substr(1);
+            LineasFamiliasFP[sz(NumFamiliasFP)] = i;
+        }
+    }
+}
+
+void ponBloque(int titulo, const std::vector<std::string>& lineas) {
+    auto& b = AsignaturasFP[sz(titulo)];
+    b.fill({});
+    for (std::size_t i = 0; i < lineas.size(); ++i)
+        b[i + 1] = lineas[i];
+}
+
+class FamiliasFPTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AsignaturasFP.vaciar();
+        DatFPR = {};
+        TablaReqFP.vaciar();
+        NumReqFP = 0;
+    }
+};
+
+} // namespace
+
+TEST_F(FamiliasFPTest, FilasOrdenadasConElSegundoGrupoPorSuPropiaBarra) {
+    // "Édición" sorts after "|" (0xC9 > 0x7C) and is a first-group family:
+    // it keeps its first letter. Equal names keep their file order.
+    ponFP({"-Sanidad", "Dietética", "-|Fútbol", "Técnico Deportivo en Fútbol",
+           "-\xC9"
+           "dici\xF3n",
+           "Diseño", "-Agraria", "Gestión forestal", "-Sanidad", "Higiene bucodental"});
+    const ListaFamiliasFP l = FamiliasOrdenadas();
+    const std::vector<std::string> filas{"< Agraria", "< Sanidad", "< Sanidad", "< Fútbol",
+                                         "< \xC9"
+                                         "dici\xF3n"};
+    ASSERT_EQ(l.filas.size(), filas.size());
+    for (std::size_t i = 0; i < filas.size(); ++i)
+        EXPECT_EQ(l.filas[i].substr(0, filas[i].size()), filas[i]) << i;
+    EXPECT_EQ(l.familia, (std::vector<int>{4, 1, 5, 2, 3}));
+}
+
+TEST_F(FamiliasFPTest, TitulosDeCadaFamiliaHastaLaUltimaLinea) {
+    ponFP({"-A", "a1", "a2", "-B", "-C", "c1", "c2", "c3"});
+    const struct {
+        int familia, primera, num;
+    } casos[] = {{1, 2, 2}, {2, 5, 0}, {3, 6, 3}, {0, 1, 0}, {4, 1, 0}};
+    for (const auto& c : casos) {
+        const RangoTitulos r = TitulosDeFamilia(c.familia);
+        EXPECT_EQ(r.num(), c.num) << c.familia;
+        if (c.num > 0) {
+            EXPECT_EQ(r.primera, c.primera) << c.familia;
+        }
+    }
+}
+
+TEST_F(FamiliasFPTest, NingunTituloPasaDeLaLinea170) {
+    std::vector<std::string> lineas{"-A"};
+    for (int i = 0; i < 200; ++i)
+        lineas.push_back("t" + std::to_string(i));
+    ponFP(lineas);
+    EXPECT_EQ(TitulosDeFamilia(1).ultima, MaxLineasFP);
+    EXPECT_TRUE(ExplicacionTitulo(171).empty());
+    EXPECT_TRUE(RequisitosTitulo(171).empty());
+    EXPECT_TRUE(SalidasYModulos(171).empty());
+}
+
+TEST_F(FamiliasFPTest, ExplicacionSoloConPrimeraLinea) {
+    ponFP({"-A", "a1", "a2"});
+    ponBloque(2, {"Técnico de laboratorio", "Analista", "", "", "", "no se ve"});
+    ponBloque(3, {"", "Analista"});
+    const std::vector<std::string> e = ExplicacionTitulo(2);
+    ASSERT_EQ(e.size(), 6U);
+    EXPECT_EQ(e[0], "      " + std::string(Texto(271)));
+    EXPECT_EQ(e[1], "Técnico de laboratorio");
+    EXPECT_TRUE(ExplicacionTitulo(3).empty());
+}
+
+TEST_F(FamiliasFPTest, RequisitosEnElOrdenDelRegistro) {
+    ponFP({"-A", "a1", "a2", "a3"});
+    NumReqFP = 4;
+    for (int i = 1; i <= 4; ++i)
+        TablaReqFP[sz(i)] = "req" + std::to_string(i);
+    DatFPR.requisitos[2] = {3, 4, 1, 9}; // 9 is past "REQFP"
+    DatFPR.requisitos[3] = {200, 2};     // a count past the record's 20
+    EXPECT_EQ(RequisitosTitulo(2), (std::vector<std::string>{"req4", "req1"}));
+    EXPECT_EQ(RequisitosTitulo(3), (std::vector<std::string>{"req2"}));
+    EXPECT_TRUE(RequisitosTitulo(4).empty());
+}
+
+TEST_F(FamiliasFPTest, SalidasYModulosConSusLineasVacias) {
+    ponFP({"-A", "a1"});
+    const std::string r271 = QuitaBlancosFinal("   " + std::string(Texto(271)));
+    const struct {
+        const char* caso;
+        std::vector<std::string> bloque;
+        std::vector<std::string> esperado;
+    } casos[] = {
+        {"five jobs, modules",
+         {"j1", "j2", "j3", "j4", "j5", "Módulos:", "m1", "m2"},
+         {r271, "j1", "j2", "j3", "j4", "j5", "", "Módulos:", "", "m1", "m2", "", "", ""}},
+        {"four jobs: no line before 6",
+         {"j1", "j2", "j3", "j4", "", "Módulos:", "m1"},
+         {r271, "j1", "j2", "j3", "j4", "", "Módulos:", "", "m1", "", "", "", "", ""}},
+        {"full block", {}, {}},
+    };
+    for (const auto& c : casos) {
+        std::vector<std::string> bloque = c.bloque;
+        std::vector<std::string> esperado = c.esperado;
+        if (bloque.empty()) {
+            for (int i = 1; i <= 25; ++i)
+                bloque.push_back("l" + std::to_string(i));
+            esperado = {r271};
+            for (int i = 1; i <= 25; ++i) {
+                if (i == 6 || i == 7)
+                    esperado.emplace_back();
+                esperado.push_back("l" + std::to_string(i));
+            }
+        }
+        ponBloque(2, bloque);
+        std::vector<std::string> l = SalidasYModulos(2);
+        for (std::string& s : l)
+            s = QuitaBlancosFinal(s);
+        EXPECT_EQ(l, esperado) << c.caso;
+    }
+}
+
+TEST_F(FamiliasFPTest, CabecerasDeRegionEnNegritaSinPasarDeLaTabla) {
+    BufferImpresion.vaciar();
+    LineasNegrita.fill(0);
+    for (int i = 1; i <= 200; ++i)
+        BufferImpresion[sz(i)] = i % 2 ? "***  REGION***" : "centro";
+    EXPECT_EQ(MarcaCabecerasRegion(200), 86);
+    EXPECT_EQ(LineasNegrita[5], 1);
+    EXPECT_EQ(LineasNegrita[90], 171);
+    EXPECT_EQ(MarcaCabecerasRegion(5000), 86); // a count past the buffer
+}
+
+TEST_F(FamiliasFPTest, EmergenteJuntoALaFilaPulsada) {
+    ListaEnPantalla l;
+    l.x = 420;
+    l.y = 142;
+    l.altoFila = 20;
+    l.filaSuperior = 2;
+    const struct {
+        int fila, titulos;
+        bool mitadSuperior;
+        QRect esperado;
+    } casos[] = {
+        {4, 3, true, {95, 182, 320, 64}},                   // top at the row's top
+        {20, 5, false, {95, 142 + 18 * 20 - 85, 320, 104}}, // raised by 4 rows and 5
+        {2, 40, true, {95, 768 - 804, 320, 804}},           // taller than the surface: top 0
+    };
+    for (const auto& c : casos) {
+        QRect r = GeometriaEmergente(l, c.fila, c.titulos, c.mitadSuperior, 768);
+        QRect e = c.esperado;
+        if (e.y() < 0)
+            e.moveTop(0);
+        EXPECT_EQ(r, e) << c.fila;
+    }
+}
+
+TEST(AtrasFP, PrimerCasoQueCoincide) {
+    const struct {
+        EstadoAtrasFP e;
+        AtrasFP plan;
+    } casos[] = {
+        {{true, true, false, true}, AtrasFP::Lugares},
+        {{true, false, false, false}, AtrasFP::Lugares},
+        {{false, true, true, false}, AtrasFP::MenuFP},
+        {{false, true, false, true}, AtrasFP::MapaDesdeLugar},
+        {{false, true, false, false}, AtrasFP::MapaDesdeLugar},
+        {{false, false, true, true}, AtrasFP::MapaDesdeLista},
+        {{false, false, true, false}, AtrasFP::MenuTitulo},
+        {{false, false, false, false}, AtrasFP::MenuTitulo},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(PlanAtrasFP(c.e), c.plan) << c.e.modoLocalidades << c.e.porLugares
+                                            << c.e.mapaEspanaVisible << c.e.listaLugaresVisible;
+}
