@@ -525,8 +525,16 @@ void TForm1::guardaInforme(const Informe& informe) {
         ListResul->addItem(q(l));
     QString error;
     if (!GuardaFichero(ruta, BytesFichero(lineas), error)) {
-        // The help would say the results are saved; they are not.
-        const QString aviso = QStringLiteral("No se ha podido guardar el archivo.");
+        // The help would say the results are saved; they are not. No text
+        // slot holds this sentence.
+        static constexpr const char16_t* kTextos[] = {
+            u"No se ha podido guardar el archivo.",
+            u"No s'ha pogut desar el fitxer.",
+            u"Non se puido gardar o ficheiro.",
+            u"Ezin izan da fitxategia gorde.",
+        };
+        const QString aviso =
+            QString::fromUtf16(kTextos[IdiomaEnUso(UsaCarpetaIdioma, CarpetaIdioma)]);
         if (TForm4* f = Form4())
             f->Aviso(aviso, error);
         else
