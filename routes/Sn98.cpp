@@ -376,12 +376,23 @@ void TForm1::botSendaliacionClick() {
     BotInformacionClick();
 }
 
-void TForm1::TransicionRollo(QWidget* panel, int /*paso*/) {
+void TForm1::TransicionRollo(QWidget* panel, int paso) {
+    if (paso == 0) {
+        // The old look is what the student saw before the panel changed.
+        rollo.Prepara(panel);
+        panel->show();
+        return;
+    }
     panel->show();
+    rollo.Ejecuta();
+    rollo.Libera();
 }
 
 void TForm1::TransicionCortina(QWidget* panel) {
+    circle.Prepara(panel);
     panel->show();
+    circle.Ejecuta();
+    circle.Libera();
 }
 
 void TForm1::MuestraSubmenu(QWidget* visible) {

@@ -8,6 +8,7 @@
 // sn98_artes.cpp (arts studies), sn98_mapas.cpp (maps, places and centres),
 // sn98_fp.cpp (vocational training by family).
 
+#include "platform/ui/transicion.h"
 #include "routes/sn98_listas.h"
 #include "ui/navegacion.h"
 
@@ -87,9 +88,12 @@ public:
     void MuestraAyuda(int tema);
     void TimerAyudaTimer();
 
-    // Transitions: panels are switched at once.
+    // Transitions: step 0 of the roll prepares and shows the panel, step 1
+    // rolls in what was filled meanwhile; the wipe does it all at once.
     void TransicionRollo(QWidget* panel, int paso);
     void TransicionCortina(QWidget* panel);
+    plataforma::Transicion rollo{plataforma::TipoTransicion::Rollo};
+    plataforma::Transicion circle{plataforma::TipoTransicion::Cortina};
 
     // Where printing goes; empty: the print dialog and the chosen printer.
     // The function gets the orientation-neutral surface and prints on it.

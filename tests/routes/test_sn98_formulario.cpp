@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -48,6 +49,7 @@ protected:
         RepiteInicializaEnlace(); // the map grids
         CargaTextos(NombreIdioma("textos"), TablaTextos);
         AsignaTextos();
+        plataforma::EstableceDuracionTransiciones(0);
         f = std::make_unique<TForm1>();
         f->impresora = [this](const auto& trabajo) {
             ++impresiones;
@@ -113,6 +115,32 @@ TEST_P(Explorador, SubmenusAlPasarPorEncimaSinClic) {
     // Browsed later: shown, not offered.
     EXPECT_FALSE(f->menunuevo0->isEnabled());
     EXPECT_FALSE(f->BotArtesPlas->isEnabled());
+}
+
+// With the real second: a menu choice during the wipe ends it at once and
+// rolls in its own list, and Esc ends that roll. Never two overlays, never
+// a half-drawn panel left behind.
+TEST_P(Explorador, OtraEleccionOEscapeAcabanLaTransicion) {
+    auto capas = [this] {
+        int n = 0;
+        for (QWidget* w : f->findChildren<QWidget*>(QStringLiteral("TransicionEnCurso")))
+            n += !w->isHidden();
+        return n;
+    };
+    plataforma::EstableceDuracionTransiciones(1000);
+    f->BotInformacionClick();
+    EXPECT_EQ(capas(), 1);
+    EXPECT_TRUE(f->PanelMenu->isVisible());
+    f->MenuCarUniDoble->click();
+    EXPECT_EQ(capas(), 1);
+    EXPECT_FALSE(f->PanelMenu->isVisible());
+    EXPECT_TRUE(f->PanelSel->isVisible());
+    EXPECT_GT(f->ListComunidad->count(), 0);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(f->ListComunidad, &esc);
+    EXPECT_EQ(capas(), 0);
+    EXPECT_TRUE(f->PanelSel->isVisible());
+    plataforma::EstableceDuracionTransiciones(0);
 }
 
 TEST_P(Explorador, ListaOrdenadaFiltroYFichaDeLaFilaElegida) {
