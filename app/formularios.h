@@ -28,6 +28,11 @@ struct Formularios {
     Tprofe* profe = nullptr;
     TFormCat* FormCat = nullptr;
 
+    // The explorer's files are loaded in start-up's order; its window, not
+    // shown at start, is made when first asked for.
+    bool Form1Pendiente = false;
+    TForm1* Explorador();
+
     // Forgets every screen (tests create and drop their own).
     void Reinicia() { *this = Formularios{}; }
 };

@@ -49,7 +49,7 @@ template <typename R> bool NavegacionPrograma::abre(const R& r) {
         }
         return muestra(f_.Form0);
     } else if constexpr (std::is_same_v<R, ui::IrExplorador>) {
-        return muestra(f_.Form1, r);
+        return muestra(f_.Explorador(), r);
     } else if constexpr (std::is_same_v<R, ui::IrItinerarios>) {
         return muestra(f_.Form2, r);
     } else if constexpr (std::is_same_v<R, ui::IrFPGradoMedio>) {

@@ -52,7 +52,10 @@ ResultadoArranque ArrancaPrograma(const QStringList& parametros) {
             crea(f.Form6);
             break;
         case Pantalla::TForm1:
-            crea(f.Form1);
+            // Pending before the loading, which may throw: the window is
+            // still made on first use, partly set up.
+            f.Form1Pendiente = true;
+            TForm1::CargaDatosAlArrancar();
             break;
         case Pantalla::TForm2:
             crea(f.Form2);

@@ -55,6 +55,16 @@ void mosaico(QWidget* w, const QImage& dibujo) {
     w->setAutoFillBackground(true);
 }
 
+// Loads a step's files now, or, for a window made after the start-up's
+// loading, tells whether that loading got through the step.
+bool pasoDeDatos(bool diferida, EtapaExplorador pasada, void (*carga)()) {
+    if (!diferida) {
+        carga();
+        return true;
+    }
+    return EtapaDatosExplorador >= pasada;
+}
+
 } // namespace
 
 TForm1::TForm1() : QWidget(nullptr, Qt::Window) {
@@ -250,11 +260,13 @@ void TForm1::FormCreate() {
         QCoreApplication::quit();
         return;
     }
-    CargaDatosComunes();
+    if (!pasoDeDatos(diferida_, EtapaExplorador::Comunes, CargaDatosComunes))
+        return;
     listBarcelona->clear();
     for (const std::string& area : AreasBarcelona())
         listBarcelona->addItem(plataforma::desde1252(area));
-    CargaZonasYCodigos();
+    if (!pasoDeDatos(diferida_, EtapaExplorador::Completa, CargaZonasYCodigos))
+        return;
     cargado_ = true;
     ModoDobles = ImprimirDobles = false;
 
@@ -269,6 +281,18 @@ void TForm1::FormCreate() {
     FiltroTipoCarrera = AyudaTipoCarrera = false;
     PanelSelTit->clear();
     PosicionListaCarreras = 1;
+}
+
+void TForm1::CargaDatosAlArrancar() {
+    CargaDatosExplorador();
+    if (Terminar)
+        QCoreApplication::quit();
+}
+
+void TForm1::CreaTrasArranque() {
+    diferida_ = true;
+    FormCreate();
+    diferida_ = false;
 }
 
 void TForm1::CargaTextosYDatos() {
@@ -308,8 +332,7 @@ void TForm1::CargaTextosYDatos() {
     colores();
 
     // A missing binary file throws to the creation's caller, which shows it.
-    CargaDatosIdioma();
-    if (Terminar)
+    if (!pasoDeDatos(diferida_, EtapaExplorador::Idioma, CargaDatosIdioma) || Terminar)
         return;
     BotSelcar->clear();
     BotSelcar->setPlaceholderText(

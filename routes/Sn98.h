@@ -35,6 +35,12 @@ public:
     TForm1();
 
     void FormCreate();
+    // Start-up without the window: the explorer's files in their order (a
+    // missing one reported as its loader does). The window is made on first
+    // use by CreaTrasArranque: the creation without the loading, stopping
+    // where the loading stopped.
+    static void CargaDatosAlArrancar();
+    void CreaTrasArranque();
     void FormActivate();
     // The exit question; true when the program is to end.
     bool FormCloseQuery();
@@ -208,6 +214,7 @@ private:
     void creaFP();
     void textosFP();
     bool cargado_ = false;
+    bool diferida_ = false; // the files were loaded at start-up
 
     // Interest questionnaire: state.
 

@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -449,7 +450,12 @@ TEST(Programa, completeInstallationCreatesEveryScreenAndEntersTheLoop) {
     EXPECT_EQ(r.barra, 100);
     EXPECT_TRUE(prueba::grabador().mensajes.empty())
         << prueba::grabador().textos().join(QLatin1Char('|')).toStdString();
-    EXPECT_NE(Pantallas().Form1, nullptr);
+    // The explorer's window is made on its first use, with its files
+    // loaded at start-up.
+    EXPECT_EQ(Pantallas().Form1, nullptr);
+    ASSERT_NE(Pantallas().Explorador(), nullptr);
+    EXPECT_GT(Pantallas().Form1->listBarcelona->count(), 0);
+    EXPECT_TRUE(prueba::grabador().mensajes.empty());
     EXPECT_NE(Pantallas().FormCat, nullptr);
     EXPECT_NE(Form4(), nullptr);
     EXPECT_EQ(Form4()->ShadowSi->text(), QStringLiteral("T141"));

@@ -571,3 +571,59 @@ TEST(ExploradorSinFichero, CadaFaltaSeTrataComoSuCargador) {
     Terminar = false;
     plataforma::establecerCarpetaBase(antes);
 }
+
+// The window made on first use after the start-up loaded the files: it
+// reads no file (the installation is gone by then), reports nothing more,
+// and stops at the step where the loading stopped, as a window that loaded
+// the files itself.
+TEST(ExploradorSinFichero, LaVentanaHechaDespuesQuedaComoLaQueCargaSola) {
+    // Each stop: none, after the language files, twice in the common ones,
+    // after the Barcelona areas, complete.
+    const struct {
+        const char* fichero;
+        bool lanzada;
+    } casos[] = {
+        {"", false}, {"ponde", true}, {"datFPR", true}, {"comarcas", true}, {"comarcasm", true}};
+    prueba::ServiciosPrueba servicios;
+    const QString antes = plataforma::carpetaBase();
+    const QDir origen(QStringLiteral(SENDALIA_INSTALL_DIR));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.fichero);
+        QTemporaryDir dir, vacia;
+        for (const QString& n : origen.entryList(QDir::Files))
+            if (n != QLatin1String(c.fichero))
+                QFile::link(origen.filePath(n), dir.filePath(n));
+        plataforma::establecerCarpetaBase(dir.path());
+        Terminar = false;
+        UsaCarpetaIdioma = false;
+        CarpetaIdioma.clear();
+        CargaTextos("textos", TablaTextos);
+        AsignaTextos();
+        TForm1 sola;
+        try {
+            sola.FormCreate();
+        } catch (const plataforma::ErrorES&) {
+        }
+
+        prueba::grabador().vaciar();
+        bool lanzada = false;
+        try {
+            TForm1::CargaDatosAlArrancar();
+        } catch (const plataforma::ErrorES&) {
+            lanzada = true;
+        }
+        EXPECT_EQ(lanzada, c.lanzada);
+        EXPECT_FALSE(Terminar);
+        plataforma::establecerCarpetaBase(vacia.path());
+        prueba::grabador().vaciar();
+        TForm1 despues;
+        despues.CreaTrasArranque();
+        EXPECT_TRUE(prueba::grabador().mensajes.empty());
+        EXPECT_EQ(despues.BotSelcar->count(), sola.BotSelcar->count());
+        EXPECT_EQ(despues.listBarcelona->count(), sola.listBarcelona->count());
+        EXPECT_EQ(despues.LabelAno->text(), sola.LabelAno->text());
+        EXPECT_EQ(despues.windowTitle(), sola.windowTitle());
+    }
+    Terminar = false;
+    plataforma::establecerCarpetaBase(antes);
+}
