@@ -1,6 +1,20 @@
 #include "app/formularios.h"
 
 #include "routes/Sn98.h"
+#include "routes/pasarelaFP.h"
+
+namespace {
+
+template <typename T> T* alUsarla(T*& variable, bool& pendiente) {
+    if (!variable && pendiente) {
+        pendiente = false;
+        variable = new T;
+        variable->CreaTrasArranque();
+    }
+    return variable;
+}
+
+} // namespace
 
 Formularios& Pantallas() {
     static Formularios f;
@@ -8,10 +22,9 @@ Formularios& Pantallas() {
 }
 
 TForm1* Formularios::Explorador() {
-    if (!Form1 && Form1Pendiente) {
-        Form1Pendiente = false;
-        Form1 = new TForm1;
-        Form1->CreaTrasArranque();
-    }
-    return Form1;
+    return alUsarla(Form1, Form1Pendiente);
+}
+
+TForm6* Formularios::Pasarela() {
+    return alUsarla(Form6, Form6Pendiente);
 }

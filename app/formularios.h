@@ -28,10 +28,12 @@ struct Formularios {
     Tprofe* profe = nullptr;
     TFormCat* FormCat = nullptr;
 
-    // The explorer's files are loaded in start-up's order; its window, not
-    // shown at start, is made when first asked for.
+    // The explorer's and the bridge's files are loaded in start-up's order;
+    // their windows, not shown at start, are made when first asked for.
     bool Form1Pendiente = false;
+    bool Form6Pendiente = false;
     TForm1* Explorador();
+    TForm6* Pasarela();
 
     // Forgets every screen (tests create and drop their own).
     void Reinicia() { *this = Formularios{}; }

@@ -70,10 +70,11 @@ template <typename R> bool NavegacionPrograma::abre(const R& r) {
         return true;
     } else {
         static_assert(std::is_same_v<R, ui::IrPasarela>);
-        if (!f_.Form6)
+        TForm6* pasarela = f_.Pasarela();
+        if (!pasarela)
             return false;
-        f_.Form6->Abre(r);
-        f_.Form6->ShowModal();
+        pasarela->Abre(r);
+        pasarela->ShowModal();
         return true;
     }
 }

@@ -49,7 +49,8 @@ ResultadoArranque ArrancaPrograma(const QStringList& parametros) {
             f.Form0->FormCreate(parametros);
             break;
         case Pantalla::TForm6:
-            crea(f.Form6);
+            f.Form6Pendiente = true;
+            TForm6::CargaDatosAlArrancar();
             break;
         case Pantalla::TForm1:
             // Pending before the loading, which may throw: the window is

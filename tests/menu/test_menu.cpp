@@ -455,6 +455,10 @@ TEST(Programa, completeInstallationCreatesEveryScreenAndEntersTheLoop) {
     EXPECT_EQ(Pantallas().Form1, nullptr);
     ASSERT_NE(Pantallas().Explorador(), nullptr);
     EXPECT_GT(Pantallas().Form1->listBarcelona->count(), 0);
+    EXPECT_EQ(Pantallas().Form6, nullptr);
+    ASSERT_NE(Pantallas().Pasarela(), nullptr);
+    EXPECT_EQ(Pantallas().Pasarela(), Pantallas().Form6);
+    EXPECT_EQ(Pantallas().Form6->windowTitle(), QStringLiteral("Sendalia"));
     EXPECT_TRUE(prueba::grabador().mensajes.empty());
     EXPECT_NE(Pantallas().FormCat, nullptr);
     EXPECT_NE(Form4(), nullptr);
