@@ -142,10 +142,32 @@ LienzoMenu::LienzoMenu(QWidget* padre) : QWidget(padre) {
 }
 
 void LienzoMenu::EstableceFondo(const QImage& fondo) {
+    enMosaico_ = false;
+    pieza_ = QImage();
     fondo_ = fondo.convertToFormat(fondo.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                            : QImage::Format_RGB32);
     capa_ = fondo_;
     update();
+}
+
+void LienzoMenu::EstableceMosaico(const QImage& pieza) {
+    enMosaico_ = true;
+    pieza_ = pieza;
+    brochaPieza_ = pieza.isNull() ? QBrush(Qt::black) : QBrush(QPixmap::fromImage(pieza));
+    fondo_ = capa_ = QImage();
+    update();
+}
+
+void LienzoMenu::asegura() const {
+    if (!enMosaico_ || !capa_.isNull())
+        return;
+    if (fondo_.isNull()) {
+        QImage fondo(1024, 768, QImage::Format_RGB32);
+        fondo.fill(Qt::black);
+        MosaicoPantalla(fondo, pieza_);
+        fondo_ = fondo;
+    }
+    capa_ = fondo_;
 }
 
 void LienzoMenu::Limpia() {
@@ -154,10 +176,12 @@ void LienzoMenu::Limpia() {
 }
 
 QImage LienzoMenu::Copia(const QRect& r) const {
+    asegura();
     return capa_.copy(r);
 }
 
 void LienzoMenu::Dibuja(const QPoint& p, const QImage& imagen) {
+    asegura();
     if (capa_.isNull() || imagen.isNull())
         return;
     QPainter pintor(&capa_);
@@ -166,6 +190,7 @@ void LienzoMenu::Dibuja(const QPoint& p, const QImage& imagen) {
 }
 
 void LienzoMenu::Restaura(const QPoint& p, const QImage& guardado) {
+    asegura();
     if (capa_.isNull() || guardado.isNull())
         return;
     QPainter pintor(&capa_);
@@ -175,6 +200,7 @@ void LienzoMenu::Restaura(const QPoint& p, const QImage& guardado) {
 }
 
 void LienzoMenu::DibujaEstirado(const QRect& destino, const QImage& imagen) {
+    asegura();
     if (capa_.isNull() || imagen.isNull())
         return;
     QPainter pintor(&capa_);
@@ -184,10 +210,13 @@ void LienzoMenu::DibujaEstirado(const QRect& destino, const QImage& imagen) {
 
 void LienzoMenu::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    if (capa_.isNull())
-        p.fillRect(e->rect(), Qt::black);
-    else
+    if (!capa_.isNull()) {
         p.drawImage(e->rect(), capa_, e->rect());
+        return;
+    }
+    p.fillRect(e->rect(), Qt::black);
+    if (enMosaico_)
+        p.fillRect(e->rect() & QRect(0, 0, 1024, 768), brochaPieza_);
 }
 
 void LienzoMenu::mouseMoveEvent(QMouseEvent* e) {
@@ -494,10 +523,7 @@ void Tform0::preparaEstatico() {
     mosaico->setGeometry(rect());
     mosaico->show();
     mosaico->lower();
-    QImage fondo(1024, 768, QImage::Format_RGB32);
-    fondo.fill(Qt::black);
-    MosaicoPantalla(fondo, BitmapParte);
-    mosaico->EstableceFondo(fondo);
+    mosaico->EstableceMosaico(BitmapParte);
     piloto->start();
 }
 

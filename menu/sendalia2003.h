@@ -37,13 +37,20 @@ class LienzoMenu final : public QWidget {
 public:
     explicit LienzoMenu(QWidget* padre);
     void EstableceFondo(const QImage& fondo);
+    // The 1024 x 768 background: `pieza` repeated from the top-left corner
+    // over black. It is painted by a texture brush, and made as a picture
+    // only when something is first drawn on it.
+    void EstableceMosaico(const QImage& pieza);
     void Limpia();
     QImage Copia(const QRect& r) const;
     void Dibuja(const QPoint& p, const QImage& imagen);
     // Puts back what `Copia` saved, transparent pixels included.
     void Restaura(const QPoint& p, const QImage& guardado);
     void DibujaEstirado(const QRect& destino, const QImage& imagen);
-    const QImage& Imagen() const { return capa_; }
+    const QImage& Imagen() const {
+        asegura();
+        return capa_;
+    }
 signals:
     void encima();
 
@@ -52,8 +59,12 @@ protected:
     void mouseMoveEvent(QMouseEvent*) override;
 
 private:
-    QImage fondo_;
-    QImage capa_;
+    void asegura() const;
+    mutable QImage fondo_;
+    mutable QImage capa_;
+    QImage pieza_;
+    QBrush brochaPieza_;
+    bool enMosaico_ = false; // the background is still the brush
 };
 
 class Tform0 final : public QWidget {

@@ -292,6 +292,18 @@ TEST_F(Menu, doorOpensInFiveTicksZoomsTenAndOpensOnTheEleventh) {
     EXPECT_EQ(form->mosaico->Imagen().pixelColor(60, 150), BitmapParte.pixelColor(60, 150));
 }
 
+// The static menu's background is painted by a brush until something is
+// drawn on it; then it becomes the tiled picture, which must look the same.
+TEST_F(Menu, staticBackgroundByBrushLooksLikeTheTiledPicture) {
+    crea({QStringLiteral("H"), QStringLiteral("N")});
+    ASSERT_TRUE(ModoEstatico);
+    const QImage pintado = form->mosaico->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage imagen = form->mosaico->Imagen().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(pintado.size(), QSize(1024, 768));
+    EXPECT_EQ(pintado, imagen);
+    EXPECT_EQ(imagen.pixelColor(BitmapParte.width() + 3, 5), BitmapParte.pixelColor(3, 5));
+}
+
 TEST_F(Menu, everyDoorOpensItsScreen) {
     crea();
     creaDestinos();
