@@ -142,7 +142,7 @@ LienzoMenu::LienzoMenu(QWidget* padre) : QWidget(padre) {
 }
 
 void LienzoMenu::EstableceFondo(const QImage& fondo) {
-    enMosaico_ = false;
+    perezoso_ = false;
     pieza_ = QImage();
     fondo_ = fondo.convertToFormat(fondo.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                            : QImage::Format_RGB32);
@@ -151,27 +151,39 @@ void LienzoMenu::EstableceFondo(const QImage& fondo) {
 }
 
 void LienzoMenu::EstableceMosaico(const QImage& pieza) {
-    enMosaico_ = true;
+    perezoso_ = true;
+    transparente_ = false;
     pieza_ = pieza;
     brochaPieza_ = pieza.isNull() ? QBrush(Qt::black) : QBrush(QPixmap::fromImage(pieza));
     fondo_ = capa_ = QImage();
     update();
 }
 
+void LienzoMenu::EstableceTransparente() {
+    perezoso_ = true;
+    transparente_ = true;
+    pieza_ = QImage();
+    fondo_ = capa_ = QImage();
+    update();
+}
+
 void LienzoMenu::asegura() const {
-    if (!enMosaico_ || !capa_.isNull())
+    if (!perezoso_ || !capa_.isNull())
         return;
     if (fondo_.isNull()) {
-        QImage fondo(1024, 768, QImage::Format_RGB32);
-        fondo.fill(Qt::black);
-        MosaicoPantalla(fondo, pieza_);
+        QImage fondo(1024, 768,
+                     transparente_ ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+        fondo.fill(transparente_ ? Qt::transparent : Qt::black);
+        if (!transparente_)
+            MosaicoPantalla(fondo, pieza_);
         fondo_ = fondo;
     }
     capa_ = fondo_;
 }
 
 void LienzoMenu::Limpia() {
-    capa_ = fondo_;
+    // A made-on-demand background goes back to painting itself.
+    capa_ = perezoso_ ? QImage() : fondo_;
     update();
 }
 
@@ -214,8 +226,10 @@ void LienzoMenu::paintEvent(QPaintEvent* e) {
         p.drawImage(e->rect(), capa_, e->rect());
         return;
     }
+    if (perezoso_ && transparente_)
+        return;
     p.fillRect(e->rect(), Qt::black);
-    if (enMosaico_)
+    if (perezoso_)
         p.fillRect(e->rect() & QRect(0, 0, 1024, 768), brochaPieza_);
 }
 
@@ -303,11 +317,7 @@ void Tform0::creaComponentes() {
     capaPuerta->setObjectName(QStringLiteral("capaPuerta"));
     capaPuerta->setAttribute(Qt::WA_TransparentForMouseEvents);
     capaPuerta->setGeometry(0, 0, 1024, 768);
-    {
-        QImage vacia(1024, 768, QImage::Format_ARGB32_Premultiplied);
-        vacia.fill(Qt::transparent);
-        capaPuerta->EstableceFondo(vacia);
-    }
+    capaPuerta->EstableceTransparente();
     capaPuerta->raise();
 
     Bocadillo1 = new Globo(this);

@@ -41,6 +41,8 @@ public:
     // over black. It is painted by a texture brush, and made as a picture
     // only when something is first drawn on it.
     void EstableceMosaico(const QImage& pieza);
+    // A transparent 1024 x 768 layer, likewise made only when drawn on.
+    void EstableceTransparente();
     void Limpia();
     QImage Copia(const QRect& r) const;
     void Dibuja(const QPoint& p, const QImage& imagen);
@@ -64,7 +66,8 @@ private:
     mutable QImage capa_;
     QImage pieza_;
     QBrush brochaPieza_;
-    bool enMosaico_ = false; // the background is still the brush
+    bool perezoso_ = false; // the background is made when first drawn on
+    bool transparente_ = false;
 };
 
 class Tform0 final : public QWidget {
