@@ -28,6 +28,13 @@ struct Formularios {
     Tprofe* profe = nullptr;
     TFormCat* FormCat = nullptr;
 
+    // The explorer's and the bridge's files are loaded in start-up's order;
+    // their windows, not shown at start, are made when first asked for.
+    bool Form1Pendiente = false;
+    bool Form6Pendiente = false;
+    TForm1* Explorador();
+    TForm6* Pasarela();
+
     // Forgets every screen (tests create and drop their own).
     void Reinicia() { *this = Formularios{}; }
 };

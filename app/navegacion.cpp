@@ -49,7 +49,7 @@ template <typename R> bool NavegacionPrograma::abre(const R& r) {
         }
         return muestra(f_.Form0);
     } else if constexpr (std::is_same_v<R, ui::IrExplorador>) {
-        return muestra(f_.Form1, r);
+        return muestra(f_.Explorador(), r);
     } else if constexpr (std::is_same_v<R, ui::IrItinerarios>) {
         return muestra(f_.Form2, r);
     } else if constexpr (std::is_same_v<R, ui::IrFPGradoMedio>) {
@@ -70,10 +70,11 @@ template <typename R> bool NavegacionPrograma::abre(const R& r) {
         return true;
     } else {
         static_assert(std::is_same_v<R, ui::IrPasarela>);
-        if (!f_.Form6)
+        TForm6* pasarela = f_.Pasarela();
+        if (!pasarela)
             return false;
-        f_.Form6->Abre(r);
-        f_.Form6->ShowModal();
+        pasarela->Abre(r);
+        pasarela->ShowModal();
         return true;
     }
 }

@@ -49,10 +49,14 @@ ResultadoArranque ArrancaPrograma(const QStringList& parametros) {
             f.Form0->FormCreate(parametros);
             break;
         case Pantalla::TForm6:
-            crea(f.Form6);
+            f.Form6Pendiente = true;
+            TForm6::CargaDatosAlArrancar();
             break;
         case Pantalla::TForm1:
-            crea(f.Form1);
+            // Pending before the loading, which may throw: the window is
+            // still made on first use, partly set up.
+            f.Form1Pendiente = true;
+            TForm1::CargaDatosAlArrancar();
             break;
         case Pantalla::TForm2:
             crea(f.Form2);

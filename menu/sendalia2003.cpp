@@ -142,22 +142,58 @@ LienzoMenu::LienzoMenu(QWidget* padre) : QWidget(padre) {
 }
 
 void LienzoMenu::EstableceFondo(const QImage& fondo) {
+    perezoso_ = false;
+    pieza_ = QImage();
     fondo_ = fondo.convertToFormat(fondo.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                            : QImage::Format_RGB32);
     capa_ = fondo_;
     update();
 }
 
-void LienzoMenu::Limpia() {
+void LienzoMenu::EstableceMosaico(const QImage& pieza) {
+    perezoso_ = true;
+    transparente_ = false;
+    pieza_ = pieza;
+    brochaPieza_ = pieza.isNull() ? QBrush(Qt::black) : QBrush(QPixmap::fromImage(pieza));
+    fondo_ = capa_ = QImage();
+    update();
+}
+
+void LienzoMenu::EstableceTransparente() {
+    perezoso_ = true;
+    transparente_ = true;
+    pieza_ = QImage();
+    fondo_ = capa_ = QImage();
+    update();
+}
+
+void LienzoMenu::asegura() const {
+    if (!perezoso_ || !capa_.isNull())
+        return;
+    if (fondo_.isNull()) {
+        QImage fondo(1024, 768,
+                     transparente_ ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+        fondo.fill(transparente_ ? Qt::transparent : Qt::black);
+        if (!transparente_)
+            MosaicoPantalla(fondo, pieza_);
+        fondo_ = fondo;
+    }
     capa_ = fondo_;
+}
+
+void LienzoMenu::Limpia() {
+    // A made-on-demand background goes back to painting itself.
+    capa_ = perezoso_ ? QImage() : fondo_;
     update();
 }
 
 QImage LienzoMenu::Copia(const QRect& r) const {
+    asegura();
     return capa_.copy(r);
 }
 
 void LienzoMenu::Dibuja(const QPoint& p, const QImage& imagen) {
+    asegura();
     if (capa_.isNull() || imagen.isNull())
         return;
     QPainter pintor(&capa_);
@@ -166,6 +202,7 @@ void LienzoMenu::Dibuja(const QPoint& p, const QImage& imagen) {
 }
 
 void LienzoMenu::Restaura(const QPoint& p, const QImage& guardado) {
+    asegura();
     if (capa_.isNull() || guardado.isNull())
         return;
     QPainter pintor(&capa_);
@@ -175,6 +212,7 @@ void LienzoMenu::Restaura(const QPoint& p, const QImage& guardado) {
 }
 
 void LienzoMenu::DibujaEstirado(const QRect& destino, const QImage& imagen) {
+    asegura();
     if (capa_.isNull() || imagen.isNull())
         return;
     QPainter pintor(&capa_);
@@ -184,10 +222,15 @@ void LienzoMenu::DibujaEstirado(const QRect& destino, const QImage& imagen) {
 
 void LienzoMenu::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    if (capa_.isNull())
-        p.fillRect(e->rect(), Qt::black);
-    else
+    if (!capa_.isNull()) {
         p.drawImage(e->rect(), capa_, e->rect());
+        return;
+    }
+    if (perezoso_ && transparente_)
+        return;
+    p.fillRect(e->rect(), Qt::black);
+    if (perezoso_)
+        p.fillRect(e->rect() & QRect(0, 0, 1024, 768), brochaPieza_);
 }
 
 void LienzoMenu::mouseMoveEvent(QMouseEvent* e) {
@@ -274,11 +317,7 @@ void Tform0::creaComponentes() {
     capaPuerta->setObjectName(QStringLiteral("capaPuerta"));
     capaPuerta->setAttribute(Qt::WA_TransparentForMouseEvents);
     capaPuerta->setGeometry(0, 0, 1024, 768);
-    {
-        QImage vacia(1024, 768, QImage::Format_ARGB32_Premultiplied);
-        vacia.fill(Qt::transparent);
-        capaPuerta->EstableceFondo(vacia);
-    }
+    capaPuerta->EstableceTransparente();
     capaPuerta->raise();
 
     Bocadillo1 = new Globo(this);
@@ -494,10 +533,7 @@ void Tform0::preparaEstatico() {
     mosaico->setGeometry(rect());
     mosaico->show();
     mosaico->lower();
-    QImage fondo(1024, 768, QImage::Format_RGB32);
-    fondo.fill(Qt::black);
-    MosaicoPantalla(fondo, BitmapParte);
-    mosaico->EstableceFondo(fondo);
+    mosaico->EstableceMosaico(BitmapParte);
     piloto->start();
 }
 

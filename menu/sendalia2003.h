@@ -37,13 +37,22 @@ class LienzoMenu final : public QWidget {
 public:
     explicit LienzoMenu(QWidget* padre);
     void EstableceFondo(const QImage& fondo);
+    // The 1024 x 768 background: `pieza` repeated from the top-left corner
+    // over black. It is painted by a texture brush, and made as a picture
+    // only when something is first drawn on it.
+    void EstableceMosaico(const QImage& pieza);
+    // A transparent 1024 x 768 layer, likewise made only when drawn on.
+    void EstableceTransparente();
     void Limpia();
     QImage Copia(const QRect& r) const;
     void Dibuja(const QPoint& p, const QImage& imagen);
     // Puts back what `Copia` saved, transparent pixels included.
     void Restaura(const QPoint& p, const QImage& guardado);
     void DibujaEstirado(const QRect& destino, const QImage& imagen);
-    const QImage& Imagen() const { return capa_; }
+    const QImage& Imagen() const {
+        asegura();
+        return capa_;
+    }
 signals:
     void encima();
 
@@ -52,8 +61,13 @@ protected:
     void mouseMoveEvent(QMouseEvent*) override;
 
 private:
-    QImage fondo_;
-    QImage capa_;
+    void asegura() const;
+    mutable QImage fondo_;
+    mutable QImage capa_;
+    QImage pieza_;
+    QBrush brochaPieza_;
+    bool perezoso_ = false; // the background is made when first drawn on
+    bool transparente_ = false;
 };
 
 class Tform0 final : public QWidget {

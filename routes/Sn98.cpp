@@ -55,6 +55,16 @@ void mosaico(QWidget* w, const QImage& dibujo) {
     w->setAutoFillBackground(true);
 }
 
+// Loads a step's files now, or, for a window made after the start-up's
+// loading, tells whether that loading got through the step.
+bool pasoDeDatos(bool diferida, EtapaExplorador pasada, void (*carga)()) {
+    if (!diferida) {
+        carga();
+        return true;
+    }
+    return EtapaDatosExplorador >= pasada;
+}
+
 } // namespace
 
 TForm1::TForm1() : QWidget(nullptr, Qt::Window) {
@@ -244,11 +254,13 @@ void TForm1::FormCreate() {
         QCoreApplication::quit();
         return;
     }
-    CargaDatosComunes();
+    if (!pasoDeDatos(diferida_, EtapaExplorador::Comunes, CargaDatosComunes))
+        return;
     listBarcelona->clear();
     for (const std::string& area : AreasBarcelona())
         listBarcelona->addItem(plataforma::desde1252(area));
-    CargaZonasYCodigos();
+    if (!pasoDeDatos(diferida_, EtapaExplorador::Completa, CargaZonasYCodigos))
+        return;
     cargado_ = true;
     ModoDobles = ImprimirDobles = false;
 
@@ -263,6 +275,18 @@ void TForm1::FormCreate() {
     FiltroTipoCarrera = AyudaTipoCarrera = false;
     PanelSelTit->clear();
     PosicionListaCarreras = 1;
+}
+
+void TForm1::CargaDatosAlArrancar() {
+    CargaDatosExplorador();
+    if (Terminar)
+        QCoreApplication::quit();
+}
+
+void TForm1::CreaTrasArranque() {
+    diferida_ = true;
+    FormCreate();
+    diferida_ = false;
 }
 
 void TForm1::CargaTextosYDatos() {
@@ -302,8 +326,7 @@ void TForm1::CargaTextosYDatos() {
     colores();
 
     // A missing binary file throws to the creation's caller, which shows it.
-    CargaDatosIdioma();
-    if (Terminar)
+    if (!pasoDeDatos(diferida_, EtapaExplorador::Idioma, CargaDatosIdioma) || Terminar)
         return;
     BotSelcar->clear();
     BotSelcar->setPlaceholderText(
@@ -363,12 +386,23 @@ void TForm1::BotInformacionClick() {
     TransicionCortina(PanelMenu);
 }
 
-void TForm1::TransicionRollo(QWidget* panel, int /*paso*/) {
+void TForm1::TransicionRollo(QWidget* panel, int paso) {
+    if (paso == 0) {
+        // The old look is what the student saw before the panel changed.
+        rollo.Prepara(panel);
+        panel->show();
+        return;
+    }
     panel->show();
+    rollo.Ejecuta();
+    rollo.Libera();
 }
 
 void TForm1::TransicionCortina(QWidget* panel) {
+    circle.Prepara(panel);
     panel->show();
+    circle.Ejecuta();
+    circle.Libera();
 }
 
 void TForm1::MuestraSubmenu(QWidget* visible) {

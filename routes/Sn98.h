@@ -9,6 +9,7 @@
 // sn98_fp.cpp (vocational training by family).
 
 #include "core/lugares.h"
+#include "platform/ui/transicion.h"
 #include "routes/artes.h"
 #include "routes/mapas_explorador.h"
 #include "routes/sn98_listas.h"
@@ -42,6 +43,12 @@ public:
     TForm1();
 
     void FormCreate();
+    // Start-up without the window: the explorer's files in their order (a
+    // missing one reported as its loader does). The window is made on first
+    // use by CreaTrasArranque: the creation without the loading, stopping
+    // where the loading stopped.
+    static void CargaDatosAlArrancar();
+    void CreaTrasArranque();
     void FormActivate();
     // The exit question; true when the program is to end.
     bool FormCloseQuery();
@@ -280,9 +287,12 @@ public:
     void MuestraAyuda(int tema);
     void TimerAyudaTimer();
 
-    // Transitions: panels are switched at once.
+    // Transitions: step 0 of the roll prepares and shows the panel, step 1
+    // rolls in what was filled meanwhile; the wipe does it all at once.
     void TransicionRollo(QWidget* panel, int paso);
     void TransicionCortina(QWidget* panel);
+    plataforma::Transicion rollo{plataforma::TipoTransicion::Rollo};
+    plataforma::Transicion circle{plataforma::TipoTransicion::Cortina};
 
     // Where printing goes; empty: the print dialog and the chosen printer.
     // The function gets the orientation-neutral surface and prints on it.
@@ -408,6 +418,7 @@ private:
     void creaFP();
     void textosFP();
     bool cargado_ = false;
+    bool diferida_ = false; // the files were loaded at start-up
 
     // Interest questionnaire: state.
     void muestraLista(bool cualidades);

@@ -208,9 +208,17 @@ TForm6::TForm6()
 }
 
 void TForm6::FormCreate() {
+    CargaDatosAlArrancar();
+    CreaTrasArranque();
+}
+
+void TForm6::CargaDatosAlArrancar() {
     // The topics and titles are shared with the itinerary screen, which
     // loads them too; loading twice reads the same files.
     CargaInformaFPS();
+}
+
+void TForm6::CreaTrasArranque() {
     setWindowTitle(QStringLiteral("Sendalia"));
     ui::colorFondo(this, QColor(ColorArena));
     for (QWidget* p : {PanelFP, PanelCorte, PanelPonderacion, PanelSelectividad, PanelEjemplo,

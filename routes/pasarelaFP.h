@@ -22,6 +22,10 @@ public:
     TForm6();
 
     void FormCreate();
+    // Start-up loads the screen's files; the window, made on first use,
+    // then skips them.
+    static void CargaDatosAlArrancar();
+    void CreaTrasArranque();
     // The set-up the request names (the caller shows the dialog after it).
     void Abre(const ui::IrPasarela& p);
     int ShowModal();

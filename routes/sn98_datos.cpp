@@ -315,4 +315,18 @@ void CargaZonasYCodigos() {
     CargaComarcasM("comarcasm", NumComarcasM, 25);
 }
 
+EtapaExplorador EtapaDatosExplorador = EtapaExplorador::Ninguna;
+
+void CargaDatosExplorador() {
+    EtapaDatosExplorador = EtapaExplorador::Ninguna;
+    CargaDatosIdioma();
+    if (Terminar)
+        return;
+    EtapaDatosExplorador = EtapaExplorador::Idioma;
+    CargaDatosComunes();
+    EtapaDatosExplorador = EtapaExplorador::Comunes;
+    CargaZonasYCodigos();
+    EtapaDatosExplorador = EtapaExplorador::Completa;
+}
+
 } // namespace sendalia

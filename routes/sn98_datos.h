@@ -106,4 +106,14 @@ void CargaDatosComunes();
 // centres and the zone codes of the Madrid ones, and the Madrid zones.
 void CargaZonasYCodigos();
 
+// How far the explorer's files got, for a window made after them: it stops
+// where the loading stopped, as a creation that loads them itself would.
+enum class EtapaExplorador { Ninguna, Idioma, Comunes, Completa };
+extern EtapaExplorador EtapaDatosExplorador;
+
+// The three steps above in their order, recording each one passed; stops
+// after the language files when `Terminar` is set, and lets a loader's
+// input/output error through.
+void CargaDatosExplorador();
+
 } // namespace sendalia

@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -291,6 +292,18 @@ TEST_F(Menu, doorOpensInFiveTicksZoomsTenAndOpensOnTheEleventh) {
     EXPECT_EQ(form->mosaico->Imagen().pixelColor(60, 150), BitmapParte.pixelColor(60, 150));
 }
 
+// The static menu's background is painted by a brush until something is
+// drawn on it; then it becomes the tiled picture, which must look the same.
+TEST_F(Menu, staticBackgroundByBrushLooksLikeTheTiledPicture) {
+    crea({QStringLiteral("H"), QStringLiteral("N")});
+    ASSERT_TRUE(ModoEstatico);
+    const QImage pintado = form->mosaico->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage imagen = form->mosaico->Imagen().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(pintado.size(), QSize(1024, 768));
+    EXPECT_EQ(pintado, imagen);
+    EXPECT_EQ(imagen.pixelColor(BitmapParte.width() + 3, 5), BitmapParte.pixelColor(3, 5));
+}
+
 TEST_F(Menu, everyDoorOpensItsScreen) {
     crea();
     creaDestinos();
@@ -449,7 +462,16 @@ TEST(Programa, completeInstallationCreatesEveryScreenAndEntersTheLoop) {
     EXPECT_EQ(r.barra, 100);
     EXPECT_TRUE(prueba::grabador().mensajes.empty())
         << prueba::grabador().textos().join(QLatin1Char('|')).toStdString();
-    EXPECT_NE(Pantallas().Form1, nullptr);
+    // The explorer's window is made on its first use, with its files
+    // loaded at start-up.
+    EXPECT_EQ(Pantallas().Form1, nullptr);
+    ASSERT_NE(Pantallas().Explorador(), nullptr);
+    EXPECT_GT(Pantallas().Form1->listBarcelona->count(), 0);
+    EXPECT_EQ(Pantallas().Form6, nullptr);
+    ASSERT_NE(Pantallas().Pasarela(), nullptr);
+    EXPECT_EQ(Pantallas().Pasarela(), Pantallas().Form6);
+    EXPECT_EQ(Pantallas().Form6->windowTitle(), QStringLiteral("Sendalia"));
+    EXPECT_TRUE(prueba::grabador().mensajes.empty());
     EXPECT_NE(Pantallas().FormCat, nullptr);
     EXPECT_NE(Form4(), nullptr);
     EXPECT_EQ(Form4()->ShadowSi->text(), QStringLiteral("T141"));

@@ -2,6 +2,7 @@
 // installation, offscreen, in the four languages: the lists and their views,
 // the plastic-arts specialties and map, the printouts (on a recording
 // surface and once in a real PDF), and the diagram stepped tick by tick.
+#include "platform/ui/transicion.h"
 #include "routes/Sn98.h"
 
 #include "core/enlace.h"
@@ -67,6 +68,7 @@ protected:
         RepiteInicializaEnlace();
         CargaTextos(NombreIdioma("textos"), TablaTextos);
         AsignaTextos();
+        plataforma::EstableceDuracionTransiciones(0);
         f = std::make_unique<TForm1>();
         f->impresora = [this](const auto& trabajo) {
             ++impresiones;

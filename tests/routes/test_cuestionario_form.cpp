@@ -1,6 +1,7 @@
 // The degree questionnaire on the generated installation, offscreen: the
 // two lists and their click rules, scores, the average, the careers of a
 // group, printing and saving, in Spanish and in the three language copies.
+#include "platform/ui/transicion.h"
 #include "routes/Sn98.h"
 
 #include "core/enlace.h"
@@ -57,6 +58,7 @@ protected:
             return r;
         };
         servicios.instala();
+        plataforma::EstableceDuracionTransiciones(0);
         f = std::make_unique<TForm1>();
         f->impresora = [this](const auto& trabajo) {
             ++impresiones;

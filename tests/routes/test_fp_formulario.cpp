@@ -2,6 +2,7 @@
 // offscreen, in the four languages: families, a family's titles, the title
 // menu and its lists, the centres of a region, the full listing with the
 // region picker, the back button and the grid's double click.
+#include "platform/ui/transicion.h"
 #include "routes/Sn98.h"
 
 #include "core/enlace.h"
@@ -46,6 +47,7 @@ std::unique_ptr<TForm1> explorador(int idioma, TForm1::Impresora imprime,
     RepiteInicializaEnlace();
     CargaTextos(NombreIdioma("textos"), TablaTextos);
     AsignaTextos();
+    plataforma::EstableceDuracionTransiciones(0);
     auto f = std::make_unique<TForm1>();
     f->impresora = std::move(imprime);
     f->abreWeb = [webs](const QUrl& u) {

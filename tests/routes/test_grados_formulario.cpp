@@ -2,6 +2,7 @@
 // complete list and its branch box, a Grado's two views, its printout (on a
 // recording surface and as a PDF), the way to the bridge screen and the
 // back button, in the four languages.
+#include "platform/ui/transicion.h"
 #include "routes/Sn98.h"
 
 #include "core/enlace.h"
@@ -54,6 +55,7 @@ protected:
         RepiteInicializaEnlace();
         CargaTextos(NombreIdioma("textos"), TablaTextos);
         AsignaTextos();
+        plataforma::EstableceDuracionTransiciones(0);
         f = std::make_unique<TForm1>();
         f->impresora = [this](const auto& trabajo) {
             ++impresiones;

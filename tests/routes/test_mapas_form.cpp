@@ -3,6 +3,7 @@
 // mode, the print-region picker, the places' two steps with the telephone
 // column, Catalonia's comarcas with Barcelona's areas, Madrid's zones, and
 // a place's printout. SENDALIA_CAPTURAS names a folder for screenshots.
+#include "platform/ui/transicion.h"
 #include "routes/Sn98.h"
 
 #include "core/enlace.h"
@@ -91,6 +92,7 @@ protected:
         anterior_ = plataforma::carpetaBase();
         prueba::grabador().vaciar();
         cargaInstalacion(GetParam());
+        plataforma::EstableceDuracionTransiciones(0);
         f = std::make_unique<TForm1>();
         f->impresora = [this](const auto& trabajo) {
             ++impresiones;

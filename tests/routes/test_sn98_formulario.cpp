@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -48,6 +49,7 @@ protected:
         RepiteInicializaEnlace(); // the map grids
         CargaTextos(NombreIdioma("textos"), TablaTextos);
         AsignaTextos();
+        plataforma::EstableceDuracionTransiciones(0);
         f = std::make_unique<TForm1>();
         f->impresora = [this](const auto& trabajo) {
             ++impresiones;
@@ -112,6 +114,32 @@ TEST_P(Explorador, SubmenusAlPasarPorEncimaSinClic) {
     }
     EXPECT_TRUE(f->menunuevo0->isEnabled());
     EXPECT_TRUE(f->BotArtesPlas->isEnabled());
+}
+
+// With the real second: a menu choice during the wipe ends it at once and
+// rolls in its own list, and Esc ends that roll. Never two overlays, never
+// a half-drawn panel left behind.
+TEST_P(Explorador, OtraEleccionOEscapeAcabanLaTransicion) {
+    auto capas = [this] {
+        int n = 0;
+        for (QWidget* w : f->findChildren<QWidget*>(QStringLiteral("TransicionEnCurso")))
+            n += !w->isHidden();
+        return n;
+    };
+    plataforma::EstableceDuracionTransiciones(1000);
+    f->BotInformacionClick();
+    EXPECT_EQ(capas(), 1);
+    EXPECT_TRUE(f->PanelMenu->isVisible());
+    f->MenuCarUniDoble->click();
+    EXPECT_EQ(capas(), 1);
+    EXPECT_FALSE(f->PanelMenu->isVisible());
+    EXPECT_TRUE(f->PanelSel->isVisible());
+    EXPECT_GT(f->ListComunidad->count(), 0);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(f->ListComunidad, &esc);
+    EXPECT_EQ(capas(), 0);
+    EXPECT_TRUE(f->PanelSel->isVisible());
+    plataforma::EstableceDuracionTransiciones(0);
 }
 
 TEST_P(Explorador, ListaOrdenadaFiltroYFichaDeLaFilaElegida) {
@@ -538,6 +566,62 @@ TEST(ExploradorSinFichero, CadaFaltaSeTrataComoSuCargador) {
             EXPECT_TRUE(prueba::grabador().mensajes[0].texto.contains(QLatin1String(c.fichero)));
         }
         EXPECT_EQ(f.listBarcelona->count() > 0, c.barcelonaListada);
+    }
+    Terminar = false;
+    plataforma::establecerCarpetaBase(antes);
+}
+
+// The window made on first use after the start-up loaded the files: it
+// reads no file (the installation is gone by then), reports nothing more,
+// and stops at the step where the loading stopped, as a window that loaded
+// the files itself.
+TEST(ExploradorSinFichero, LaVentanaHechaDespuesQuedaComoLaQueCargaSola) {
+    // Each stop: none, after the language files, twice in the common ones,
+    // after the Barcelona areas, complete.
+    const struct {
+        const char* fichero;
+        bool lanzada;
+    } casos[] = {
+        {"", false}, {"ponde", true}, {"datFPR", true}, {"comarcas", true}, {"comarcasm", true}};
+    prueba::ServiciosPrueba servicios;
+    const QString antes = plataforma::carpetaBase();
+    const QDir origen(QStringLiteral(SENDALIA_INSTALL_DIR));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.fichero);
+        QTemporaryDir dir, vacia;
+        for (const QString& n : origen.entryList(QDir::Files))
+            if (n != QLatin1String(c.fichero))
+                QFile::link(origen.filePath(n), dir.filePath(n));
+        plataforma::establecerCarpetaBase(dir.path());
+        Terminar = false;
+        UsaCarpetaIdioma = false;
+        CarpetaIdioma.clear();
+        CargaTextos("textos", TablaTextos);
+        AsignaTextos();
+        TForm1 sola;
+        try {
+            sola.FormCreate();
+        } catch (const plataforma::ErrorES&) {
+        }
+
+        prueba::grabador().vaciar();
+        bool lanzada = false;
+        try {
+            TForm1::CargaDatosAlArrancar();
+        } catch (const plataforma::ErrorES&) {
+            lanzada = true;
+        }
+        EXPECT_EQ(lanzada, c.lanzada);
+        EXPECT_FALSE(Terminar);
+        plataforma::establecerCarpetaBase(vacia.path());
+        prueba::grabador().vaciar();
+        TForm1 despues;
+        despues.CreaTrasArranque();
+        EXPECT_TRUE(prueba::grabador().mensajes.empty());
+        EXPECT_EQ(despues.BotSelcar->count(), sola.BotSelcar->count());
+        EXPECT_EQ(despues.listBarcelona->count(), sola.listBarcelona->count());
+        EXPECT_EQ(despues.LabelAno->text(), sola.LabelAno->text());
+        EXPECT_EQ(despues.windowTitle(), sola.windowTitle());
     }
     Terminar = false;
     plataforma::establecerCarpetaBase(antes);
