@@ -41,6 +41,10 @@ public:
           nueva_(std::move(nueva)), inicio_(ahora()) {
         setObjectName(QStringLiteral("TransicionEnCurso"));
         setAttribute(Qt::WA_OpaquePaintEvent);
+        // The real widgets already stand in their final state underneath: a
+        // click (or a tap) on the picture goes to them, as it would once the
+        // picture has gone, and ends the picture.
+        setAttribute(Qt::WA_TransparentForMouseEvents);
         setGeometry(zona);
         actual = this;
         panel->installEventFilter(this);
@@ -114,15 +118,13 @@ protected:
                 termina();
             return false;
         }
-        // Widgets only: the window hands a click on to the widget under the
-        // pointer, which may be this overlay, whose click is used up.
         if (!o->isWidgetType())
             return false;
         switch (e->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             termina();
-            return o == this;
+            return false;
         case QEvent::KeyPress:
             if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
                 termina();

@@ -103,7 +103,8 @@ TEST(ModeloTransicion, ElRolloEnvuelveLaPaginaConLuzEnElCentro) {
 
 namespace {
 
-// A blue floor with a red panel on it, and a button beside the panel.
+// A blue floor with a red panel on it, a button on the panel and one beside
+// it.
 class Superposicion : public ::testing::TestWithParam<TipoTransicion> {
 protected:
     void SetUp() override {
@@ -116,6 +117,9 @@ protected:
         panel = new QWidget(fondo);
         panel->setGeometry(40, 20, 200, 240);
         pinta(panel, Qt::red);
+        botonPanel = new QPushButton(panel);
+        botonPanel->setGeometry(20, 20, 80, 30);
+        QObject::connect(botonPanel, &QPushButton::pressed, [this] { ++pulsaciones; });
         panel->hide();
         boton = new QPushButton(fondo);
         boton->setGeometry(300, 20, 80, 30);
@@ -161,6 +165,7 @@ protected:
     QWidget* fondo = nullptr;
     QWidget* panel = nullptr;
     QPushButton* boton = nullptr;
+    QPushButton* botonPanel = nullptr;
     int pulsaciones = 0;
 };
 
@@ -199,8 +204,8 @@ TEST_P(Superposicion, AMitadArribaLoNuevoAbajoLoViejo) {
 }
 
 // Whatever ends it early, the overlay goes at once and the panels stay as
-// the handlers left them. A click on the overlay is used up; a click
-// elsewhere still reaches its button.
+// the handlers left them. A click on the picture reaches the button under
+// it, as a click elsewhere reaches its own.
 TEST_P(Superposicion, LoQueLaAcabaAntesDejaElEstadoFinal) {
     enum class Accion { Escape, ClicEncima, ClicEnOtroBoton, PanelOculto, OtraTransicion };
     const struct {
@@ -208,7 +213,7 @@ TEST_P(Superposicion, LoQueLaAcabaAntesDejaElEstadoFinal) {
         bool panelVisible;
         int pulsaciones;
     } casos[] = {
-        {Accion::Escape, true, 0},          {Accion::ClicEncima, true, 0},
+        {Accion::Escape, true, 0},          {Accion::ClicEncima, true, 1},
         {Accion::ClicEnOtroBoton, true, 1}, {Accion::PanelOculto, false, 0},
         {Accion::OtraTransicion, true, 0},
     };
@@ -229,7 +234,9 @@ TEST_P(Superposicion, LoQueLaAcabaAntesDejaElEstadoFinal) {
             break;
         }
         case Accion::ClicEncima:
-            pulsa(encima);
+            // To what the window finds under the pointer, as it does for a
+            // real click.
+            pulsa(ventana.childAt(panel->mapTo(&ventana, botonPanel->geometry().center())));
             break;
         case Accion::ClicEnOtroBoton:
             pulsa(boton);
