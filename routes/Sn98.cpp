@@ -23,27 +23,6 @@ using namespace sendalia;
 
 namespace {
 
-QFont fuentePuntos(const char* familia, int puntos) {
-    QFont f(QString::fromLatin1(familia));
-    f.setPointSize(std::max(6, puntos + AjusteFuente));
-    return f;
-}
-
-QPushButton* boton(QWidget* padre, const char* nombre, const QRect& r) {
-    auto* b = new QPushButton(padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setGeometry(r);
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
-}
-
-QWidget* panel(QWidget* padre, const char* nombre, const QRect& r) {
-    auto* p = new QWidget(padre);
-    p->setObjectName(QString::fromLatin1(nombre));
-    p->setGeometry(r);
-    return p;
-}
-
 // The picture repeated from the widget's top-left corner as its
 // background. A texture brush tiles it when painted, so the creation makes
 // no full-window copy of the floor.
@@ -73,7 +52,7 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window) {
 }
 
 void TForm1::creaControles() {
-    Panelinicio = panel(this, "Panelinicio", rect());
+    Panelinicio = ui::panel(this, "Panelinicio", rect());
     degradeini = ui::etiqueta(Panelinicio, "degradeini", QRect(0, 0, 1024, 768));
     degradeini->setMouseTracking(true);
     degradeini->installEventFilter(this);
@@ -85,9 +64,9 @@ void TForm1::creaControles() {
     LabelAno2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LabelAno2->setFont(ui::fuente("Comic Sans MS", 22, true));
 
-    PanelMenu = panel(Panelinicio, "PanelMenu", QRect(337, 170, 320, 380));
+    PanelMenu = ui::panel(Panelinicio, "PanelMenu", QRect(337, 170, 320, 380));
     auto menu = [&](const char* n, int i) {
-        return boton(PanelMenu, n, QRect(10, 10 + 52 * i, 300, 44));
+        return ui::boton(PanelMenu, n, QRect(10, 10 + 52 * i, 300, 44));
     };
     MenuCarUni1 = menu("MenuCarUni1", 0);
     menuCarUni3 = menu("menuCarUni3", 1);
@@ -101,9 +80,9 @@ void TForm1::creaControles() {
         b->installEventFilter(this);
     }
     auto submenu = [&](const char* n, QPushButton* abre, int botones) {
-        QWidget* p = panel(Panelinicio, n,
-                           QRect(PanelMenu->x() + PanelMenu->width(),
-                                 PanelMenu->y() + abre->y() - 30, 300, 20 + 48 * botones));
+        QWidget* p = ui::panel(Panelinicio, n,
+                               QRect(PanelMenu->x() + PanelMenu->width(),
+                                     PanelMenu->y() + abre->y() - 30, 300, 20 + 48 * botones));
         p->hide();
         return p;
     };
@@ -111,7 +90,7 @@ void TForm1::creaControles() {
     PanelMenu2 = submenu("PanelMenu2", menui2, 2);
     PanelMenu4 = submenu("PanelMenu4", Menui4, 4);
     auto opcion = [&](QWidget* p, const char* n, int i) {
-        QPushButton* b = boton(p, n, QRect(10, 10 + 48 * i, 280, 40));
+        QPushButton* b = ui::boton(p, n, QRect(10, 10 + 48 * i, 280, 40));
         // Browsed in a later version of the explorer: shown, not offered.
         b->setEnabled(false);
         return b;
@@ -131,7 +110,7 @@ void TForm1::creaControles() {
     PanelCarSel = ui::etiqueta(Panelinicio, "PanelCarSel", QRect(60, 100, 904, 36));
     PanelCarSel->setAlignment(Qt::AlignCenter);
     PanelCarSel->setFont(ui::fuente("Arial", 20, true));
-    PanelSel = panel(Panelinicio, "PanelSel", QRect(420, 142, 544, 520));
+    PanelSel = ui::panel(Panelinicio, "PanelSel", QRect(420, 142, 544, 520));
     ListSel = new QListWidget(PanelSel);
     ListSel->setObjectName(QStringLiteral("ListSel"));
     ListSel->setGeometry(0, 0, 544, 470);
@@ -139,13 +118,13 @@ void TForm1::creaControles() {
     BotSelcar = new QComboBox(PanelSel);
     BotSelcar->setObjectName(QStringLiteral("BotSelcar"));
     BotSelcar->setGeometry(250, 478, 290, 30);
-    BitRetroSelCar = boton(Panelinicio, "BitRetroSelCar", QRect(60, 680, 150, 40));
+    BitRetroSelCar = ui::boton(Panelinicio, "BitRetroSelCar", QRect(60, 680, 150, 40));
 
-    PanelCar = panel(Panelinicio, "PanelCar", QRect(60, 142, 340, 8 * 44 + 12));
+    PanelCar = ui::panel(Panelinicio, "PanelCar", QRect(60, 142, 340, 8 * 44 + 12));
     for (int i = 1; i <= 8; ++i) {
         const QByteArray n = "MenuCar" + QByteArray::number(i);
         MenuCar[static_cast<std::size_t>(i)] =
-            boton(PanelCar, n.constData(), QRect(6, 6 + 44 * (i - 1), 328, 40));
+            ui::boton(PanelCar, n.constData(), QRect(6, 6 + 44 * (i - 1), 328, 40));
     }
 
     mapa = ui::etiqueta(Panelinicio, "mapa", QRect(80, 160, 281, 196));
@@ -161,17 +140,17 @@ void TForm1::creaControles() {
     ListComunidad = new QListWidget(Panelinicio);
     ListComunidad->setObjectName(QStringLiteral("ListComunidad"));
     ListComunidad->setGeometry(60, 142, 340, 320);
-    BotRetroceder = boton(Panelinicio, "BotRetroceder", QRect(60, 680, 150, 40));
-    BotImprimir = boton(Panelinicio, "BotImprimir", QRect(420, 680, 150, 40));
-    BotIntUni = boton(Panelinicio, "BotIntUni", QRect(590, 680, 220, 40));
+    BotRetroceder = ui::boton(Panelinicio, "BotRetroceder", QRect(60, 680, 150, 40));
+    BotImprimir = ui::boton(Panelinicio, "BotImprimir", QRect(420, 680, 150, 40));
+    BotIntUni = ui::boton(Panelinicio, "BotIntUni", QRect(590, 680, 220, 40));
     PanelMapa = ui::etiqueta(Panelinicio, "PanelMapa", QRect(60, 730, 904, 26));
 
-    PanelFP = panel(Panelinicio, "PanelFP", QRect(337, 220, 350, 170));
-    MenuFP1 = boton(PanelFP, "MenuFP1", QRect(10, 10, 330, 44));
-    MenuFP2 = boton(PanelFP, "MenuFP2", QRect(10, 62, 330, 44));
-    menuFP3 = boton(PanelFP, "menuFP3", QRect(10, 114, 330, 44));
+    PanelFP = ui::panel(Panelinicio, "PanelFP", QRect(337, 220, 350, 170));
+    MenuFP1 = ui::boton(PanelFP, "MenuFP1", QRect(10, 10, 330, 44));
+    MenuFP2 = ui::boton(PanelFP, "MenuFP2", QRect(10, 62, 330, 44));
+    menuFP3 = ui::boton(PanelFP, "menuFP3", QRect(10, 114, 330, 44));
 
-    payuda = panel(Panelinicio, "payuda", QRect(50, 516, 280, 160));
+    payuda = ui::panel(Panelinicio, "payuda", QRect(50, 516, 280, 160));
     chica = ui::etiqueta(payuda, "chica", QRect(210, 10, 64, 64));
     chica->setScaledContents(true);
     for (int i = 1; i <= 8; ++i) {
@@ -354,12 +333,12 @@ void TForm1::colores() {
     ui::colorTexto(LabelAno, QColor(ColoresTema.ColorRotulo));
     ui::colorTexto(LabelAno2, QColor(ColoresTema.ColorRotulo));
     for (QWidget* w : std::initializer_list<QWidget*>{menui6, menui5, MenuCarUni1, menuCarUni3})
-        w->setFont(fuentePuntos("Times New Roman", 12));
+        w->setFont(ui::fuentePuntos("Times New Roman", 12));
     for (QWidget* w : std::initializer_list<QWidget*>{Menui3, menui2, Menui4, LabelSeleccion})
-        w->setFont(fuentePuntos("Arial", 12));
+        w->setFont(ui::fuentePuntos("Arial", 12));
     for (int i = 1; i <= 8; ++i)
-        MenuCar[static_cast<std::size_t>(i)]->setFont(fuentePuntos("Times New Roman", 12));
-    ListComunidad->setFont(fuentePuntos("Times New Roman", 10));
+        MenuCar[static_cast<std::size_t>(i)]->setFont(ui::fuentePuntos("Times New Roman", 12));
+    ListComunidad->setFont(ui::fuentePuntos("Times New Roman", 10));
 }
 
 void TForm1::Abre(const ui::IrExplorador& p) {

@@ -25,20 +25,6 @@ QString q(std::string_view bytes) {
     return plataforma::desde1252(bytes);
 }
 
-QFont fuentePuntos(const char* familia, int puntos) {
-    QFont f(QString::fromLatin1(familia));
-    f.setPointSize(std::max(6, puntos + AjusteFuente));
-    return f;
-}
-
-QPushButton* boton(QWidget* padre, const char* nombre, const QRect& r) {
-    auto* b = new QPushButton(padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setGeometry(r);
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
-}
-
 // A label whose text keeps the layout of its full width while the label
 // itself is narrower, so widening it reveals the text left to right.
 class EtiquetaQueSeDescubre final : public QLabel {
@@ -132,9 +118,9 @@ QPixmap dibujoGrado() {
 void TForm1::creaArtes() {
     for (QPushButton* b : {BotArtesPlas, BotMusica, BotDanza, BotDramatico, menunuevo0})
         b->setEnabled(true);
-    BotArtesTit = boton(Panelinicio, "BotArtesTit", QRect(60, 470, 110, 40));
-    BotArtesEsp = boton(Panelinicio, "BotArtesEsp", QRect(175, 470, 110, 40));
-    BotArtesLug = boton(Panelinicio, "BotArtesLug", QRect(290, 470, 110, 40));
+    BotArtesTit = ui::boton(Panelinicio, "BotArtesTit", QRect(60, 470, 110, 40));
+    BotArtesEsp = ui::boton(Panelinicio, "BotArtesEsp", QRect(175, 470, 110, 40));
+    BotArtesLug = ui::boton(Panelinicio, "BotArtesLug", QRect(290, 470, 110, 40));
     // The Grados' print button prints an arts list too.
     Q_ASSERT(BotImprimirN);
     for (QWidget* w :
@@ -191,7 +177,7 @@ void TForm1::creaArtes() {
     texto->setGeometry(30, 466, 0, 64);
     texto->setFont(ui::fuente("Arial", 18, true));
     LabelGTexto = texto;
-    BotAvanza = boton(PanelGrado, "BotAvanza", QRect(656, 472, 90, 52));
+    BotAvanza = ui::boton(PanelGrado, "BotAvanza", QRect(656, 472, 90, 52));
     {
         QPixmap icono(64, 36);
         icono.fill(Qt::transparent);
@@ -202,7 +188,7 @@ void TForm1::creaArtes() {
         BotAvanza->setIcon(icono);
         BotAvanza->setIconSize(icono.size());
     }
-    BotAcabarG = boton(PanelGrado, "BotAcabarG", QRect(764, 472, 120, 52));
+    BotAcabarG = ui::boton(PanelGrado, "BotAcabarG", QRect(764, 472, 120, 52));
     BotAcabarG->setFont(ui::fuente("Arial", 16, true));
     PanelGrado->hide();
 
@@ -238,7 +224,7 @@ void TForm1::textosArtes() {
     BotArtesLug->setText(TextoQ(535));
     BotImprimirN->setText(TextoQ(36));
     for (QPushButton* b : {BotArtesTit, BotArtesEsp, BotArtesLug})
-        b->setFont(fuentePuntos("Arial", 9));
+        b->setFont(ui::fuentePuntos("Arial", 9));
 }
 
 // ---------------------------------------------------------------------------
@@ -296,7 +282,7 @@ void TForm1::abreArte(Arte a) {
                                        : &NumDramatico;
     // Re-read at each opening: a list changed on disk shows as it is now.
     CargaLista(CarpetaIdioma + DatosArte(a).fichero, ListaTrabajo2, *cuenta, AnchoLargo);
-    ListSel->setFont(fuentePuntos("Times New Roman", 12));
+    ListSel->setFont(ui::fuentePuntos("Times New Roman", 12));
     ListSel->setCursor(Qt::ForbiddenCursor);
     ListaSeleccionable = false;
     llenaListaArtes(TitulosArte(listaArte()));
@@ -332,7 +318,7 @@ void TForm1::BotArtesEspClick() {
         const std::vector<std::string> nombres = NombresPlasticas(listaArte());
         NombresEspecialidad.fill({});
         ListComunidad->clear();
-        ListComunidad->setFont(fuentePuntos("Times New Roman", 11));
+        ListComunidad->setFont(ui::fuentePuntos("Times New Roman", 11));
         for (std::size_t k = 0; k < nombres.size(); ++k) {
             NombresEspecialidad[k] = nombres[k];
             ListComunidad->addItem(q(nombres[k]));

@@ -3,6 +3,7 @@
 // university's web page and the print button.
 
 #include "routes/Sn98.h"
+#include "ui/controles.h"
 
 #include "core/enlace.h"
 #include "platform/codigo1252.h"
@@ -21,12 +22,6 @@
 using namespace sendalia;
 
 namespace {
-
-QFont fuenteLista(const char* familia, int puntos) {
-    QFont f(QString::fromLatin1(familia));
-    f.setPointSize(std::max(6, puntos + AjusteFuente));
-    return f;
-}
 
 QString q(std::string_view bytes) {
     return plataforma::desde1252(bytes);
@@ -47,7 +42,7 @@ void TForm1::ListaCarrerasOrdenada() {
     const ListaCarreras l = sendalia::ListaCarrerasOrdenada(tipo);
     CarreraDeFila = l.carreras;
     ListSel->setCursor(Qt::PointingHandCursor);
-    ListSel->setFont(fuenteLista("Times New Roman", 12));
+    ListSel->setFont(ui::fuentePuntos("Times New Roman", 12));
     llenaListSel(l.filas);
     const int arriba = std::clamp(PosicionListaCarreras, 0, std::max(0, ListSel->count() - 1));
     if (ListSel->count() > 0)
@@ -157,28 +152,28 @@ void TForm1::muestraBloque(const LineasBloque& b) {
 void TForm1::UniversidadClick() {
     ResaltaBoton(MenuCar[1]);
     MuestraAyuda(21);
-    ListSel->setFont(fuenteLista("Courier New", 12));
+    ListSel->setFont(ui::fuentePuntos("Courier New", 12));
     muestraBloque(DetalleCarrera(TablaLugar, DatCarUniversidades, false, Bloque::Universidades,
                                  CarreraElegida));
 }
 
 void TForm1::RequisitosClick() {
     ResaltaBoton(MenuCar[2]);
-    ListSel->setFont(fuenteLista("Times New Roman", 12));
+    ListSel->setFont(ui::fuentePuntos("Times New Roman", 12));
     muestraBloque(
         DetalleCarrera(TablaRequisit, DatCarRequisitos, false, Bloque::Requisitos, CarreraElegida));
 }
 
 void TForm1::SalidasClick() {
     ResaltaBoton(MenuCar[3]);
-    ListSel->setFont(fuenteLista("Times New Roman", 12));
+    ListSel->setFont(ui::fuentePuntos("Times New Roman", 12));
     muestraBloque(
         DetalleCarrera(TablaSalidas, DatCarSalidas, false, Bloque::Salidas, CarreraElegida));
 }
 
 void TForm1::MenuCar4Click() {
     ResaltaBoton(MenuCar[4]);
-    ListSel->setFont(fuenteLista("Times New Roman", 12));
+    ListSel->setFont(ui::fuentePuntos("Times New Roman", 12));
     LineasBloque b;
     b.titulo = std::string(Texto(312));
     b.lineas = BloqueAsignaturas(CarreraElegida, false);
@@ -187,7 +182,7 @@ void TForm1::MenuCar4Click() {
 
 void TForm1::MenuCar5Click() {
     ResaltaBoton(MenuCar[5]);
-    ListSel->setFont(fuenteLista("Times New Roman", 12));
+    ListSel->setFont(ui::fuentePuntos("Times New Roman", 12));
     MuestraAyuda(20);
     muestraBloque(DetalleAfines(CarreraElegida, Texto(313), false));
 }
@@ -368,7 +363,7 @@ void TForm1::ListComunidadClick() {
     CarreraDeFilaUni = l.carreras;
     BotIntUni->show();
     UniversidadElegida = u;
-    ListSel->setFont(fuenteLista("Courier New", 10));
+    ListSel->setFont(ui::fuentePuntos("Courier New", 10));
     PanelSelTit->setText(ListComunidad->item(fila)->text());
     TransicionRollo(PanelSel, 0);
     ListSel->show();
@@ -440,7 +435,7 @@ void TForm1::dobles(int fila) {
         return;
     }
     TransicionRollo(PanelSel, 0);
-    ListSel->setFont(fuenteLista("Times New Roman", 10));
+    ListSel->setFont(ui::fuentePuntos("Times New Roman", 10));
     ListSel->clear();
     if (GradosEnLista) {
         PanelSelTit->setText(TextoQ(241) + QString(26, QLatin1Char(' ')) + TextoQ(242));
@@ -480,7 +475,7 @@ void TForm1::menui6Click() {
 
 void TForm1::muestraOtraCarrera() {
     PanelSelTit->setText(TextoQ(312));
-    ListSel->setFont(fuenteLista("Courier New", 10));
+    ListSel->setFont(ui::fuentePuntos("Courier New", 10));
     ListSel->show();
     TransicionRollo(PanelSel, 0);
     llenaListSel(BloqueOtrasCarreras(CarreraElegida));

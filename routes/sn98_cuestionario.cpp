@@ -28,12 +28,6 @@ using namespace sendalia;
 
 namespace {
 
-QFont fuenteCon(const char* familia, int puntos) {
-    QFont f(QString::fromLatin1(familia));
-    f.setPointSize(std::max(6, puntos + AjusteFuente));
-    return f;
-}
-
 QString q(std::string_view bytes) {
     return plataforma::desde1252(bytes);
 }
@@ -69,14 +63,6 @@ QListWidget* lista(QWidget* padre, const char* nombre, const QRect& r) {
     return l;
 }
 
-QPushButton* botonC(QWidget* padre, const char* nombre, const QRect& r) {
-    auto* b = new QPushButton(padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setGeometry(r);
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
-}
-
 // A list's rows are painted on its base colour.
 void fondoLista(QListWidget* l, const QColor& c) {
     QPalette p = l->palette();
@@ -105,7 +91,7 @@ void TForm1::creaCuestionario() {
     PanelMenuCon->setObjectName(QStringLiteral("PanelMenuCon"));
     PanelMenuCon->setGeometry(60, 90, 330, 256);
     auto menu = [&](const char* n, int i) {
-        return botonC(PanelMenuCon, n, QRect(10, 10 + 60 * i, 310, 52));
+        return ui::boton(PanelMenuCon, n, QRect(10, 10 + 60 * i, 310, 52));
     };
     Menucua = menu("Menucua", 0);
     MenuGus = menu("MenuGus", 1);
@@ -137,11 +123,11 @@ void TForm1::creaCuestionario() {
     LabelAviso->setFrameShape(QFrame::Box);
     ui::colorFondo(LabelAviso, QColor(255, 255, 225));
 
-    VerResul = botonC(Panelcon, "VerResul", QRect(420, 660, 230, 44));
-    revisa = botonC(Panelcon, "revisa", QRect(420, 660, 230, 44));
-    acabarCua = botonC(Panelcon, "acabarCua", QRect(660, 660, 150, 44));
-    ImpResul = botonC(Panelcon, "ImpResul", QRect(420, 712, 270, 40));
-    grabar = botonC(Panelcon, "grabar", QRect(700, 712, 280, 40));
+    VerResul = ui::boton(Panelcon, "VerResul", QRect(420, 660, 230, 44));
+    revisa = ui::boton(Panelcon, "revisa", QRect(420, 660, 230, 44));
+    acabarCua = ui::boton(Panelcon, "acabarCua", QRect(660, 660, 150, 44));
+    ImpResul = ui::boton(Panelcon, "ImpResul", QRect(420, 712, 270, 40));
+    grabar = ui::boton(Panelcon, "grabar", QRect(700, 712, 280, 40));
     for (QWidget* w : std::initializer_list<QWidget*>{ListCua, Listint, ListResul, PanelListCon,
                                                       LabelAviso, PanelResCon, VerResul, revisa,
                                                       acabarCua, ImpResul, grabar, Panelcon})
@@ -208,10 +194,10 @@ void TForm1::textosCuestionario() {
     for (QWidget* w :
          std::initializer_list<QWidget*>{Menucua, MenuGus, MenuMedia, MenuRetroCon, revisa,
                                          VerResul, acabarCua, ImpResul, grabar})
-        w->setFont(fuenteCon("Times New Roman", 12));
-    ListCarreras->setFont(fuenteCon("Times New Roman", 11));
-    ListCua->setFont(fuenteCon("Times New Roman", 13));
-    Listint->setFont(fuenteCon("Times New Roman", 13));
+        w->setFont(ui::fuentePuntos("Times New Roman", 12));
+    ListCarreras->setFont(ui::fuentePuntos("Times New Roman", 11));
+    ListCua->setFont(ui::fuentePuntos("Times New Roman", 13));
+    Listint->setFont(ui::fuentePuntos("Times New Roman", 13));
     auto suelo = [](QWidget* w, const QImage& dibujo) {
         QPalette p = w->palette();
         p.setBrush(QPalette::Window,
@@ -318,7 +304,7 @@ void TForm1::muestraResultado(const QString& titulo, const std::vector<std::stri
     ListCua->hide();
     Listint->hide();
     ListResul->clear();
-    ListResul->setFont(fuenteCon("Courier New", 12));
+    ListResul->setFont(ui::fuentePuntos("Courier New", 12));
     for (const std::string& f : filas)
         ListResul->addItem(q(f));
     ListResul->show();

@@ -30,20 +30,6 @@ QString q(std::string_view bytes) {
     return plataforma::desde1252(bytes);
 }
 
-QFont fuenteFP(const char* familia, int puntos) {
-    QFont f(QString::fromLatin1(familia));
-    f.setPointSize(std::max(6, puntos + AjusteFuente));
-    return f;
-}
-
-QPushButton* botonFP(QWidget* padre, const char* nombre, const QRect& r) {
-    auto* b = new QPushButton(padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setGeometry(r);
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
-}
-
 QListWidget* listaFP(QWidget* padre, const char* nombre, const QRect& r) {
     auto* l = new QListWidget(padre);
     l->setObjectName(QString::fromLatin1(nombre));
@@ -91,9 +77,9 @@ void TForm1::creaFP() {
     AltoListSelFP = listSelFP->height();
     ListTitFP = listaFP(Panelinicio, "ListTitFP", QRect(95, 142, 320, 200));
     ListTitFP->setMouseTracking(true);
-    ListTitFP->setFont(fuenteFP("Arial", 10));
+    ListTitFP->setFont(ui::fuentePuntos("Arial", 10));
     ListFPExpli = listaFP(Panelinicio, "ListFPExpli", QRect(95, 344, 320, 110));
-    ListFPExpli->setFont(fuenteFP("Arial", 9));
+    ListFPExpli->setFont(ui::fuentePuntos("Arial", 9));
     ListFPExpli->setSelectionMode(QAbstractItemView::NoSelection);
     ListFPExpli->setFocusPolicy(Qt::NoFocus);
     Labeltitulo = ui::etiqueta(Panelinicio, "Labeltitulo", QRect(95, 112, 320, 26));
@@ -112,11 +98,11 @@ void TForm1::creaFP() {
     const int posicion[] = {0, 0, 1, 2, 3, 4, 6, 7, 5};
     for (int i = 1; i <= 8; ++i)
         MenuFpTit[static_cast<std::size_t>(i)] =
-            botonFP(PanelFpTit, nombres[i], QRect(6, 6 + 44 * posicion[i], 328, 40));
+            ui::boton(PanelFpTit, nombres[i], QRect(6, 6 + 44 * posicion[i], 328, 40));
     MenuFPTitTodo = MenuFpTit[8];
-    RetroFP = botonFP(Panelinicio, "RetroFP", QRect(60, 680, 150, 40));
+    RetroFP = ui::boton(Panelinicio, "RetroFP", QRect(60, 680, 150, 40));
     RetroFP->hide();
-    BotRetrocederFP = botonFP(Panelinicio, "BotRetrocederFP", QRect(60, 680, 150, 40));
+    BotRetrocederFP = ui::boton(Panelinicio, "BotRetrocederFP", QRect(60, 680, 150, 40));
     BotRetrocederFP->hide();
     // The picker of regions reprints the listing when it is accepted.
     alAceptarRegiones = [this] { MenuFPTit5Click(); };
@@ -160,9 +146,9 @@ void TForm1::textosFP() {
         fondoLista(l, ColorArena);
     ui::colorFondo(PanelFpTit, QColor(ColorArena));
     for (QWidget* w : {MenuFP1, MenuFP2})
-        w->setFont(fuenteFP("Times New Roman", 12));
+        w->setFont(ui::fuentePuntos("Times New Roman", 12));
     for (std::size_t i = 1; i <= 8; ++i)
-        MenuFpTit[i]->setFont(fuenteFP("Times New Roman", i == 4 ? 11 : 12));
+        MenuFpTit[i]->setFont(ui::fuentePuntos("Times New Roman", i == 4 ? 11 : 12));
 }
 
 // Families (by title).
@@ -185,7 +171,7 @@ void TForm1::menuFP1Click() {
     ListSel->hide();
     if (!ModoAsistente)
         listSelFP->setFocus();
-    listSelFP->setFont(fuenteFP("Comic Sans MS", 10));
+    listSelFP->setFont(ui::fuentePuntos("Comic Sans MS", 10));
     listSelFP->setCursor(Qt::PointingHandCursor);
     listSelFP->clear();
     llena(listSelFP, l.filas);
@@ -308,7 +294,7 @@ void TForm1::ListTitFPClick(int fila) {
 void TForm1::muestraLineasFP(const std::vector<std::string>& lineas, bool courier) {
     ListSel->hide();
     listSelFP->show();
-    listSelFP->setFont(fuenteFP(courier ? "Courier New" : "Comic Sans MS", 10));
+    listSelFP->setFont(ui::fuentePuntos(courier ? "Courier New" : "Comic Sans MS", 10));
     listSelFP->clear();
     reja->hide();
     listSelFP->setCursor(Qt::ArrowCursor);
@@ -400,7 +386,7 @@ void TForm1::MenuFPTit5Click() {
     const int n = l.lineas;
     reja->hide();
     listSelFP->clear();
-    listSelFP->setFont(fuenteFP("Courier New", 10));
+    listSelFP->setFont(ui::fuentePuntos("Courier New", 10));
     listSelFP->setCursor(Qt::ArrowCursor);
     listSelFP->show();
     ListaSeleccionable = false;

@@ -1,7 +1,10 @@
 #include "ui/controles.h"
 
+#include "core/enlace.h"
+
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 
 namespace ui {
@@ -37,6 +40,27 @@ void colorFondo(QWidget* w, const QColor& c) {
 void centraEnPantalla(QWidget* w) {
     if (const QScreen* s = QGuiApplication::primaryScreen())
         w->move(s->availableGeometry().center() - w->rect().center());
+}
+
+QFont fuentePuntos(const char* familia, int puntos) {
+    QFont f(QString::fromLatin1(familia));
+    f.setPointSize(std::max(6, puntos + sendalia::AjusteFuente));
+    return f;
+}
+
+QPushButton* boton(QWidget* padre, const char* nombre, const QRect& r) {
+    auto* b = new QPushButton(padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setGeometry(r);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+QWidget* panel(QWidget* padre, const char* nombre, const QRect& r) {
+    auto* p = new QWidget(padre);
+    p->setObjectName(QString::fromLatin1(nombre));
+    p->setGeometry(r);
+    return p;
 }
 
 } // namespace ui

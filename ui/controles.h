@@ -8,6 +8,7 @@
 #include <QRect>
 
 class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace ui {
@@ -16,8 +17,17 @@ namespace ui {
 // the start-up maps it to an installed twin.
 QFont fuente(const char* familia, int pixeles, bool negrita);
 
+// The same in points, grown or shrunk by the installation's font
+// adjustment (never under 6 points).
+QFont fuentePuntos(const char* familia, int puntos);
+
 // A plain-text label called `nombre` at `r` inside `padre`.
 QLabel* etiqueta(QWidget* padre, const char* nombre, const QRect& r);
+
+// A push button called `nombre` at `r`, with the hand pointer.
+QPushButton* boton(QWidget* padre, const char* nombre, const QRect& r);
+// A plain container called `nombre` at `r`.
+QWidget* panel(QWidget* padre, const char* nombre, const QRect& r);
 
 void colorTexto(QWidget* w, const QColor& c);
 // Fills the control's background with `c`.
