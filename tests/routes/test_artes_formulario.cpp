@@ -4,6 +4,7 @@
 // surface and once in a real PDF), and the diagram stepped tick by tick.
 #include "platform/ui/transicion.h"
 #include "routes/Sn98.h"
+#include "tests/routes/idioma_instalado.h"
 
 #include "core/enlace.h"
 #include "platform/codigo1252.h"
@@ -29,8 +30,6 @@ using namespace sendalia;
 
 namespace {
 
-const char* const Carpetas[] = {"", "catVal\\", "galego\\", "euskera\\"};
-
 QStringList filas(const QListWidget* l) {
     QStringList r;
     for (int i = 0; i < l->count(); ++i)
@@ -53,22 +52,12 @@ protected:
     }
     void TearDown() override {
         f.reset();
-        plataforma::establecerCarpetaBase(anterior_);
-        UsaCarpetaIdioma = false;
-        CarpetaIdioma.clear();
-        Terminar = false;
+        prueba::OlvidaIdioma(anterior_);
     }
     void abre(const QString& carpeta) {
         f.reset();
-        plataforma::establecerCarpetaBase(carpeta);
         prueba::grabador().vaciar();
-        Terminar = false;
-        UsaCarpetaIdioma = GetParam() > 0;
-        CarpetaIdioma = Carpetas[GetParam()];
-        RepiteInicializaEnlace();
-        CargaTextos(NombreIdioma("textos"), TablaTextos);
-        AsignaTextos();
-        plataforma::EstableceDuracionTransiciones(0);
+        prueba::CargaIdioma(GetParam(), carpeta);
         f = std::make_unique<TForm1>();
         f->impresora = [this](const auto& trabajo) {
             ++impresiones;
@@ -93,8 +82,8 @@ protected:
     // that list, empty on failure.
     QString copiaConSuLista(const char* nombre) {
         const QDir origen(QStringLiteral(SENDALIA_INSTALL_DIR));
-        const QString sub =
-            QString::fromLatin1(Carpetas[GetParam()]).replace(QLatin1Char('\\'), QLatin1Char('/'));
+        const QString sub = QString::fromLatin1(prueba::CarpetasIdioma[GetParam()])
+                                .replace(QLatin1Char('\\'), QLatin1Char('/'));
         if (!QDir(copia_.path()).mkpath(sub.isEmpty() ? QStringLiteral(".") : sub))
             return {};
         for (const QString& s : {QString(), sub})

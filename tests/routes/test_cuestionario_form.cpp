@@ -3,6 +3,7 @@
 // group, printing and saving, in Spanish and in the three language copies.
 #include "platform/ui/transicion.h"
 #include "routes/Sn98.h"
+#include "tests/routes/idioma_instalado.h"
 
 #include "core/enlace.h"
 #include "platform/codigo1252.h"
@@ -29,20 +30,12 @@ using namespace sendalia;
 
 namespace {
 
-const char* const Carpetas[] = {"", "catVal\\", "galego\\", "euskera\\"};
-
 class CuestionarioForm : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         anterior_ = plataforma::carpetaBase();
-        plataforma::establecerCarpetaBase(QStringLiteral(SENDALIA_INSTALL_DIR));
         prueba::grabador().vaciar();
-        Terminar = false;
-        UsaCarpetaIdioma = GetParam() > 0;
-        CarpetaIdioma = Carpetas[GetParam()];
-        RepiteInicializaEnlace();
-        CargaTextos(NombreIdioma("textos"), TablaTextos);
-        AsignaTextos();
+        prueba::CargaIdioma(GetParam());
         pregunta.FormCreate();
         servicios.s.pregunta = &pregunta;
         servicios.s.modal = [this](QDialog& d) {
@@ -74,10 +67,7 @@ protected:
     }
     void TearDown() override {
         f.reset();
-        plataforma::establecerCarpetaBase(anterior_);
-        UsaCarpetaIdioma = false;
-        CarpetaIdioma.clear();
-        Terminar = false;
+        prueba::OlvidaIdioma(anterior_);
     }
     // A mouse click on row r (from 0).
     static void clic(QListWidget* l, int r) {

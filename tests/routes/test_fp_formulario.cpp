@@ -4,6 +4,7 @@
 // region picker, the back button and the grid's double click.
 #include "platform/ui/transicion.h"
 #include "routes/Sn98.h"
+#include "tests/routes/idioma_instalado.h"
 
 #include "core/enlace.h"
 #include "platform/codigo1252.h"
@@ -31,8 +32,6 @@ using namespace sendalia;
 
 namespace {
 
-const char* const Carpetas[] = {"", "catVal\\", "galego\\", "euskera\\"};
-
 std::size_t sz(int i) {
     return static_cast<std::size_t>(i);
 }
@@ -40,14 +39,7 @@ std::size_t sz(int i) {
 // An explorer on the installation in language `idioma`, printing to `imprime`.
 std::unique_ptr<TForm1> explorador(int idioma, TForm1::Impresora imprime,
                                    std::vector<QUrl>* webs = nullptr) {
-    plataforma::establecerCarpetaBase(QStringLiteral(SENDALIA_INSTALL_DIR));
-    Terminar = false;
-    UsaCarpetaIdioma = idioma > 0;
-    CarpetaIdioma = Carpetas[idioma];
-    RepiteInicializaEnlace();
-    CargaTextos(NombreIdioma("textos"), TablaTextos);
-    AsignaTextos();
-    plataforma::EstableceDuracionTransiciones(0);
+    prueba::CargaIdioma(idioma);
     auto f = std::make_unique<TForm1>();
     f->impresora = std::move(imprime);
     f->abreWeb = [webs](const QUrl& u) {
@@ -106,10 +98,7 @@ protected:
     }
     void TearDown() override {
         f.reset();
-        plataforma::establecerCarpetaBase(anterior_);
-        UsaCarpetaIdioma = false;
-        CarpetaIdioma.clear();
-        Terminar = false;
+        prueba::OlvidaIdioma(anterior_);
     }
     // Opens title line `titulo` through its family's pop-up.
     void abreTitulo(int titulo) {

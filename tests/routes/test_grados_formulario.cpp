@@ -4,6 +4,7 @@
 // back button, in the four languages.
 #include "platform/ui/transicion.h"
 #include "routes/Sn98.h"
+#include "tests/routes/idioma_instalado.h"
 
 #include "core/enlace.h"
 #include "platform/codigo1252.h"
@@ -30,8 +31,6 @@ using namespace sendalia;
 
 namespace {
 
-const char* const Carpetas[] = {"", "catVal\\", "galego\\", "euskera\\"};
-
 class NavegacionAnotada final : public ui::Navegacion {
 public:
     bool Abre(const ui::Peticion& p) override {
@@ -45,17 +44,10 @@ class GradosExplorador : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         anterior_ = plataforma::carpetaBase();
-        plataforma::establecerCarpetaBase(QStringLiteral(SENDALIA_INSTALL_DIR));
         prueba::grabador().vaciar();
         servicios.s.navegacion = &navegacion;
         servicios.instala();
-        Terminar = false;
-        UsaCarpetaIdioma = GetParam() > 0;
-        CarpetaIdioma = Carpetas[GetParam()];
-        RepiteInicializaEnlace();
-        CargaTextos(NombreIdioma("textos"), TablaTextos);
-        AsignaTextos();
-        plataforma::EstableceDuracionTransiciones(0);
+        prueba::CargaIdioma(GetParam());
         f = std::make_unique<TForm1>();
         f->impresora = [this](const auto& trabajo) {
             ++impresiones;
@@ -69,10 +61,7 @@ protected:
     }
     void TearDown() override {
         f.reset();
-        plataforma::establecerCarpetaBase(anterior_);
-        UsaCarpetaIdioma = false;
-        CarpetaIdioma.clear();
-        Terminar = false;
+        prueba::OlvidaIdioma(anterior_);
     }
     QStringList filas(const QListWidget* l) const {
         QStringList r;

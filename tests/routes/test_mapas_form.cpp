@@ -5,6 +5,7 @@
 // a place's printout. SENDALIA_CAPTURAS names a folder for screenshots.
 #include "platform/ui/transicion.h"
 #include "routes/Sn98.h"
+#include "tests/routes/idioma_instalado.h"
 
 #include "core/enlace.h"
 #include "core/lugares.h"
@@ -32,18 +33,6 @@
 using namespace sendalia;
 
 namespace {
-
-const char* const Carpetas[] = {"", "catVal\\", "galego\\", "euskera\\"};
-
-void cargaInstalacion(int idioma) {
-    plataforma::establecerCarpetaBase(QStringLiteral(SENDALIA_INSTALL_DIR));
-    Terminar = false;
-    UsaCarpetaIdioma = idioma > 0;
-    CarpetaIdioma = Carpetas[idioma];
-    RepiteInicializaEnlace();
-    CargaTextos(NombreIdioma("textos"), TablaTextos);
-    AsignaTextos();
-}
 
 // The first pixel of `valor` on a grid, scanning columns; (0, 0) when none.
 template <class Rejilla> QPoint puntoDe(const Rejilla& r, int alto, int valor) {
@@ -91,7 +80,7 @@ protected:
     void SetUp() override {
         anterior_ = plataforma::carpetaBase();
         prueba::grabador().vaciar();
-        cargaInstalacion(GetParam());
+        prueba::CargaIdioma(GetParam());
         plataforma::EstableceDuracionTransiciones(0);
         f = std::make_unique<TForm1>();
         f->impresora = [this](const auto& trabajo) {
@@ -107,9 +96,7 @@ protected:
     void TearDown() override {
         captura("fin");
         f.reset();
-        plataforma::establecerCarpetaBase(anterior_);
-        UsaCarpetaIdioma = false;
-        CarpetaIdioma.clear();
+        prueba::OlvidaIdioma(anterior_);
     }
     void captura(const char* nombre) {
         const QString dir = qEnvironmentVariable("SENDALIA_CAPTURAS");
@@ -512,7 +499,7 @@ INSTANTIATE_TEST_SUITE_P(Idiomas, Mapas, ::testing::Values(0, 1, 2, 3));
 TEST(MapasSinIdioma, OneCentreWithOneTitleBeepsOnScreenButPrints) {
     prueba::ServiciosPrueba servicios;
     const QString antes = plataforma::carpetaBase();
-    cargaInstalacion(0);
+    prueba::CargaIdioma(0);
     {
         TForm1 f;
         plataforma::SuperficieGrabadora g;
@@ -568,7 +555,7 @@ TEST(MapasSinIdioma, OneCentreWithOneTitleBeepsOnScreenButPrints) {
 TEST(MapasPdf, APlaceListingPrintsToAPdf) {
     prueba::ServiciosPrueba servicios;
     const QString antes = plataforma::carpetaBase();
-    cargaInstalacion(0);
+    prueba::CargaIdioma(0);
     QTemporaryDir temporal;
     const QString dir = qEnvironmentVariableIsEmpty("SENDALIA_PDF_DIR")
                             ? temporal.path()

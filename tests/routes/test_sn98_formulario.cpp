@@ -2,6 +2,7 @@
 // the sorted list and the card, degrees by university, printing and the
 // back button, in Spanish and in a language copy.
 #include "routes/Sn98.h"
+#include "tests/routes/idioma_instalado.h"
 
 #include "core/enlace.h"
 #include "platform/codigo1252.h"
@@ -35,21 +36,12 @@ using namespace sendalia;
 
 namespace {
 
-const char* const Carpetas[] = {"", "catVal\\", "galego\\", "euskera\\"};
-
 class Explorador : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         anterior_ = plataforma::carpetaBase();
-        plataforma::establecerCarpetaBase(QStringLiteral(SENDALIA_INSTALL_DIR));
         prueba::grabador().vaciar();
-        Terminar = false;
-        UsaCarpetaIdioma = GetParam() > 0;
-        CarpetaIdioma = Carpetas[GetParam()];
-        RepiteInicializaEnlace(); // the map grids
-        CargaTextos(NombreIdioma("textos"), TablaTextos);
-        AsignaTextos();
-        plataforma::EstableceDuracionTransiciones(0);
+        prueba::CargaIdioma(GetParam());
         f = std::make_unique<TForm1>();
         f->impresora = [this](const auto& trabajo) {
             ++impresiones;
@@ -63,10 +55,7 @@ protected:
     }
     void TearDown() override {
         f.reset();
-        plataforma::establecerCarpetaBase(anterior_);
-        UsaCarpetaIdioma = false;
-        CarpetaIdioma.clear();
-        Terminar = false;
+        prueba::OlvidaIdioma(anterior_);
     }
     // A point of the map of Spain inside `region`.
     static QPoint puntoDe(int region) {
