@@ -1,13 +1,17 @@
 #pragma once
 // The data layer set on an installation in one of the four languages, with
-// the interface texts loaded: what every explorer window test starts from.
+// the interface texts loaded, and the helpers every explorer window test
+// uses.
 
 #include "core/enlace.h"
 #include "platform/ficheros.h"
+#include "platform/ui/impresion.h"
 #include "platform/ui/transicion.h"
 #include "routes/sn98_datos.h"
 
+#include <QPoint>
 #include <QString>
+#include <QStringList>
 
 namespace prueba {
 
@@ -37,6 +41,26 @@ inline void OlvidaIdioma(const QString& anterior) {
     UsaCarpetaIdioma = false;
     CarpetaIdioma.clear();
     Terminar = false;
+}
+
+// A point of the map of Spain (from 1, as the click handler takes it)
+// inside `region`; (0, 0) when the grid has none.
+inline QPoint PuntoDeRegion(int region) {
+    for (int x = 1; x <= 281; ++x)
+        for (int y = 1; y <= 196; ++y)
+            if (sendalia::RejillaEspana[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] ==
+                region)
+                return {x, y};
+    return {};
+}
+
+// The bold texts printed on `g`, trimmed, in order.
+inline QStringList Negritas(const plataforma::SuperficieGrabadora& g) {
+    QStringList r;
+    for (const auto& o : g.operaciones)
+        if (o.tipo == plataforma::SuperficieGrabadora::Tipo::Texto && o.negrita)
+            r << o.texto.trimmed();
+    return r;
 }
 
 } // namespace prueba

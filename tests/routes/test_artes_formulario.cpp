@@ -69,14 +69,6 @@ protected:
         f->show();
         f->BotInformacionClick();
     }
-    static QPoint puntoDe(int region) {
-        for (int x = 1; x <= 281; ++x)
-            for (int y = 1; y <= 196; ++y)
-                if (RejillaEspana[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] ==
-                    region)
-                    return {x, y};
-        return {};
-    }
     // The installation as links, but for one list of the language in use,
     // copied so that it can be written; the window opened on it. The path of
     // that list, empty on failure.
@@ -100,13 +92,6 @@ protected:
         QFile f(fichero);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(contenido);
-    }
-    QStringList negritas() const {
-        QStringList r;
-        for (const auto& o : grabadora.operaciones)
-            if (o.tipo == plataforma::SuperficieGrabadora::Tipo::Texto && o.negrita)
-                r << o.texto.trimmed();
-        return r;
     }
 
     prueba::ServiciosPrueba servicios;
@@ -233,7 +218,7 @@ TEST_P(ArtesEnElExplorador, CentrosPlasticosPorEspecialidadYPorRegion) {
     f->BotArtesLug->click();
     int centros = 0;
     for (int region = 1; region <= 19; ++region) {
-        const QPoint p = puntoDe(region);
+        const QPoint p = prueba::PuntoDeRegion(region);
         ASSERT_FALSE(p.isNull()) << region;
         f->mapaClick(p.x(), p.y());
         EXPECT_TRUE(f->mapa->isVisible());
@@ -269,7 +254,7 @@ TEST_P(ArtesEnElExplorador, CadaListaImpresaConSusEncabezadosEnNegrita) {
         for (const QString& s : l)
             encabezados += s.startsWith(QLatin1Char('-'));
         EXPECT_EQ(LineasNegrita[0], std::min(encabezados, 90));
-        const QStringList b = negritas();
+        const QStringList b = prueba::Negritas(grabadora);
         EXPECT_TRUE(b.contains(l[2].trimmed())) << l[2].toStdString();
         for (const QString& s : l)
             EXPECT_NE(s.left(2), QStringLiteral("f2"));

@@ -50,15 +50,6 @@ std::unique_ptr<TForm1> explorador(int idioma, TForm1::Impresora imprime,
     return f;
 }
 
-// A point of the map of Spain inside `region`.
-QPoint puntoDe(int region) {
-    for (int x = 1; x <= 281; ++x)
-        for (int y = 1; y <= 196; ++y)
-            if (RejillaEspana[sz(x)][sz(y)] == region)
-                return {x, y};
-    return {};
-}
-
 // The first title whose listing over every region is too long to print
 // without choosing regions.
 int tituloLargo() {
@@ -227,7 +218,7 @@ TEST_P(ExploradorFP, CentrosDeUnaRegionYVueltaAlMenuDelTitulo) {
     // The region with the most centres.
     int llena = 0, mas = 0;
     for (int region = 1; region <= 19; ++region) {
-        const QPoint p = puntoDe(region);
+        const QPoint p = prueba::PuntoDeRegion(region);
         if (p.isNull())
             continue;
         f->mapaClick(p.x(), p.y());
@@ -237,7 +228,7 @@ TEST_P(ExploradorFP, CentrosDeUnaRegionYVueltaAlMenuDelTitulo) {
             mas = n, llena = region;
     }
     ASSERT_GT(llena, 0);
-    const QPoint p = puntoDe(llena);
+    const QPoint p = prueba::PuntoDeRegion(llena);
     f->mapaClick(p.x(), p.y());
     EXPECT_TRUE(f->reja->isVisible());
     EXPECT_EQ(f->PanelSelTit->text(), TextoQ(323));
@@ -281,19 +272,19 @@ TEST_P(ExploradorFP, ListadoLargoPideRegionesYVerTodoNunca) {
         sendalia::CentrosDeTitulo(
             Variante::Explorador,
             FuenteDe(Variante::Explorador, CodigoDeIndice(l.primerCodigo).fichero()), l, t, c);
-        if (c.num > 0 && !puntoDe(region).isNull())
+        if (c.num > 0 && !prueba::PuntoDeRegion(region).isNull())
             conCentros.push_back(region);
     }
     ASSERT_EQ(conCentros.size(), 2U);
     for (int region : {conCentros[1], conCentros[0], conCentros[1]}) {
-        const QPoint p = puntoDe(region);
+        const QPoint p = prueba::PuntoDeRegion(region);
         f->mapaClick(p.x(), p.y());
     }
     ASSERT_EQ(f->ListImp->count(), 2); // a region already picked is ignored
     // Picked, removed, picked again: the picker's order.
     f->ListImp->setCurrentRow(0);
     f->ListImpClick();
-    const QPoint p = puntoDe(conCentros[1]);
+    const QPoint p = prueba::PuntoDeRegion(conCentros[1]);
     f->mapaClick(p.x(), p.y());
     ASSERT_EQ(f->ListImp->count(), 2);
     const auto elegidas = f->RegionesImpresion.regiones();
@@ -364,9 +355,9 @@ TEST_P(ExploradorFP, UnTituloDeLaListaDeUnLugarSeAbreConDobleClic) {
     // A place's localities, then its centres with their titles.
     int region = 1;
     for (; region <= 19; ++region)
-        if (region != 9 && region != 13 && !puntoDe(region).isNull())
+        if (region != 9 && region != 13 && !prueba::PuntoDeRegion(region).isNull())
             break;
-    const QPoint p = puntoDe(region);
+    const QPoint p = prueba::PuntoDeRegion(region);
     f->mapaClick(p.x(), p.y());
     ASSERT_TRUE(f->ListSelLugFP->isVisible());
     f->ListSelLugFP->setCurrentRow(0);
@@ -442,7 +433,7 @@ TEST(ExploradorFPPdf, ListadoDeUnTituloEnUnPdf) {
         // A short listing prints at once; a long one is printed for the
         // first region that the picker gets.
         if (f->EligiendoRegiones) {
-            const QPoint p = puntoDe(1);
+            const QPoint p = prueba::PuntoDeRegion(1);
             f->mapaClick(p.x(), p.y());
             f->BotAceptarClick();
         }

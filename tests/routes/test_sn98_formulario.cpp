@@ -57,22 +57,6 @@ protected:
         f.reset();
         prueba::OlvidaIdioma(anterior_);
     }
-    // A point of the map of Spain inside `region`.
-    static QPoint puntoDe(int region) {
-        for (int x = 1; x <= 281; ++x)
-            for (int y = 1; y <= 196; ++y)
-                if (RejillaEspana[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] ==
-                    region)
-                    return {x, y};
-        return {};
-    }
-    QStringList negritas() const {
-        QStringList r;
-        for (const auto& o : grabadora.operaciones)
-            if (o.tipo == plataforma::SuperficieGrabadora::Tipo::Texto && o.negrita)
-                r << o.texto.trimmed();
-        return r;
-    }
 
     prueba::ServiciosPrueba servicios;
     std::unique_ptr<TForm1> f;
@@ -199,7 +183,7 @@ TEST_P(Explorador, FichaImpresaConSusCincoEncabezados) {
     f->ListSelDblClick();
     f->MenuCar[6]->click();
     EXPECT_EQ(impresiones, 1);
-    const QStringList b = negritas();
+    const QStringList b = prueba::Negritas(grabadora);
     for (int t : {295, 312, 277, 278})
         EXPECT_TRUE(b.contains(TextoQ(t))) << t;
     EXPECT_EQ(LineasNegrita[0], 5);
@@ -210,7 +194,7 @@ TEST_P(Explorador, CarrerasPorUniversidadWebImpresionYVuelta) {
     f->menuCarUni3->click();
     EXPECT_TRUE(f->mapa->isVisible());
     EXPECT_FALSE(f->PanelMenu->isVisible());
-    const QPoint p = puntoDe(1);
+    const QPoint p = prueba::PuntoDeRegion(1);
     ASSERT_FALSE(p.isNull());
     f->mapaClick(p.x(), p.y());
     ASSERT_TRUE(f->ListComunidad->isVisible());
@@ -232,7 +216,7 @@ TEST_P(Explorador, CarrerasPorUniversidadWebImpresionYVuelta) {
     f->BotImprimir->click();
     EXPECT_EQ(impresiones, 1);
     EXPECT_EQ(grabadora.orientacion, plataforma::Orientacion::Vertical);
-    const QStringList b = negritas();
+    const QStringList b = prueba::Negritas(grabadora);
     EXPECT_TRUE(
         b.contains(f->PanelSelTit->text().trimmed().prepend(TextoQ(289) + QStringLiteral(": "))));
     EXPECT_TRUE(b.contains(QStringLiteral("-       ") + TextoQ(522)));
@@ -261,7 +245,7 @@ TEST_P(Explorador, OtrasCarrerasConSusAsignaturasImpresionYVuelta) {
     EXPECT_EQ(f->PanelSelTit->text(), TextoQ(312));
     f->BotImprimir->click();
     EXPECT_EQ(impresiones, 1);
-    const QStringList b = negritas();
+    const QStringList b = prueba::Negritas(grabadora);
     ASSERT_GE(b.size(), 2);
     EXPECT_TRUE(b.contains(QString(52, QLatin1Char('-'))));
     f->BotRetroceder->click();
@@ -288,7 +272,7 @@ TEST_P(Explorador, DoblesPorCarreraConGruposEnRojoImpresionYVuelta) {
     EXPECT_EQ(impresiones, 1);
     EXPECT_FALSE(f->ImprimirDobles);
     EXPECT_EQ(f->ListSel->count(), filas); // printed, not shown again
-    EXPECT_TRUE(negritas().contains(TextoQ(242)));
+    EXPECT_TRUE(prueba::Negritas(grabadora).contains(TextoQ(242)));
 
     f->BotRetroceder->click();
     EXPECT_TRUE(f->PanelMenu->isVisible());
@@ -305,7 +289,7 @@ TEST_P(Explorador, DoblesPorRegion) {
         if (!GruposDeRegion(r).empty())
             region = r;
     ASSERT_GT(region, 0);
-    const QPoint p = puntoDe(region);
+    const QPoint p = prueba::PuntoDeRegion(region);
     ASSERT_FALSE(p.isNull());
     f->mapaClick(p.x(), p.y());
     ASSERT_EQ(f->ListComunidad->count(), static_cast<int>(GruposDeRegion(region).size()));
