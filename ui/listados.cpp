@@ -53,9 +53,20 @@ void cabeceraComun(HardCopy& h, const QString& familia, const Cabecera& c, doubl
 void CabeceraVertical(HardCopy& h, const QString& familia, const Cabecera& c,
                       const QString& titulo) {
     cabeceraComun(h, familia, c, 7.3);
-    h.superficie().fuente(familia, 12, true);
+    auto& s = h.superficie();
+    s.fuente(familia, 12, true);
     h.ImpMueveA(3.9, 0.2);
     h.ImpTextoCentrado(c.centro);
+    // The title shares its line with the year: a long one is printed
+    // smaller rather than over it.
+    s.fuente(familia, 10, true);
+    const int finTitulo = h.PulgadasAPuntos(7.25 - 0.1, 0.5).x() -
+                          s.anchoTexto(QString::fromLatin1(sendalia::kCursoEscolar));
+    const int inicio = h.PulgadasAPuntos(1.0, 0.5).x();
+    int puntos = 12;
+    for (s.fuente(familia, puntos, true); puntos > 7 && inicio + s.anchoTexto(titulo) > finTitulo;
+         s.fuente(familia, puntos, true))
+        --puntos;
     h.ImpMueveA(1.0, 0.5);
     h.ImpTexto(titulo);
 }

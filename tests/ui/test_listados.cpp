@@ -1,5 +1,7 @@
 #include "ui/listados.h"
 
+#include "platform/codigo1252.h"
+
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -114,6 +116,35 @@ TEST_F(Listado, portraitHeaderPlacesTextsInInches) {
     }
     EXPECT_EQ(superficie.operaciones.front().r,
               QRect(QPoint(ppp / 2, ppp / 10), QPoint(73 * ppp / 10 - 1, 8 * ppp / 10 - 1)));
+}
+
+// A title as long as its cell is printed smaller, ending before the year;
+// a short one keeps 12 points.
+TEST_F(Listado, portraitTitleNeverRunsIntoTheYear) {
+    const int ppp = SuperficieGrabadora::kPpp;
+    const struct {
+        std::string titulo;
+        bool reducido;
+    } casos[] = {{"Grados de Castilla y Le\xf3n", false}, {std::string(60, 'G'), true}};
+    for (const auto& c : casos) {
+        SuperficieGrabadora s;
+        (*buffer)[0] = c.titulo;
+        llenar(1);
+        ASSERT_TRUE(ImprimeListado(s, cabecera, *buffer, 1, true, 12, {}));
+        int finTitulo = -1, inicioAno = -1, puntos = 0;
+        for (const auto& o : s.textosDePagina(1)) {
+            const int ancho = static_cast<int>(o.texto.size()) * o.puntos * ppp * 6 / 720;
+            if (o.texto == QStringLiteral("2009-2010"))
+                inicioAno = o.p.x();
+            if (o.texto == plataforma::desde1252(c.titulo)) {
+                finTitulo = o.p.x() + ancho;
+                puntos = o.puntos;
+            }
+        }
+        ASSERT_GE(finTitulo, 0);
+        EXPECT_LT(finTitulo, inicioAno) << c.titulo;
+        EXPECT_EQ(puntos < 12, c.reducido) << puntos;
+    }
 }
 
 TEST_F(Listado, printingEmptiesTheCellsPastTheCount) {
