@@ -7,11 +7,15 @@
 #include "platform/ficheros.h"
 #include "platform/ui/impresion.h"
 #include "platform/ui/transicion.h"
+#include "routes/Sn98.h"
 #include "routes/sn98_datos.h"
 
+#include <QFile>
 #include <QPoint>
+#include <QPrinter>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace prueba {
 
@@ -61,6 +65,28 @@ inline QStringList Negritas(const plataforma::SuperficieGrabadora& g) {
         if (o.tipo == plataforma::SuperficieGrabadora::Tipo::Texto && o.negrita)
             r << o.texto.trimmed();
     return r;
+}
+
+// Where a test's PDF `nombre` goes: SENDALIA_PDF_DIR when set, to look at
+// it afterwards, else `temporal`. An older copy is removed first.
+inline QString RutaPdf(const QTemporaryDir& temporal, const QString& nombre) {
+    const QString dir = qEnvironmentVariableIsEmpty("SENDALIA_PDF_DIR")
+                            ? temporal.path()
+                            : qEnvironmentVariable("SENDALIA_PDF_DIR");
+    const QString ruta = dir + QLatin1Char('/') + nombre;
+    QFile::remove(ruta);
+    return ruta;
+}
+
+// A window's print job written as a real PDF at `ruta`.
+inline TForm1::Impresora ImpresoraPdf(const QString& ruta) {
+    return [ruta](const auto& trabajo) {
+        QPrinter p(QPrinter::HighResolution);
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(ruta);
+        plataforma::SuperficieQPrinter s(p);
+        return trabajo(s);
+    };
 }
 
 } // namespace prueba

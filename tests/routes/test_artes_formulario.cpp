@@ -352,29 +352,13 @@ INSTANTIATE_TEST_SUITE_P(Idiomas, ArtesEnElExplorador, ::testing::Values(0, 1, 2
 TEST(ArtesPdf, LaListaDeArtesPlasticasSeImprimeEnUnPdf) {
     prueba::ServiciosPrueba servicios;
     const QString antes = plataforma::carpetaBase();
-    plataforma::establecerCarpetaBase(QStringLiteral(SENDALIA_INSTALL_DIR));
-    Terminar = false;
-    UsaCarpetaIdioma = false;
-    CarpetaIdioma.clear();
-    RepiteInicializaEnlace();
-    CargaTextos("textos", TablaTextos);
-    AsignaTextos();
+    prueba::CargaIdioma(0);
     QTemporaryDir temporal;
-    const QString dir = qEnvironmentVariableIsEmpty("SENDALIA_PDF_DIR")
-                            ? temporal.path()
-                            : qEnvironmentVariable("SENDALIA_PDF_DIR");
-    const QString pdf = dir + QStringLiteral("/artesplas.pdf");
-    QFile::remove(pdf);
+    const QString pdf = prueba::RutaPdf(temporal, QStringLiteral("artesplas.pdf"));
     QStringList impresas;
     {
         TForm1 f;
-        f.impresora = [&](const auto& trabajo) {
-            QPrinter p(QPrinter::HighResolution);
-            p.setOutputFormat(QPrinter::PdfFormat);
-            p.setOutputFileName(pdf);
-            plataforma::SuperficieQPrinter s(p);
-            return trabajo(s);
-        };
+        f.impresora = prueba::ImpresoraPdf(pdf);
         f.FormCreate();
         f.BotInformacionClick();
         f.BotArtesPlasClick();

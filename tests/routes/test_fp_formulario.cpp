@@ -411,20 +411,10 @@ TEST(ExploradorFPPdf, ListadoDeUnTituloEnUnPdf) {
     prueba::ServiciosPrueba servicios;
     const QString antes = plataforma::carpetaBase();
     QTemporaryDir temporal;
-    const QString dir = qEnvironmentVariableIsEmpty("SENDALIA_PDF_DIR")
-                            ? temporal.path()
-                            : qEnvironmentVariable("SENDALIA_PDF_DIR");
-    const QString pdf = dir + QStringLiteral("/titulo_fp.pdf");
-    QFile::remove(pdf);
+    const QString pdf = prueba::RutaPdf(temporal, QStringLiteral("titulo_fp.pdf"));
     QString titulo;
     {
-        auto f = explorador(0, [&](const auto& trabajo) {
-            QPrinter p(QPrinter::HighResolution);
-            p.setOutputFormat(QPrinter::PdfFormat);
-            p.setOutputFileName(pdf);
-            plataforma::SuperficieQPrinter s(p);
-            return trabajo(s);
-        });
+        auto f = explorador(0, prueba::ImpresoraPdf(pdf));
         f->menuFP1Click();
         f->listSelFPMouseUp(0, true);
         f->ListTitFPClick(0);

@@ -294,18 +294,8 @@ TEST_P(GradosExplorador, CadaGradoTieneRamaAsignaturasYMateriasQuePonderan) {
 
 TEST_P(GradosExplorador, ElGradoSeImprimeEnUnPdf) {
     QTemporaryDir temporal;
-    const QString dir = qEnvironmentVariableIsEmpty("SENDALIA_PDF_DIR")
-                            ? temporal.path()
-                            : qEnvironmentVariable("SENDALIA_PDF_DIR");
-    const QString pdf = dir + QStringLiteral("/grado%1.pdf").arg(GetParam());
-    QFile::remove(pdf);
-    f->impresora = [&](const auto& trabajo) {
-        QPrinter p(QPrinter::HighResolution);
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(pdf);
-        plataforma::SuperficieQPrinter s(p);
-        return trabajo(s);
-    };
+    const QString pdf = prueba::RutaPdf(temporal, QStringLiteral("grado%1.pdf").arg(GetParam()));
+    f->impresora = prueba::ImpresoraPdf(pdf);
     f->menunuevo1->click();
     // The Grado taught in most places, so the printout fills columns.
     int fila = 0;

@@ -557,21 +557,11 @@ TEST(MapasPdf, APlaceListingPrintsToAPdf) {
     const QString antes = plataforma::carpetaBase();
     prueba::CargaIdioma(0);
     QTemporaryDir temporal;
-    const QString dir = qEnvironmentVariableIsEmpty("SENDALIA_PDF_DIR")
-                            ? temporal.path()
-                            : qEnvironmentVariable("SENDALIA_PDF_DIR");
-    const QString pdf = dir + QStringLiteral("/lugar.pdf");
-    QFile::remove(pdf);
+    const QString pdf = prueba::RutaPdf(temporal, QStringLiteral("lugar.pdf"));
     QStringList centros;
     {
         TForm1 f;
-        f.impresora = [&](const auto& trabajo) {
-            QPrinter p(QPrinter::HighResolution);
-            p.setOutputFormat(QPrinter::PdfFormat);
-            p.setOutputFileName(pdf);
-            plataforma::SuperficieQPrinter s(p);
-            return trabajo(s);
-        };
+        f.impresora = prueba::ImpresoraPdf(pdf);
         f.FormCreate();
         f.EntraPorLugares();
         pulsa(f.mapa, puntoDe(RejillaEspana, 196, 1));

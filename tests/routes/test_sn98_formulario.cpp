@@ -413,28 +413,12 @@ namespace {
 QString imprimeEnPdf(const QString& nombre, const std::function<void(TForm1&)>& pasos) {
     prueba::ServiciosPrueba servicios;
     const QString antes = plataforma::carpetaBase();
-    plataforma::establecerCarpetaBase(QStringLiteral(SENDALIA_INSTALL_DIR));
-    Terminar = false;
-    UsaCarpetaIdioma = false;
-    CarpetaIdioma.clear();
-    RepiteInicializaEnlace();
-    CargaTextos("textos", TablaTextos);
-    AsignaTextos();
+    prueba::CargaIdioma(0);
     QTemporaryDir temporal;
-    const QString dir = qEnvironmentVariableIsEmpty("SENDALIA_PDF_DIR")
-                            ? temporal.path()
-                            : qEnvironmentVariable("SENDALIA_PDF_DIR");
-    const QString pdf = dir + QStringLiteral("/") + nombre;
-    QFile::remove(pdf);
+    const QString pdf = prueba::RutaPdf(temporal, nombre);
     {
         TForm1 f;
-        f.impresora = [&](const auto& trabajo) {
-            QPrinter p(QPrinter::HighResolution);
-            p.setOutputFormat(QPrinter::PdfFormat);
-            p.setOutputFileName(pdf);
-            plataforma::SuperficieQPrinter s(p);
-            return trabajo(s);
-        };
+        f.impresora = prueba::ImpresoraPdf(pdf);
         f.abreWeb = [](const QUrl&) {};
         f.FormCreate();
         pasos(f);
