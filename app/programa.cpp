@@ -90,7 +90,9 @@ ResultadoArranque ArrancaPrograma(const QStringList& parametros) {
     auto barra = [](int v) {
         if (Bienvenida) {
             Bienvenida->ProgressBar1->setValue(v);
-            Bienvenida->repaint();
+            // Only the bar: redrawing the whole splash at every step drew
+            // its large title again each time.
+            Bienvenida->ProgressBar1->repaint();
         }
     };
     const ResultadoArranque r = EjecutaArranque(crear, barra, [] { return sendalia::Terminar; });

@@ -7,6 +7,7 @@
 #include "platform/codigo1252.h"
 #include "platform/errores.h"
 #include "platform/ficheros.h"
+#include "platform/imagenes.h"
 #include "platform/mensajes.h"
 
 #include <QImage>
@@ -172,8 +173,8 @@ void RepiteInicializaEnlace() {
 
     bool bien = false;
     try {
-        QImage logo;
-        if (logo.load(plataforma::resolverRuta(std::string_view("chica.bmp")))) {
+        const QImage logo = plataforma::leerImagen(plataforma::resolverRuta(std::string_view("chica.bmp")));
+        if (!logo.isNull()) {
             LogoCabecera = logo;
             CargaPuntos("puntos3");
             copiaRejillas();

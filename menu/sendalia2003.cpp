@@ -9,6 +9,7 @@
 #include "platform/ajustes.h"
 #include "platform/codigo1252.h"
 #include "platform/ficheros.h"
+#include "platform/imagenes.h"
 #include "platform/idiomaqt.h"
 #include "platform/mensajes.h"
 #include "platform/ui/piel.h"
@@ -370,7 +371,7 @@ void Tform0::creaComponentes() {
 
 bool Tform0::cargaImagen(const char* nombre, QImage& destino, bool conMensaje) {
     if (ExisteFichero(nombre)) {
-        QImage i(plataforma::resolverRuta(std::string_view(nombre)));
+        const QImage i = plataforma::leerImagen(plataforma::resolverRuta(std::string_view(nombre)));
         if (!i.isNull()) {
             destino = i;
             return true;

@@ -1,0 +1,21 @@
+#pragma once
+// Pictures of the installation. Their names often have no extension
+// ("imageh"), so the format is told by the file's first bytes, and only the
+// decoder of that format is used: asking every image plugin in turn would
+// load all of them, and their libraries, at start-up.
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace plataforma {
+
+// "bmp", "png", "jpeg" or "gif" from the first bytes of a file; empty when
+// they are none of those.
+QByteArray formatoImagen(const QByteArray& cabecera);
+
+// The picture in `ruta`, or a null image when the file is missing, is not
+// one of those formats or does not decode.
+QImage leerImagen(const QString& ruta);
+
+} // namespace plataforma
