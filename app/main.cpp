@@ -8,6 +8,7 @@
 #include "menu/sendalia2003.h"
 #include "platform/avisosqt.h"
 #include "platform/ficheros.h"
+#include "platform/fuentes.h"
 #include "platform/idiomaqt.h"
 #include "platform/instancia.h"
 #include "platform/ui/cajamensajes.h"
@@ -21,6 +22,8 @@
 
 int main(int argc, char** argv) {
     plataforma::callarAvisoQt(QString::fromLatin1(plataforma::kAvisoSinCarpetaRuntime));
+    // Read while the application connects to the display and loads the data.
+    const std::jthread fuentes = plataforma::prepararFuentesEnSegundoPlano();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sendalia"));
     // The installation is the program's folder, wherever it was started from.
@@ -49,7 +52,7 @@ int main(int argc, char** argv) {
     if (!bloqueo.adquirir(QStringLiteral("sendalia10.exe")))
         return 0;
 
-    servicios.sonido = plataforma::crearSonido();
+    servicios.sonido = plataforma::crearSonidoDiferido();
     // Audio objects go while the application still exists.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { servicios.sonido.reset(); });
 

@@ -173,7 +173,8 @@ void RepiteInicializaEnlace() {
 
     bool bien = false;
     try {
-        const QImage logo = plataforma::leerImagen(plataforma::resolverRuta(std::string_view("chica.bmp")));
+        const QImage logo =
+            plataforma::leerImagen(plataforma::resolverRuta(std::string_view("chica.bmp")));
         if (!logo.isNull()) {
             LogoCabecera = logo;
             CargaPuntos("puntos3");

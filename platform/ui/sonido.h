@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace plataforma {
@@ -34,5 +35,24 @@ public:
 // Qt Multimedia when the system has an audio output, else silence, without
 // a word on the terminal.
 std::unique_ptr<Sonido> crearSonido();
+
+// Asks `fabrica` for the real backend only when the first sound plays:
+// looking for the audio output and connecting to the sound server is then
+// not part of the start-up. Stopping a loop that never began asks nothing.
+class SonidoDiferido final : public Sonido {
+public:
+    explicit SonidoDiferido(std::function<std::unique_ptr<Sonido>()> fabrica);
+    void reproducir(const QString& ruta, bool esperar) override;
+    void bucle(const QByteArray& wav) override;
+    void pararBucle() override;
+
+private:
+    Sonido& real();
+    std::function<std::unique_ptr<Sonido>()> fabrica_;
+    std::unique_ptr<Sonido> real_;
+};
+
+// `crearSonido` behind a `SonidoDiferido`.
+std::unique_ptr<Sonido> crearSonidoDiferido();
 
 } // namespace plataforma

@@ -47,7 +47,8 @@ TEST(Imagenes, FormatoPorLosPrimerosBytes) {
         {QByteArrayLiteral("<svg xmlns"), ""},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(plataforma::formatoImagen(c.cabecera), QByteArray(c.formato)) << c.cabecera.toHex().constData();
+        EXPECT_EQ(plataforma::formatoImagen(c.cabecera), QByteArray(c.formato))
+            << c.cabecera.toHex().constData();
 }
 
 TEST(Imagenes, SeLeePorSuContenidoSeaCualSeaSuNombre) {
@@ -57,7 +58,8 @@ TEST(Imagenes, SeLeePorSuContenidoSeaCualSeaSuNombre) {
         const char* formato;
     };
     // Theme pictures have no extension; a wrong one must not matter either.
-    const Caso casos[] = {{"imageh", "BMP"}, {"logo.png", "BMP"}, {"mapa", "PNG"}, {"foto.bmp", "JPG"}};
+    const Caso casos[] = {
+        {"imageh", "BMP"}, {"logo.png", "BMP"}, {"mapa", "PNG"}, {"foto.bmp", "JPG"}};
     for (const Caso& c : casos) {
         const QImage i = plataforma::leerImagen(escribe(dir, c.nombre, codificada(c.formato)));
         ASSERT_FALSE(i.isNull()) << c.nombre;
@@ -79,7 +81,8 @@ TEST(Imagenes, LoQueNoEsUnaImagenSeLeeComoNinguna) {
         {"vacio", QByteArray()},
         {"texto", QByteArrayLiteral("Faltan ficheros")},
         {"cortado", bmp.left(40)},
-        {"svg", QByteArrayLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'/>")},
+        {"svg",
+         QByteArrayLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'/>")},
     };
     for (const Caso& c : casos)
         EXPECT_TRUE(plataforma::leerImagen(escribe(dir, c.nombre, c.datos)).isNull()) << c.nombre;

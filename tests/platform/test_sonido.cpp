@@ -1,5 +1,6 @@
 #include "platform/ui/sonido.h"
 
+#include <QStringList>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
@@ -84,4 +85,49 @@ TEST(Sonido, silentBackendAcceptsEverything) {
     s.bucle(QByteArray(40000, '\0'));
     s.pararBucle();
     s.pararBucle();
+}
+
+namespace {
+
+// Writes down what reaches the real backend.
+struct SonidoAnotado final : Sonido {
+    QStringList* notas;
+    explicit SonidoAnotado(QStringList* n) : notas(n) {}
+    void reproducir(const QString& ruta, bool esperar) override {
+        notas->append(ruta + (esperar ? QStringLiteral(" esperando") : QString()));
+    }
+    void bucle(const QByteArray&) override { notas->append(QStringLiteral("bucle")); }
+    void pararBucle() override { notas->append(QStringLiteral("parar")); }
+};
+
+} // namespace
+
+TEST(SonidoDiferido, theBackendIsMadeAtTheFirstSoundAndOnlyOnce) {
+    QStringList notas;
+    int fabricados = 0;
+    SonidoDiferido s([&] {
+        ++fabricados;
+        return std::make_unique<SonidoAnotado>(&notas);
+    });
+    s.pararBucle(); // nothing plays yet: nothing to ask for
+    EXPECT_EQ(fabricados, 0);
+    s.reproducir(QStringLiteral("tecla.wav"), true);
+    s.bucle(QByteArray("RIFF"));
+    s.pararBucle();
+    s.reproducir(QStringLiteral("motor.wav"), false);
+    EXPECT_EQ(fabricados, 1);
+    EXPECT_EQ(notas, QStringList({QStringLiteral("tecla.wav esperando"), QStringLiteral("bucle"),
+                                  QStringLiteral("parar"), QStringLiteral("motor.wav")}));
+}
+
+TEST(SonidoDiferido, aFactoryWithNoBackendLeavesSilence) {
+    int fabricados = 0;
+    SonidoDiferido s([&] {
+        ++fabricados;
+        return std::unique_ptr<Sonido>();
+    });
+    s.reproducir(QStringLiteral("tecla.wav"), true);
+    s.bucle(QByteArray("RIFF"));
+    s.pararBucle();
+    EXPECT_EQ(fabricados, 1);
 }
