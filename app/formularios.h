@@ -28,12 +28,29 @@ struct Formularios {
     Tprofe* profe = nullptr;
     TFormCat* FormCat = nullptr;
 
-    // The explorer's and the bridge's files are loaded in start-up's order;
-    // their windows, not shown at start, are made when first asked for.
+    // No screen but the main one shows at start. Start-up marks the others
+    // pending in its order, loading there whatever files they read, and
+    // each window is made when it is first asked for.
     bool Form1Pendiente = false;
+    bool Form2Pendiente = false;
+    bool Form3Pendiente = false;
+    bool Form4Pendiente = false;
+    bool Form5Pendiente = false;
     bool Form6Pendiente = false;
+    bool FIniProPendiente = false;
+    bool CertificaPendiente = false;
+    bool profePendiente = false;
+    bool FormCatPendiente = false;
     TForm1* Explorador();
+    TForm2* Itinerarios();
+    TForm3* FPGradoMedio();
+    TForm4* Pregunta();
+    TForm5* Asistente();
     TForm6* Pasarela();
+    TFIniPro* IniPro();
+    TCertifica* Certificados();
+    Tprofe* Profesiones();
+    TFormCat* Catalogo();
 
     // Forgets every screen (tests create and drop their own).
     void Reinicia() { *this = Formularios{}; }

@@ -43,7 +43,7 @@ template <typename F> bool muestra(F* f) {
 
 template <typename R> bool NavegacionPrograma::abre(const R& r) {
     if constexpr (std::is_same_v<R, ui::IrMenu>) {
-        if (sendalia::ModoAsistente && f_.Form5) {
+        if (sendalia::ModoAsistente && f_.Asistente()) {
             f_.Form5->ShowModal();
             return true;
         }
@@ -51,19 +51,19 @@ template <typename R> bool NavegacionPrograma::abre(const R& r) {
     } else if constexpr (std::is_same_v<R, ui::IrExplorador>) {
         return muestra(f_.Explorador(), r);
     } else if constexpr (std::is_same_v<R, ui::IrItinerarios>) {
-        return muestra(f_.Form2, r);
+        return muestra(f_.Itinerarios(), r);
     } else if constexpr (std::is_same_v<R, ui::IrFPGradoMedio>) {
-        return muestra(f_.Form3, r);
+        return muestra(f_.FPGradoMedio(), r);
     } else if constexpr (std::is_same_v<R, ui::IrIniPro>) {
-        return muestra(f_.FIniPro, r);
+        return muestra(f_.IniPro(), r);
     } else if constexpr (std::is_same_v<R, ui::IrProfesiones>) {
-        return muestra(f_.profe, r);
+        return muestra(f_.Profesiones(), r);
     } else if constexpr (std::is_same_v<R, ui::IrCatalogo>) {
-        return muestra(f_.FormCat);
+        return muestra(f_.Catalogo());
     } else if constexpr (std::is_same_v<R, ui::IrCertificados>) {
-        return muestra(f_.Certifica);
+        return muestra(f_.Certificados());
     } else if constexpr (std::is_same_v<R, ui::IrAsistente>) {
-        if (!f_.Form5)
+        if (!f_.Asistente())
             return false;
         VigilaAsistente();
         f_.Form5->ShowModal();

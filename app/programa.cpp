@@ -2,35 +2,17 @@
 
 #include "app/formularios.h"
 #include "core/enlace.h"
-#include "guidance/catU.h"
-#include "guidance/certifiU.h"
-#include "guidance/inipro.h"
-#include "guidance/logse99.h"
-#include "guidance/mapa2.h"
-#include "guidance/profeU.h"
 #include "menu/arranque.h"
 #include "menu/bienvenidaU.h"
 #include "menu/sendalia2003.h"
 #include "routes/Sn98.h"
 #include "routes/nuevo.h"
 #include "routes/pasarelaFP.h"
-#include "ui/aviso.h"
 #include "ui/controles.h"
 #include "ui/servicios.h"
 
 #include <QApplication>
 #include <QProgressBar>
-
-namespace {
-
-// The form variable is set before the creation handler runs, so a screen
-// whose handler failed part way still exists, as with the class library.
-template <typename T> void crea(T*& variable) {
-    variable = new T;
-    variable->FormCreate();
-}
-
-} // namespace
 
 ResultadoArranque ArrancaPrograma(const QStringList& parametros) {
     sendalia::Terminar = false;
@@ -58,32 +40,33 @@ ResultadoArranque ArrancaPrograma(const QStringList& parametros) {
             f.Form1Pendiente = true;
             TForm1::CargaDatosAlArrancar();
             break;
+        // The screens below read no file at creation: only their windows
+        // are left for their first use.
         case Pantalla::TForm2:
-            crea(f.Form2);
+            f.Form2Pendiente = true;
             break;
         case Pantalla::TForm5:
-            crea(f.Form5);
+            f.Form5Pendiente = true;
+            TForm5::AlArrancar();
             break;
         case Pantalla::TForm3:
-            crea(f.Form3);
+            f.Form3Pendiente = true;
             break;
-        case Pantalla::TForm4: {
-            f.Form4 = new TForm4(f.Form0);
-            ui::servicios().pregunta = f.Form4;
-            f.Form4->FormCreate();
+        case Pantalla::TForm4:
+            f.Form4Pendiente = true;
+            ui::servicios().creaPregunta = [] { return Pantallas().Pregunta(); };
             break;
-        }
         case Pantalla::TFIniPro:
-            crea(f.FIniPro);
+            f.FIniProPendiente = true;
             break;
         case Pantalla::TCertifica:
-            crea(f.Certifica);
+            f.CertificaPendiente = true;
             break;
         case Pantalla::Tprofe:
-            crea(f.profe);
+            f.profePendiente = true;
             break;
         case Pantalla::TFormCat:
-            crea(f.FormCat);
+            f.FormCatPendiente = true;
             break;
         }
     };

@@ -303,13 +303,17 @@ TForm5::TForm5() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     connect(BotRetroAsis, &QPushButton::clicked, this, [this] { BotRetroAsisClick(); });
 }
 
+void TForm5::AlArrancar() {
+    // The assistant shows hints at once.
+    plataforma::establecerPausaPista(0);
+}
+
 void TForm5::FormCreate() {
     if (ModoEstatico)
         ui::centraEnPantalla(this);
     else
         move(0, 0);
-    // The assistant shows hints at once.
-    plataforma::establecerPausaPista(0);
+    AlArrancar();
 
     for (QWidget* w : {PInicio, PanelEso, PanelBachi})
         ui::colorFondo(w, QColor(ColorArena));

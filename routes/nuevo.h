@@ -25,6 +25,9 @@ public:
     TForm5();
 
     void FormCreate();
+    // What its creation sets for the whole program, done at its place in
+    // the start-up even though the window is made on first use.
+    static void AlArrancar();
     void FormActivate();
     // Starts the modal session (or shows the assistant again within it).
     void ShowModal();

@@ -12,7 +12,10 @@
 #include <QRadioButton>
 
 TForm4* Form4() {
-    return ui::servicios().pregunta;
+    ui::Servicios& s = ui::servicios();
+    if (!s.pregunta && s.creaPregunta)
+        s.pregunta = s.creaPregunta();
+    return s.pregunta;
 }
 
 TForm4::TForm4(QWidget* padre)

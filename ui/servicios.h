@@ -34,6 +34,8 @@ struct Servicios {
     FabricaEscena escena;
     Navegacion* navegacion = nullptr; // null: requests open nothing
     TForm4* pregunta = nullptr;       // the question dialog, once created
+    // Makes the question dialog when it is first asked for.
+    std::function<TForm4*()> creaPregunta;
 };
 
 // Installs `s` (not owned) for the whole program, handing its message sink

@@ -472,8 +472,32 @@ TEST(Programa, completeInstallationCreatesEveryScreenAndEntersTheLoop) {
     EXPECT_EQ(Pantallas().Pasarela(), Pantallas().Form6);
     EXPECT_EQ(Pantallas().Form6->windowTitle(), QStringLiteral("Sendalia"));
     EXPECT_TRUE(prueba::grabador().mensajes.empty());
-    EXPECT_NE(Pantallas().FormCat, nullptr);
+    // The other screens too, each once, and the assistant's instant hints
+    // hold from the start.
+    EXPECT_EQ(plataforma::pausaPista(), 0);
+    Formularios& f = Pantallas();
+    const std::vector<std::pair<std::function<QWidget*()>, std::function<QWidget*()>>> diferidas = {
+        {[&] { return static_cast<QWidget*>(f.Form2); }, [&] { return f.Itinerarios(); }},
+        {[&] { return static_cast<QWidget*>(f.Form3); }, [&] { return f.FPGradoMedio(); }},
+        {[&] { return static_cast<QWidget*>(f.Form5); }, [&] { return f.Asistente(); }},
+        {[&] { return static_cast<QWidget*>(f.FIniPro); }, [&] { return f.IniPro(); }},
+        {[&] { return static_cast<QWidget*>(f.Certifica); }, [&] { return f.Certificados(); }},
+        {[&] { return static_cast<QWidget*>(f.profe); }, [&] { return f.Profesiones(); }},
+        {[&] { return static_cast<QWidget*>(f.FormCat); }, [&] { return f.Catalogo(); }},
+    };
+    for (const auto& [variable, pide] : diferidas) {
+        EXPECT_EQ(variable(), nullptr);
+        QWidget* hecha = pide();
+        ASSERT_NE(hecha, nullptr);
+        EXPECT_EQ(variable(), hecha);
+        EXPECT_EQ(pide(), hecha);
+        EXPECT_TRUE(hecha->windowTitle().contains(QStringLiteral("IES Castro")))
+            << hecha->objectName().toStdString();
+    }
+    EXPECT_EQ(f.Form4, nullptr);
     EXPECT_NE(Form4(), nullptr);
+    EXPECT_EQ(Form4(), f.Form4);
+    EXPECT_EQ(Form4()->parentWidget(), f.Form0);
     EXPECT_EQ(Form4()->ShadowSi->text(), QStringLiteral("T141"));
     EXPECT_EQ(Form4()->windowTitle(), QStringLiteral("IES Castro"));
     // The splash closes when the main screen shows.

@@ -14,5 +14,7 @@ TEST(Fuentes, readingInTheBackgroundLeavesQtsFontsWhole) {
     const QStringList familias = QFontDatabase::families();
     hilo.join();
     EXPECT_TRUE(familias.contains(QStringLiteral("Liberation Sans")));
-    EXPECT_GT(QFontMetrics(QFont(QStringLiteral("Liberation Sans"), 12)).horizontalAdvance(QStringLiteral("Sendalia")), 0);
+    EXPECT_GT(QFontMetrics(QFont(QStringLiteral("Liberation Sans"), 12))
+                  .horizontalAdvance(QStringLiteral("Sendalia")),
+              0);
 }
