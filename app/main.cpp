@@ -22,12 +22,13 @@
 
 int main(int argc, char** argv) {
     plataforma::callarAvisoQt(QString::fromLatin1(plataforma::kAvisoSinCarpetaRuntime));
-    // Read while the application connects to the display and loads the data.
-    const std::jthread fuentes = plataforma::prepararFuentesEnSegundoPlano();
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Sendalia"));
     // The installation is the program's folder, wherever it was started from.
     plataforma::usarCarpetaDelPrograma();
+    // Read while the application connects to the display.
+    const std::jthread fuentes = plataforma::prepararFuentesEnSegundoPlano();
+    sendalia::AdelantaRejillas();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Sendalia"));
     // Standard buttons in castellano until the settings name the language.
     plataforma::usarIdiomaQt(plataforma::IdiomaQt::Castellano);
 

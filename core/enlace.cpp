@@ -11,6 +11,7 @@
 #include "platform/mensajes.h"
 
 #include <QImage>
+#include <thread>
 
 namespace sendalia {
 
@@ -135,6 +136,10 @@ namespace {
 
 bool inicializado = false;
 
+// The grids read ahead, and whether that went well; read after the join.
+std::jthread hiloRejillas;
+bool rejillasAdelantadas = false;
+
 // Copies the low byte of each "puntos3" integer into the three grids.
 void copiaRejillas() {
     for (std::size_t x = 1; x <= RegPuntos::filas; ++x) {
@@ -148,7 +153,27 @@ void copiaRejillas() {
     }
 }
 
+bool leeRejillas() {
+    try {
+        CargaPuntos("puntos3");
+        copiaRejillas();
+        return true;
+    } catch (const plataforma::ErrorES&) {
+        return false;
+    }
+}
+
 } // namespace
+
+void AdelantaRejillas() {
+    if (hiloRejillas.joinable())
+        return;
+    hiloRejillas = std::jthread([] {
+        // The probe goes first: it decides how "puntos3" is opened.
+        ExisteFichero("chica.bmp");
+        rejillasAdelantadas = leeRejillas();
+    });
+}
 
 void RepiteInicializaEnlace() {
     inicializado = true;
@@ -167,22 +192,26 @@ void RepiteInicializaEnlace() {
     LogoCabecera = QImage();
     FaltanFicherosInicio = false;
 
-    // The result is not needed: a failed probe only makes later binary
-    // opens read-only.
-    ExisteFichero("chica.bmp");
+    const bool adelantadas = hiloRejillas.joinable();
+    if (adelantadas)
+        hiloRejillas.join();
+    else
+        // The result is not needed: a failed probe only makes later binary
+        // opens read-only.
+        ExisteFichero("chica.bmp");
 
     bool bien = false;
-    try {
-        const QImage logo =
-            plataforma::leerImagen(plataforma::resolverRuta(std::string_view("chica.bmp")));
-        if (!logo.isNull()) {
-            LogoCabecera = logo;
-            CargaPuntos("puntos3");
-            copiaRejillas();
-            bien = true;
-        }
-    } catch (const plataforma::ErrorES&) {
-        bien = false;
+    const QImage logo =
+        plataforma::leerImagen(plataforma::resolverRuta(std::string_view("chica.bmp")));
+    if (!logo.isNull()) {
+        LogoCabecera = logo;
+        bien = adelantadas ? rejillasAdelantadas : leeRejillas();
+    } else if (adelantadas) {
+        // Without the picture the grids are never read.
+        Puntos3 = {};
+        RejillaEspana = {};
+        RejillaCataluna = {};
+        RejillaMadrid = {};
     }
     if (!bien) {
         plataforma::mostrarMensaje(QStringLiteral("Faltan ficheros. Vuelva a instalar Sendalia"));

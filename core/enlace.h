@@ -268,6 +268,13 @@ extern QImage BitmapAyuda;
 void InicializaEnlace();
 // Runs the initialization again, whatever ran before (tests).
 void RepiteInicializaEnlace();
+// Starts the initialization's file work that needs no application object
+// (the probe of "chica.bmp", then "puntos3" into the grids) on a thread of
+// its own, so it runs while the application connects to the display. The
+// next initialization waits for it and ends exactly as it would have
+// without it, message included. Call it before anything else uses the
+// data layer, with the installation folder already set.
+void AdelantaRejillas();
 
 // ---------------------------------------------------------------------------
 // Loaders. Names are passed as they are to be opened (Windows-1252 bytes,

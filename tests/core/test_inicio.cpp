@@ -55,30 +55,44 @@ protected:
     prueba::CarpetaTemporal carpeta;
 };
 
+// Read at the initialization itself, or ahead on a thread of its own: the
+// end is the same.
+void Inicializa(bool adelanta) {
+    if (adelanta)
+        AdelantaRejillas();
+    RepiteInicializaEnlace();
+}
+
 TEST_F(Inicializacion, WithBothFilesTheGridsHoldTheLowBytes) {
     escribeLogo();
     carpeta.escribir(QStringLiteral("puntos3"), ficheroPuntos());
-    RegionMapa = 7;
-    ModoEstatico = false;
-    RepiteInicializaEnlace();
-    EXPECT_TRUE(prueba::grabador().mensajes.empty());
-    EXPECT_FALSE(FaltanFicherosInicio);
-    EXPECT_FALSE(Terminar);
-    EXPECT_EQ(LogoCabecera.size(), QSize(3, 2));
-    EXPECT_EQ(Puntos3.v[281][636], valorPuntos(281, 636));
-    for (std::size_t x : {1u, 140u, 281u}) {
-        for (std::size_t y : {1u, 100u, 196u})
-            EXPECT_EQ(RejillaEspana[x][y], valorPuntos(x, y) & 0xFF) << x << "," << y;
-        for (std::size_t y : {1u, 100u, 220u}) {
-            EXPECT_EQ(RejillaCataluna[x][y], valorPuntos(x, 196 + y) & 0xFF) << x << "," << y;
-            EXPECT_EQ(RejillaMadrid[x][y], valorPuntos(x, 416 + y) & 0xFF) << x << "," << y;
+    for (const bool adelanta : {false, true}) {
+        SCOPED_TRACE(adelanta ? "read ahead" : "read in place");
+        RejillaEspana = {};
+        RejillaCataluna = {};
+        RejillaMadrid = {};
+        RegionMapa = 7;
+        ModoEstatico = false;
+        Inicializa(adelanta);
+        EXPECT_TRUE(prueba::grabador().mensajes.empty());
+        EXPECT_FALSE(FaltanFicherosInicio);
+        EXPECT_FALSE(Terminar);
+        EXPECT_EQ(LogoCabecera.size(), QSize(3, 2));
+        EXPECT_EQ(Puntos3.v[281][636], valorPuntos(281, 636));
+        for (std::size_t x : {1u, 140u, 281u}) {
+            for (std::size_t y : {1u, 100u, 196u})
+                EXPECT_EQ(RejillaEspana[x][y], valorPuntos(x, y) & 0xFF) << x << "," << y;
+            for (std::size_t y : {1u, 100u, 220u}) {
+                EXPECT_EQ(RejillaCataluna[x][y], valorPuntos(x, 196 + y) & 0xFF) << x << "," << y;
+                EXPECT_EQ(RejillaMadrid[x][y], valorPuntos(x, 416 + y) & 0xFF) << x << "," << y;
+            }
         }
+        EXPECT_EQ(RegionMapa, 1);
+        EXPECT_TRUE(ModoEstatico);
+        EXPECT_EQ(AnchoRotuloMapa, 115);
+        EXPECT_EQ(ModoFicheros(), ModoApertura::LecturaEscritura)
+            << "probing a present file changes nothing";
     }
-    EXPECT_EQ(RegionMapa, 1);
-    EXPECT_TRUE(ModoEstatico);
-    EXPECT_EQ(AnchoRotuloMapa, 115);
-    EXPECT_EQ(ModoFicheros(), ModoApertura::LecturaEscritura)
-        << "probing a present file changes nothing";
 }
 
 TEST_F(Inicializacion, AMissingOrShortFileShowsTheStartMessage) {
@@ -92,25 +106,33 @@ TEST_F(Inicializacion, AMissingOrShortFileShowsTheStartMessage) {
         {"puntos3 one byte short", true, true, 1},
         {"chica.bmp missing", false, true, 0},
     };
-    for (const auto& c : casos) {
-        prueba::CarpetaTemporal otra;
-        if (c.logo) {
-            QImage logo(3, 2, QImage::Format_RGB32);
-            logo.fill(Qt::red);
-            ASSERT_TRUE(logo.save(otra.ruta(QStringLiteral("chica.bmp")), "BMP"));
+    for (const bool adelanta : {false, true})
+        for (const auto& c : casos) {
+            SCOPED_TRACE(adelanta ? "read ahead" : "read in place");
+            prueba::CarpetaTemporal otra;
+            if (c.logo) {
+                QImage logo(3, 2, QImage::Format_RGB32);
+                logo.fill(Qt::red);
+                ASSERT_TRUE(logo.save(otra.ruta(QStringLiteral("chica.bmp")), "BMP"));
+            }
+            if (c.puntos)
+                otra.escribir(QStringLiteral("puntos3"), ficheroPuntos(c.recorte));
+            Terminar = false;
+            EstableceModoFicheros(ModoApertura::LecturaEscritura);
+            prueba::grabador().vaciar();
+            Inicializa(adelanta);
+            EXPECT_EQ(prueba::avisos(),
+                      std::vector<std::string>{"Faltan ficheros. Vuelva a instalar Sendalia"})
+                << c.descripcion;
+            EXPECT_TRUE(FaltanFicherosInicio) << c.descripcion;
+            EXPECT_TRUE(Terminar) << c.descripcion;
+            EXPECT_EQ(LogoCabecera.isNull(), !c.logo)
+                << c.descripcion << ": the picture is read first";
+            EXPECT_EQ(RejillaEspana[1][1], 0) << c.descripcion;
+            EXPECT_EQ(ModoFicheros(),
+                      c.logo ? ModoApertura::LecturaEscritura : ModoApertura::SoloLectura)
+                << c.descripcion << ": the probe of the picture still decides";
         }
-        if (c.puntos)
-            otra.escribir(QStringLiteral("puntos3"), ficheroPuntos(c.recorte));
-        Terminar = false;
-        RepiteInicializaEnlace();
-        EXPECT_EQ(prueba::avisos(),
-                  std::vector<std::string>{"Faltan ficheros. Vuelva a instalar Sendalia"})
-            << c.descripcion;
-        EXPECT_TRUE(FaltanFicherosInicio) << c.descripcion;
-        EXPECT_TRUE(Terminar) << c.descripcion;
-        EXPECT_EQ(LogoCabecera.isNull(), !c.logo) << c.descripcion << ": the picture is read first";
-        EXPECT_EQ(RejillaEspana[1][1], 0) << c.descripcion;
-    }
 }
 
 TEST_F(Inicializacion, RunsOnceThroughTheProgramsEntry) {
