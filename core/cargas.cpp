@@ -480,11 +480,16 @@ void CargaPuntos(std::string_view nombre) {
     QFile f;
     if (!AbreFicheroBinario(f, nombre))
         ErrorApertura(nombre);
-    const QByteArray datos = f.read(static_cast<qint64>(RegPuntos::bytesEnFichero));
-    if (datos.size() != static_cast<qsizetype>(RegPuntos::bytesEnFichero) ||
-        f.error() != QFileDevice::NoError)
-        ErrorLectura(nombre);
-    const auto* p = reinterpret_cast<const uchar*>(datos.constData());
+    constexpr auto tam = static_cast<qint64>(RegPuntos::bytesEnFichero);
+    // Mapped where the file system allows it: no copy of the whole record.
+    QByteArray leidos;
+    const uchar* p = f.size() >= tam ? f.map(0, tam) : nullptr;
+    if (!p) {
+        leidos = f.read(tam);
+        if (leidos.size() != tam || f.error() != QFileDevice::NoError)
+            ErrorLectura(nombre);
+        p = reinterpret_cast<const uchar*>(leidos.constData());
+    }
     for (std::size_t x = 1; x <= RegPuntos::filas; ++x)
         p = leeLE(p, Puntos3.v[x], 1, RegPuntos::enteros);
 }
