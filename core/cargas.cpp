@@ -485,6 +485,7 @@ void CargaPuntos(std::string_view nombre) {
     QByteArray leidos;
     const uchar* p = f.size() >= tam ? f.map(0, tam) : nullptr;
     if (!p) {
+        f.unsetError();
         leidos = f.read(tam);
         if (leidos.size() != tam || f.error() != QFileDevice::NoError)
             ErrorLectura(nombre);
