@@ -15,6 +15,7 @@
 #include "platform/ui/modopantalla.h"
 #include "platform/ui/piel.h"
 #include "platform/ui/sonido.h"
+#include "routes/sn98_datos.h"
 #include "ui/hintU.h"
 #include "ui/servicios.h"
 
@@ -26,7 +27,8 @@ int main(int argc, char** argv) {
     plataforma::usarCarpetaDelPrograma();
     // Read while the application connects to the display.
     const std::jthread fuentes = plataforma::prepararFuentesEnSegundoPlano();
-    sendalia::AdelantaRejillas();
+    // Then the explorer's files that depend on no setting.
+    sendalia::AdelantaRejillas(&sendalia::AdelantaDatosComunes);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sendalia"));
     // Standard buttons in castellano until the settings name the language.

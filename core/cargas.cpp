@@ -27,10 +27,25 @@
 
 namespace sendalia {
 
+namespace {
+thread_local TerminarDelHilo* terminarDelHilo = nullptr;
+} // namespace
+
+TerminarDelHilo::TerminarDelHilo() : anterior_(terminarDelHilo) {
+    terminarDelHilo = this;
+}
+
+TerminarDelHilo::~TerminarDelHilo() {
+    terminarDelHilo = anterior_;
+}
+
 void FaltaFichero(std::string_view nombre) {
     plataforma::mostrarMensaje(QStringLiteral("Faltan ficheros (") + plataforma::desde1252(nombre) +
                                QStringLiteral("). Vuelva a instalar el programa"));
-    Terminar = true;
+    if (terminarDelHilo)
+        terminarDelHilo->pide();
+    else
+        Terminar = true;
 }
 
 namespace {

@@ -165,13 +165,15 @@ bool leeRejillas() {
 
 } // namespace
 
-void AdelantaRejillas() {
+void AdelantaRejillas(std::function<void()> despues) {
     if (hiloRejillas.joinable())
         return;
-    hiloRejillas = std::jthread([] {
+    hiloRejillas = std::jthread([despues = std::move(despues)] {
         // The probe goes first: it decides how "puntos3" is opened.
         ExisteFichero("chica.bmp");
         rejillasAdelantadas = leeRejillas();
+        if (despues)
+            despues();
     });
 }
 

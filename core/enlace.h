@@ -273,8 +273,9 @@ void RepiteInicializaEnlace();
 // its own, so it runs while the application connects to the display. The
 // next initialization waits for it and ends exactly as it would have
 // without it, message included. Call it before anything else uses the
-// data layer, with the installation folder already set.
-void AdelantaRejillas();
+// data layer, with the installation folder already set. `despues` runs on
+// the same thread once the grids are read.
+void AdelantaRejillas(std::function<void()> despues = {});
 
 // ---------------------------------------------------------------------------
 // Loaders. Names are passed as they are to be opened (Windows-1252 bytes,
@@ -284,6 +285,23 @@ void AdelantaRejillas();
 // The first kind of failure: "Faltan ficheros (name). Vuelva a instalar el
 // programa" and `Terminar`; the start-up ends at its next test.
 void FaltaFichero(std::string_view nombre);
+
+// While it lives, `FaltaFichero` on the calling thread records its request
+// to end the program here instead of setting `Terminar`: loading done ahead
+// on another thread hands it to the start-up at its own place.
+class TerminarDelHilo {
+public:
+    TerminarDelHilo();
+    ~TerminarDelHilo();
+    TerminarDelHilo(const TerminarDelHilo&) = delete;
+    TerminarDelHilo& operator=(const TerminarDelHilo&) = delete;
+    void pide() { pedido_ = true; }
+    bool pedido() const { return pedido_; }
+
+private:
+    bool pedido_ = false;
+    TerminarDelHilo* anterior_;
+};
 
 // Line tables: cell 0 := name, cell n := line n padded with w-1 blanks (at
 // most 80) and cut to w, then to the cell width.

@@ -33,8 +33,22 @@ QStringList SumideroGrabador::textos() const {
     return l;
 }
 
+namespace {
+thread_local SumideroMensajes* delHilo = nullptr;
+} // namespace
+
 SumideroMensajes& sumidero() {
+    if (delHilo)
+        return *delHilo;
     return actual() ? *actual() : consola();
+}
+
+SumideroDelHilo::SumideroDelHilo(SumideroMensajes* s) : anterior_(delHilo) {
+    delHilo = s;
+}
+
+SumideroDelHilo::~SumideroDelHilo() {
+    delHilo = anterior_;
 }
 
 void establecerSumidero(SumideroMensajes* s) {

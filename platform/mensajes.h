@@ -45,6 +45,20 @@ SumideroMensajes& sumidero();
 // Installs `s` (not owned); nullptr restores the console sink.
 void establecerSumidero(SumideroMensajes* s);
 
+// While it lives, the messages of the calling thread go to `s` (not owned)
+// instead of the current sink: work done ahead on another thread keeps its
+// messages to show them at their place later.
+class SumideroDelHilo {
+public:
+    explicit SumideroDelHilo(SumideroMensajes* s);
+    ~SumideroDelHilo();
+    SumideroDelHilo(const SumideroDelHilo&) = delete;
+    SumideroDelHilo& operator=(const SumideroDelHilo&) = delete;
+
+private:
+    SumideroMensajes* anterior_;
+};
+
 // Shortcuts.
 void mostrarMensaje(const QString& texto);
 void mostrarError(const QString& texto);

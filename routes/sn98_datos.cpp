@@ -11,6 +11,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
+#include <optional>
+#include <utility>
 
 namespace sendalia {
 
@@ -337,13 +340,60 @@ void CargaZonasYCodigos() {
 
 EtapaExplorador EtapaDatosExplorador = EtapaExplorador::Ninguna;
 
+namespace {
+
+// What reading the common files ahead left to hand on.
+struct ComunesAdelantados {
+    plataforma::SumideroGrabador mensajes;
+    bool terminar = false;
+    std::exception_ptr error;
+};
+std::optional<ComunesAdelantados> comunesAdelantados;
+
+// As if the files were read here: the messages in their order, then the
+// request to end, then the error that stopped the reading.
+void entregaComunes(ComunesAdelantados& c) {
+    for (const auto& m : c.mensajes.mensajes) {
+        if (m.esError)
+            plataforma::mostrarError(m.texto);
+        else
+            plataforma::mostrarMensaje(m.texto);
+    }
+    if (c.terminar)
+        Terminar = true;
+    if (c.error)
+        std::rethrow_exception(c.error);
+}
+
+} // namespace
+
+void AdelantaDatosComunes() {
+    ComunesAdelantados c;
+    {
+        const plataforma::SumideroDelHilo aqui(&c.mensajes);
+        const TerminarDelHilo terminar;
+        try {
+            CargaDatosComunes();
+        } catch (...) {
+            c.error = std::current_exception();
+        }
+        c.terminar = terminar.pedido();
+    }
+    comunesAdelantados = std::move(c);
+}
+
 void CargaDatosExplorador() {
+    // Taken now: a start that stops before them must not hand them on later.
+    std::optional<ComunesAdelantados> adelantados = std::exchange(comunesAdelantados, std::nullopt);
     EtapaDatosExplorador = EtapaExplorador::Ninguna;
     CargaDatosIdioma();
     if (Terminar)
         return;
     EtapaDatosExplorador = EtapaExplorador::Idioma;
-    CargaDatosComunes();
+    if (adelantados)
+        entregaComunes(*adelantados);
+    else
+        CargaDatosComunes();
     EtapaDatosExplorador = EtapaExplorador::Comunes;
     CargaZonasYCodigos();
     EtapaDatosExplorador = EtapaExplorador::Completa;

@@ -102,6 +102,13 @@ std::string NombreIdioma(std::string_view nombre);
 void CargaDatosIdioma();
 // The language-neutral files and the binary tables, in their order.
 void CargaDatosComunes();
+// `CargaDatosComunes` on the calling thread, ahead of the start-up: their
+// messages, their request to end the program and their input/output error
+// are kept, and the next `CargaDatosExplorador` hands them on at the place
+// where the files would have been read, without reading them again. Only
+// for a thread started before anything else uses these tables and joined
+// before the start-up goes on.
+void AdelantaDatosComunes();
 // After the Barcelona areas are listed: the area codes of the Catalonia
 // centres and the zone codes of the Madrid ones, and the Madrid zones.
 void CargaZonasYCodigos();
@@ -113,7 +120,7 @@ extern EtapaExplorador EtapaDatosExplorador;
 
 // The three steps above in their order, recording each one passed; stops
 // after the language files when `Terminar` is set, and lets a loader's
-// input/output error through.
+// input/output error through. The files read ahead are not read again.
 void CargaDatosExplorador();
 
 } // namespace sendalia
