@@ -4,8 +4,10 @@
 #include "app/navegacion.h"
 #include "app/programa.h"
 #include "core/enlace.h"
+#include "menu/creacion.h"
 #include "menu/escenaprincipal.h"
 #include "menu/sendalia2003.h"
+#include "platform/ajustes.h"
 #include "platform/avisosqt.h"
 #include "platform/ficheros.h"
 #include "platform/fuentes.h"
@@ -27,8 +29,18 @@ int main(int argc, char** argv) {
     plataforma::usarCarpetaDelPrograma();
     // Read while the application connects to the display.
     const std::jthread fuentes = plataforma::prepararFuentesEnSegundoPlano();
-    // Then the explorer's files that depend on no setting.
-    sendalia::AdelantaRejillas(&sendalia::AdelantaDatosComunes);
+    // Then the explorer's files, in the language the settings and the
+    // command line give (its step checks that the language is still that).
+    QStringList argumentos;
+    for (int i = 1; i < argc; ++i)
+        argumentos << QString::fromLocal8Bit(argv[i]);
+    sendalia::AdelantaRejillas([argumentos] {
+        const menu::PlanCreacion plan =
+            menu::PlanificaCreacion(plataforma::Ajustes::leer(plataforma::resolverRuta(
+                                        QString::fromLatin1(plataforma::kFicheroAjustes))),
+                                    argumentos);
+        sendalia::AdelantaDatosExplorador(plan.config.UsaCarpetaIdioma, plan.config.CarpetaIdioma);
+    });
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sendalia"));
     // Standard buttons in castellano until the settings name the language.

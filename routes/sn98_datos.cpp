@@ -278,11 +278,31 @@ void PonEncabezados() {
         e.tabla[0] = Texto(e.texto);
 }
 
+namespace {
+
+// The language folder of files read ahead, on their own thread.
+struct IdiomaDelHilo {
+    bool usa;
+    std::string carpeta;
+};
+thread_local const IdiomaDelHilo* idiomaDelHilo = nullptr;
+
+} // namespace
+
 std::string NombreIdioma(std::string_view nombre) {
-    return UsaCarpetaIdioma ? CarpetaIdioma + std::string(nombre) : std::string(nombre);
+    const bool usa = idiomaDelHilo ? idiomaDelHilo->usa : UsaCarpetaIdioma;
+    const std::string& carpeta = idiomaDelHilo ? idiomaDelHilo->carpeta : CarpetaIdioma;
+    return usa ? carpeta + std::string(nombre) : std::string(nombre);
 }
 
 void CargaDatosIdioma() {
+    CargaFicherosIdioma();
+    if (Terminar)
+        return;
+    PreparaDatosIdioma();
+}
+
+void CargaFicherosIdioma() {
     CargaPonderaciones("ponde");
     CargaListaCorta("uniP", UniversidadesP, NumUniversidadesP);
     CargaListaCorta("gradosp", GradosP, NumGradosP);
@@ -308,9 +328,9 @@ void CargaDatosIdioma() {
     CargaAsignaturas(NombreIdioma("asignafp"), AsignaturasFP);
     CargaAsignaOtras(NombreIdioma("asignaot"));
     SeparaRamasCarreraN();
-    if (Terminar)
-        return;
+}
 
+void PreparaDatosIdioma() {
     NumFamiliasGrupo1 = CuentaFamiliasGrupo1(FamiliasFP, NumFamiliasFP);
     PonEncabezados();
     ClasificaTiposCarrera();
@@ -342,17 +362,37 @@ EtapaExplorador EtapaDatosExplorador = EtapaExplorador::Ninguna;
 
 namespace {
 
-// What reading the common files ahead left to hand on.
-struct ComunesAdelantados {
+// What reading some files ahead left to hand on.
+struct Leidos {
     plataforma::SumideroGrabador mensajes;
     bool terminar = false;
     std::exception_ptr error;
 };
-std::optional<ComunesAdelantados> comunesAdelantados;
+
+// Runs `carga` keeping its messages, its request to end and its error.
+template <typename F> Leidos lee(F carga) {
+    Leidos l;
+    const plataforma::SumideroDelHilo aqui(&l.mensajes);
+    const TerminarDelHilo terminar;
+    try {
+        carga();
+    } catch (...) {
+        l.error = std::current_exception();
+    }
+    l.terminar = terminar.pedido();
+    return l;
+}
+
+struct Adelantados {
+    IdiomaDelHilo idioma;
+    Leidos ficherosIdioma;
+    std::optional<Leidos> comunes; // not read after an error or an end asked for
+};
+std::optional<Adelantados> adelantados;
 
 // As if the files were read here: the messages in their order, then the
 // request to end, then the error that stopped the reading.
-void entregaComunes(ComunesAdelantados& c) {
+void entrega(Leidos& c) {
     for (const auto& m : c.mensajes.mensajes) {
         if (m.esError)
             plataforma::mostrarError(m.texto);
@@ -367,31 +407,36 @@ void entregaComunes(ComunesAdelantados& c) {
 
 } // namespace
 
-void AdelantaDatosComunes() {
-    ComunesAdelantados c;
-    {
-        const plataforma::SumideroDelHilo aqui(&c.mensajes);
-        const TerminarDelHilo terminar;
-        try {
-            CargaDatosComunes();
-        } catch (...) {
-            c.error = std::current_exception();
-        }
-        c.terminar = terminar.pedido();
-    }
-    comunesAdelantados = std::move(c);
+void AdelantaDatosExplorador(bool usaCarpetaIdioma, const std::string& carpetaIdioma) {
+    Adelantados a{{usaCarpetaIdioma, carpetaIdioma}, {}, std::nullopt};
+    idiomaDelHilo = &a.idioma;
+    a.ficherosIdioma = lee(CargaFicherosIdioma);
+    idiomaDelHilo = nullptr;
+    // The start-up reads no further after either.
+    if (!a.ficherosIdioma.error && !a.ficherosIdioma.terminar)
+        a.comunes = lee(CargaDatosComunes);
+    adelantados = std::move(a);
 }
 
 void CargaDatosExplorador() {
     // Taken now: a start that stops before them must not hand them on later.
-    std::optional<ComunesAdelantados> adelantados = std::exchange(comunesAdelantados, std::nullopt);
+    std::optional<Adelantados> a = std::exchange(adelantados, std::nullopt);
+    if (a && (a->idioma.usa != UsaCarpetaIdioma ||
+              (UsaCarpetaIdioma && a->idioma.carpeta != CarpetaIdioma)))
+        a.reset(); // read for another language
     EtapaDatosExplorador = EtapaExplorador::Ninguna;
-    CargaDatosIdioma();
+    if (a) {
+        entrega(a->ficherosIdioma);
+        if (!Terminar)
+            PreparaDatosIdioma();
+    } else {
+        CargaDatosIdioma();
+    }
     if (Terminar)
         return;
     EtapaDatosExplorador = EtapaExplorador::Idioma;
-    if (adelantados)
-        entregaComunes(*adelantados);
+    if (a && a->comunes)
+        entrega(*a->comunes);
     else
         CargaDatosComunes();
     EtapaDatosExplorador = EtapaExplorador::Comunes;

@@ -100,15 +100,20 @@ std::string NombreIdioma(std::string_view nombre);
 // The explorer's language-dependent files in their order, then the
 // post-processing; stops after the line files when `Terminar` is set.
 void CargaDatosIdioma();
+// The two halves of it: the files, then what needs the interface texts.
+void CargaFicherosIdioma();
+void PreparaDatosIdioma();
 // The language-neutral files and the binary tables, in their order.
 void CargaDatosComunes();
-// `CargaDatosComunes` on the calling thread, ahead of the start-up: their
-// messages, their request to end the program and their input/output error
-// are kept, and the next `CargaDatosExplorador` hands them on at the place
-// where the files would have been read, without reading them again. Only
-// for a thread started before anything else uses these tables and joined
-// before the start-up goes on.
-void AdelantaDatosComunes();
+// The explorer's files (`CargaFicherosIdioma` for the language folder
+// given, then `CargaDatosComunes`) read on the calling thread, ahead of the
+// start-up: their messages, their request to end the program and their
+// input/output error are kept, and the next `CargaDatosExplorador` hands
+// them on at the places where the files would have been read, without
+// reading them again, when the language settled by then is the same (else
+// it reads them itself). Only for a thread started before anything else
+// uses these tables and joined before the start-up goes on.
+void AdelantaDatosExplorador(bool usaCarpetaIdioma, const std::string& carpetaIdioma);
 // After the Barcelona areas are listed: the area codes of the Catalonia
 // centres and the zone codes of the Madrid ones, and the Madrid zones.
 void CargaZonasYCodigos();

@@ -1,7 +1,7 @@
-// The explorer's common files read ahead on another thread end the same way
-// as when the start-up reads them at the explorer's step: the same tables,
-// the same messages at the same place, the same end of the program, the
-// same error.
+// The explorer's files read ahead on another thread end the same way as
+// when the start-up reads them at the explorer's step: the same tables, the
+// same messages at the same place, the same end of the program, the same
+// error; read for another language, they are read again.
 #include "routes/sn98_datos.h"
 
 #include "core/lugares.h"
@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <thread>
 
 using namespace sendalia;
@@ -25,25 +27,33 @@ struct Final {
     bool terminar = false;
     bool error = false;
     EtapaExplorador etapa = EtapaExplorador::Ninguna;
-    int lugares = 0, lu3 = 0, dobles = 0, comarcas = 0;
-    std::string comunidad, comarca;
+    int lugares = 0, lu3 = 0, dobles = 0, comarcas = 0, carreras = 0, familias1 = 0;
+    std::string comunidad, comarca, carrera, encabezado;
     std::uint64_t centros = 0; // all the matrices' cells added up
 };
 
-Final carga(bool adelantada) {
-    NumLugar = NumLU3 = NumDobles = NumComarcas = 0;
+void vacia() {
+    NumLugar = NumLU3 = NumDobles = NumComarcas = NumCarrera = NumFamiliasGrupo1 = 0;
+    TablaCarrera[0] = std::string();
+    TablaCarrera[1] = std::string();
     TablaComunida[2] = std::string();
     NombresComarcas[3] = std::string();
     CentrosFP = {};
     Terminar = false;
     prueba::grabador().vaciar();
+}
+
+// Read ahead in the language folder given ("" for none).
+void adelanta(const std::string& carpeta) {
+    std::thread(AdelantaDatosExplorador, !carpeta.empty(), carpeta).join();
+    // Nothing shows while they are read.
+    EXPECT_TRUE(prueba::grabador().mensajes.empty());
+    EXPECT_FALSE(Terminar);
+}
+
+// The explorer's step of the start-up, and what it left.
+Final pasoDelExplorador() {
     Final f;
-    if (adelantada) {
-        std::thread(AdelantaDatosComunes).join();
-        // Nothing shows while they are read.
-        EXPECT_TRUE(prueba::grabador().mensajes.empty());
-        EXPECT_FALSE(Terminar);
-    }
     try {
         CargaDatosExplorador();
     } catch (const plataforma::ErrorES&) {
@@ -58,6 +68,10 @@ Final carga(bool adelantada) {
     f.comarcas = NumComarcas;
     f.comunidad = std::string(TablaComunida[2].vista());
     f.comarca = std::string(NombresComarcas[3].vista());
+    f.carreras = NumCarrera;
+    f.familias1 = NumFamiliasGrupo1;
+    f.carrera = std::string(TablaCarrera[1].vista());
+    f.encabezado = std::string(TablaCarrera[0].vista());
     for (const MatrizCentros& m : CentrosFP)
         for (const auto& fila : m.fila)
             for (const std::uint16_t v : fila)
@@ -66,21 +80,36 @@ Final carga(bool adelantada) {
     return f;
 }
 
+// `adelantada`: read ahead in that language folder first.
+Final carga(const std::optional<std::string>& adelantada) {
+    vacia();
+    if (adelantada)
+        adelanta(*adelantada);
+    return pasoDelExplorador();
+}
+
 TEST(DatosAdelantados, EndLikeTheFilesReadAtTheExplorersStep) {
     const QDir instalacion(QStringLiteral(SENDALIA_INSTALL_DIR));
     struct Caso {
-        const char* falta; // the file left out, or none
+        const char* falta;    // the file left out, or none
+        const char* carpeta;  // the language the start-up settles
+        const char* adelanto; // the language read ahead
         bool terminar;
         bool error;
     };
     const Caso casos[] = {
-        {"", false, false},
-        {"COMUNIDA", true, false}, // told, the end asked for, the rest read
-        {"datgru", false, true},   // the reading stops with an error
+        {"", "", "", false, false},
+        {"", "catVal\\", "catVal\\", false, false},
+        {"", "galego\\", "catVal\\", false, false}, // another language: read again
+        {"", "", "euskera\\", false, false},
+        {"CARRERA", "", "", true, false},  // a language file: the common ones never told
+        {"ponde", "", "", false, true},    // an error among the language files
+        {"COMUNIDA", "", "", true, false}, // told, the end asked for, the rest read
+        {"datgru", "", "", false, true},   // the reading stops with an error
     };
     const QString anterior = plataforma::carpetaBase();
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.falta);
+        SCOPED_TRACE(std::string(c.falta) + " " + c.carpeta + " " + c.adelanto);
         // The generated installation without that one file.
         QTemporaryDir dir;
         for (const QFileInfo& i :
@@ -90,14 +119,15 @@ TEST(DatosAdelantados, EndLikeTheFilesReadAtTheExplorersStep) {
             }
         }
         plataforma::establecerCarpetaBase(dir.path());
-        UsaCarpetaIdioma = false;
-        CarpetaIdioma.clear();
+        UsaCarpetaIdioma = *c.carpeta != '\0';
+        CarpetaIdioma = c.carpeta;
 
-        const Final enSuSitio = carga(false);
-        const Final adelantada = carga(true);
+        const Final enSuSitio = carga(std::nullopt);
+        const Final adelantada = carga(std::string(c.adelanto));
         EXPECT_EQ(enSuSitio.terminar, c.terminar);
         EXPECT_EQ(enSuSitio.error, c.error);
-        EXPECT_EQ(enSuSitio.mensajes.size(), c.terminar ? 1 : 0) << enSuSitio.mensajes.join(u'|').toStdString();
+        EXPECT_EQ(enSuSitio.mensajes.size(), c.terminar ? 1 : 0)
+            << enSuSitio.mensajes.join(u'|').toStdString();
         EXPECT_EQ(adelantada.mensajes, enSuSitio.mensajes);
         EXPECT_EQ(adelantada.terminar, enSuSitio.terminar);
         EXPECT_EQ(adelantada.error, enSuSitio.error);
@@ -108,17 +138,49 @@ TEST(DatosAdelantados, EndLikeTheFilesReadAtTheExplorersStep) {
         EXPECT_EQ(adelantada.comarcas, enSuSitio.comarcas);
         EXPECT_EQ(adelantada.comunidad, enSuSitio.comunidad);
         EXPECT_EQ(adelantada.comarca, enSuSitio.comarca);
+        EXPECT_EQ(adelantada.carreras, enSuSitio.carreras);
+        EXPECT_EQ(adelantada.familias1, enSuSitio.familias1);
+        EXPECT_EQ(adelantada.carrera, enSuSitio.carrera);
+        EXPECT_EQ(adelantada.encabezado, enSuSitio.encabezado);
         EXPECT_EQ(adelantada.centros, enSuSitio.centros);
-        if (!c.error) {
+        if (!c.error && !c.terminar) {
+            EXPECT_GT(adelantada.carreras, 100);
             EXPECT_GT(adelantada.dobles, 0);
             EXPECT_GT(adelantada.comarcas, 40);
             EXPECT_GT(adelantada.centros, 0u);
         }
         // Handed on once: the next start reads them again.
-        const Final otra = carga(false);
+        const Final otra = carga(std::nullopt);
         EXPECT_EQ(otra.mensajes, enSuSitio.mensajes);
     }
     plataforma::establecerCarpetaBase(anterior);
+    UsaCarpetaIdioma = false;
+    CarpetaIdioma.clear();
+}
+
+TEST(DatosAdelantados, AreNotReadAgainAtTheExplorersStep) {
+    const QDir instalacion(QStringLiteral(SENDALIA_INSTALL_DIR));
+    QTemporaryDir dir;
+    for (const QFileInfo& i : instalacion.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        ASSERT_TRUE(QFile::link(i.absoluteFilePath(), dir.filePath(i.fileName())));
+    const QString anterior = plataforma::carpetaBase();
+    plataforma::establecerCarpetaBase(dir.path());
+    UsaCarpetaIdioma = false;
+    CarpetaIdioma.clear();
+    vacia();
+    adelanta("");
+    // Gone after they were read: the explorer's step must not miss them.
+    for (const char* n : {"CARRERA", "dobles", "datFPL"})
+        ASSERT_TRUE(QFile::remove(dir.filePath(QString::fromLatin1(n))));
+    const Final f = pasoDelExplorador();
+    plataforma::establecerCarpetaBase(anterior);
+    EXPECT_TRUE(f.mensajes.isEmpty()) << f.mensajes.join(u'|').toStdString();
+    EXPECT_FALSE(f.error);
+    EXPECT_FALSE(f.terminar);
+    EXPECT_EQ(f.etapa, EtapaExplorador::Completa);
+    EXPECT_GT(f.carreras, 100);
+    EXPECT_GT(f.dobles, 0);
+    EXPECT_GT(f.centros, 0u);
 }
 
 } // namespace
