@@ -1,15 +1,10 @@
 #include "platform/dx/ondas.h"
 
 #include "platform/dx/lectura.h"
+#include "platform/moduloaudio.h"
 #include "platform/wav.h"
 
-#include <QAudioDevice>
 #include <QFile>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QTemporaryFile>
-#include <QUrl>
-#include <map>
 
 namespace dx {
 
@@ -83,42 +78,12 @@ QByteArray ListaOndas::serializar() const {
     return e.datos();
 }
 
-namespace {
-
-// QSoundEffect plays files only, so each wave is written once to a private
-// temporary file, rebuilt from its checked header: a wave that is not
-// playable PCM stays silent.
-class ReproductorQt final : public ReproductorOndas {
-public:
-    void reproducir(const Onda& onda) override {
-        parar();
-        auto& f = ficheros_[onda.nombre.toLower()];
-        if (!f) {
-            const QByteArray wav = plataforma::wavCanonico(onda.datos);
-            f = std::make_unique<QTemporaryFile>();
-            if (wav.isEmpty() || !f->open() || f->write(wav) != wav.size()) {
-                f.reset();
-                return;
-            }
-            f->flush();
-        }
-        efecto_.setSource(QUrl::fromLocalFile(f->fileName()));
-        efecto_.setLoopCount(onda.bucle ? QSoundEffect::Infinite : 1);
-        efecto_.play();
-    }
-    void parar() override { efecto_.stop(); }
-
-private:
-    QSoundEffect efecto_;
-    std::map<QString, std::unique_ptr<QTemporaryFile>> ficheros_;
-};
-
-} // namespace
-
 std::unique_ptr<ReproductorOndas> crearReproductorSistema() {
-    if (QMediaDevices::audioOutputs().isEmpty())
-        return std::make_unique<ReproductorSilencioso>();
-    return std::make_unique<ReproductorQt>();
+    using Crea = ReproductorOndas* (*)();
+    const auto crea = reinterpret_cast<Crea>(plataforma::funcionAudio("sendalia_audio_ondas"));
+    if (ReproductorOndas* r = crea ? crea() : nullptr)
+        return std::unique_ptr<ReproductorOndas>(r);
+    return std::make_unique<ReproductorSilencioso>();
 }
 
 } // namespace dx

@@ -1,5 +1,10 @@
 #include "platform/ui/sonido.h"
 
+#include "platform/dx/ondas.h"
+#include "platform/moduloaudio.h"
+
+#include <QLibrary>
+
 #include <QStringList>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -130,4 +135,32 @@ TEST(SonidoDiferido, aFactoryWithNoBackendLeavesSilence) {
     s.bucle(QByteArray("RIFF"));
     s.pararBucle();
     EXPECT_EQ(fabricados, 1);
+}
+
+// The programs find their sound backends in the module beside them, by the
+// names they ask for; without an audio output each entry says so with null
+// and the programs stay silent.
+TEST(ModuloAudio, theModuleBesideTheProgramsHasBothEntries) {
+    QLibrary modulo(QStringLiteral(SENDALIA_INSTALL_DIR "/sendalia_audio.so"));
+    ASSERT_TRUE(modulo.load()) << modulo.errorString().toStdString();
+    const auto sonido = reinterpret_cast<Sonido* (*)()>(modulo.resolve("sendalia_audio_sonido"));
+    const auto ondas =
+        reinterpret_cast<dx::ReproductorOndas* (*)()>(modulo.resolve("sendalia_audio_ondas"));
+    ASSERT_NE(sonido, nullptr);
+    ASSERT_NE(ondas, nullptr);
+    // Either answer is right: a machine with sound gets a player.
+    std::unique_ptr<Sonido> s(sonido());
+    std::unique_ptr<dx::ReproductorOndas> o(ondas());
+    if (s)
+        s->pararBucle();
+    if (o)
+        o->parar();
+}
+
+TEST(ModuloAudio, withoutTheModuleTheProgramsAreSilent) {
+    // The test programs have no module beside them.
+    EXPECT_EQ(funcionAudio("sendalia_audio_sonido"), nullptr);
+    EXPECT_NE(dynamic_cast<SonidoSilencio*>(crearSonido().get()), nullptr);
+    EXPECT_NE(dynamic_cast<dx::ReproductorSilencioso*>(dx::crearReproductorSistema().get()),
+              nullptr);
 }
