@@ -22,9 +22,13 @@
 #include "ui/servicios.h"
 
 #include <QApplication>
+#include <QThread>
 
 int main(int argc, char** argv) {
     plataforma::callarAvisoQt(QString::fromLatin1(plataforma::kAvisoSinCarpetaRuntime));
+    // Qt takes the first thread that uses it for the main thread: this one,
+    // before the threads below read files through it.
+    QThread::currentThread();
     // The installation is the program's folder, wherever it was started from.
     plataforma::usarCarpetaDelPrograma();
     // Read while the application connects to the display.

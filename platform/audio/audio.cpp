@@ -26,7 +26,6 @@
 namespace plataforma {
 namespace {
 
-
 // Cycles over a copy of the samples for ever.
 class FuenteCiclica final : public QIODevice {
 public:
