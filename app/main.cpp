@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
                                         QString::fromLatin1(plataforma::kFicheroAjustes))),
                                     argumentos);
         sendalia::AdelantaDatosExplorador(plan.config.UsaCarpetaIdioma, plan.config.CarpetaIdioma);
+        menu::AdelantaImagenes(plan);
     });
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sendalia"));

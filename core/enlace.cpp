@@ -10,8 +10,10 @@
 #include "platform/imagenes.h"
 #include "platform/mensajes.h"
 
+#include <QFile>
 #include <QImage>
 #include <thread>
+#include <utility>
 
 namespace sendalia {
 
@@ -139,6 +141,7 @@ bool inicializado = false;
 // The grids read ahead, and whether that went well; read after the join.
 std::jthread hiloRejillas;
 bool rejillasAdelantadas = false;
+QImage logoAdelantado;
 
 // Copies the low byte of each "puntos3" integer into the three grids.
 void copiaRejillas() {
@@ -171,6 +174,9 @@ void AdelantaRejillas(std::function<void()> despues) {
     hiloRejillas = std::jthread([despues = std::move(despues)] {
         // The probe goes first: it decides how "puntos3" is opened.
         ExisteFichero("chica.bmp");
+        QFile logo(plataforma::resolverRuta(std::string_view("chica.bmp")));
+        if (logo.open(QIODevice::ReadOnly))
+            logoAdelantado = plataforma::leerBmp24(logo.readAll());
         rejillasAdelantadas = leeRejillas();
         if (despues)
             despues();
@@ -204,7 +210,9 @@ void RepiteInicializaEnlace() {
 
     bool bien = false;
     const QImage logo =
-        plataforma::leerImagen(plataforma::resolverRuta(std::string_view("chica.bmp")));
+        adelantadas && !logoAdelantado.isNull()
+            ? std::exchange(logoAdelantado, QImage())
+            : plataforma::leerImagen(plataforma::resolverRuta(std::string_view("chica.bmp")));
     if (!logo.isNull()) {
         LogoCabecera = logo;
         bien = adelantadas ? rejillasAdelantadas : leeRejillas();

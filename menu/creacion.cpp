@@ -3,6 +3,11 @@
 #include "core/bitmapstema.h"
 #include "menu/escenario.h"
 #include "platform/ajustes.h"
+#include "platform/ficheros.h"
+#include "platform/imagenes.h"
+
+#include <QFile>
+#include <map>
 
 #include <algorithm>
 
@@ -16,6 +21,39 @@ constexpr int kFiguraY = 235;
 constexpr int kPasoFigura = 10;
 
 } // namespace
+
+namespace {
+
+// Filled on the reading thread, read after it was joined.
+std::map<std::string, QImage>& adelantadas() {
+    static std::map<std::string, QImage> m;
+    return m;
+}
+
+} // namespace
+
+void AdelantaImagenes(const PlanCreacion& plan) {
+    auto lee = [](const char* fichero) {
+        QFile f(plataforma::resolverRuta(std::string_view(fichero)));
+        if (!f.open(QIODevice::ReadOnly))
+            return;
+        QImage i = plataforma::leerBmp24(f.readAll());
+        if (!i.isNull())
+            adelantadas()[fichero] = std::move(i);
+    };
+    for (const ImagenTema& i : plan.imagenes)
+        lee(i.fichero);
+    lee("heli.bmp");
+}
+
+QImage TomaImagenAdelantada(const char* fichero) {
+    const auto it = adelantadas().find(fichero);
+    if (it == adelantadas().end())
+        return {};
+    QImage i = std::move(it->second);
+    adelantadas().erase(it);
+    return i;
+}
 
 PlanCreacion PlanificaCreacion(const plataforma::Ajustes& ajustes, const QStringList& parametros) {
     using namespace sendalia;

@@ -37,6 +37,13 @@ struct PlanCreacion {
 
 PlanCreacion PlanificaCreacion(const plataforma::Ajustes& ajustes, const QStringList& parametros);
 
+// The plan's pictures and the helicopter read ahead, on a thread started
+// before the application object (plataforma::leerBmp24, which needs none).
+// The main screen's creation takes each one once, after the same probe,
+// instead of reading the file again; a picture not read ahead is read then.
+void AdelantaImagenes(const PlanCreacion& plan);
+QImage TomaImagenAdelantada(const char* fichero);
+
 // Probes every picture and wave list of theme `letra` (`existe` probes one
 // file by name, with the data layer's read-only side effect); true when all
 // are there.

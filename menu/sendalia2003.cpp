@@ -371,7 +371,9 @@ void Tform0::creaComponentes() {
 
 bool Tform0::cargaImagen(const char* nombre, QImage& destino, bool conMensaje) {
     if (ExisteFichero(nombre)) {
-        const QImage i = plataforma::leerImagen(plataforma::resolverRuta(std::string_view(nombre)));
+        QImage i = menu::TomaImagenAdelantada(nombre);
+        if (i.isNull())
+            i = plataforma::leerImagen(plataforma::resolverRuta(std::string_view(nombre)));
         if (!i.isNull()) {
             destino = i;
             return true;

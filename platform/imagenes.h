@@ -18,4 +18,10 @@ QByteArray formatoImagen(const QByteArray& cabecera);
 // one of those formats or does not decode.
 QImage leerImagen(const QString& ruta);
 
+// An uncompressed 24-bit BMP (the kind every picture of the installation
+// is) decoded without Qt's image readers, so any thread may call it, even
+// before the application object exists; null for anything else or for a
+// file that is short or inconsistent.
+QImage leerBmp24(const QByteArray& datos);
+
 } // namespace plataforma

@@ -3,11 +3,14 @@
 #include "core/bitmapstema.h"
 #include "menu/creacion.h"
 #include "platform/ajustes.h"
+#include "platform/ficheros.h"
+#include "platform/imagenes.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -146,4 +149,27 @@ TEST(PasosMenu, doorRisesThroughFiveFramesThenTheZoomOpensOnItsEleventhTick) {
     // The animated mode enters at 110: the target opens at once.
     int animado = 110;
     EXPECT_FALSE(menu::PasoZoom(1, QSize(174, 305), animado));
+}
+
+// The theme's pictures read ahead on another thread are the pictures the
+// main screen would read, each handed over once.
+TEST(PlanCreacion, picturesReadAheadAreTheFilesPicturesHandedOverOnce) {
+    const QString anterior = plataforma::carpetaBase();
+    plataforma::establecerCarpetaBase(QStringLiteral(SENDALIA_INSTALL_DIR));
+    const menu::PlanCreacion plan = menu::PlanificaCreacion(
+        plataforma::Ajustes::desdeTexto(QString()), {QStringLiteral("P"), QStringLiteral("N")});
+    ASSERT_FALSE(plan.imagenes.empty());
+    std::thread([&plan] { menu::AdelantaImagenes(plan); }).join();
+    std::vector<const char*> ficheros;
+    for (const menu::ImagenTema& i : plan.imagenes)
+        ficheros.push_back(i.fichero);
+    ficheros.push_back("heli.bmp");
+    for (const char* f : ficheros) {
+        const QImage adelantada = menu::TomaImagenAdelantada(f);
+        ASSERT_FALSE(adelantada.isNull()) << f;
+        EXPECT_EQ(adelantada, plataforma::leerImagen(plataforma::resolverRuta(std::string_view(f))))
+            << f;
+        EXPECT_TRUE(menu::TomaImagenAdelantada(f).isNull()) << f << " handed over twice";
+    }
+    plataforma::establecerCarpetaBase(anterior);
 }
