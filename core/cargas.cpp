@@ -491,21 +491,23 @@ void CargaDatFPL2(std::string_view nombre) {
         ErrorLectura(nombre);
 }
 
-void CargaPuntos(std::string_view nombre) {
-    QFile f;
-    if (!AbreFicheroBinario(f, nombre))
+FicheroBinario::FicheroBinario(std::string_view nombre, qint64 minimo) {
+    if (!AbreFicheroBinario(f_, nombre))
         ErrorApertura(nombre);
-    constexpr auto tam = static_cast<qint64>(RegPuntos::bytesEnFichero);
-    // Mapped where the file system allows it: no copy of the whole record.
-    QByteArray leidos;
-    const uchar* p = f.size() >= tam ? f.map(0, tam) : nullptr;
-    if (!p) {
-        f.unsetError();
-        leidos = f.read(tam);
-        if (leidos.size() != tam || f.error() != QFileDevice::NoError)
-            ErrorLectura(nombre);
-        p = reinterpret_cast<const uchar*>(leidos.constData());
+    const qint64 tam = f_.size();
+    if (const uchar* m = tam > 0 ? f_.map(0, tam) : nullptr) {
+        datos_ = QByteArray::fromRawData(reinterpret_cast<const char*>(m), tam);
+    } else {
+        f_.unsetError(); // a file system without mapping: read it
+        datos_ = f_.readAll();
     }
+    if (f_.error() != QFileDevice::NoError || datos_.size() < minimo)
+        ErrorLectura(nombre);
+}
+
+void CargaPuntos(std::string_view nombre) {
+    const FicheroBinario fichero(nombre, static_cast<qint64>(RegPuntos::bytesEnFichero));
+    const auto* p = reinterpret_cast<const uchar*>(fichero.datos().constData());
     for (std::size_t x = 1; x <= RegPuntos::filas; ++x)
         p = leeLE(p, Puntos3.v[x], 1, RegPuntos::enteros);
 }

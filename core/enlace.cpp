@@ -10,7 +10,6 @@
 #include "platform/imagenes.h"
 #include "platform/mensajes.h"
 
-#include <QFile>
 #include <QImage>
 #include <thread>
 #include <utility>
@@ -174,9 +173,8 @@ void AdelantaRejillas(std::function<void()> despues) {
     hiloRejillas = std::jthread([despues = std::move(despues)] {
         // The probe goes first: it decides how "puntos3" is opened.
         ExisteFichero("chica.bmp");
-        QFile logo(plataforma::resolverRuta(std::string_view("chica.bmp")));
-        if (logo.open(QIODevice::ReadOnly))
-            logoAdelantado = plataforma::leerBmp24(logo.readAll());
+        logoAdelantado =
+            plataforma::leerBmp24(plataforma::resolverRuta(std::string_view("chica.bmp")));
         rejillasAdelantadas = leeRejillas();
         if (despues)
             despues();

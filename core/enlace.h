@@ -27,6 +27,7 @@
 
 #include "core/tipos.h"
 
+#include <QFile>
 #include <QImage>
 #include <QRgb>
 #include <QSize>
@@ -367,6 +368,22 @@ bool AbreFicheroBinario(QFile& f, std::string_view nombre);
 // ends before the data it must hold.
 [[noreturn]] void ErrorApertura(std::string_view nombre);
 [[noreturn]] void ErrorLectura(std::string_view nombre);
+
+// A whole binary file opened as `AbreFicheroBinario` opens it, with at least
+// `minimo` bytes, or the input/output error. Mapped where the file system
+// allows it, so the bytes are not copied; read otherwise.
+class FicheroBinario {
+public:
+    FicheroBinario(std::string_view nombre, qint64 minimo);
+    FicheroBinario(const FicheroBinario&) = delete;
+    FicheroBinario& operator=(const FicheroBinario&) = delete;
+    // Valid while this object lives.
+    const QByteArray& datos() const { return datos_; }
+
+private:
+    QFile f_;
+    QByteArray datos_;
+};
 
 // ---------------------------------------------------------------------------
 // User-interface texts: "textos" in `TablaTextos`, entries 1..749 copied

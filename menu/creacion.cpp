@@ -6,7 +6,6 @@
 #include "platform/ficheros.h"
 #include "platform/imagenes.h"
 
-#include <QFile>
 #include <map>
 
 #include <algorithm>
@@ -34,10 +33,7 @@ std::map<std::string, QImage>& adelantadas() {
 
 void AdelantaImagenes(const PlanCreacion& plan) {
     auto lee = [](const char* fichero) {
-        QFile f(plataforma::resolverRuta(std::string_view(fichero)));
-        if (!f.open(QIODevice::ReadOnly))
-            return;
-        QImage i = plataforma::leerBmp24(f.readAll());
+        QImage i = plataforma::leerBmp24(plataforma::resolverRuta(std::string_view(fichero)));
         if (!i.isNull())
             adelantadas()[fichero] = std::move(i);
     };

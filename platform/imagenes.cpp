@@ -51,6 +51,11 @@ QImage leerBmp24(const QByteArray& datos) {
     return imagen;
 }
 
+QImage leerBmp24(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? leerBmp24(f.readAll()) : QImage();
+}
+
 QImage leerImagen(const QString& ruta) {
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly))

@@ -23,5 +23,7 @@ QImage leerImagen(const QString& ruta);
 // before the application object exists; null for anything else or for a
 // file that is short or inconsistent.
 QImage leerBmp24(const QByteArray& datos);
+// The same from the file `ruta`; null when it cannot be read.
+QImage leerBmp24(const QString& ruta);
 
 } // namespace plataforma

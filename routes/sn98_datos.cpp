@@ -41,33 +41,6 @@ int TablaPonderacionesT::peso(int u, int d, int s) const {
 
 namespace {
 
-// The whole binary file; at least `minimo` bytes or an input/output error.
-// Mapped where the file system allows it, so the bytes are not copied.
-class Binario {
-public:
-    Binario(std::string_view nombre, qint64 minimo) {
-        if (!AbreFicheroBinario(f_, nombre))
-            ErrorApertura(nombre);
-        const qint64 tam = f_.size();
-        if (const uchar* m = tam > 0 ? f_.map(0, tam) : nullptr)
-            datos_ = QByteArray::fromRawData(reinterpret_cast<const char*>(m), tam);
-        else {
-            f_.unsetError(); // a file system without mapping: read it
-            datos_ = f_.readAll();
-        }
-        if (f_.error() != QFileDevice::NoError || datos_.size() < minimo)
-            ErrorLectura(nombre);
-    }
-    Binario(const Binario&) = delete;
-    Binario& operator=(const Binario&) = delete;
-    // Valid while this object lives.
-    const QByteArray& datos() const { return datos_; }
-
-private:
-    QFile f_;
-    QByteArray datos_;
-};
-
 // Offset of the last complete group of `grupo` bytes.
 qsizetype ultimoGrupo(const QByteArray& datos, qsizetype grupo) {
     return (datos.size() / grupo - 1) * grupo;
@@ -83,7 +56,7 @@ template <std::size_t N, class... Bloques>
 void cargaGrupos(std::string_view nombre, Bloques&... bloques) {
     constexpr qsizetype porBloque = static_cast<qsizetype>((N - 1) * sizeof(RegIndices));
     constexpr qsizetype grupo = porBloque * static_cast<qsizetype>(sizeof...(Bloques));
-    const Binario binario(nombre, grupo);
+    const FicheroBinario binario(nombre, grupo);
     const QByteArray& datos = binario.datos();
     const char* p = datos.constData() + ultimoGrupo(datos, grupo);
     ((copiaBloque(p, bloques), p += porBloque), ...);
@@ -105,7 +78,7 @@ template <std::size_t Ancho> int separaRama(Cadena<Ancho>& celda, std::size_t ul
 
 void CargaPonderaciones(std::string_view nombre) {
     constexpr auto tam = static_cast<qsizetype>(TablaPonderacionesT::bytesEnFichero);
-    const Binario binario(nombre, tam);
+    const FicheroBinario binario(nombre, tam);
     const QByteArray& datos = binario.datos();
     std::memcpy(TablaPonderaciones.b.data(), datos.constData() + ultimoGrupo(datos, tam),
                 TablaPonderaciones.b.size());
@@ -150,7 +123,7 @@ void CargaDatGru(std::string_view nombre) {
 
 void CargaDatFPL(std::string_view nombre) {
     constexpr auto tam = static_cast<qsizetype>(MatrizCentros::bytesEnFichero);
-    const Binario binario(nombre, 4 * tam);
+    const FicheroBinario binario(nombre, 4 * tam);
     const QByteArray& datos = binario.datos();
     for (std::size_t i = 1; i <= 4; ++i)
         DecodificaMatrizCentros(datos.constData() + static_cast<qsizetype>(i - 1) * tam,
@@ -160,7 +133,7 @@ void CargaDatFPL(std::string_view nombre) {
 }
 
 void CargaDatFPR(std::string_view nombre) {
-    const Binario binario(nombre, static_cast<qint64>(TablasDatFPR::bytesEnFichero));
+    const FicheroBinario binario(nombre, static_cast<qint64>(TablasDatFPR::bytesEnFichero));
     const QByteArray& datos = binario.datos();
     const char* p = datos.constData();
     auto copia = [&p](auto& tabla) {
