@@ -11,6 +11,7 @@
 #include "platform/mensajes.h"
 
 #include <QImage>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -137,9 +138,10 @@ namespace {
 
 bool inicializado = false;
 
-// The grids read ahead, and whether that went well; read after the join.
+// What was read ahead: the logo, and whether the grids were read (only
+// after the logo, as in place); read after the join.
 std::jthread hiloRejillas;
-bool rejillasAdelantadas = false;
+std::optional<bool> rejillasAdelantadas;
 QImage logoAdelantado;
 
 // Copies the low byte of each "puntos3" integer into the three grids.
@@ -175,7 +177,8 @@ void AdelantaRejillas(std::function<void()> despues) {
         ExisteFichero("chica.bmp");
         logoAdelantado =
             plataforma::leerBmp24(plataforma::resolverRuta(std::string_view("chica.bmp")));
-        rejillasAdelantadas = leeRejillas();
+        if (!logoAdelantado.isNull())
+            rejillasAdelantadas = leeRejillas();
         if (despues)
             despues();
     });
@@ -198,8 +201,7 @@ void RepiteInicializaEnlace() {
     LogoCabecera = QImage();
     FaltanFicherosInicio = false;
 
-    const bool adelantadas = hiloRejillas.joinable();
-    if (adelantadas)
+    if (hiloRejillas.joinable())
         hiloRejillas.join();
     else
         // The result is not needed: a failed probe only makes later binary
@@ -207,19 +209,14 @@ void RepiteInicializaEnlace() {
         ExisteFichero("chica.bmp");
 
     bool bien = false;
+    const std::optional<bool> rejillas = std::exchange(rejillasAdelantadas, std::nullopt);
     const QImage logo =
-        adelantadas && !logoAdelantado.isNull()
+        !logoAdelantado.isNull()
             ? std::exchange(logoAdelantado, QImage())
             : plataforma::leerImagen(plataforma::resolverRuta(std::string_view("chica.bmp")));
     if (!logo.isNull()) {
         LogoCabecera = logo;
-        bien = adelantadas ? rejillasAdelantadas : leeRejillas();
-    } else if (adelantadas) {
-        // Without the picture the grids are never read.
-        Puntos3 = {};
-        RejillaEspana = {};
-        RejillaCataluna = {};
-        RejillaMadrid = {};
+        bien = rejillas ? *rejillas : leeRejillas();
     }
     if (!bien) {
         plataforma::mostrarMensaje(QStringLiteral("Faltan ficheros. Vuelva a instalar Sendalia"));

@@ -2,7 +2,8 @@
 // The sound backends live in a module beside the programs
 // ("sendalia_audio.so"), loaded when the first sound is asked for: the
 // audio libraries, their sound server client and codecs are then not part
-// of the start-up. Only the programs' own folder is looked in.
+// of the start-up. Only the programs' own folder is looked in. The sound
+// server's warning when there is none is kept off the terminal.
 
 #include <QtGlobal>
 

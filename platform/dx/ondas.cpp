@@ -1,6 +1,5 @@
 #include "platform/dx/ondas.h"
 
-#include "platform/avisosqt.h"
 #include "platform/dx/lectura.h"
 #include "platform/moduloaudio.h"
 #include "platform/wav.h"
@@ -80,9 +79,6 @@ QByteArray ListaOndas::serializar() const {
 }
 
 std::unique_ptr<ReproductorOndas> crearReproductorSistema() {
-    // As for the program's sounds: no word on the terminal without a sound
-    // server.
-    plataforma::callarAvisoQt(QStringLiteral("PulseAudioService:"));
     using Crea = ReproductorOndas* (*)();
     const auto crea = reinterpret_cast<Crea>(plataforma::funcionAudio("sendalia_audio_ondas"));
     if (ReproductorOndas* r = crea ? crea() : nullptr)

@@ -1,14 +1,10 @@
 #include "platform/ui/sonido.h"
 
-#include "platform/avisosqt.h"
 #include "platform/moduloaudio.h"
 
 namespace plataforma {
 
 std::unique_ptr<Sonido> crearSonido() {
-    // Without a sound server the first question for a device warns; the
-    // answer (no device) is all the program needs.
-    callarAvisoQt(QStringLiteral("PulseAudioService:"));
     using Crea = Sonido* (*)();
     const auto crea = reinterpret_cast<Crea>(funcionAudio("sendalia_audio_sonido"));
     if (Sonido* s = crea ? crea() : nullptr)
