@@ -1,13 +1,34 @@
 #include "ui/controles.h"
 
 #include "core/enlace.h"
+#include "platform/codigo1252.h"
 
+#include <QAbstractItemView>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 
 namespace ui {
+
+namespace {
+
+// The font a button had before it was highlighted.
+constexpr const char* kFuenteSinResalte = "sendaliaFuenteSinResalte";
+
+template <typename W> W* nuevo(QWidget* padre, const char* nombre, const QRect& r) {
+    auto* w = new W(padre);
+    w->setObjectName(QString::fromLatin1(nombre));
+    w->setGeometry(r);
+    return w;
+}
+
+} // namespace
+
+QString texto(std::string_view bytes1252) {
+    return plataforma::desde1252(bytes1252);
+}
 
 QFont fuente(const char* familia, int pixeles, bool negrita) {
     QFont f(QString::fromLatin1(familia));
@@ -16,12 +37,87 @@ QFont fuente(const char* familia, int pixeles, bool negrita) {
     return f;
 }
 
+QFont fuentePuntos(const char* familia, int puntos) {
+    QFont f(QString::fromLatin1(familia));
+    f.setPointSize(std::max(6, puntos + sendalia::AjusteFuente));
+    return f;
+}
+
 QLabel* etiqueta(QWidget* padre, const char* nombre, const QRect& r) {
-    auto* l = new QLabel(padre);
-    l->setObjectName(QString::fromLatin1(nombre));
+    auto* l = nuevo<QLabel>(padre, nombre, r);
     l->setTextFormat(Qt::PlainText);
-    l->setGeometry(r);
     return l;
+}
+
+QLabel* etiqueta(QWidget* padre, const char* nombre, const QRect& r, const QFont& f) {
+    QLabel* l = etiqueta(padre, nombre, r);
+    l->setFont(f);
+    return l;
+}
+
+QPushButton* boton(QWidget* padre, const char* nombre, const QRect& r) {
+    auto* b = nuevo<QPushButton>(padre, nombre, r);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+QPushButton* boton(QWidget* padre, const char* nombre, const QRect& r, const QFont& f) {
+    QPushButton* b = boton(padre, nombre, r);
+    b->setFont(f);
+    return b;
+}
+
+// A style sheet with font properties would replace the button's own font,
+// and clearing it later would leave the default font: only the colour goes
+// through the style sheet, the font through the widget.
+void resaltaBoton(QPushButton* b, const QColor& color) {
+    const QVariant guardada = b->property(kFuenteSinResalte);
+    const QFont original = guardada.isValid() ? guardada.value<QFont>() : b->font();
+    if (!guardada.isValid())
+        b->setProperty(kFuenteSinResalte, original);
+    b->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
+    QFont f = original;
+    f.setBold(true);
+    f.setItalic(true);
+    b->setFont(f);
+}
+
+void quitaResalte(QPushButton* b) {
+    const QVariant guardada = b->property(kFuenteSinResalte);
+    b->setStyleSheet(QString());
+    if (guardada.isValid()) {
+        b->setFont(guardada.value<QFont>());
+        b->setProperty(kFuenteSinResalte, QVariant());
+    }
+}
+
+QWidget* panel(QWidget* padre, const char* nombre, const QRect& r) {
+    return nuevo<QWidget>(padre, nombre, r);
+}
+
+QWidget* panel(QWidget* padre, const char* nombre, const QRect& r, const QColor& fondo) {
+    QWidget* p = panel(padre, nombre, r);
+    colorFondo(p, fondo);
+    return p;
+}
+
+QListWidget* lista(QWidget* padre, const char* nombre, const QRect& r) {
+    return nuevo<QListWidget>(padre, nombre, r);
+}
+
+QListWidget* lista(QWidget* padre, const char* nombre, const QRect& r, const QFont& f) {
+    QListWidget* l = lista(padre, nombre, r);
+    l->setFont(f);
+    return l;
+}
+
+// Rows are painted on the base colour, the frame's margins on the window's.
+void fondoLista(QAbstractItemView* l, const QColor& c) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::Base, c);
+    p.setColor(QPalette::Window, c);
+    l->setPalette(p);
+    l->setAutoFillBackground(true);
 }
 
 void colorTexto(QWidget* w, const QColor& c) {
@@ -40,27 +136,6 @@ void colorFondo(QWidget* w, const QColor& c) {
 void centraEnPantalla(QWidget* w) {
     if (const QScreen* s = QGuiApplication::primaryScreen())
         w->move(s->availableGeometry().center() - w->rect().center());
-}
-
-QFont fuentePuntos(const char* familia, int puntos) {
-    QFont f(QString::fromLatin1(familia));
-    f.setPointSize(std::max(6, puntos + sendalia::AjusteFuente));
-    return f;
-}
-
-QPushButton* boton(QWidget* padre, const char* nombre, const QRect& r) {
-    auto* b = new QPushButton(padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setGeometry(r);
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
-}
-
-QWidget* panel(QWidget* padre, const char* nombre, const QRect& r) {
-    auto* p = new QWidget(padre);
-    p->setObjectName(QString::fromLatin1(nombre));
-    p->setGeometry(r);
-    return p;
 }
 
 } // namespace ui
