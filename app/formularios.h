@@ -1,7 +1,17 @@
 #pragma once
-// The program's screens, each held in its form variable for the whole run
-// (set as start-up creates them; null before). Only the program's entry
-// knows them all.
+// The program's screens, one slot each. Start-up marks a slot pending at
+// the screen's step, after loading whatever files the screen reads then;
+// the window is made at its first use. Only the program's entry knows them
+// all.
+//
+// A new screen: its request in ui/navegacion.h, its line in `Ranuras`
+// below, and its step in the start-up sequence (menu/arranque.h).
+
+#include "menu/arranque.h"
+#include "menu/escena.h"
+#include "ui/navegacion.h"
+
+#include <tuple>
 
 class Tform0;
 class TForm1;
@@ -15,46 +25,67 @@ class TCertifica;
 class Tprofe;
 class TFormCat;
 
-struct Formularios {
-    Tform0* Form0 = nullptr;
-    TForm1* Form1 = nullptr;
-    TForm2* Form2 = nullptr;
-    TForm3* Form3 = nullptr;
-    TForm4* Form4 = nullptr;
-    TForm5* Form5 = nullptr;
-    TForm6* Form6 = nullptr;
-    TFIniPro* FIniPro = nullptr;
-    TCertifica* Certifica = nullptr;
-    Tprofe* profe = nullptr;
-    TFormCat* FormCat = nullptr;
+namespace ui {
+class Servicios;
+}
 
-    // No screen but the main one shows at start. Start-up marks the others
-    // pending in its order, loading there whatever files they read, and
-    // each window is made when it is first asked for.
-    bool Form1Pendiente = false;
-    bool Form2Pendiente = false;
-    bool Form3Pendiente = false;
-    bool Form4Pendiente = false;
-    bool Form5Pendiente = false;
-    bool Form6Pendiente = false;
-    bool FIniProPendiente = false;
-    bool CertificaPendiente = false;
-    bool profePendiente = false;
-    bool FormCatPendiente = false;
-    TForm1* Explorador();
-    TForm2* Itinerarios();
-    TForm3* FPGradoMedio();
-    TForm4* Pregunta();
-    TForm5* Asistente();
-    TForm6* Pasarela();
-    TFIniPro* IniPro();
-    TCertifica* Certificados();
-    Tprofe* Profesiones();
-    TFormCat* Catalogo();
+// How the navigation shows a screen: in front, or modal over its caller.
+enum class Presentacion { Frente, Modal };
 
-    // Forgets every screen (tests create and drop their own).
-    void Reinicia() { *this = Formularios{}; }
+// One screen: its window once made, its pending mark, the request that
+// shows it and its start-up step.
+template <typename T, typename Peticion, Pantalla Paso, Presentacion Como = Presentacion::Frente>
+struct Ranura {
+    using Ventana = T;
+    using Solicitud = Peticion;
+    static constexpr Pantalla paso = Paso;
+    static constexpr Presentacion presentacion = Como;
+
+    T* ventana = nullptr;
+    bool pendiente = false;
 };
 
-// The one set of form variables.
-Formularios& Pantallas();
+using Ranuras = std::tuple<Ranura<TForm6, ui::IrPasarela, Pantalla::TForm6, Presentacion::Modal>,
+                           Ranura<TForm1, ui::IrExplorador, Pantalla::TForm1>,
+                           Ranura<TForm2, ui::IrItinerarios, Pantalla::TForm2>,
+                           Ranura<TForm5, ui::IrAsistente, Pantalla::TForm5, Presentacion::Modal>,
+                           Ranura<TForm3, ui::IrFPGradoMedio, Pantalla::TForm3>,
+                           Ranura<TFIniPro, ui::IrIniPro, Pantalla::TFIniPro>,
+                           Ranura<TCertifica, ui::IrCertificados, Pantalla::TCertifica>,
+                           Ranura<Tprofe, ui::IrProfesiones, Pantalla::Tprofe>,
+                           Ranura<TFormCat, ui::IrCatalogo, Pantalla::TFormCat>>;
+
+struct Formularios {
+    Formularios(ui::Servicios& s, FabricaEscena escena)
+        : servicios(s), escenaPrincipal(std::move(escena)) {}
+
+    ui::Servicios& servicios;
+    // How the main screen builds its animated scene.
+    FabricaEscena escenaPrincipal;
+
+    Tform0* Form0 = nullptr;
+    // The question dialog; made at its first use, over the main screen.
+    TForm4* Form4 = nullptr;
+    bool Form4Pendiente = false;
+    Ranuras ranuras;
+
+    // The slot of window type `T`.
+    template <typename T> auto& ranura() { return std::get<indice<T>()>(ranuras); }
+    // The window of type `T`, or null when it was never made.
+    template <typename T> T* ventana() { return ranura<T>().ventana; }
+    // The window of type `T`, made now when it is pending (app/ranuras.h).
+    template <typename T> T* alUsar();
+    TForm4* Pregunta();
+
+    // Forgets every screen (tests create and drop their own).
+    void Reinicia();
+
+private:
+    template <typename T, std::size_t I = 0> static constexpr std::size_t indice() {
+        using R = std::tuple_element_t<I, Ranuras>;
+        if constexpr (std::is_same_v<typename R::Ventana, T>)
+            return I;
+        else
+            return indice<T, I + 1>();
+    }
+};

@@ -52,16 +52,15 @@ int main(int argc, char** argv) {
     plataforma::usarIdiomaQt(plataforma::IdiomaQt::Castellano);
 
     // Static: a switched mode is restored at exit, after main has returned,
-    // through the services.
+    // through the display service.
     static const auto modos = plataforma::crearServicioModos();
     static plataforma::SumideroCajas cajas;
-    static NavegacionPrograma navegacion(Pantallas());
     static ui::Servicios servicios;
-    servicios.mensajes = &cajas;
+    static Formularios pantallas(servicios, FabricaEscenaPrincipal());
+    static NavegacionPrograma navegacion(pantallas);
+    servicios.entorno.mensajes = &cajas;
     servicios.modos = modos.get();
-    servicios.escena = FabricaEscenaPrincipal();
     servicios.navegacion = &navegacion;
-    ui::InstalaServicios(&servicios);
 
     plataforma::instalarSustitucionesFuentes();
     plataforma::aplicarPiel(app);
@@ -78,10 +77,10 @@ int main(int argc, char** argv) {
 
     QStringList parametros = QApplication::arguments();
     parametros.removeFirst();
-    const bool seguir = ArrancaPrograma(parametros).continuar;
+    const bool seguir = ArrancaPrograma(pantallas, parametros).continuar;
     if (seguir) {
-        Pantallas().Form0->show();
-        Pantallas().Form0->activateWindow();
+        pantallas.Form0->show();
+        pantallas.Form0->activateWindow();
     }
     const int r = seguir ? QApplication::exec() : 0;
     servicios.sonido.reset();

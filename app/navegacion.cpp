@@ -1,6 +1,6 @@
 #include "app/navegacion.h"
 
-#include "app/formularios.h"
+#include "app/ranuras.h"
 #include "core/enlace.h"
 #include "guidance/catU.h"
 #include "guidance/certifiU.h"
@@ -23,76 +23,57 @@ void alFrente(QWidget* w) {
     w->activateWindow();
 }
 
-// A screen set up by the request it understands, then brought to the front.
-template <typename F, typename R> bool muestra(F* f, const R& r) {
+// A screen set up by the request, when it understands one, then shown as
+// its slot says.
+template <typename R, typename P> bool muestra(R& r, ui::Servicios& s, const P& p) {
+    auto* f = ranuras::alUsar(r, s);
     if (!f)
         return false;
-    f->Abre(r);
-    alFrente(f);
-    return true;
-}
-
-template <typename F> bool muestra(F* f) {
-    if (!f)
-        return false;
-    alFrente(f);
+    if constexpr (requires { f->Abre(p); })
+        f->Abre(p);
+    if constexpr (R::presentacion == Presentacion::Modal)
+        f->ShowModal();
+    else
+        alFrente(f);
     return true;
 }
 
 } // namespace
 
-template <typename R> bool NavegacionPrograma::abre(const R& r) {
-    if constexpr (std::is_same_v<R, ui::IrMenu>) {
-        if (sendalia::ModoAsistente && f_.Asistente()) {
-            f_.Form5->ShowModal();
+bool NavegacionPrograma::Abre(const ui::Peticion& p) {
+    if (std::holds_alternative<ui::IrMenu>(p)) {
+        if (sendalia::ModoAsistente && f_.alUsar<TForm5>()) {
+            f_.ventana<TForm5>()->ShowModal();
             return true;
         }
-        return muestra(f_.Form0);
-    } else if constexpr (std::is_same_v<R, ui::IrExplorador>) {
-        return muestra(f_.Explorador(), r);
-    } else if constexpr (std::is_same_v<R, ui::IrItinerarios>) {
-        return muestra(f_.Itinerarios(), r);
-    } else if constexpr (std::is_same_v<R, ui::IrFPGradoMedio>) {
-        return muestra(f_.FPGradoMedio(), r);
-    } else if constexpr (std::is_same_v<R, ui::IrIniPro>) {
-        return muestra(f_.IniPro(), r);
-    } else if constexpr (std::is_same_v<R, ui::IrProfesiones>) {
-        return muestra(f_.Profesiones(), r);
-    } else if constexpr (std::is_same_v<R, ui::IrCatalogo>) {
-        return muestra(f_.Catalogo());
-    } else if constexpr (std::is_same_v<R, ui::IrCertificados>) {
-        return muestra(f_.Certificados());
-    } else if constexpr (std::is_same_v<R, ui::IrAsistente>) {
-        if (!f_.Asistente())
+        if (!f_.Form0)
             return false;
-        VigilaAsistente();
-        f_.Form5->ShowModal();
-        return true;
-    } else {
-        static_assert(std::is_same_v<R, ui::IrPasarela>);
-        TForm6* pasarela = f_.Pasarela();
-        if (!pasarela)
-            return false;
-        pasarela->Abre(r);
-        pasarela->ShowModal();
+        alFrente(f_.Form0);
         return true;
     }
-}
-
-bool NavegacionPrograma::Abre(const ui::Peticion& p) {
-    return std::visit([this](const auto& r) { return abre(r); }, p);
+    if (std::holds_alternative<ui::IrAsistente>(p) && f_.alUsar<TForm5>())
+        VigilaAsistente();
+    return std::visit(
+        [this](const auto& r) {
+            using P = std::decay_t<decltype(r)>;
+            return ranuras::conRanuraDe<P>(
+                f_.ranuras, [&](auto& ranura) { return muestra(ranura, f_.servicios, r); });
+        },
+        p);
 }
 
 void NavegacionPrograma::VigilaAsistente() {
-    if (!f_.Form5)
+    TForm5* asistente = f_.ventana<TForm5>();
+    if (!asistente)
         return;
-    f_.Form5->removeEventFilter(this);
-    f_.Form5->installEventFilter(this);
+    asistente->removeEventFilter(this);
+    asistente->installEventFilter(this);
 }
 
 bool NavegacionPrograma::eventFilter(QObject* o, QEvent* e) {
     // The assistant hides to open a screen too; only its end hands back.
-    if (f_.Form5 && o == f_.Form5 && e->type() == QEvent::Hide && f_.Form0 &&
+    TForm5* asistente = f_.ventana<TForm5>();
+    if (asistente && o == asistente && e->type() == QEvent::Hide && f_.Form0 &&
         !sendalia::ModoAsistente)
         f_.Form0->VuelveDelAsistente();
     return QObject::eventFilter(o, e);

@@ -24,6 +24,5 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    template <typename R> bool abre(const R& r);
     Formularios& f_;
 };

@@ -1,20 +1,24 @@
 #include "app/programa.h"
 
-#include "app/formularios.h"
+#include "app/ranuras.h"
 #include "core/enlace.h"
-#include "menu/arranque.h"
+#include "guidance/catU.h"
+#include "guidance/certifiU.h"
+#include "guidance/inipro.h"
+#include "guidance/logse99.h"
+#include "guidance/mapa2.h"
+#include "guidance/profeU.h"
 #include "menu/bienvenidaU.h"
 #include "menu/sendalia2003.h"
 #include "routes/Sn98.h"
 #include "routes/nuevo.h"
 #include "routes/pasarelaFP.h"
 #include "ui/controles.h"
-#include "ui/servicios.h"
 
 #include <QApplication>
 #include <QProgressBar>
 
-ResultadoArranque ArrancaPrograma(const QStringList& parametros) {
+ResultadoArranque ArrancaPrograma(Formularios& f, const QStringList& parametros) {
     sendalia::Terminar = false;
     Bienvenida = new TBienvenida(sendalia::LogoCabecera);
     ui::colorFondo(Bienvenida, QColor(253, 236, 192));
@@ -23,51 +27,16 @@ ResultadoArranque ArrancaPrograma(const QStringList& parametros) {
     Bienvenida->ProgressBar1->setValue(10);
     QApplication::processEvents();
 
-    Formularios& f = Pantallas();
     auto crear = [&](Pantalla p) {
-        switch (p) {
-        case Pantalla::Tform0:
-            f.Form0 = new Tform0;
+        if (p == Pantalla::Tform0) {
+            f.Form0 = new Tform0(f.servicios, f.escenaPrincipal);
             f.Form0->FormCreate(parametros);
-            break;
-        case Pantalla::TForm6:
-            f.Form6Pendiente = true;
-            TForm6::CargaDatosAlArrancar();
-            break;
-        case Pantalla::TForm1:
-            // Pending before the loading, which may throw: the window is
-            // still made on first use, partly set up.
-            f.Form1Pendiente = true;
-            TForm1::CargaDatosAlArrancar();
-            break;
-        // The screens below read no file at creation: only their windows
-        // are left for their first use.
-        case Pantalla::TForm2:
-            f.Form2Pendiente = true;
-            break;
-        case Pantalla::TForm5:
-            f.Form5Pendiente = true;
-            TForm5::AlArrancar();
-            break;
-        case Pantalla::TForm3:
-            f.Form3Pendiente = true;
-            break;
-        case Pantalla::TForm4:
+        } else if (p == Pantalla::TForm4) {
             f.Form4Pendiente = true;
-            ui::servicios().creaPregunta = [] { return Pantallas().Pregunta(); };
-            break;
-        case Pantalla::TFIniPro:
-            f.FIniProPendiente = true;
-            break;
-        case Pantalla::TCertifica:
-            f.CertificaPendiente = true;
-            break;
-        case Pantalla::Tprofe:
-            f.profePendiente = true;
-            break;
-        case Pantalla::TFormCat:
-            f.FormCatPendiente = true;
-            break;
+            f.servicios.creaPregunta = [&f] { return f.Pregunta(); };
+        } else {
+            std::apply([p](auto&... r) { ((r.paso == p ? ranuras::alArrancar(r) : void()), ...); },
+                       f.ranuras);
         }
     };
     auto barra = [](int v) {
@@ -78,6 +47,5 @@ ResultadoArranque ArrancaPrograma(const QStringList& parametros) {
             Bienvenida->ProgressBar1->repaint();
         }
     };
-    const ResultadoArranque r = EjecutaArranque(crear, barra, [] { return sendalia::Terminar; });
-    return r;
+    return EjecutaArranque(crear, barra, [] { return sendalia::Terminar; });
 }

@@ -1,9 +1,11 @@
 #pragma once
 // Start-up of the main program after its single-instance test: the splash
-// window, then every screen in its order (see core/arranque.h).
+// window, then every screen in its order (see menu/arranque.h).
 
 #include "menu/arranque.h"
 
 #include <QStringList>
 
-ResultadoArranque ArrancaPrograma(const QStringList& parametros);
+struct Formularios;
+
+ResultadoArranque ArrancaPrograma(Formularios& f, const QStringList& parametros);

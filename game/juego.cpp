@@ -4,6 +4,7 @@
 #include "core/enlace.h"
 #include "game/Main2.h"
 #include "platform/avisosqt.h"
+#include "platform/entorno.h"
 #include "platform/ficheros.h"
 #include "platform/ui/cajamensajes.h"
 #include "platform/ui/piel.h"
@@ -45,7 +46,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("bachillerato"));
     QApplication::setApplicationDisplayName(QStringLiteral("Bachillerato"));
     plataforma::SumideroCajas cajas;
-    plataforma::establecerSumidero(&cajas);
+    plataforma::Entorno entorno;
+    entorno.mensajes = &cajas;
+    const plataforma::EntornoEnVigor enVigor(entorno);
     plataforma::instalarSustitucionesFuentes();
     // The installation is the program's folder, wherever it was started from.
     plataforma::usarCarpetaDelPrograma();

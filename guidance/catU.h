@@ -7,5 +7,5 @@
 class TFormCat final : public FormularioProvisional {
     Q_OBJECT
 public:
-    TFormCat() : FormularioProvisional("TFormCat", 103, false) {}
+    explicit TFormCat(ui::Servicios& s) : FormularioProvisional(s, "TFormCat", 103, false) {}
 };

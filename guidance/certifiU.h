@@ -7,5 +7,5 @@
 class TCertifica final : public FormularioProvisional {
     Q_OBJECT
 public:
-    TCertifica() : FormularioProvisional("TCertifica", 587, false) {}
+    explicit TCertifica(ui::Servicios& s) : FormularioProvisional(s, "TCertifica", 587, false) {}
 };

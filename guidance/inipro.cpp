@@ -1,26 +1,23 @@
 #include "guidance/inipro.h"
 
 #include "core/enlace.h"
+#include "ui/controles.h"
 
 void TFIniPro::FormCreate() {
     FormularioProvisional::FormCreate();
-    auto nuevo = [this](const char* nombre) {
-        auto* w = new QWidget(this);
-        w->setObjectName(QString::fromLatin1(nombre));
+    ListSelFp = ui::panel(this, "ListSelFp", QRect());
+    BotLug = ui::panel(this, "BotLug", QRect());
+    BotRetrocederFP = ui::panel(this, "BotRetrocederFP", QRect());
+    for (QWidget* w : {ListSelFp, BotLug, BotRetrocederFP})
         w->hide();
-        return w;
-    };
-    ListSelFp = nuevo("ListSelFp");
-    BotLug = nuevo("BotLug");
-    BotRetrocederFP = nuevo("BotRetrocederFP");
 }
 
-void TFIniPro::Abre(const ui::IrIniPro&) {
+void TFIniPro::Abre(const ui::IrIniPro& p) {
     using namespace sendalia;
-    ModoPorTitulos = true;
-    ModoPorLugares = false;
+    ModoPorTitulos = !p.porLugares;
+    ModoPorLugares = p.porLugares;
     PasoAyuda = 0;
-    ListSelFp->show();
-    BotLug->show();
+    ListSelFp->setVisible(!p.porLugares);
+    BotLug->setVisible(!p.porLugares);
     BotRetrocederFP->show();
 }

@@ -8,10 +8,10 @@
 class TFIniPro final : public FormularioProvisional {
     Q_OBJECT
 public:
-    TFIniPro() : FormularioProvisional("TFIniPro", 514, false) {}
+    explicit TFIniPro(ui::Servicios& s) : FormularioProvisional(s, "TFIniPro", 514, false) {}
     void FormCreate() override;
-    // Opened by titles.
-    void Abre(const ui::IrIniPro&);
+    // Opened by titles or by place, as the request says.
+    void Abre(const ui::IrIniPro& p);
     QWidget* ListSelFp = nullptr;
     QWidget* BotLug = nullptr;
     QWidget* BotRetrocederFP = nullptr;

@@ -1,6 +1,7 @@
 #include "guidance/logse99.h"
 
 #include "core/enlace.h"
+#include "ui/controles.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -8,20 +9,15 @@
 void TForm2::FormCreate() {
     using sendalia::TextoQ;
     FormularioProvisional::FormCreate();
-    degradeIti = new QWidget(this);
-    degradeIti->setObjectName(QStringLiteral("degradeIti"));
-    degradeIti->setGeometry(rect());
+    degradeIti = ui::panel(this, "degradeIti", rect());
     degradeIti->lower();
     degradeIti->hide();
-    BotItinerarios = new QPushButton(TextoQ(21), this);
-    BotItinerarios->setObjectName(QStringLiteral("BotItinerarios"));
-    BotItinerarios->setGeometry(312, 460, 190, 40);
-    BotExplica = new QPushButton(TextoQ(263), this);
-    BotExplica->setObjectName(QStringLiteral("BotExplica"));
-    BotExplica->setGeometry(522, 460, 190, 40);
-    botCuestio = new QPushButton(TextoQ(52), this);
-    botCuestio->setObjectName(QStringLiteral("botCuestio"));
-    botCuestio->setGeometry(417, 520, 190, 40);
+    BotItinerarios = ui::boton(this, "BotItinerarios", QRect(312, 460, 190, 40));
+    BotItinerarios->setText(TextoQ(21));
+    BotExplica = ui::boton(this, "BotExplica", QRect(522, 460, 190, 40));
+    BotExplica->setText(TextoQ(263));
+    botCuestio = ui::boton(this, "botCuestio", QRect(417, 520, 190, 40));
+    botCuestio->setText(TextoQ(52));
     botCuestio->hide();
 }
 

@@ -10,7 +10,7 @@ class QPushButton;
 class TForm2 final : public FormularioProvisional {
     Q_OBJECT
 public:
-    TForm2() : FormularioProvisional("TForm2", 21, false) {}
+    explicit TForm2(ui::Servicios& s) : FormularioProvisional(s, "TForm2", 21, false) {}
     void FormCreate() override;
     void BotItinerariosClick() {}
     // The route diagram, or the ESO questionnaire over its background.

@@ -10,8 +10,8 @@ class QTimer;
 class TForm3 final : public FormularioProvisional {
     Q_OBJECT
 public:
-    TForm3();
-    // The helicopter's introduction runs until the student has seen it.
+    explicit TForm3(ui::Servicios& s);
+    // The helicopter's introduction when the request asks for it.
     void Abre(const ui::IrFPGradoMedio& p);
     QTimer* heli = nullptr;
     int PosicionListaFP2 = 0;

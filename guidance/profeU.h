@@ -7,7 +7,7 @@
 class Tprofe final : public FormularioProvisional {
     Q_OBJECT
 public:
-    Tprofe() : FormularioProvisional("Tprofe", 622, false) {}
+    explicit Tprofe(ui::Servicios& s) : FormularioProvisional(s, "Tprofe", 622, false) {}
     void BotCuestioClick() {}
     void Abre(const ui::IrProfesiones&) { BotCuestioClick(); }
 };

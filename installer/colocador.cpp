@@ -6,6 +6,7 @@
 #include "installer/piel.h"
 #include "installer/zip/dialogosqt.h"
 #include "platform/avisosqt.h"
+#include "platform/entorno.h"
 #include "platform/idiomaqt.h"
 #include "platform/ui/cajamensajes.h"
 #include "platform/ui/piel.h"
@@ -23,7 +24,9 @@ int main(int argc, char** argv) {
     QApplication::setStyle(new colocador::PielColocador);
 
     plataforma::SumideroCajas cajas;
-    plataforma::establecerSumidero(&cajas);
+    plataforma::Entorno entorno;
+    entorno.mensajes = &cajas;
+    const plataforma::EntornoEnVigor enVigor(entorno);
 
     zf::DialogosQt dialogosArchivo;
     colocador::ExtractorZip extractor(&dialogosArchivo);
@@ -31,7 +34,5 @@ int main(int argc, char** argv) {
     colocador::TfmMain fmMain(dialogos, extractor, colocador::EntornoXdg::delProceso(),
                               colocador::ejecutableEnCurso());
     fmMain.show();
-    const int r = app.exec();
-    plataforma::establecerSumidero(nullptr);
-    return r;
+    return app.exec();
 }

@@ -1,8 +1,13 @@
 #pragma once
-// The seam between the main screen and its animated scene. The services
-// object carries the factory that builds it; without one the main screen
-// always takes the static menu (as it does when the scene's picture and
-// sound lists are missing).
+// The seam between the main screen and its animated scene. The program's
+// entry hands the main screen the factory that builds it; without one the
+// main screen always takes the static menu (as it does when the scene's
+// picture and sound lists are missing).
+
+#include <functional>
+#include <memory>
+
+class Tform0;
 
 class EscenaAnimada {
 public:
@@ -18,3 +23,6 @@ public:
     // A wheel movement acts as a click on the scene.
     virtual void RuedaRaton() {}
 };
+
+// Builds the main screen's animated scene (empty: the static menu only).
+using FabricaEscena = std::function<std::unique_ptr<EscenaAnimada>(Tform0&)>;

@@ -149,6 +149,6 @@ private:
 
 } // namespace
 
-ui::FabricaEscena FabricaEscenaPrincipal() {
+FabricaEscena FabricaEscenaPrincipal() {
     return [](Tform0& f) { return std::make_unique<EscenaPrincipal>(f); };
 }

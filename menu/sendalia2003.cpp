@@ -241,7 +241,8 @@ void LienzoMenu::mouseMoveEvent(QMouseEvent* e) {
 
 // ---------------------------------------------------------------------------
 
-Tform0::Tform0() : QWidget(nullptr, Qt::Window) {
+Tform0::Tform0(ui::Servicios& servicios, FabricaEscena escena)
+    : QWidget(nullptr, Qt::Window), servicios_(servicios), fabrica_(std::move(escena)) {
     setObjectName(QStringLiteral("Tform0"));
     // Door hints show even before the window has been activated by a click.
     setAttribute(Qt::WA_AlwaysShowToolTips);
@@ -475,7 +476,7 @@ void Tform0::FormCreate(const QStringList& parametros) {
     labelBocadillo2->setText(lineas({16, 265, 266, 267}));
 
     // 14. The display mode.
-    CompruebaResolucion();
+    CompruebaResolucion(servicios_.modosActuales());
     if (ResolucionCambiada)
         AseguraRestauracionAlSalir();
 
@@ -485,9 +486,8 @@ void Tform0::FormCreate(const QStringList& parametros) {
     // missing list is one that cannot be loaded, and the scene's set-up
     // reports it as it reports a damaged one.
     menu::SondeaListasEscena(tema_->letra, [](const std::string& f) { return ExisteFichero(f); });
-    const ui::FabricaEscena& fabrica = ui::servicios().escena;
-    if (menu::DecideModo(AnimacionActiva, static_cast<bool>(fabrica)) == menu::Modo::Animado) {
-        escena_ = fabrica(*this);
+    if (menu::DecideModo(AnimacionActiva, static_cast<bool>(fabrica_)) == menu::Modo::Animado) {
+        escena_ = fabrica_(*this);
         if (escena_ && escena_->Construye()) {
             ModoEstatico = false;
             mosaico->hide();
@@ -527,7 +527,7 @@ void Tform0::FormCreate(const QStringList& parametros) {
     AjusteFuente = pantalla && pantalla->logicalDotsPerInch() > 100 ? -2 : 0;
     CargaSonidoMotor();
     ModoAsistente = false;
-    plataforma::establecerPausaPista(kPausaPistaMenu);
+    servicios_.entorno.pausaPista = kPausaPistaMenu;
 }
 
 void Tform0::preparaEstatico() {
@@ -663,7 +663,7 @@ void Tform0::LabelDejarClick() {
         escena_->Detiene();
     PasoAyuda = 0;
     hide();
-    ui::Navega(ui::IrCertificados{});
+    servicios_.navega(ui::IrCertificados{});
 }
 
 void Tform0::AbrePuerta(QLabel* puerta) {
@@ -765,12 +765,16 @@ void Tform0::abreDestino() {
     if (std::holds_alternative<ui::IrAsistente>(p->destino)) {
         // Modal over the main screen, which stays where it is.
         ModoAsistente = true;
-        ui::Navega(p->destino);
+        servicios_.navega(p->destino);
         return;
     }
+    ui::Peticion destino = p->destino;
+    // The helicopter's introduction plays until the FP screen has shown it.
+    if (auto* fp = std::get_if<ui::IrFPGradoMedio>(&destino))
+        fp->introHelicoptero = IntroHelicoptero;
     if (escena_)
         escena_->Detiene();
-    if (ui::Navega(p->destino))
+    if (servicios_.navega(destino))
         hide();
 }
 
@@ -821,7 +825,7 @@ void Tform0::TimerAyudaTimer() {
     default:
         break;
     }
-    SonidoTecla(true);
+    SonidoTecla(servicios_.sonidoActual(), true);
     const auto& figura = ImageList1();
     BitmapAyuda = figura[static_cast<std::size_t>(PasoAyuda - 1) % figura.size()];
     chica->setPixmap(QPixmap::fromImage(BitmapAyuda));
@@ -893,7 +897,7 @@ bool Tform0::FormCloseQuery() {
         return false;
     preguntando_ = true;
     bool si = true;
-    if (TForm4* f = Form4()) {
+    if (TForm4* f = servicios_.pregunta()) {
         preguntaAbierta_ = true;
         si = f->PreguntaSiNo(TextoQ(49));
         preguntaAbierta_ = false;

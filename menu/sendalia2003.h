@@ -10,10 +10,15 @@
 #include <map>
 #include <memory>
 
-class EscenaAnimada;
+#include "menu/escena.h"
+
 class QPushButton;
 class QTimer;
 struct Tema;
+
+namespace ui {
+class Servicios;
+}
 
 // A label that reports clicks and the mouse over it.
 class Rotulo final : public QLabel {
@@ -73,7 +78,8 @@ private:
 class Tform0 final : public QWidget {
     Q_OBJECT
 public:
-    Tform0();
+    // `escena` builds the animated scene; empty: the static menu only.
+    Tform0(ui::Servicios& servicios, FabricaEscena escena);
     ~Tform0() override;
 
     // The creation handler; `parametros` is the command line without the
@@ -187,6 +193,8 @@ private:
 
     const Tema* tema_ = nullptr;
     std::map<int, QString> textosEscena_;
+    ui::Servicios& servicios_;
+    FabricaEscena fabrica_;
     std::unique_ptr<EscenaAnimada> escena_;
     QImage fondoFigura_;
     QImage fondoPuerta_;

@@ -1,5 +1,7 @@
 #include "platform/mensajes.h"
 
+#include "platform/entorno.h"
+
 #include <QStringList>
 #include <cstdio>
 
@@ -9,11 +11,6 @@ namespace {
 SumideroConsola& consola() {
     static SumideroConsola c;
     return c;
-}
-
-SumideroMensajes*& actual() {
-    static SumideroMensajes* s = nullptr;
-    return s;
 }
 
 } // namespace
@@ -40,7 +37,8 @@ thread_local SumideroMensajes* delHilo = nullptr;
 SumideroMensajes& sumidero() {
     if (delHilo)
         return *delHilo;
-    return actual() ? *actual() : consola();
+    SumideroMensajes* s = entorno().mensajes;
+    return s ? *s : consola();
 }
 
 SumideroDelHilo::SumideroDelHilo(SumideroMensajes* s) : anterior_(delHilo) {
@@ -49,10 +47,6 @@ SumideroDelHilo::SumideroDelHilo(SumideroMensajes* s) : anterior_(delHilo) {
 
 SumideroDelHilo::~SumideroDelHilo() {
     delHilo = anterior_;
-}
-
-void establecerSumidero(SumideroMensajes* s) {
-    actual() = s;
 }
 
 void mostrarMensaje(const QString& texto) {

@@ -40,10 +40,9 @@ public:
     void vaciar() { mensajes.clear(); }
 };
 
-// The current sink; never null (the console sink until one is installed).
+// The current sink: the calling thread's own, else the environment's, else
+// the console.
 SumideroMensajes& sumidero();
-// Installs `s` (not owned); nullptr restores the console sink.
-void establecerSumidero(SumideroMensajes* s);
 
 // While it lives, the messages of the calling thread go to `s` (not owned)
 // instead of the current sink: work done ahead on another thread keeps its

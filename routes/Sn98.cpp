@@ -46,7 +46,7 @@ bool pasoDeDatos(bool diferida, EtapaExplorador pasada, void (*carga)()) {
 
 } // namespace
 
-TForm1::TForm1() : QWidget(nullptr, Qt::Window) {
+TForm1::TForm1(ui::Servicios& servicios) : QWidget(nullptr, Qt::Window), servicios_(servicios) {
     setObjectName(QStringLiteral("TForm1"));
     creaControles();
 }
@@ -415,7 +415,7 @@ void TForm1::menui5Click() {
 
 void TForm1::saleDelExplorador() {
     // The navigation shows the assistant when the student came through it.
-    ui::Navega(ui::IrMenu{});
+    servicios_.navega(ui::IrMenu{});
     hide();
 }
 
@@ -490,10 +490,10 @@ bool TForm1::event(QEvent* e) {
 }
 
 bool TForm1::FormCloseQuery() {
-    TForm4* f = Form4();
+    TForm4* f = servicios_.pregunta();
     if (f && !f->PreguntaSiNo(TextoQ(49)))
         return false;
-    ui::Navega(ui::IrMenu{});
+    servicios_.navega(ui::IrMenu{});
     if (ResolucionCambiada)
         RestauraPantalla();
     Terminar = true;

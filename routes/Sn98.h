@@ -37,10 +37,16 @@ namespace sendalia {
 struct Informe;
 }
 
+namespace ui {
+class Servicios;
+}
+
 class TForm1 final : public QWidget {
     Q_OBJECT
+    ui::Servicios& servicios_;
+
 public:
-    TForm1();
+    explicit TForm1(ui::Servicios& servicios);
 
     void FormCreate();
     // Start-up without the window: the explorer's files in their order (a

@@ -153,7 +153,8 @@ QRect rectBoton(int y) {
 
 } // namespace
 
-TForm5::TForm5() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+TForm5::TForm5(ui::Servicios& servicios)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), servicios_(servicios) {
     setObjectName(QStringLiteral("Form5"));
     setFixedSize(1024, 768);
     setAutoFillBackground(true);
@@ -305,7 +306,7 @@ TForm5::TForm5() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
 
 void TForm5::AlArrancar() {
     // The assistant shows hints at once.
-    plataforma::establecerPausaPista(0);
+    plataforma::entorno().pausaPista = 0;
 }
 
 void TForm5::FormCreate() {
@@ -599,7 +600,7 @@ void TForm5::FlechaClick(int numero) {
     QLabel* marcador = eso ? he : HeB;
     marcador->move(niveles->x() + niveles->width() - marcador->width() / 2, v->arriba);
     (eso ? TimerVuela : TimerVuela2)->start();
-    SonidoMotor(true);
+    SonidoMotor(servicios_.sonidoActual(), true);
     if (eso)
         MuestraFlechasEso();
     else
@@ -654,19 +655,12 @@ void TForm5::OpcionClick(QPushButton* boton) {
         return;
     // The bridge opens modally over the assistant, which stays in view.
     if (std::holds_alternative<ui::IrPasarela>(*peticion)) {
-        ui::Navega(*peticion);
+        servicios_.navega(*peticion);
         return;
     }
     ParaTemporizadores();
-    if (std::holds_alternative<ui::IrIniPro>(*peticion)) {
-        ModoPorTitulos = true;
-        ModoPorLugares = false;
-    } else if (std::holds_alternative<ui::IrFPGradoMedio>(*peticion)) {
-        ModoCuestionarioGM = false;
-        IntroHelicoptero = true;
-    }
     hide();
-    if (!ui::Navega(*peticion))
+    if (!servicios_.navega(*peticion))
         ShowModal(); // no such screen: the student stays here
 }
 
@@ -697,5 +691,5 @@ void TForm5::BotRetroAsisClick() {
         if (w)
             w->setEnabled(true);
     deshabilitadas_.clear();
-    ui::Navega(ui::IrMenu{});
+    servicios_.navega(ui::IrMenu{});
 }

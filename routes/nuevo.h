@@ -19,10 +19,16 @@ class QListWidget;
 class QPushButton;
 class QTimer;
 
+namespace ui {
+class Servicios;
+}
+
 class TForm5 final : public QWidget {
     Q_OBJECT
+    ui::Servicios& servicios_;
+
 public:
-    TForm5();
+    explicit TForm5(ui::Servicios& servicios);
 
     void FormCreate();
     // What its creation sets for the whole program, done at its place in

@@ -94,8 +94,9 @@ QString sinBlancosFinales(int n) {
 
 } // namespace
 
-TForm6::TForm6()
-    : QDialog(nullptr, Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+TForm6::TForm6(ui::Servicios& servicios)
+    : QDialog(nullptr, Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      servicios_(servicios) {
     setObjectName(QStringLiteral("Form6"));
     setFixedSize(kAncho, kAlto);
     setModal(true);

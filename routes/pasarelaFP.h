@@ -16,10 +16,16 @@ class QListWidget;
 class QPushButton;
 class QWidget;
 
+namespace ui {
+class Servicios;
+}
+
 class TForm6 final : public QDialog {
     Q_OBJECT
+    ui::Servicios& servicios_;
+
 public:
-    TForm6();
+    explicit TForm6(ui::Servicios& servicios);
 
     void FormCreate();
     // Start-up loads the screen's files; the window, made on first use,

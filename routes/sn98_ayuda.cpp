@@ -6,6 +6,7 @@
 #include "core/enlace.h"
 #include "platform/codigo1252.h"
 #include "ui/controles.h"
+#include "ui/servicios.h"
 #include "ui/sonidos.h"
 
 #include <QLabel>
@@ -43,5 +44,5 @@ void TForm1::TimerAyudaTimer() {
     const std::string& linea = LineasAyuda[static_cast<std::size_t>(PasoAyuda)];
     LabelAyu[static_cast<std::size_t>(PasoAyuda)]->setText(plataforma::desde1252(linea));
     if (!linea.empty())
-        SonidoTecla(true);
+        SonidoTecla(servicios_.sonidoActual(), true);
 }

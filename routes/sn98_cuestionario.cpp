@@ -12,6 +12,7 @@
 #include "routes/cuestionario.h"
 #include "ui/aviso.h"
 #include "ui/controles.h"
+#include "ui/servicios.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -223,7 +224,7 @@ void TForm1::botSendaliacionClick() {
     }
     NombreAlumnoInforme.clear();
     if (CualidadesRespondidas || InteresesRespondidos) {
-        TForm4* f = Form4();
+        TForm4* f = servicios_.pregunta();
         if (f && f->PreguntaSiNo(TextoQ(329))) {
             if (ModoAsistente) {
                 ListCua->hide();
@@ -451,7 +452,7 @@ void TForm1::MenuRetroConClick() {
 }
 
 bool TForm1::pideNombreInforme() {
-    TForm4* f = Form4();
+    TForm4* f = servicios_.pregunta();
     if (!f)
         return false;
     for (;;) {
@@ -521,7 +522,7 @@ void TForm1::guardaInforme(const Informe& informe) {
         };
         const QString aviso =
             QString::fromUtf16(kTextos[IdiomaEnUso(UsaCarpetaIdioma, CarpetaIdioma)]);
-        if (TForm4* f = Form4())
+        if (TForm4* f = servicios_.pregunta())
             f->Aviso(aviso, error);
         else
             plataforma::mostrarError(aviso + QStringLiteral("\n") + error);

@@ -360,7 +360,7 @@ void TForm1::MenuFPTit3Click() {
 }
 
 void TForm1::MenuFPTit4Click() {
-    ui::Navega(ui::IrPasarela{.vista = ui::IrPasarela::Vista::FP});
+    servicios_.navega(ui::IrPasarela{.vista = ui::IrPasarela::Vista::FP});
 }
 
 void TForm1::MenuFPTitTodoClick() {

@@ -183,15 +183,15 @@ void TForm1::BotImprimirNClick() {
 }
 
 void TForm1::BotCorteMouseUp() {
-    ui::Navega(ui::IrPasarela{ui::IrPasarela::Vista::Corte});
+    servicios_.navega(ui::IrPasarela{ui::IrPasarela::Vista::Corte});
 }
 
 void TForm1::BotPondeMouseUp() {
-    ui::Navega(ui::IrPasarela{ui::IrPasarela::Vista::Ponderacion});
+    servicios_.navega(ui::IrPasarela{ui::IrPasarela::Vista::Ponderacion});
 }
 
 void TForm1::BotFPGradosMouseUp() {
-    ui::Navega(ui::IrPasarela{ui::IrPasarela::Vista::FP});
+    servicios_.navega(ui::IrPasarela{ui::IrPasarela::Vista::FP});
 }
 
 void TForm1::ocultaGrados() {

@@ -1,5 +1,6 @@
 // Shared entry of every test binary: a Qt application object for widget
 // tests and a recording message sink, so nothing ever waits for a click.
+#include "platform/entorno.h"
 #include "platform/mensajes.h"
 
 #include <QApplication>
@@ -10,9 +11,9 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     plataforma::SumideroGrabador grabador;
-    plataforma::establecerSumidero(&grabador);
+    plataforma::Entorno entorno;
+    entorno.mensajes = &grabador;
+    const plataforma::EntornoEnVigor enVigor(entorno);
     ::testing::InitGoogleTest(&argc, argv);
-    const int r = RUN_ALL_TESTS();
-    plataforma::establecerSumidero(nullptr);
-    return r;
+    return RUN_ALL_TESTS();
 }

@@ -4,19 +4,11 @@
 #include "platform/codigo1252.h"
 #include "platform/ui/modal.h"
 #include "ui/controles.h"
-#include "ui/servicios.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-TForm4* Form4() {
-    ui::Servicios& s = ui::servicios();
-    if (!s.pregunta && s.creaPregunta)
-        s.pregunta = s.creaPregunta();
-    return s.pregunta;
-}
 
 TForm4::TForm4(QWidget* padre)
     : QDialog(padre, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

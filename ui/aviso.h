@@ -52,6 +52,3 @@ public:
 private:
     void FormClose();
 };
-
-// The dialog created at start (the services' question dialog).
-TForm4* Form4();

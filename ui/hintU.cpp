@@ -1,5 +1,6 @@
 #include "ui/hintU.h"
 
+#include "platform/entorno.h"
 #include "platform/ui/piel.h"
 
 #include <QApplication>
@@ -162,7 +163,7 @@ void TMonHint::paintEvent(QPaintEvent*) {
     p.drawPath(forma);
     p.setPen(QPen(QColor(160, 160, 160), 1));
     p.drawPath(forma);
-    plataforma::establecerPausaPista(kPausaTrasPintar);
+    plataforma::entorno().pausaPista = kPausaTrasPintar;
     p.setPen(palette().color(QPalette::ToolTipText));
     p.drawText(AreaTextoGlobo(size()), banderasTexto(), texto_);
 }

@@ -25,15 +25,19 @@ struct IrItinerarios {
 };
 
 // The FP Grado Medio screen; `reiniciaLista` as for the explorer.
-// `introHelicoptero`: the assistant's way in, the helicopter introduction
-// first and no questionnaire.
+// `introHelicoptero`: the helicopter introduction first (the assistant, and
+// the main screen's door until the student has seen it); `cuestionario`:
+// the screen opens on its questionnaire.
 struct IrFPGradoMedio {
     bool reiniciaLista = false;
     bool introHelicoptero = false;
+    bool cuestionario = false;
 };
 
-// The initial vocational programmes browser, by titles.
-struct IrIniPro {};
+// The initial vocational programmes browser, by titles or by place.
+struct IrIniPro {
+    bool porLugares = false;
+};
 // The professions questionnaire, started.
 struct IrProfesiones {};
 struct IrCatalogo {};

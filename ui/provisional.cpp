@@ -1,7 +1,6 @@
 #include "ui/provisional.h"
 
 #include "core/enlace.h"
-#include "platform/codigo1252.h"
 #include "ui/controles.h"
 #include "ui/servicios.h"
 
@@ -10,8 +9,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-FormularioProvisional::FormularioProvisional(const char* nombreClase, int textoTitulo, bool modal)
-    : QWidget(nullptr, Qt::Window), textoTitulo_(textoTitulo) {
+FormularioProvisional::FormularioProvisional(ui::Servicios& servicios, const char* nombreClase,
+                                             int textoTitulo, bool modal)
+    : QWidget(nullptr, Qt::Window), servicios_(servicios), textoTitulo_(textoTitulo) {
     setObjectName(QString::fromLatin1(nombreClase));
     setFixedSize(1024, 768);
     if (modal)
@@ -23,9 +23,7 @@ FormularioProvisional::FormularioProvisional(const char* nombreClase, int textoT
     LabelTitulo->setWordWrap(true);
     LabelTitulo->setFont(ui::fuente("Comic Sans MS", 32, true));
 
-    BotRetroceder = new QPushButton(this);
-    BotRetroceder->setObjectName(QStringLiteral("BotRetroceder"));
-    BotRetroceder->setGeometry(437, 600, 150, 40);
+    BotRetroceder = ui::boton(this, "BotRetroceder", QRect(437, 600, 150, 40));
     connect(BotRetroceder, &QPushButton::clicked, this, [this] { Vuelve(); });
 }
 
@@ -34,9 +32,8 @@ void FormularioProvisional::FormCreate() {
     ui::colorFondo(this, QColor(ColorArena));
     const QString titulo = textoTitulo_ > 0 ? TextoQ(textoTitulo_) : QString();
     LabelTitulo->setText(titulo);
-    setWindowTitle(titulo.isEmpty()
-                       ? plataforma::desde1252(NombreCentro)
-                       : titulo + QStringLiteral("  ") + plataforma::desde1252(NombreCentro));
+    setWindowTitle(titulo.isEmpty() ? ui::texto(NombreCentro)
+                                    : titulo + QStringLiteral("  ") + ui::texto(NombreCentro));
     BotRetroceder->setText(TextoQ(82).isEmpty() ? QStringLiteral("<<") : TextoQ(82));
     if (ModoEstatico) {
         ui::centraEnPantalla(this);
@@ -47,7 +44,7 @@ void FormularioProvisional::FormCreate() {
 
 void FormularioProvisional::Vuelve() {
     hide();
-    ui::Navega(ui::IrMenu{});
+    servicios_.navega(ui::IrMenu{});
 }
 
 void FormularioProvisional::closeEvent(QCloseEvent* e) {

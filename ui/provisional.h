@@ -8,12 +8,17 @@
 class QLabel;
 class QPushButton;
 
+namespace ui {
+class Servicios;
+}
+
 class FormularioProvisional : public QWidget {
     Q_OBJECT
 public:
     // `nombreClase` is the form's class name (its objectName), `textoTitulo`
     // the text slot of its caption (0: none).
-    FormularioProvisional(const char* nombreClase, int textoTitulo, bool modal);
+    FormularioProvisional(ui::Servicios& servicios, const char* nombreClase, int textoTitulo,
+                          bool modal);
 
     // Captions from the text slots; the window centres itself in the
     // static mode.
@@ -25,6 +30,8 @@ public:
     QPushButton* BotRetroceder = nullptr;
 
 protected:
+    ui::Servicios& servicios_;
+
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 

@@ -4,7 +4,6 @@
 #include "platform/mensajes.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/modopantalla.h"
-#include "ui/servicios.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -18,10 +17,16 @@ using namespace sendalia;
 
 namespace {
 
+// The display service of the last check: the one that undoes its switch,
+// at exit too.
+plataforma::ServicioModos*& usado() {
+    static plataforma::ServicioModos* s = nullptr;
+    return s;
+}
+
 plataforma::ServicioModos& modos() {
     static plataforma::ServicioModosNulo nulo;
-    plataforma::ServicioModos* s = ui::servicios().modos;
-    return s ? *s : nulo;
+    return usado() ? *usado() : nulo;
 }
 
 // The mode record the last search filled.
@@ -72,6 +77,13 @@ void OlvidaCambioPendiente() {
     pendiente() = false;
 }
 
+void SueltaServicioModos(const plataforma::ServicioModos* servicio) {
+    if (servicio && usado() == servicio) {
+        usado() = nullptr;
+        pendiente() = false;
+    }
+}
+
 int BitsPorPixel() {
     return modos().actual().bits;
 }
@@ -86,7 +98,8 @@ bool ExisteModo(int ancho, int alto, int bits) {
     return false;
 }
 
-void CompruebaResolucion() {
+void CompruebaResolucion(plataforma::ServicioModos& servicio) {
+    usado() = &servicio;
     const int b = BitsPorPixel();
     const auto actual = modos().actual();
     if (actual.ancho == 1024 && actual.alto == 768 && b >= 16)

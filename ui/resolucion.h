@@ -1,10 +1,18 @@
 #pragma once
 // The display-mode check at start, and the two ways back. The state
-// (`ResolucionCambiada` and the previous mode) is the data layer's.
+// (`ResolucionCambiada` and the previous mode) is the data layer's; the
+// display service is the one the check was given.
+
+namespace plataforma {
+class ServicioModos;
+}
 
 // A new display service starts with no switch of its own to undo.
 void OlvidaCambioPendiente();
+// A display service about to go: nothing is undone through it any more.
+void SueltaServicioModos(const plataforma::ServicioModos* servicio);
 
+// Of the display service of the last check.
 int BitsPorPixel();
 // True when the primary display lists exactly this mode.
 bool ExisteModo(int ancho, int alto, int bits);
@@ -12,7 +20,7 @@ bool ExisteModo(int ancho, int alto, int bits);
 // with at least 16 bits, and switches on Yes when 1024 x 768 x 16 exists;
 // when it does not, or the display refuses it, says so in the program's
 // language.
-void CompruebaResolucion();
+void CompruebaResolucion(plataforma::ServicioModos& servicio);
 // Back to the mode in use before the switch (nothing when none was made).
 void RestauraResolucion();
 void RestauraPantalla();

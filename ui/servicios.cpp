@@ -1,38 +1,35 @@
 #include "ui/servicios.h"
 
-#include "platform/mensajes.h"
-#include "platform/ui/sonido.h"
+#include "platform/ui/modopantalla.h"
 #include "ui/resolucion.h"
-
-#include <utility>
 
 namespace ui {
 
-namespace {
-
-Servicios*& instalados() {
-    static Servicios* s = nullptr;
-    return s;
-}
-
-} // namespace
-
-Servicios* InstalaServicios(Servicios* s) {
-    Servicios* antes = std::exchange(instalados(), s);
+// A new program has no display switch of its own to undo yet.
+Servicios::Servicios() {
     OlvidaCambioPendiente();
-    plataforma::establecerSumidero(s ? s->mensajes : nullptr);
-    plataforma::establecerEjecutorModal(s ? s->modal : plataforma::EjecutorModal{});
-    return antes;
 }
 
-Servicios& servicios() {
-    static Servicios porDefecto;
-    return instalados() ? *instalados() : porDefecto;
+Servicios::~Servicios() {
+    SueltaServicioModos(modos);
 }
 
-bool Navega(const Peticion& p) {
-    Navegacion* n = servicios().navegacion;
-    return n && n->Abre(p);
+bool Servicios::navega(const Peticion& p) const {
+    return navegacion && navegacion->Abre(p);
+}
+
+plataforma::Sonido& Servicios::sonidoActual() {
+    static plataforma::SonidoSilencio silencio;
+    return sonido ? *sonido : silencio;
+}
+
+plataforma::ServicioModos& Servicios::modosActuales() {
+    static plataforma::ServicioModosNulo nulo;
+    return modos ? *modos : nulo;
+}
+
+TForm4* Servicios::pregunta() const {
+    return creaPregunta ? creaPregunta() : nullptr;
 }
 
 } // namespace ui

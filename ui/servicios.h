@@ -1,11 +1,12 @@
 #pragma once
-// The services of the main program, in one object: where messages go, how
-// modal dialogs run, the sound backend, the display modes, the animated
-// scene's factory, the navigation between screens and the question dialog.
-// The program's entry builds it and installs it once; tests install one of
-// fakes and put the defaults back with a single call.
+// The services of the main program, in one object that its entry builds
+// and hands to every screen's constructor: where messages go and how modal
+// dialogs run (the environment of the layers below, in force while the
+// object lives), the sound backend, the display modes, the navigation
+// between screens and the question dialog. Tests build one of fakes and
+// change its fields at will: every field is read when it is used.
 
-#include "platform/ui/modal.h"
+#include "platform/entorno.h"
 #include "platform/ui/sonido.h"
 #include "ui/navegacion.h"
 
@@ -13,40 +14,40 @@
 #include <memory>
 
 namespace plataforma {
-class SumideroMensajes;
 class ServicioModos;
 } // namespace plataforma
 
-class EscenaAnimada;
 class TForm4;
-class Tform0;
 
 namespace ui {
 
-// Builds the main screen's animated scene (empty: the static menu only).
-using FabricaEscena = std::function<std::unique_ptr<EscenaAnimada>(Tform0&)>;
+class Servicios final {
+public:
+    Servicios();
+    ~Servicios();
+    Servicios(const Servicios&) = delete;
+    Servicios& operator=(const Servicios&) = delete;
 
-struct Servicios {
-    plataforma::SumideroMensajes* mensajes = nullptr; // null: standard error
-    plataforma::EjecutorModal modal;                  // empty: QDialog::exec
-    std::unique_ptr<plataforma::Sonido> sonido;       // null: silence
-    plataforma::ServicioModos* modos = nullptr;       // null: the current mode only
-    FabricaEscena escena;
-    Navegacion* navegacion = nullptr; // null: requests open nothing
-    TForm4* pregunta = nullptr;       // the question dialog, once created
-    // Makes the question dialog when it is first asked for.
+    // Messages, modal runner, transitions and hint pause of the layers
+    // below.
+    plataforma::Entorno entorno;
+    std::unique_ptr<plataforma::Sonido> sonido; // null: silence
+    plataforma::ServicioModos* modos = nullptr; // null: the current mode only
+    Navegacion* navegacion = nullptr;           // null: requests open nothing
+    // Gives the question dialog, made at its first use.
     std::function<TForm4*()> creaPregunta;
+
+    // A screen's request through the navigation; false when nothing opened.
+    bool navega(const Peticion& p) const;
+    // The sound backend, or silence.
+    plataforma::Sonido& sonidoActual();
+    // The display modes, or the current mode only.
+    plataforma::ServicioModos& modosActuales();
+    // The question dialog; null before start-up says how to make it.
+    TForm4* pregunta() const;
+
+private:
+    plataforma::EntornoEnVigor vigor_{entorno};
 };
-
-// Installs `s` (not owned) for the whole program, handing its message sink
-// and modal runner to the layers below; nullptr puts the defaults back.
-// Returns what was installed before.
-Servicios* InstalaServicios(Servicios* s);
-// The services in force: the installed ones, or defaults that do nothing.
-Servicios& servicios();
-
-// A screen's request through the installed navigation; false when nothing
-// opened.
-bool Navega(const Peticion& p);
 
 } // namespace ui

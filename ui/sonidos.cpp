@@ -2,17 +2,10 @@
 
 #include "platform/ficheros.h"
 #include "platform/ui/sonido.h"
-#include "ui/servicios.h"
 
 #include <QFile>
 
 namespace {
-
-plataforma::Sonido* motor() {
-    static plataforma::SonidoSilencio silencio;
-    plataforma::Sonido* s = ui::servicios().sonido.get();
-    return s ? s : &silencio;
-}
 
 QByteArray& memoria() {
     static QByteArray m(kTamSonidoMotor, '\0');
@@ -21,29 +14,25 @@ QByteArray& memoria() {
 
 } // namespace
 
-plataforma::Sonido& SonidoActual() {
-    return *motor();
-}
-
 const QByteArray& SonidoMotorMemoria() {
     return memoria();
 }
 
-void SonidoTecla(bool activo) {
+void SonidoTecla(plataforma::Sonido& motor, bool activo) {
     if (activo)
-        motor()->reproducir(plataforma::resolverRuta(QStringLiteral("tecla.wav")), true);
+        motor.reproducir(plataforma::resolverRuta(QStringLiteral("tecla.wav")), true);
 }
 
-void SonidoMotor(bool activo) {
+void SonidoMotor(plataforma::Sonido& motor, bool activo) {
     if (activo)
-        motor()->reproducir(plataforma::resolverRuta(QStringLiteral("motor.wav")), false);
+        motor.reproducir(plataforma::resolverRuta(QStringLiteral("motor.wav")), false);
 }
 
-void SonidoMotorBucle(bool activo) {
+void SonidoMotorBucle(plataforma::Sonido& motor, bool activo) {
     if (activo)
-        motor()->bucle(memoria());
+        motor.bucle(memoria());
     else
-        motor()->pararBucle();
+        motor.pararBucle();
 }
 
 void CargaSonidoMotor() {

@@ -10,16 +10,14 @@ namespace plataforma {
 class Sonido;
 }
 
-// The installed services' sound backend, or silence.
-plataforma::Sonido& SonidoActual();
-
 // The beginning of "motor.wav": 40000 bytes, zero until loaded.
 inline constexpr qsizetype kTamSonidoMotor = 40000;
 const QByteArray& SonidoMotorMemoria();
 
-void SonidoTecla(bool activo);
-void SonidoMotor(bool activo);
-void SonidoMotorBucle(bool activo);
+// Each on `motor`, the screen's sound service.
+void SonidoTecla(plataforma::Sonido& motor, bool activo);
+void SonidoMotor(plataforma::Sonido& motor, bool activo);
+void SonidoMotorBucle(plataforma::Sonido& motor, bool activo);
 // Reads up to 40000 bytes of "motor.wav"; a file that cannot be opened
 // leaves the buffer as it is.
 void CargaSonidoMotor();

@@ -1,28 +1,17 @@
 #include "platform/ui/modal.h"
 
+#include "platform/entorno.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
 
 namespace plataforma {
 
-namespace {
-
-EjecutorModal& ejecutor() {
-    static EjecutorModal e;
-    return e;
-}
-
-} // namespace
-
 int ejecutarModal(QDialog& d) {
-    if (ejecutor())
-        return ejecutor()(d);
+    if (const EjecutorModal& e = entorno().modal)
+        return e(d);
     return d.exec();
-}
-
-void establecerEjecutorModal(EjecutorModal e) {
-    ejecutor() = std::move(e);
 }
 
 bool preguntaSistema(const QString& texto, QWidget* padre) {

@@ -10,13 +10,11 @@ class QWidget;
 
 namespace plataforma {
 
-// Shows `d` modally and returns its result (QDialog::exec by default).
+// Shows `d` modally and returns its result, through the environment's
+// runner (QDialog::exec by default).
 int ejecutarModal(QDialog& d);
 
-// Replaces how modal dialogs run; an empty function restores exec(). Tests
-// give a function that sets the dialog's state and returns the answer.
 using EjecutorModal = std::function<int(QDialog&)>;
-void establecerEjecutorModal(EjecutorModal ejecutor);
 
 // A system question box (empty caption, question icon, Yes and No) after a
 // beep; true on Yes.

@@ -1,5 +1,7 @@
 #include "platform/ui/piel.h"
 
+#include "platform/entorno.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QPalette>
@@ -8,11 +10,6 @@
 namespace plataforma {
 
 namespace {
-
-int& pausa() {
-    static int ms = 400;
-    return ms;
-}
 
 const char* const kHojaEstilo = R"(
 QPushButton {
@@ -35,7 +32,7 @@ EstiloPiel::EstiloPiel() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fus
 int EstiloPiel::styleHint(StyleHint hint, const QStyleOption* opcion, const QWidget* widget,
                           QStyleHintReturn* retorno) const {
     if (hint == SH_ToolTip_WakeUpDelay)
-        return pausa();
+        return entorno().pausaPista;
     return QProxyStyle::styleHint(hint, opcion, widget, retorno);
 }
 
@@ -56,14 +53,6 @@ void aplicarPiel(QApplication& app) {
     p.setColor(QPalette::ToolTipText, Qt::black);
     app.setPalette(p);
     app.setStyleSheet(QString::fromLatin1(kHojaEstilo));
-}
-
-void establecerPausaPista(int ms) {
-    pausa() = ms;
-}
-
-int pausaPista() {
-    return pausa();
 }
 
 void instalarSustitucionesFuentes() {

@@ -1,7 +1,8 @@
 #pragma once
 // The skin: one look for every window and standard dialog of the main
 // program (a warm sand-and-ivory palette, rounded bevelled buttons), and the
-// application-wide hint pause, which Qt takes from the style.
+// application-wide hint pause, which Qt takes from the style (the
+// environment's `pausaPista`).
 //
 // Also the font substitutions: the data and the screens name Windows faces;
 // their metric twins from Debian stand in for them.
@@ -21,10 +22,6 @@ public:
 
 // Installs the style, palette and style sheet on `app`.
 void aplicarPiel(QApplication& app);
-
-// The pause before a hint shows, in milliseconds.
-void establecerPausaPista(int ms);
-int pausaPista();
 
 // "Arial", "Courier New", "Times New Roman" -> Liberation; "Comic Sans MS"
 // -> Comic Neue. Any spelling of case.

@@ -1,5 +1,7 @@
 #include "platform/ui/transicion.h"
 
+#include "platform/entorno.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -16,12 +18,13 @@ namespace plataforma {
 
 namespace {
 
-int duracion = 1000;
-std::function<qint64()> relojPropio;
+int duracion() {
+    return std::max(entorno().duracionTransiciones, 0);
+}
 
 qint64 ahora() {
-    if (relojPropio)
-        return relojPropio();
+    if (const auto& reloj = entorno().relojTransiciones)
+        return reloj();
     static QElapsedTimer monotono;
     if (!monotono.isValid())
         monotono.start();
@@ -137,7 +140,7 @@ protected:
     }
 
 private:
-    double progreso() const { return ProgresoTransicion(ahora() - inicio_, duracion); }
+    double progreso() const { return ProgresoTransicion(ahora() - inicio_, duracion()); }
 
     // `cuantas` rows of `imagen` from row `desde` drawn at row `en`.
     void filas(QPainter& pt, const QPixmap& imagen, int desde, int en, int cuantas) const {
@@ -206,22 +209,10 @@ double LuzRollo(int i, int diametro) {
     return 0.35 + 0.65 * std::cos(anguloRollo(i, diametro));
 }
 
-void EstableceDuracionTransiciones(int ms) {
-    duracion = std::max(ms, 0);
-}
-
-int DuracionTransiciones() {
-    return duracion;
-}
-
-void EstableceRelojTransiciones(std::function<qint64()> reloj) {
-    relojPropio = std::move(reloj);
-}
-
 void Transicion::Prepara(QWidget* panel) {
     Libera();
     TerminaEnCurso();
-    if (!panel || !panel->parentWidget() || duracion <= 0)
+    if (!panel || !panel->parentWidget() || duracion() <= 0)
         return;
     panel_ = panel;
     zona_ = panel->geometry();
@@ -230,7 +221,7 @@ void Transicion::Prepara(QWidget* panel) {
 
 void Transicion::Ejecuta() {
     QWidget* panel = panel_;
-    if (!panel || duracion <= 0 || panel->isHidden() || panel->geometry() != zona_ ||
+    if (!panel || duracion() <= 0 || panel->isHidden() || panel->geometry() != zona_ ||
         zona_.isEmpty())
         return;
     TerminaEnCurso();

@@ -55,13 +55,9 @@ int DiametroRollo(int alto);
 int OrigenRollo(int i, int diametro);
 double LuzRollo(int i, int diametro);
 
-// Length of every transition; 0 switches panels at once (tests).
-void EstableceDuracionTransiciones(int ms);
-int DuracionTransiciones();
-
-// The clock the overlays read, in milliseconds; empty: a monotonic clock.
-// Tests give their own to freeze a transition half way.
-void EstableceRelojTransiciones(std::function<qint64()> reloj);
+// Their length and the clock they read are the environment's
+// (platform/entorno.h): tests set the length to 0, or give a clock of their
+// own to freeze a transition half way.
 
 // One transition component over whichever panel it is prepared for.
 class Transicion final {

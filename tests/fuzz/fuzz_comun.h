@@ -3,6 +3,7 @@
 // the input becomes a named file, and a message sink that drops the
 // loaders' notices.
 
+#include "platform/entorno.h"
 #include "platform/ficheros.h"
 #include "platform/mensajes.h"
 
@@ -26,7 +27,7 @@ public:
         if (!dir_.isValid())
             std::abort();
         plataforma::establecerCarpetaBase(dir_.path());
-        plataforma::establecerSumidero(&mudo_);
+        entorno_.mensajes = &mudo_;
     }
     // Writes `datos` as the file `nombre` of the folder.
     void escribir(const char* nombre, const QByteArray& datos) const {
@@ -38,6 +39,8 @@ public:
 private:
     QTemporaryDir dir_;
     SumideroMudo mudo_;
+    plataforma::Entorno entorno_;
+    plataforma::EntornoEnVigor enVigor_{entorno_};
 };
 
 inline QByteArray bytes(const std::uint8_t* datos, std::size_t n) {

@@ -5,6 +5,7 @@
 
 #include "installer/accesos.h"
 #include "installer/dialogos.h"
+#include "platform/entorno.h"
 #include "platform/idiomaqt.h"
 #include "platform/ui/modal.h"
 
@@ -274,7 +275,7 @@ TEST(DialogoCarpeta, isQtsOwnBrowserSoItSpeaksTheInstallersCastellano) {
         QString boton;
         bool propio = false;
         bool carpetas = false;
-        plataforma::establecerEjecutorModal([&](QDialog& d) {
+        plataforma::entorno().modal = [&](QDialog& d) {
             auto& f = static_cast<QFileDialog&>(d);
             titulo = f.windowTitle();
             propio = f.testOption(QFileDialog::DontUseNativeDialog);
@@ -286,7 +287,7 @@ TEST(DialogoCarpeta, isQtsOwnBrowserSoItSpeaksTheInstallersCastellano) {
             f.setDirectory(elegida);
             f.selectFile(elegida);
             return int(QDialog::Accepted);
-        });
+        };
         DialogosQt dialogos;
         const auto r = dialogos.elegirCarpeta(nullptr, QStringLiteral("Seleccionar Carpeta ..."));
         EXPECT_EQ(titulo, QStringLiteral("Seleccionar Carpeta ..."));
@@ -300,5 +301,5 @@ TEST(DialogoCarpeta, isQtsOwnBrowserSoItSpeaksTheInstallersCastellano) {
             EXPECT_FALSE(r.has_value());
         }
     }
-    plataforma::establecerEjecutorModal({});
+    plataforma::entorno().modal = {};
 }

@@ -61,8 +61,7 @@ public:
         grabador().vaciar();
         // A display already in the program's mode, and no dialog that waits.
         servicios.s.modos = &pantalla;
-        servicios.s.modal = [](QDialog&) { return 2; };
-        servicios.instala();
+        servicios.s.entorno.modal = [](QDialog&) { return 2; };
     }
 
     void copiaDatosExplorador() {

@@ -1,7 +1,6 @@
 // The animated scene on the main screen: built by the creation handler when
 // the lists are there, its surface shown with the screen, its doors handed
 // to the door handlers, and one exit question at a time.
-#include "app/formularios.h"
 #include "core/enlace.h"
 #include "escena_fixture.h"
 #include "menu/creacion.h"
@@ -32,22 +31,19 @@ protected:
         instalacion.escribir(QStringLiteral("segdxg1.DXG"),
                              listas.comun.serializar().toStdString());
         instalacion.escribir(QStringLiteral("china.DXG"), listas.tema.serializar().toStdString());
-        instalacion.servicios.s.escena = FabricaEscenaPrincipal();
-        form = std::make_unique<Tform0>();
-        Pantallas().Form0 = form.get();
+        escena = FabricaEscenaPrincipal();
+        form = std::make_unique<Tform0>(instalacion.servicios.s, escena);
         aviso = std::make_unique<TForm4>();
         aviso->FormCreate();
-        instalacion.servicios.s.pregunta = aviso.get();
+        instalacion.servicios.s.creaPregunta = [p = aviso.get()] { return p; };
     }
-    void TearDown() override {
-        plataforma::establecerEjecutorModal({});
-        Pantallas().Reinicia();
-    }
+    void TearDown() override { plataforma::entorno().modal = {}; }
     escena::VistaEscena* vista() {
         return form->findChild<escena::VistaEscena*>(QStringLiteral("DXDraw"));
     }
 
     prueba::InstalacionMenu instalacion;
+    FabricaEscena escena;
     std::unique_ptr<Tform0> form;
     std::unique_ptr<TForm4> aviso;
 };
@@ -93,10 +89,8 @@ TEST_F(EscenaEnMenu, StaticMenuWithoutTheListsTheAnimationOrABuiltInScene) {
             if (c.lista)
                 instalacion.escribir(QStringLiteral("china.DXG"), c.lista);
         }
-        instalacion.servicios.s.escena =
-            c.sinEscena ? ui::FabricaEscena{} : FabricaEscenaPrincipal();
-        form = std::make_unique<Tform0>();
-        Pantallas().Form0 = form.get();
+        escena = c.sinEscena ? FabricaEscena{} : FabricaEscenaPrincipal();
+        form = std::make_unique<Tform0>(instalacion.servicios.s, escena);
         form->FormCreate(
             {QStringLiteral("H"), QString::fromLatin1(c.animacion), QStringLiteral("0")});
         EXPECT_TRUE(ModoEstatico);
@@ -118,8 +112,7 @@ TEST_F(EscenaEnMenu, aMissingCommonListIsReportedAsADamagedOneIs) {
         if (carpeta) {
             ASSERT_TRUE(QDir().mkpath(comun));
         }
-        form = std::make_unique<Tform0>();
-        Pantallas().Form0 = form.get();
+        form = std::make_unique<Tform0>(instalacion.servicios.s, escena);
         form->FormCreate({QStringLiteral("H"), QStringLiteral("S"), QStringLiteral("0")});
         EXPECT_TRUE(ModoEstatico);
         EXPECT_EQ(prueba::grabador().textos(),
@@ -134,8 +127,7 @@ TEST_F(EscenaEnMenu, AnimatedAndStaticWindowsStandAlikeOnTheScreen) {
     const QPoint esperada = menu::PosicionVentana(pantalla->availableGeometry(), QSize(1024, 768));
     for (const char* animacion : {"S", "N"}) {
         SCOPED_TRACE(animacion);
-        form = std::make_unique<Tform0>();
-        Pantallas().Form0 = form.get();
+        form = std::make_unique<Tform0>(instalacion.servicios.s, escena);
         form->FormCreate(
             {QStringLiteral("H"), QString::fromLatin1(animacion), QStringLiteral("0")});
         EXPECT_EQ(ModoEstatico, *animacion == 'N');
@@ -155,12 +147,12 @@ TEST_F(EscenaEnMenu, SceneDoorGoesToTheDoorHandlerAndTheExitQuestionIsNeverAsked
 
     // While the question is open, Esc asks again: refused.
     int preguntas = 0;
-    plataforma::establecerEjecutorModal([&](QDialog& d) {
+    plataforma::entorno().modal = [&](QDialog& d) {
         ++preguntas;
         EXPECT_FALSE(form->FormCloseQuery());
         d.done(TForm4::No);
         return static_cast<int>(TForm4::No);
-    });
+    };
     EXPECT_FALSE(acciones->preguntarSalida());
     EXPECT_EQ(preguntas, 1);
     EXPECT_FALSE(Terminar);

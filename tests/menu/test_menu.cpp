@@ -1,6 +1,7 @@
 #include "app/formularios.h"
 #include "app/navegacion.h"
 #include "app/programa.h"
+#include "app/ranuras.h"
 #include "core/bitmapstema.h"
 #include "core/enlace.h"
 #include "guidance/catU.h"
@@ -41,42 +42,42 @@ class Menu : public ::testing::Test {
 protected:
     void SetUp() override {
         ModoAsistente = false;
-        Pantallas().Reinicia();
         instalacion.servicios.s.navegacion = &navegacion;
-        form = std::make_unique<Tform0>();
-        Pantallas().Form0 = form.get();
+        form = std::make_unique<Tform0>(instalacion.servicios.s, FabricaEscena{});
+        pantallas.Form0 = form.get();
     }
     void TearDown() override {
-        plataforma::establecerEjecutorModal({});
-        Pantallas().Reinicia();
+        plataforma::entorno().modal = {};
+        pantallas.Reinicia();
     }
     void crea(const QStringList& parametros = {}) { form->FormCreate(parametros); }
     void creaDestinos() {
-        auto alta = [this](auto& propio, auto*& global) {
-            propio = std::make_unique<std::remove_reference_t<decltype(*propio)>>();
+        auto alta = [this](auto& propio) {
+            using T = std::remove_reference_t<decltype(*propio)>;
+            propio = std::make_unique<T>(instalacion.servicios.s);
             propio->FormCreate();
-            global = propio.get();
+            pantallas.ranura<T>().ventana = propio.get();
         };
-        alta(f1, Pantallas().Form1);
-        alta(f2, Pantallas().Form2);
-        alta(f3, Pantallas().Form3);
-        alta(f5, Pantallas().Form5);
-        alta(fip, Pantallas().FIniPro);
-        alta(cert, Pantallas().Certifica);
-        alta(pro, Pantallas().profe);
-        alta(cat, Pantallas().FormCat);
+        alta(f1);
+        alta(f2);
+        alta(f3);
+        alta(f5);
+        alta(fip);
+        alta(cert);
+        alta(pro);
+        alta(cat);
         aviso = std::make_unique<TForm4>();
         aviso->FormCreate();
-        instalacion.servicios.s.pregunta = aviso.get();
-        Pantallas().Form4 = aviso.get();
+        instalacion.servicios.s.creaPregunta = [p = aviso.get()] { return p; };
+        pantallas.Form4 = aviso.get();
     }
     // Answers every modal dialog with `r`, counting the questions.
     void responde(int r) {
-        plataforma::establecerEjecutorModal([this, r](QDialog& d) {
+        plataforma::entorno().modal = [this, r](QDialog& d) {
             ++preguntas;
             d.done(r);
             return r;
-        });
+        };
     }
     // Drives the door from the click to the opening of its screen.
     void abrePuertaEntera() {
@@ -88,7 +89,8 @@ protected:
     }
 
     prueba::InstalacionMenu instalacion;
-    NavegacionPrograma navegacion{Pantallas()};
+    Formularios pantallas{instalacion.servicios.s, FabricaEscena{}};
+    NavegacionPrograma navegacion{pantallas};
     std::unique_ptr<Tform0> form;
     std::unique_ptr<TForm1> f1;
     std::unique_ptr<TForm2> f2;
@@ -126,7 +128,7 @@ TEST_F(Menu, creationReadsThemeLanguageAndTextsFromTheCommandLine) {
     EXPECT_FALSE(form->BotRetroce->isHidden());
     EXPECT_EQ(form->BotRetroce->text(), QStringLiteral("G222"));
     EXPECT_TRUE(form->piloto->isActive());
-    EXPECT_EQ(plataforma::pausaPista(), 30000);
+    EXPECT_EQ(plataforma::entorno().pausaPista, 30000);
     EXPECT_EQ(form->LabelBocadillo1->text(), QStringLiteral("G264\nSendalia.\nG175 2009-2010."));
     EXPECT_FALSE(BitmapParte.isNull());
 }
@@ -143,7 +145,7 @@ TEST_F(Menu, missingPicturesEndTheStartWithTheMissingFilesMessage) {
     for (const auto& c : casos) {
         prueba::InstalacionMenu inst;
         ASSERT_TRUE(QFile::remove(plataforma::resolverRuta(QString::fromLatin1(c.fichero))));
-        Tform0 f;
+        Tform0 f{inst.servicios.s, FabricaEscena{}};
         f.FormCreate(c.parametros);
         EXPECT_TRUE(Terminar) << c.fichero;
         ASSERT_EQ(prueba::grabador().mensajes.size(), 1u) << c.fichero;
@@ -198,7 +200,7 @@ TEST_F(Menu, aTextsFileThatLacksLinesIsReportedAsMissing) {
         SCOPED_TRACE(c.caso);
         prueba::InstalacionMenu inst;
         inst.escribir(QString::fromLatin1(c.fichero), c.contenido);
-        Tform0 f;
+        Tform0 f{inst.servicios.s, FabricaEscena{}};
         f.FormCreate(c.parametros);
         const bool falta = *c.nombre != '\0';
         EXPECT_EQ(Terminar, falta);
@@ -417,14 +419,14 @@ TEST_F(Menu, doorFinishingDuringTheExitQuestionWaitsForTheAnswer) {
         // Esc while the door rises; the door ends its opening and zoom
         // while the question is still up.
         bool tapada = true;
-        plataforma::establecerEjecutorModal([&](QDialog& d) {
+        plataforma::entorno().modal = [&](QDialog& d) {
             abrePuertaEntera();
             tapada = !cat->isHidden() || form->isHidden();
             EXPECT_TRUE(form->PuertaAbriendose());
             form->LabelCarrerasClick(); // still the first door's turn
             d.done(c.respuesta);
             return c.respuesta;
-        });
+        };
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(form.get(), &esc);
         EXPECT_FALSE(tapada);
@@ -443,20 +445,23 @@ TEST(Programa, missingLogoShowsTheMessageTwiceAndEndsBeforeAnyScreen) {
     prueba::InstalacionMenu inst;
     QFile::remove(inst.ruta(QStringLiteral("chica.bmp")));
     RepiteInicializaEnlace();
-    const auto r = ArrancaPrograma({});
+    Formularios f{inst.servicios.s, FabricaEscena{}};
+    const auto r = ArrancaPrograma(f, {});
     EXPECT_FALSE(r.continuar);
     EXPECT_EQ(r.creadas, 2);
     EXPECT_EQ(r.barra, 10);
     const QStringList esperado(2, QStringLiteral("Faltan ficheros. Vuelva a instalar Sendalia"));
     EXPECT_EQ(prueba::grabador().textos(), esperado);
-    ASSERT_NE(Pantallas().Form0, nullptr);
-    EXPECT_FALSE(Pantallas().Form0->isVisible());
+    ASSERT_NE(f.Form0, nullptr);
+    EXPECT_FALSE(f.Form0->isVisible());
     CierraBienvenida();
 }
 
 TEST(Programa, completeInstallationCreatesEveryScreenAndEntersTheLoop) {
     prueba::InstalacionMenu inst;
-    const auto r = ArrancaPrograma({QStringLiteral("A"), QStringLiteral("N"), QStringLiteral("0")});
+    Formularios f{inst.servicios.s, FabricaEscena{}};
+    const auto r =
+        ArrancaPrograma(f, {QStringLiteral("A"), QStringLiteral("N"), QStringLiteral("0")});
     EXPECT_TRUE(r.continuar);
     EXPECT_EQ(r.creadas, 11);
     EXPECT_EQ(r.barra, 100);
@@ -464,26 +469,26 @@ TEST(Programa, completeInstallationCreatesEveryScreenAndEntersTheLoop) {
         << prueba::grabador().textos().join(QLatin1Char('|')).toStdString();
     // The explorer's window is made on its first use, with its files
     // loaded at start-up.
-    EXPECT_EQ(Pantallas().Form1, nullptr);
-    ASSERT_NE(Pantallas().Explorador(), nullptr);
-    EXPECT_GT(Pantallas().Form1->listBarcelona->count(), 0);
-    EXPECT_EQ(Pantallas().Form6, nullptr);
-    ASSERT_NE(Pantallas().Pasarela(), nullptr);
-    EXPECT_EQ(Pantallas().Pasarela(), Pantallas().Form6);
-    EXPECT_EQ(Pantallas().Form6->windowTitle(), QStringLiteral("Sendalia"));
+    EXPECT_EQ(f.ventana<TForm1>(), nullptr);
+    ASSERT_NE(f.alUsar<TForm1>(), nullptr);
+    EXPECT_GT(f.ventana<TForm1>()->listBarcelona->count(), 0);
+    EXPECT_EQ(f.ventana<TForm6>(), nullptr);
+    ASSERT_NE(f.alUsar<TForm6>(), nullptr);
+    EXPECT_EQ(f.alUsar<TForm6>(), f.ventana<TForm6>());
+    EXPECT_EQ(f.ventana<TForm6>()->windowTitle(), QStringLiteral("Sendalia"));
     EXPECT_TRUE(prueba::grabador().mensajes.empty());
     // The other screens too, each once, and the assistant's instant hints
     // hold from the start.
-    EXPECT_EQ(plataforma::pausaPista(), 0);
-    Formularios& f = Pantallas();
+    EXPECT_EQ(plataforma::entorno().pausaPista, 0);
+    auto diferida = [&f]<typename T>(T*) {
+        return std::pair<std::function<QWidget*()>, std::function<QWidget*()>>(
+            [&f] { return f.ventana<T>(); }, [&f] { return f.alUsar<T>(); });
+    };
     const std::vector<std::pair<std::function<QWidget*()>, std::function<QWidget*()>>> diferidas = {
-        {[&] { return static_cast<QWidget*>(f.Form2); }, [&] { return f.Itinerarios(); }},
-        {[&] { return static_cast<QWidget*>(f.Form3); }, [&] { return f.FPGradoMedio(); }},
-        {[&] { return static_cast<QWidget*>(f.Form5); }, [&] { return f.Asistente(); }},
-        {[&] { return static_cast<QWidget*>(f.FIniPro); }, [&] { return f.IniPro(); }},
-        {[&] { return static_cast<QWidget*>(f.Certifica); }, [&] { return f.Certificados(); }},
-        {[&] { return static_cast<QWidget*>(f.profe); }, [&] { return f.Profesiones(); }},
-        {[&] { return static_cast<QWidget*>(f.FormCat); }, [&] { return f.Catalogo(); }},
+        diferida(static_cast<TForm2*>(nullptr)),     diferida(static_cast<TForm3*>(nullptr)),
+        diferida(static_cast<TForm5*>(nullptr)),     diferida(static_cast<TFIniPro*>(nullptr)),
+        diferida(static_cast<TCertifica*>(nullptr)), diferida(static_cast<Tprofe*>(nullptr)),
+        diferida(static_cast<TFormCat*>(nullptr)),
     };
     for (const auto& [variable, pide] : diferidas) {
         EXPECT_EQ(variable(), nullptr);
@@ -495,14 +500,16 @@ TEST(Programa, completeInstallationCreatesEveryScreenAndEntersTheLoop) {
             << hecha->objectName().toStdString();
     }
     EXPECT_EQ(f.Form4, nullptr);
-    EXPECT_NE(Form4(), nullptr);
-    EXPECT_EQ(Form4(), f.Form4);
-    EXPECT_EQ(Form4()->parentWidget(), f.Form0);
-    EXPECT_EQ(Form4()->ShadowSi->text(), QStringLiteral("T141"));
-    EXPECT_EQ(Form4()->windowTitle(), QStringLiteral("IES Castro"));
+    TForm4* pregunta = inst.servicios.s.pregunta();
+    EXPECT_NE(pregunta, nullptr);
+    EXPECT_EQ(pregunta, f.Form4);
+    EXPECT_EQ(inst.servicios.s.pregunta(), pregunta);
+    EXPECT_EQ(pregunta->parentWidget(), f.Form0);
+    EXPECT_EQ(pregunta->ShadowSi->text(), QStringLiteral("T141"));
+    EXPECT_EQ(pregunta->windowTitle(), QStringLiteral("IES Castro"));
     // The splash closes when the main screen shows.
     ASSERT_NE(Bienvenida, nullptr);
-    Pantallas().Form0->show();
+    f.Form0->show();
     QApplication::processEvents();
     EXPECT_EQ(Bienvenida, nullptr);
 }
@@ -582,17 +589,16 @@ TEST_F(Menu, standardButtonsAndDialogsSpeakTheLanguageOfTheTexts) {
     // A display the question is asked on: its Yes and No are Qt's.
     plataforma::ServicioModosNulo grande({1280, 1024, 32});
     instalacion.servicios.s.modos = &grande;
-    instalacion.servicios.instala();
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.ini) + c.parametros.join(QLatin1Char(' ')).toStdString());
         instalacion.escribir(QStringLiteral("sendalia.ini"), c.ini);
         QStringList botones;
-        plataforma::establecerEjecutorModal([&](QDialog& d) {
+        plataforma::entorno().modal = [&](QDialog& d) {
             for (const auto* b : d.findChildren<QAbstractButton*>())
                 botones << b->text();
             return 0x10000; // No
-        });
-        Tform0 f;
+        };
+        Tform0 f{instalacion.servicios.s, FabricaEscena{}};
         f.FormCreate(c.parametros);
         ASSERT_FALSE(Terminar);
         botones.sort();

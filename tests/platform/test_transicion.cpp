@@ -1,6 +1,7 @@
 // The roll and the wipe: the rows each look covers over time, and the
 // overlay offscreen with a frozen clock: what it shows half way, and that
 // whatever the student does during it leaves the panels as they end.
+#include "platform/entorno.h"
 #include "platform/ui/transicion.h"
 
 #include <QApplication>
@@ -108,8 +109,8 @@ namespace {
 class Superposicion : public ::testing::TestWithParam<TipoTransicion> {
 protected:
     void SetUp() override {
-        EstableceRelojTransiciones([this] { return reloj; });
-        EstableceDuracionTransiciones(1000);
+        entorno.relojTransiciones = [this] { return reloj; };
+        entorno.duracionTransiciones = 1000;
         ventana.resize(400, 300);
         fondo = new QWidget(&ventana);
         fondo->setGeometry(0, 0, 400, 300);
@@ -126,11 +127,7 @@ protected:
         QObject::connect(boton, &QPushButton::pressed, [this] { ++pulsaciones; });
         ventana.show();
     }
-    void TearDown() override {
-        Transicion::TerminaEnCurso();
-        EstableceRelojTransiciones({});
-        EstableceDuracionTransiciones(0);
-    }
+    void TearDown() override { Transicion::TerminaEnCurso(); }
     static void pinta(QWidget* w, Qt::GlobalColor c) {
         QPalette p = w->palette();
         p.setColor(QPalette::Window, c);
@@ -161,6 +158,8 @@ protected:
     }
 
     qint64 reloj = 0;
+    Entorno entorno;
+    EntornoEnVigor enVigor{entorno};
     QWidget ventana;
     QWidget* fondo = nullptr;
     QWidget* panel = nullptr;
@@ -172,7 +171,7 @@ protected:
 } // namespace
 
 TEST_P(Superposicion, SinDuracionElPanelCambiaDeGolpe) {
-    EstableceDuracionTransiciones(0);
+    entorno.duracionTransiciones = 0;
     Transicion t(GetParam());
     muestra(t);
     EXPECT_TRUE(panel->isVisible());

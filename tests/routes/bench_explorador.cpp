@@ -9,7 +9,7 @@
 #include "platform/ficheros.h"
 #include "routes/sn98_datos.h"
 #include "routes/sn98_listas.h"
-#include "tests/ui/servicios_prueba.h"
+#include "ui/servicios.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -24,6 +24,7 @@ using namespace sendalia;
 namespace {
 
 std::unique_ptr<TForm1> Ventana;
+ui::Servicios* ServiciosBanco = nullptr;
 
 void listaOrdenada(benchmark::State& estado) {
     for (auto _ : estado) {
@@ -67,7 +68,7 @@ BENCHMARK(fichaImpresa)->Unit(benchmark::kMicrosecond);
 // The window made and its data loaded, as at start-up.
 void creacion(benchmark::State& estado) {
     for (auto _ : estado) {
-        TForm1 f;
+        TForm1 f{*ServiciosBanco};
         f.FormCreate();
         benchmark::DoNotOptimize(NumCarrera);
     }
@@ -79,14 +80,15 @@ BENCHMARK(creacion)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    prueba::ServiciosPrueba servicios;
+    ui::Servicios servicios;
+    ServiciosBanco = &servicios;
     plataforma::establecerCarpetaBase(QStringLiteral(SENDALIA_INSTALL_DIR));
     UsaCarpetaIdioma = true;
     CarpetaIdioma = "catVal\\";
     RepiteInicializaEnlace();
     CargaTextos(NombreIdioma("textos"), TablaTextos);
     AsignaTextos();
-    Ventana = std::make_unique<TForm1>();
+    Ventana = std::make_unique<TForm1>(servicios);
     Ventana->FormCreate();
     if (Terminar || NumCarrera == 0) {
         std::fprintf(stderr, "no installation at %s\n", SENDALIA_INSTALL_DIR);

@@ -4,6 +4,7 @@
 // uses.
 
 #include "core/enlace.h"
+#include "platform/entorno.h"
 #include "platform/ficheros.h"
 #include "platform/ui/impresion.h"
 #include "platform/ui/transicion.h"
@@ -35,7 +36,7 @@ inline void CargaIdioma(int idioma, const QString& carpeta = QStringLiteral(SEND
     RepiteInicializaEnlace();
     CargaTextos(NombreIdioma("textos"), TablaTextos);
     AsignaTextos();
-    plataforma::EstableceDuracionTransiciones(0);
+    plataforma::entorno().duracionTransiciones = 0;
 }
 
 // Back to castellano and the base folder `anterior`.

@@ -58,7 +58,7 @@ protected:
         f.reset();
         prueba::grabador().vaciar();
         prueba::CargaIdioma(GetParam(), carpeta);
-        f = std::make_unique<TForm1>();
+        f = std::make_unique<TForm1>(servicios.s);
         f->impresora = [this](const auto& trabajo) {
             ++impresiones;
             return trabajo(grabadora);
@@ -357,7 +357,7 @@ TEST(ArtesPdf, LaListaDeArtesPlasticasSeImprimeEnUnPdf) {
     const QString pdf = prueba::RutaPdf(temporal, QStringLiteral("artesplas.pdf"));
     QStringList impresas;
     {
-        TForm1 f;
+        TForm1 f{servicios.s};
         f.impresora = prueba::ImpresoraPdf(pdf);
         f.FormCreate();
         f.BotInformacionClick();

@@ -3,6 +3,7 @@
 // to the navigation, and the end gives the disabled windows back.
 #include "core/enlace.h"
 #include "routes/nuevo.h"
+#include "tests/ui/servicios_prueba.h"
 #include "ui/servicios.h"
 
 #include <QLabel>
@@ -25,22 +26,19 @@ struct NavegacionGrabadora final : ui::Navegacion {
 class Asistente : public ::testing::Test {
 protected:
     void SetUp() override {
-        servicios.navegacion = &navegacion;
-        anteriores = ui::InstalaServicios(&servicios);
+        servicios.s.navegacion = &navegacion;
         sendalia::ModoAsistente = true;
         f.FormCreate();
     }
-    void TearDown() override { ui::InstalaServicios(anteriores); }
     // Runs the flight's ticks, as its timer would.
     void vuela(QTimer* t, void (TForm5::*tick)()) {
         for (int i = 0; i < 40 && t->isActive(); ++i)
             (f.*tick)();
     }
 
-    ui::Servicios servicios;
-    ui::Servicios* anteriores = nullptr;
+    prueba::ServiciosPrueba servicios;
     NavegacionGrabadora navegacion;
-    TForm5 f;
+    TForm5 f{servicios.s};
 };
 
 } // namespace

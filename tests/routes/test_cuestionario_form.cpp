@@ -37,8 +37,8 @@ protected:
         prueba::grabador().vaciar();
         prueba::CargaIdioma(GetParam());
         pregunta.FormCreate();
-        servicios.s.pregunta = &pregunta;
-        servicios.s.modal = [this](QDialog& d) {
+        servicios.s.creaPregunta = [p = &pregunta] { return p; };
+        servicios.s.entorno.modal = [this](QDialog& d) {
             ++preguntas;
             const int r = respuestas.empty() ? TForm4::Si : respuestas.front();
             if (!respuestas.empty())
@@ -50,9 +50,8 @@ protected:
             d.done(r);
             return r;
         };
-        servicios.instala();
-        plataforma::EstableceDuracionTransiciones(0);
-        f = std::make_unique<TForm1>();
+        plataforma::entorno().duracionTransiciones = 0;
+        f = std::make_unique<TForm1>(servicios.s);
         f->impresora = [this](const auto& trabajo) {
             ++impresiones;
             return trabajo(grabadora);

@@ -37,10 +37,10 @@ std::size_t sz(int i) {
 }
 
 // An explorer on the installation in language `idioma`, printing to `imprime`.
-std::unique_ptr<TForm1> explorador(int idioma, TForm1::Impresora imprime,
+std::unique_ptr<TForm1> explorador(ui::Servicios& servicios, int idioma, TForm1::Impresora imprime,
                                    std::vector<QUrl>* webs = nullptr) {
     prueba::CargaIdioma(idioma);
-    auto f = std::make_unique<TForm1>();
+    auto f = std::make_unique<TForm1>(servicios);
     f->impresora = std::move(imprime);
     f->abreWeb = [webs](const QUrl& u) {
         if (webs)
@@ -76,7 +76,7 @@ protected:
         anterior_ = plataforma::carpetaBase();
         prueba::grabador().vaciar();
         f = explorador(
-            GetParam(),
+            servicios.s, GetParam(),
             [this](const auto& trabajo) {
                 ++impresiones;
                 return trabajo(grabadora);
@@ -414,7 +414,7 @@ TEST(ExploradorFPPdf, ListadoDeUnTituloEnUnPdf) {
     const QString pdf = prueba::RutaPdf(temporal, QStringLiteral("titulo_fp.pdf"));
     QString titulo;
     {
-        auto f = explorador(0, prueba::ImpresoraPdf(pdf));
+        auto f = explorador(servicios.s, 0, prueba::ImpresoraPdf(pdf));
         f->menuFP1Click();
         f->listSelFPMouseUp(0, true);
         f->ListTitFPClick(0);

@@ -46,9 +46,8 @@ protected:
         anterior_ = plataforma::carpetaBase();
         prueba::grabador().vaciar();
         servicios.s.navegacion = &navegacion;
-        servicios.instala();
         prueba::CargaIdioma(GetParam());
-        f = std::make_unique<TForm1>();
+        f = std::make_unique<TForm1>(servicios.s);
         f->impresora = [this](const auto& trabajo) {
             ++impresiones;
             return trabajo(grabadora);

@@ -81,8 +81,8 @@ protected:
         anterior_ = plataforma::carpetaBase();
         prueba::grabador().vaciar();
         prueba::CargaIdioma(GetParam());
-        plataforma::EstableceDuracionTransiciones(0);
-        f = std::make_unique<TForm1>();
+        plataforma::entorno().duracionTransiciones = 0;
+        f = std::make_unique<TForm1>(servicios.s);
         f->impresora = [this](const auto& trabajo) {
             ++impresiones;
             grabadora = {};
@@ -501,7 +501,7 @@ TEST(MapasSinIdioma, OneCentreWithOneTitleBeepsOnScreenButPrints) {
     const QString antes = plataforma::carpetaBase();
     prueba::CargaIdioma(0);
     {
-        TForm1 f;
+        TForm1 f{servicios.s};
         plataforma::SuperficieGrabadora g;
         int impresiones = 0;
         f.impresora = [&](const auto& trabajo) {
@@ -560,7 +560,7 @@ TEST(MapasPdf, APlaceListingPrintsToAPdf) {
     const QString pdf = prueba::RutaPdf(temporal, QStringLiteral("lugar.pdf"));
     QStringList centros;
     {
-        TForm1 f;
+        TForm1 f{servicios.s};
         f.impresora = prueba::ImpresoraPdf(pdf);
         f.FormCreate();
         f.EntraPorLugares();

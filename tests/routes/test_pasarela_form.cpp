@@ -6,6 +6,7 @@
 #include "platform/ficheros.h"
 #include "routes/pasarelaFP.h"
 #include "tests/testutil.h"
+#include "tests/ui/servicios_prueba.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -35,7 +36,8 @@ protected:
             f.grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(nombre) +
                           QStringLiteral(".png"));
     }
-    TForm6 f;
+    prueba::ServiciosPrueba servicios;
+    TForm6 f{servicios.s};
     static inline QString anterior_;
 };
 

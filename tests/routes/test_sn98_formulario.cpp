@@ -42,7 +42,7 @@ protected:
         anterior_ = plataforma::carpetaBase();
         prueba::grabador().vaciar();
         prueba::CargaIdioma(GetParam());
-        f = std::make_unique<TForm1>();
+        f = std::make_unique<TForm1>(servicios.s);
         f->impresora = [this](const auto& trabajo) {
             ++impresiones;
             return trabajo(grabadora);
@@ -99,7 +99,7 @@ TEST_P(Explorador, OtraEleccionOEscapeAcabanLaTransicion) {
             n += !w->isHidden();
         return n;
     };
-    plataforma::EstableceDuracionTransiciones(1000);
+    plataforma::entorno().duracionTransiciones = 1000;
     f->BotInformacionClick();
     EXPECT_EQ(capas(), 1);
     EXPECT_TRUE(f->PanelMenu->isVisible());
@@ -112,7 +112,7 @@ TEST_P(Explorador, OtraEleccionOEscapeAcabanLaTransicion) {
     QCoreApplication::sendEvent(f->ListComunidad, &esc);
     EXPECT_EQ(capas(), 0);
     EXPECT_TRUE(f->PanelSel->isVisible());
-    plataforma::EstableceDuracionTransiciones(0);
+    plataforma::entorno().duracionTransiciones = 0;
 }
 
 TEST_P(Explorador, ListaOrdenadaFiltroYFichaDeLaFilaElegida) {
@@ -339,14 +339,13 @@ TEST_P(Explorador, AyudaEscribeUnaLineaPorTicYSoloSuenanLasQueTienenTexto) {
 TEST_P(Explorador, PreguntaAlCerrarNoDejaLaVentanaAbierta) {
     TForm4 pregunta;
     pregunta.FormCreate();
-    servicios.s.pregunta = &pregunta;
+    servicios.s.creaPregunta = [p = &pregunta] { return p; };
     int preguntas = 0;
-    servicios.s.modal = [&](QDialog& d) {
+    servicios.s.entorno.modal = [&](QDialog& d) {
         ++preguntas;
         d.done(TForm4::No);
         return TForm4::No;
     };
-    servicios.instala();
     f->BotInformacionClick();
     EXPECT_FALSE(f->close());
     EXPECT_EQ(preguntas, 1);
@@ -417,7 +416,7 @@ QString imprimeEnPdf(const QString& nombre, const std::function<void(TForm1&)>& 
     QTemporaryDir temporal;
     const QString pdf = prueba::RutaPdf(temporal, nombre);
     {
-        TForm1 f;
+        TForm1 f{servicios.s};
         f.impresora = prueba::ImpresoraPdf(pdf);
         f.abreWeb = [](const QUrl&) {};
         f.FormCreate();
@@ -509,7 +508,7 @@ TEST(ExploradorSinFichero, CadaFaltaSeTrataComoSuCargador) {
         CargaTextos("textos", TablaTextos);
         AsignaTextos();
         prueba::grabador().vaciar();
-        TForm1 f;
+        TForm1 f{servicios.s};
         bool lanzada = false;
         try {
             f.FormCreate();
@@ -555,7 +554,7 @@ TEST(ExploradorSinFichero, LaVentanaHechaDespuesQuedaComoLaQueCargaSola) {
         CarpetaIdioma.clear();
         CargaTextos("textos", TablaTextos);
         AsignaTextos();
-        TForm1 sola;
+        TForm1 sola{servicios.s};
         try {
             sola.FormCreate();
         } catch (const plataforma::ErrorES&) {
@@ -572,7 +571,7 @@ TEST(ExploradorSinFichero, LaVentanaHechaDespuesQuedaComoLaQueCargaSola) {
         EXPECT_FALSE(Terminar);
         plataforma::establecerCarpetaBase(vacia.path());
         prueba::grabador().vaciar();
-        TForm1 despues;
+        TForm1 despues{servicios.s};
         despues.CreaTrasArranque();
         EXPECT_TRUE(prueba::grabador().mensajes.empty());
         EXPECT_EQ(despues.BotSelcar->count(), sola.BotSelcar->count());

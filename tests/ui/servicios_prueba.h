@@ -1,7 +1,8 @@
 #pragma once
-// A services object for one test: messages go to the test entry's recorder,
-// and what was installed before comes back when it ends (the defaults, or
-// the fixture's own when a case makes a second installation).
+// A services object for one test: it starts from the environment in force
+// (what the test entry or an outer fixture set), sends messages to the test
+// entry's recorder, and puts the environment before back when it ends.
+// Its fields can be changed at any time.
 
 #include "tests/testutil.h"
 #include "ui/servicios.h"
@@ -11,26 +12,17 @@ namespace prueba {
 class ServiciosPrueba {
 public:
     ServiciosPrueba() {
-        s.mensajes = grabador_;
-        antes_ = ui::InstalaServicios(&s);
-    }
-    ~ServiciosPrueba() {
-        ui::InstalaServicios(antes_);
-        if (!antes_)
-            plataforma::establecerSumidero(grabador_);
+        s.entorno = heredado_;
+        s.entorno.mensajes = &grabador();
     }
     ServiciosPrueba(const ServiciosPrueba&) = delete;
     ServiciosPrueba& operator=(const ServiciosPrueba&) = delete;
 
-    // Installs again after a field changed that the layers below read at
-    // installation (the modal runner, the display modes).
-    void instala() { ui::InstalaServicios(&s); }
-
-    ui::Servicios s;
-
 private:
-    plataforma::SumideroGrabador* grabador_ = &grabador(); // read before any change
-    ui::Servicios* antes_ = nullptr;
+    plataforma::Entorno heredado_ = plataforma::entorno(); // before `s` is in force
+
+public:
+    ui::Servicios s;
 };
 
 } // namespace prueba

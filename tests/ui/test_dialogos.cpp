@@ -23,13 +23,13 @@ namespace {
 // Shows the dialog, lets `accion` act on it as the student would, and
 // returns the result it ended with.
 void actua(std::function<void(TForm4&)> accion) {
-    plataforma::establecerEjecutorModal([accion](QDialog& d) {
+    plataforma::entorno().modal = [accion](QDialog& d) {
         d.show();
         accion(static_cast<TForm4&>(d));
         if (d.isVisible())
             d.done(0);
         return d.result();
-    });
+    };
 }
 
 void tecla(QWidget* w, int k) {
@@ -39,7 +39,7 @@ void tecla(QWidget* w, int k) {
 
 class Dialogo : public ::testing::Test {
 protected:
-    void TearDown() override { plataforma::establecerEjecutorModal({}); }
+    void TearDown() override { plataforma::entorno().modal = {}; }
     TForm4 f;
 };
 
@@ -137,7 +137,7 @@ TEST(Globo, everyHintIsABalloonReshapedAfterEachActivation) {
     QLabel b(QStringLiteral("b"));
     a.setToolTip(QStringLiteral("Primera pista"));
     b.setToolTip(QStringLiteral("Segunda pista"));
-    plataforma::establecerPausaPista(30000);
+    plataforma::entorno().pausaPista = 30000;
     ASSERT_TRUE(MuestraGloboDe(&a, QPoint(10, 10)));
     TMonHint* g = GloboActual();
     ASSERT_NE(g, nullptr);
@@ -145,7 +145,7 @@ TEST(Globo, everyHintIsABalloonReshapedAfterEachActivation) {
     g->grab();
     EXPECT_FALSE(g->RegionPendiente());
     EXPECT_FALSE(g->mask().isEmpty());
-    EXPECT_EQ(plataforma::pausaPista(), 400);
+    EXPECT_EQ(plataforma::entorno().pausaPista, 400);
     ASSERT_TRUE(MuestraGloboDe(&b, QPoint(10, 10)));
     EXPECT_TRUE(g->RegionPendiente());
     EXPECT_EQ(g->texto(), QStringLiteral("Segunda pista"));
@@ -205,14 +205,13 @@ TEST(Resolucion, checkAtStartAndRestoreTable) {
         p.modos_.push_back(c.actual);
         prueba::ServiciosPrueba servicios;
         servicios.s.modos = &p;
-        servicios.instala();
         int preguntas = 0;
-        plataforma::establecerEjecutorModal([&](QDialog&) {
+        plataforma::entorno().modal = [&](QDialog&) {
             ++preguntas;
             return c.respuesta ? 0x4000 : 0x10000; // Yes / No
-        });
+        };
         ResolucionCambiada = false;
-        CompruebaResolucion();
+        CompruebaResolucion(servicios.s.modosActuales());
         EXPECT_EQ(preguntas, c.pregunta ? 1 : 0) << c.actual.ancho << "x" << c.actual.bits;
         EXPECT_EQ(ResolucionCambiada, c.cambiada);
         EXPECT_EQ(p.aplicados, c.aplicados);
@@ -228,7 +227,7 @@ TEST(Resolucion, checkAtStartAndRestoreTable) {
             EXPECT_EQ(p.aplicados, c.aplicados);
         }
     }
-    plataforma::establecerEjecutorModal({});
+    plataforma::entorno().modal = {};
     ResolucionCambiada = false;
 }
 
@@ -266,12 +265,11 @@ TEST(Resolucion, aSwitchThatCannotBeMadeIsToldInTheProgramsLanguage) {
             pantalla.acepta = p.acepta;
             prueba::ServiciosPrueba servicios;
             servicios.s.modos = &pantalla;
-            servicios.instala();
-            plataforma::establecerEjecutorModal([](QDialog&) { return 0x4000; }); // Yes
+            plataforma::entorno().modal = [](QDialog&) { return 0x4000; }; // Yes
             UsaCarpetaIdioma = i.usa;
             CarpetaIdioma = i.carpeta;
             prueba::grabador().vaciar();
-            CompruebaResolucion();
+            CompruebaResolucion(servicios.s.modosActuales());
             const QStringList esperado =
                 p.avisa ? QStringList{QString::fromUtf16(i.texto)} : QStringList{};
             EXPECT_EQ(prueba::grabador().textos(), esperado);
@@ -279,7 +277,7 @@ TEST(Resolucion, aSwitchThatCannotBeMadeIsToldInTheProgramsLanguage) {
             EXPECT_EQ(ResolucionCambiada, !p.avisa);
         }
     }
-    plataforma::establecerEjecutorModal({});
+    plataforma::entorno().modal = {};
     UsaCarpetaIdioma = false;
     CarpetaIdioma.clear();
     ResolucionCambiada = false;

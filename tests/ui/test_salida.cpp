@@ -1,9 +1,9 @@
 #include "core/enlace.h"
+#include "platform/entorno.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/modopantalla.h"
 #include "tests/testutil.h"
 #include "ui/resolucion.h"
-#include "ui/servicios.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -33,12 +33,8 @@ public:
 // Switches at start, as the main screen does after a Yes.
 void cambiaAlEmpezar() {
     static PantallaQueHabla pantalla;
-    static ui::Servicios servicios;
-    servicios.mensajes = &prueba::grabador();
-    servicios.modos = &pantalla;
-    ui::InstalaServicios(&servicios);
-    plataforma::establecerEjecutorModal([](QDialog&) { return 0x4000; });
-    CompruebaResolucion();
+    plataforma::entorno().modal = [](QDialog&) { return 0x4000; };
+    CompruebaResolucion(pantalla);
     AseguraRestauracionAlSalir();
 }
 

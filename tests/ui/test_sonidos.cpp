@@ -1,6 +1,5 @@
 #include "platform/ui/sonido.h"
 #include "tests/testutil.h"
-#include "tests/ui/servicios_prueba.h"
 #include "ui/sonidos.h"
 
 #include <gtest/gtest.h>
@@ -24,16 +23,14 @@ public:
 
 TEST(Sonidos, keyClickWaitsEngineDoesNotAndTheLoopPlaysTheHeldBytes) {
     prueba::CarpetaTemporal carpeta;
-    auto propio = std::make_unique<SonidoGrabador>();
-    SonidoGrabador* g = propio.get();
-    prueba::ServiciosPrueba servicios;
-    servicios.s.sonido = std::move(propio);
+    SonidoGrabador grabado;
+    SonidoGrabador* g = &grabado;
 
-    SonidoTecla(false);
-    SonidoMotor(false);
+    SonidoTecla(*g, false);
+    SonidoMotor(*g, false);
     EXPECT_TRUE(g->ficheros.isEmpty());
-    SonidoTecla(true);
-    SonidoMotor(true);
+    SonidoTecla(*g, true);
+    SonidoMotor(*g, true);
     EXPECT_EQ(g->ficheros,
               (QStringList{QStringLiteral("tecla.wav esperando"), QStringLiteral("motor.wav")}));
 
@@ -49,9 +46,9 @@ TEST(Sonidos, keyClickWaitsEngineDoesNotAndTheLoopPlaysTheHeldBytes) {
     EXPECT_TRUE(SonidoMotorMemoria().startsWith("RIFFxxx"));
     EXPECT_EQ(SonidoMotorMemoria().count('x'), kTamSonidoMotor - 4);
 
-    SonidoMotorBucle(true);
+    SonidoMotorBucle(*g, true);
     ASSERT_EQ(g->bucles.size(), 1u);
     EXPECT_EQ(g->bucles[0], SonidoMotorMemoria());
-    SonidoMotorBucle(false);
+    SonidoMotorBucle(*g, false);
     EXPECT_EQ(g->paradas, 1);
 }
