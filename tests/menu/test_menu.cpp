@@ -335,6 +335,9 @@ TEST_F(Menu, everyDoorOpensItsScreen) {
     EXPECT_TRUE(PrimeraVez);
     EXPECT_FALSE(ModoCuestionarioGM);
     f3->heli->stop();
+    // Seen once: the door brings the screen without the introduction.
+    prueba(&Tform0::LabelFPMClick, f3.get(), 5, 170);
+    EXPECT_FALSE(f3->heli->isActive());
     prueba(&Tform0::LabelFPipClick, fip.get(), 6, 170);
     EXPECT_TRUE(ModoPorTitulos);
     EXPECT_FALSE(ModoPorLugares);
