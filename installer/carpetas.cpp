@@ -69,6 +69,24 @@ QString carpetaAbsoluta(const QString& escrita) {
     return QDir::cleanPath(QDir::current().absoluteFilePath(escrita));
 }
 
+QString carpetaInicialExaminar(const QString& escrita, const QString& home) {
+    // A relative text would be taken against the current folder: not a
+    // place the user chose.
+    if (!escrita.isEmpty() && QDir::isAbsolutePath(escrita)) {
+        QString r = QDir::cleanPath(escrita);
+        while (!QFileInfo(r).isDir()) {
+            const QString padre = QFileInfo(r).path();
+            if (padre == r)
+                break;
+            r = padre;
+        }
+        // The root alone says nothing of where the user meant.
+        if (QFileInfo(r).isDir() && !QDir(r).isRoot())
+            return r;
+    }
+    return home;
+}
+
 bool crearCarpetaInstalacion(const QString& ruta) {
     if (ruta.isEmpty())
         return false;

@@ -17,6 +17,11 @@ QString carpetaPredeterminada(const QString& home);
 // as a folder instead of meaning the current folder.
 QString carpetaAbsoluta(const QString& escrita);
 
+// Where the folder browser opens: the folder in the box when it exists,
+// else its nearest existing parent (the proposed folder is usually not
+// made yet), else `home`. Never the folder the installer was started from.
+QString carpetaInicialExaminar(const QString& escrita, const QString& home);
+
 // Makes sure the installation folder exists. Only its last level is made,
 // as one make-directory call: a missing parent fails.
 bool crearCarpetaInstalacion(const QString& ruta);

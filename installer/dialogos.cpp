@@ -6,8 +6,9 @@
 
 namespace colocador {
 
-std::optional<QString> DialogosQt::elegirCarpeta(QWidget* padre, const QString& titulo) {
-    QFileDialog d(padre, titulo);
+std::optional<QString> DialogosQt::elegirCarpeta(QWidget* padre, const QString& titulo,
+                                                 const QString& inicial) {
+    QFileDialog d(padre, titulo, inicial);
     d.setFileMode(QFileDialog::Directory);
     // Qt's own browser: a desktop's native one would speak the system's
     // language, not the installer's castellano.

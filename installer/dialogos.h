@@ -13,14 +13,17 @@ namespace colocador {
 class ServicioDialogos {
 public:
     virtual ~ServicioDialogos() = default;
-    // The folder browser; nothing when the user cancels.
-    virtual std::optional<QString> elegirCarpeta(QWidget* padre, const QString& titulo) = 0;
+    // The folder browser, opened on `inicial`; nothing when the user
+    // cancels.
+    virtual std::optional<QString> elegirCarpeta(QWidget* padre, const QString& titulo,
+                                                 const QString& inicial) = 0;
 };
 
 // The real dialogs.
 class DialogosQt final : public ServicioDialogos {
 public:
-    std::optional<QString> elegirCarpeta(QWidget* padre, const QString& titulo) override;
+    std::optional<QString> elegirCarpeta(QWidget* padre, const QString& titulo,
+                                         const QString& inicial) override;
 };
 
 } // namespace colocador

@@ -91,6 +91,13 @@ TfmMain::TfmMain(ServicioDialogos& dialogos, Extractor& extractor, EntornoXdg en
     // One family with the texts beside them: serif controls among sans
     // labels looked out of place.
     EditFiche->setFont(fuente("Arial", 16));
+    // A long folder shows its end, where the program's own folder is named;
+    // the whole path stays readable in the tip.
+    connect(EditFiche, &QLineEdit::textChanged, EditFiche, [this](const QString& t) {
+        EditFiche->setToolTip(t);
+        if (!EditFiche->hasFocus())
+            EditFiche->end(false);
+    });
     button2 = boton(Panel1, "button2", QStringLiteral("Examinar..."), QRect(285, 208, 73, 27),
                     fuente("Arial", 13));
 
@@ -138,7 +145,8 @@ void TfmMain::FormCreate() {
 
 void TfmMain::button2Click() {
     if (const auto carpeta =
-            dialogos_.elegirCarpeta(this, QStringLiteral("Seleccionar Carpeta ...")))
+            dialogos_.elegirCarpeta(this, QStringLiteral("Seleccionar Carpeta ..."),
+                                    carpetaInicialExaminar(EditFiche->text(), home_)))
         EditFiche->setText(*carpeta);
 }
 

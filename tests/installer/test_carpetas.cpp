@@ -52,6 +52,25 @@ TEST(CarpetaInstalacion, defaultIsSendaliaInTheHomeFolder) {
               QStringLiteral("/home/ana/Sendalia9_10"));
 }
 
+TEST(CarpetaInstalacion, browserStartsAtTheNearestExistingFolderOfTheBoxOrAtHome) {
+    QTemporaryDir casa;
+    ASSERT_TRUE(QDir().mkpath(casa.filePath(QStringLiteral("a/b"))));
+    const QString home = casa.path();
+    const struct {
+        QString escrita;
+        QString inicial;
+    } casos[] = {
+        {casa.filePath(QStringLiteral("a/b")), casa.filePath(QStringLiteral("a/b"))},
+        {casa.filePath(QStringLiteral("a/b/c/d")), casa.filePath(QStringLiteral("a/b"))},
+        {casa.filePath(QStringLiteral("a/../a/x")), casa.filePath(QStringLiteral("a"))},
+        {QStringLiteral("relativa/Sendalia9_10"), home}, // not against the current folder
+        {QString(), home},
+        {QStringLiteral("/no-existe-en-ningun-sitio/x"), home}, // only the root exists
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(carpetaInicialExaminar(c.escrita, home), c.inicial) << c.escrita.toStdString();
+}
+
 TEST(CarpetaInstalacion, createsOnlyTheLastLevelAndReusesAnExistingFolder) {
     QTemporaryDir t;
     const QString nueva = t.filePath(QStringLiteral("nueva"));

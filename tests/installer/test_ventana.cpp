@@ -9,6 +9,7 @@
 #include "platform/idiomaqt.h"
 #include "platform/ui/modal.h"
 
+#include <QAbstractFileIconProvider>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -99,6 +100,16 @@ TEST_F(Ventana, browserAnswerReplacesTheFolderAndCancelKeepsIt) {
     v.control<QPushButton>("button2")->click();
     EXPECT_EQ(v.edit()->text(), QStringLiteral("/srv/elegida"));
     EXPECT_EQ(v.dialogos.titulos, QStringList(2, QStringLiteral("Seleccionar Carpeta ...")));
+}
+
+TEST_F(Ventana, browserOpensWhereTheProposedFolderWouldBeNotInTheStartingFolder) {
+    // The proposed folder is not made yet: its parent, the home folder.
+    v.control<QPushButton>("button2")->click();
+    v.edit()->setText(v.ruta(QStringLiteral("escuela/curso/Sendalia9_10")));
+    ASSERT_TRUE(QDir().mkpath(v.ruta(QStringLiteral("escuela"))));
+    v.control<QPushButton>("button2")->click();
+    EXPECT_EQ(v.dialogos.iniciales,
+              (QStringList{v.casa.path(), v.ruta(QStringLiteral("escuela"))}));
 }
 
 TEST_F(Ventana, installCreatesTheFolderUnpacksMakesBothShortcutsAndEnds) {
@@ -262,6 +273,29 @@ TEST_F(Ventana, folderBoxStopsShortOfItsButtonAndShowsATypicalFolderWhole) {
     v.edit()->setText(QStringLiteral("/home/profesora/Sendalia9_10"));
     const int texto = v.edit()->fontMetrics().horizontalAdvance(v.edit()->text());
     EXPECT_LT(texto, caja.width() - 12);
+    // A long one shows its end, and the whole of it in the tip.
+    const QString larga = QStringLiteral("/home/departamento-de-orientacion/profesora/"
+                                         "programas/curso-2009-2010/Sendalia9_10");
+    v.edit()->setText(larga);
+    EXPECT_EQ(v.edit()->toolTip(), larga);
+    EXPECT_EQ(v.edit()->cursorPosition(), larga.size());
+}
+
+TEST(DialogoCarpeta, typeColumnNamesAFolderInTheProgramsLanguage) {
+    const QFileInfo carpeta(QDir::tempPath());
+    const struct {
+        plataforma::IdiomaQt idioma;
+        const char16_t* tipo;
+    } casos[] = {
+        {plataforma::IdiomaQt::Castellano, u"Carpeta"},
+        {plataforma::IdiomaQt::Gallego, u"Cartafol"},
+        {plataforma::IdiomaQt::Euskera, u"Karpeta"},
+    };
+    for (const auto& c : casos) {
+        plataforma::usarIdiomaQt(c.idioma);
+        EXPECT_EQ(QAbstractFileIconProvider().type(carpeta), QString::fromUtf16(c.tipo));
+    }
+    plataforma::usarIdiomaQt(plataforma::IdiomaQt::Castellano);
 }
 
 TEST(DialogoCarpeta, isQtsOwnBrowserSoItSpeaksTheInstallersCastellano) {
@@ -275,24 +309,27 @@ TEST(DialogoCarpeta, isQtsOwnBrowserSoItSpeaksTheInstallersCastellano) {
         QString boton;
         bool propio = false;
         bool carpetas = false;
+        QString abierta;
         plataforma::entorno().modal = [&](QDialog& d) {
             auto& f = static_cast<QFileDialog&>(d);
             titulo = f.windowTitle();
             propio = f.testOption(QFileDialog::DontUseNativeDialog);
             carpetas = f.fileMode() == QFileDialog::Directory;
+            abierta = f.directory().absolutePath();
             if (auto* caja = f.findChild<QDialogButtonBox*>())
                 boton = caja->button(QDialogButtonBox::Open)->text();
             if (!acepta)
                 return int(QDialog::Rejected);
-            f.setDirectory(elegida);
             f.selectFile(elegida);
             return int(QDialog::Accepted);
         };
         DialogosQt dialogos;
-        const auto r = dialogos.elegirCarpeta(nullptr, QStringLiteral("Seleccionar Carpeta ..."));
+        const auto r =
+            dialogos.elegirCarpeta(nullptr, QStringLiteral("Seleccionar Carpeta ..."), elegida);
         EXPECT_EQ(titulo, QStringLiteral("Seleccionar Carpeta ..."));
         EXPECT_TRUE(propio);
         EXPECT_TRUE(carpetas);
+        EXPECT_EQ(abierta, QDir(elegida).absolutePath());
         EXPECT_EQ(boton, QStringLiteral("&Seleccionar"));
         if (acepta) {
             ASSERT_TRUE(r.has_value());

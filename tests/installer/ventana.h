@@ -16,12 +16,15 @@ namespace prueba {
 
 class DialogosGuionados final : public colocador::ServicioDialogos {
 public:
-    std::optional<QString> elegirCarpeta(QWidget*, const QString& titulo) override {
+    std::optional<QString> elegirCarpeta(QWidget*, const QString& titulo,
+                                         const QString& inicial) override {
         titulos.push_back(titulo);
+        iniciales.push_back(inicial);
         return respuesta;
     }
     std::optional<QString> respuesta;
     QStringList titulos;
+    QStringList iniciales;
 };
 
 struct VentanaDePrueba {
