@@ -3,6 +3,8 @@
 #include "menu/escenario.h"
 
 #include <cmath>
+#include <limits>
+#include <span>
 
 namespace escena {
 
@@ -24,6 +26,100 @@ constexpr Combinacion kCombinaciones[] = {
     {false, true, true, false, "mandoder"}, {false, true, false, true, "mandoizq"},
     {false, false, true, false, "mander"},  {false, false, false, true, "manizq"},
 };
+
+// The walls of the corridors, as boxes: walking into one in the direction it
+// blocks stops the figure, in that direction's standing picture. Bounds are
+// inclusive; X is the rounded position, Y the rounded one or, for the outer
+// walls of the hall and upper corridor, the unrounded one. Rows are tested
+// in order, so the last wall hit gives the picture.
+enum class Sentido { Arriba, Abajo, Derecha, Izquierda };
+enum class EjeY { Redondeada, Cruda };
+
+struct Tramo {
+    double desde, hasta;
+    constexpr bool contiene(double v) const { return v >= desde && v <= hasta; }
+};
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr Tramo entre(double a, double b) {
+    return {a, b};
+}
+constexpr Tramo hasta(double b) {
+    return {-kInf, b};
+}
+constexpr Tramo desde(double a) {
+    return {a, kInf};
+}
+constexpr Tramo kTodo{-kInf, kInf};
+
+struct Muro {
+    Tramo x, y;
+    EjeY ejeY;
+    Sentido frena;
+};
+
+// Tested every step, the introduction's walk included.
+constexpr Muro kParedes[] = {
+    // Outer walls.
+    {hasta(-820), kTodo, EjeY::Redondeada, Sentido::Izquierda},
+    {desde(-20), hasta(-1346), EjeY::Cruda, Sentido::Derecha},
+    {hasta(-470), entre(-995, -300), EjeY::Cruda, Sentido::Izquierda},
+    {desde(870), entre(-823, -300), EjeY::Cruda, Sentido::Derecha},
+    // The entrance wall either side of its passage (-4..89).
+    {hasta(-5), entre(-476, -300), EjeY::Redondeada, Sentido::Abajo},
+    {desde(90), entre(-476, -300), EjeY::Redondeada, Sentido::Abajo},
+    {hasta(-5), entre(-299, -186), EjeY::Redondeada, Sentido::Arriba},
+    {desde(90), entre(-299, -186), EjeY::Redondeada, Sentido::Arriba},
+    // The middle wall, but for its two passages (-486..-363, 711..834).
+    {hasta(-487), entre(-999, -823), EjeY::Redondeada, Sentido::Abajo},
+    {entre(-362, 710), entre(-999, -823), EjeY::Redondeada, Sentido::Abajo},
+    {desde(835), entre(-999, -823), EjeY::Redondeada, Sentido::Abajo},
+    {hasta(-487), entre(-822, -709), EjeY::Redondeada, Sentido::Arriba},
+    {entre(-362, 710), entre(-822, -709), EjeY::Redondeada, Sentido::Arriba},
+    {desde(835), entre(-822, -709), EjeY::Redondeada, Sentido::Arriba},
+    // The upper corridor's floor.
+    {kTodo, hasta(-1346), EjeY::Redondeada, Sentido::Abajo},
+    {kTodo, entre(-1345, -1232), EjeY::Redondeada, Sentido::Arriba},
+};
+
+// Tested once the introduction's walk is over.
+constexpr Muro kParedesInteriores[] = {
+    // The entrance passage's sides.
+    {hasta(0), entre(-470, -190), EjeY::Redondeada, Sentido::Izquierda},
+    {desde(85), entre(-470, -190), EjeY::Redondeada, Sentido::Derecha},
+    // The middle corridor's passages and right end.
+    {entre(-382, -362), entre(-993, -713), EjeY::Redondeada, Sentido::Derecha},
+    {entre(706, 726), entre(-993, -713), EjeY::Redondeada, Sentido::Izquierda},
+    {desde(821), entre(-993, -713), EjeY::Redondeada, Sentido::Derecha},
+    // The upper corridor's passage.
+    {entre(-682, -662), entre(-1516, -1236), EjeY::Redondeada, Sentido::Derecha},
+    // The entrance's sides.
+    {hasta(-230), desde(-300), EjeY::Redondeada, Sentido::Izquierda},
+    {desde(340), desde(-300), EjeY::Redondeada, Sentido::Derecha},
+};
+
+// The walking flag each direction clears and the picture the figure stops
+// in, by Sentido.
+struct Parada {
+    bool Escena::*anda;
+    const char* imagen;
+};
+constexpr Parada kParadas[] = {
+    {&Escena::AndaArriba, "manup01"},
+    {&Escena::AndaAbajo, "mandown01"},
+    {&Escena::AndaDerecha, "mander01"},
+    {&Escena::AndaIzquierda, "manizq01"},
+};
+
+void detenerEnMuros(std::span<const Muro> muros, TPlayerSprite& figura, Escena& e) {
+    for (const Muro& m : muros) {
+        const Parada& p = kParadas[static_cast<std::size_t>(m.frena)];
+        const double y = m.ejeY == EjeY::Cruda ? figura.y : e.FiguraY;
+        if (e.*p.anda && m.x.contiene(e.FiguraX) && m.y.contiene(y)) {
+            e.*p.anda = false;
+            figura.mostrar(QString::fromLatin1(p.imagen));
+        }
+    }
+}
 
 } // namespace
 
@@ -47,23 +143,8 @@ void TPlayerSprite::mover(double n) {
     const int fx = e.FiguraX;
     const int fy = e.FiguraY;
 
-    // Outer walls.
-    if (fx <= -820 && e.AndaIzquierda) {
-        e.AndaIzquierda = false;
-        mostrar(QStringLiteral("manizq01"));
-    }
-    if (fx >= -20 && y <= -1346 && e.AndaDerecha) {
-        e.AndaDerecha = false;
-        mostrar(QStringLiteral("mander01"));
-    }
-    if (y >= -995 && y <= -300 && fx <= -470 && e.AndaIzquierda) {
-        e.AndaIzquierda = false;
-        mostrar(QStringLiteral("manizq01"));
-    }
-    if (fx >= 870 && y >= -823 && y <= -300 && e.AndaDerecha) {
-        e.AndaDerecha = false;
-        mostrar(QStringLiteral("mander01"));
-    }
+    // Outer walls, floors and ceilings.
+    detenerEnMuros(kParedes, *this, e);
 
     // Zones; leaving a zone makes its action possible again.
     e.EnZonaDejar = fx >= 1110;
@@ -75,8 +156,6 @@ void TPlayerSprite::mover(double n) {
         e.ZonaSalidaHecha = false;
     if (!e.EnZonaAyuda)
         e.ZonaAyudaHecha = false;
-
-    paredes();
 
     // Speech bubble.
     const auto lineas = lineasBocadillo(fx, fy);
@@ -105,44 +184,7 @@ void TPlayerSprite::mover(double n) {
     }
 
     // Inner walls.
-    if (fy >= -470 && fy <= -190) {
-        if (fx <= 0 && e.AndaIzquierda) {
-            e.AndaIzquierda = false;
-            mostrar(QStringLiteral("manizq01"));
-        }
-        if (fx >= 85 && e.AndaDerecha) {
-            e.AndaDerecha = false;
-            mostrar(QStringLiteral("mander01"));
-        }
-    }
-    if (fy >= -993 && fy <= -713) {
-        if (fx >= -382 && fx <= -362 && e.AndaDerecha) {
-            e.AndaDerecha = false;
-            mostrar(QStringLiteral("mander01"));
-        }
-        if (fx >= 706 && fx <= 726 && e.AndaIzquierda) {
-            e.AndaIzquierda = false;
-            mostrar(QStringLiteral("manizq01"));
-        }
-        if (fx >= 821 && e.AndaDerecha) {
-            e.AndaDerecha = false;
-            mostrar(QStringLiteral("mander01"));
-        }
-    }
-    if (fy >= -1516 && fy <= -1236 && fx >= -682 && fx <= -662 && e.AndaDerecha) {
-        e.AndaDerecha = false;
-        mostrar(QStringLiteral("mander01"));
-    }
-    if (fy >= -300) {
-        if (fx <= -230 && e.AndaIzquierda) {
-            e.AndaIzquierda = false;
-            mostrar(QStringLiteral("manizq01"));
-        }
-        if (fx >= 340 && e.AndaDerecha) {
-            e.AndaDerecha = false;
-            mostrar(QStringLiteral("mander01"));
-        }
-    }
+    detenerEnMuros(kParedesInteriores, *this, e);
     // The front wall is drawn over the figure: walking down stops with the
     // feet on its top edge, or the figure would walk on behind it out of
     // sight (its top at Y 80 would leave only the head above the wall).
@@ -307,28 +349,6 @@ void TPlayerSprite::caminar(double n) {
             e.puertaCentro(j).ponerImagen(&puer3);
     e.bocadillo_->x = x + 60;
     e.bocadillo_->y = y - 90;
-}
-
-void TPlayerSprite::paredes() {
-    Escena& e = e_;
-    const int fx = e.FiguraX;
-    const int fy = e.FiguraY;
-    auto tope = [&](bool bajarHasta, bool subirDesde) {
-        if (e.AndaAbajo && bajarHasta) {
-            e.AndaAbajo = false;
-            mostrar(QStringLiteral("mandown01"));
-        }
-        if (e.AndaArriba && subirDesde) {
-            e.AndaArriba = false;
-            mostrar(QStringLiteral("manup01"));
-        }
-    };
-    if (fy >= -476 && fy <= -186 && (fx <= -5 || fx >= 90))
-        tope(fy <= -300, fy >= -299);
-    if (fy >= -999 && fy <= -709 && (fx <= -487 || fx >= 835 || (fx >= -362 && fx <= 710)))
-        tope(fy <= -823, fy >= -822);
-    if (fy <= -1232)
-        tope(fy <= -1346, fy >= -1345);
 }
 
 void TPlayerSprite::camara() {

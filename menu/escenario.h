@@ -217,7 +217,6 @@ public:
     void mostrar(const QString& nombre);
 
 private:
-    void paredes();
     void caminar(double n);
     void camara();
     Escena& e_;

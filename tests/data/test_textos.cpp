@@ -2,7 +2,6 @@
 // four languages: every line fits where the programs put it, in bytes the
 // programs can show, and no text a screen reads is missing.
 #include "core/enlace.h"
-#include "data/generador/anchostextos.h"
 #include "platform/ficheros.h"
 
 #include <QFile>
@@ -53,7 +52,7 @@ class TextosInstalados : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
         lineas_ = leerLineas(QLatin1String(GetParam()) + QStringLiteral("textos"), finesCorrectos_);
-        ASSERT_EQ(lineas_.size(), static_cast<std::size_t>(gen::UltimoTexto))
+        ASSERT_EQ(lineas_.size(), static_cast<std::size_t>(sendalia::UltimoTexto))
             << "one line per UI text in " << GetParam() << "textos";
     }
     const std::string& texto(int n) const { return lineas_[static_cast<std::size_t>(n - 1)]; }
@@ -64,9 +63,9 @@ protected:
 
 TEST_P(TextosInstalados, everyLineFitsItsSlotInShowableBytesWithCrLf) {
     EXPECT_TRUE(finesCorrectos_);
-    for (int n = gen::PrimerTexto; n <= gen::UltimoTexto; ++n) {
+    for (int n = 1; n <= sendalia::UltimoTexto; ++n) {
         const std::string& t = texto(n);
-        EXPECT_LE(t.size(), static_cast<std::size_t>(gen::anchoTexto(n)))
+        EXPECT_LE(t.size(), static_cast<std::size_t>(sendalia::AnchoTexto(n)))
             << "UI text " << n << ": " << t;
         for (unsigned char b : t)
             EXPECT_TRUE(byteMostrable(b)) << "UI text " << n << " byte " << int(b);
@@ -74,8 +73,8 @@ TEST_P(TextosInstalados, everyLineFitsItsSlotInShowableBytesWithCrLf) {
 }
 
 TEST_P(TextosInstalados, everyReadSlotHasATextAndUnreadLinesStayEmpty) {
-    for (int n = gen::PrimerTexto; n <= gen::UltimoTexto; ++n) {
-        if (gen::anchoTexto(n) == 0) {
+    for (int n = 1; n <= sendalia::UltimoTexto; ++n) {
+        if (sendalia::AnchoTexto(n) == 0) {
             EXPECT_TRUE(texto(n).empty()) << "line " << n << " has no slot";
         } else {
             EXPECT_FALSE(texto(n).empty()) << "UI text " << n << " is empty";
@@ -153,21 +152,14 @@ TEST_P(TextosInstalados, theDataLayerFillsEverySlotWithTheWholeLine) {
     sendalia::CargaTextos(std::string(GetParam()) + "textos", sendalia::TablaTextos);
     sendalia::AsignaTextos();
     plataforma::establecerCarpetaBase(anterior);
-    for (int n = gen::PrimerTexto; n <= gen::UltimoTexto; ++n) {
-        if (gen::anchoTexto(n) > 0) {
+    for (int n = 1; n <= sendalia::UltimoTexto; ++n) {
+        if (sendalia::AnchoTexto(n) > 0) {
             EXPECT_EQ(sendalia::Texto(n), texto(n)) << "UI text " << n;
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(CuatroIdiomas, TextosInstalados, ::testing::ValuesIn(CarpetasIdioma));
-
-// The generator keeps its own copy of the slot widths; it must be the data
-// layer's.
-TEST(AnchosTextos, generatorWidthsAreTheDataLayerWidths) {
-    for (int n = 0; n <= gen::UltimoTexto + 1; ++n)
-        EXPECT_EQ(gen::anchoTexto(n), sendalia::AnchoTexto(n)) << "UI text " << n;
-}
 
 class ViajeInstalado : public ::testing::TestWithParam<const char*> {
 protected:

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 enum Dir { Arriba, Abajo, Derecha, Izquierda };
@@ -14,14 +16,16 @@ struct Figura : ::testing::Test {
     escena::Escena& e = *p.e;
 
     // One step without moving (n = 0), walking `d` towards a far target.
-    bool sigueAndando(int x, int y, Dir d) {
+    bool sigueAndando(double x, double y, Dir d) {
         p.interactiva(x, y);
+        const int fx = static_cast<int>(std::lround(x));
+        const int fy = static_cast<int>(std::lround(y));
         e.AndaArriba = d == Arriba;
         e.AndaAbajo = d == Abajo;
         e.AndaDerecha = d == Derecha;
         e.AndaIzquierda = d == Izquierda;
-        e.DestinoX = d == Derecha ? 100000 : d == Izquierda ? -100000 : x + 10;
-        e.DestinoY = d == Abajo ? 100000 : d == Arriba ? -100000 : y + 30;
+        e.DestinoX = d == Derecha ? 100000 : d == Izquierda ? -100000 : fx + 10;
+        e.DestinoY = d == Abajo ? 100000 : d == Arriba ? -100000 : fy + 30;
         e.figura().mover(0);
         switch (d) {
         case Arriba:
@@ -39,7 +43,7 @@ struct Figura : ::testing::Test {
 
 TEST_F(Figura, WallsStopAndPassagesLetThrough) {
     struct {
-        int x, y;
+        double x, y;
         Dir d;
         bool sigue;
         const char* que;
@@ -83,6 +87,19 @@ TEST_F(Figura, WallsStopAndPassagesLetThrough) {
         {0, 107 - 168, Abajo, false, "feet on the front wall's top"},
         {0, 80, Abajo, false, "front wall"},
         {0, 106 - 168, Abajo, true, "feet just above the front wall"},
+        // Between whole pixels: X is rounded (halves away from zero); the
+        // outer walls of the hall and above the upper corridor test the
+        // unrounded Y, the others the rounded one.
+        {-819.5, -1300, Izquierda, false, "outer wall left, X rounded onto it"},
+        {-819.4, -1300, Izquierda, true, "outer wall left, X rounded off it"},
+        {-20, -1345.6, Derecha, true, "outer wall above the upper corridor, Y not rounded"},
+        {-20, -1346.4, Derecha, false, "outer wall above the upper corridor"},
+        {-470, -995.4, Izquierda, true, "below the hall's left outer wall, Y not rounded"},
+        {-470, -994.6, Izquierda, false, "hall's left outer wall, lower end"},
+        {100, -299.4, Arriba, false, "entrance wall from below, Y rounded onto it"},
+        {100, -299.6, Arriba, true, "above the entrance wall, Y rounded off it"},
+        {-362.4, -823, Abajo, false, "middle wall, X rounded onto it"},
+        {-362.5, -823, Abajo, true, "middle passage left, a half rounded away from the wall"},
     };
     for (const auto& c : casos)
         EXPECT_EQ(sigueAndando(c.x, c.y, c.d), c.sigue)

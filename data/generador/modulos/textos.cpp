@@ -3,7 +3,7 @@
 // of "textos" with its text in the four languages (format at the top of
 // textos-1.tsv). Line N of every copy is UI text N; a line no table gives is
 // written empty so the numbering never shifts.
-#include "data/generador/anchostextos.h"
+#include "core/enlace.h"
 #include "data/generador/generador.h"
 
 #include <QDir>
@@ -26,9 +26,9 @@ void generarTextos(gen::Instalacion& inst) {
 
     std::array<QStringList, NumIdiomas> lineas;
     for (auto& l : lineas)
-        for (int n = gen::PrimerTexto; n <= gen::UltimoTexto; ++n)
+        for (int n = 1; n <= sendalia::UltimoTexto; ++n)
             l << QString();
-    std::array<QString, gen::UltimoTexto + 1> origen{};
+    std::array<QString, sendalia::UltimoTexto + 1> origen{};
 
     for (const QString& tabla : tablas) {
         const QString relativa = QStringLiteral("textos/") + tabla;
@@ -41,7 +41,7 @@ void generarTextos(gen::Instalacion& inst) {
                                         .arg(fila.campos.size()));
             bool ok = false;
             const int n = fila.campos[0].toInt(&ok);
-            if (!ok || n < gen::PrimerTexto || n > gen::UltimoTexto)
+            if (!ok || n < 1 || n > sendalia::UltimoTexto)
                 throw gen::ErrorGen(QStringLiteral("%1: número de texto '%2' fuera de 1..749")
                                         .arg(donde, fila.campos[0]));
             if (!origen[n].isEmpty())
@@ -50,12 +50,13 @@ void generarTextos(gen::Instalacion& inst) {
                                         .arg(n)
                                         .arg(origen[n]));
             origen[n] = donde;
+            // The slot widths are the data layer's, which cuts to them.
             const int ancho = fila.campos[1].toInt(&ok);
-            if (!ok || ancho != gen::anchoTexto(n))
+            if (!ok || ancho != sendalia::AnchoTexto(n))
                 throw gen::ErrorGen(QStringLiteral("%1: el texto %2 tiene ancho %3, no '%4'")
                                         .arg(donde)
                                         .arg(n)
-                                        .arg(gen::anchoTexto(n))
+                                        .arg(sendalia::AnchoTexto(n))
                                         .arg(fila.campos[1]));
             for (int i = 0; i < NumIdiomas; ++i) {
                 const QString& t = fila.campos[3 + i];
