@@ -9,8 +9,8 @@
 // group without items scores 0 rather than dividing by nothing.
 
 #include "core/enlace.h"
+#include "core/estudios.h"
 #include "platform/ui/impresion.h"
-#include "routes/sn98_datos.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "routes/fp_familias.h"
 
+#include "core/estudios.h"
 #include "core/lugares.h"
-#include "routes/sn98_datos.h"
 
 #include <algorithm>
 #include <array>

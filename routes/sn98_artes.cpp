@@ -21,10 +21,6 @@ using namespace sendalia;
 
 namespace {
 
-QString q(std::string_view bytes) {
-    return plataforma::desde1252(bytes);
-}
-
 // A label whose text keeps the layout of its full width while the label
 // itself is narrower, so widening it reveals the text left to right.
 class EtiquetaQueSeDescubre final : public QLabel {
@@ -127,10 +123,8 @@ void TForm1::creaArtes() {
          std::initializer_list<QWidget*>{BotArtesTit, BotArtesEsp, BotArtesLug, BotImprimirN})
         w->hide();
 
-    PanelGrado = new QWidget(Panelinicio);
-    PanelGrado->setObjectName(QStringLiteral("PanelGrado"));
-    PanelGrado->setGeometry(60, 66, AnchoGrado, AltoGrado);
-    ui::colorFondo(PanelGrado, Qt::white);
+    PanelGrado =
+        ui::panel(Panelinicio, "PanelGrado", QRect(60, 66, AnchoGrado, AltoGrado), Qt::white);
     auto* dibujo = ui::etiqueta(PanelGrado, "ImagenGrado", QRect(0, 0, AnchoGrado, AltoGrado));
     dibujo->setPixmap(dibujoGrado());
     const struct {
@@ -164,11 +158,7 @@ void TForm1::creaArtes() {
                                                 "Panelmueve7"};
     std::array<AnimacionGrado::Panel, AnimacionGrado::Paneles> inicio{};
     for (std::size_t i = 0; i < PanelMueve.size(); ++i) {
-        auto* c = new QWidget(PanelGrado);
-        c->setObjectName(QString::fromLatin1(cubiertas[i]));
-        c->setGeometry(Cubiertas[i]);
-        ui::colorFondo(c, Qt::white);
-        PanelMueve[i] = c;
+        PanelMueve[i] = ui::panel(PanelGrado, cubiertas[i], Cubiertas[i], Qt::white);
         inicio[i] = {Cubiertas[i].x(), Cubiertas[i].width()};
     }
     animacion_ = std::make_unique<AnimacionGrado>(inicio);
@@ -249,7 +239,7 @@ ListaArte TForm1::listaArte() const {
 void TForm1::llenaListaArtes(const std::vector<std::string>& lineas) {
     ListSel->clear();
     for (const std::string& s : lineas) {
-        auto* item = new QListWidgetItem(q(s), ListSel);
+        auto* item = new QListWidgetItem(ui::texto(s), ListSel);
         // Headings, as printed in bold.
         if (!s.empty() && s.front() == '-')
             item->setForeground(QColor(128, 0, 0));
@@ -321,7 +311,7 @@ void TForm1::BotArtesEspClick() {
         ListComunidad->setFont(ui::fuentePuntos("Times New Roman", 11));
         for (std::size_t k = 0; k < nombres.size(); ++k) {
             NombresEspecialidad[k] = nombres[k];
-            ListComunidad->addItem(q(nombres[k]));
+            ListComunidad->addItem(ui::texto(nombres[k]));
         }
         mapa->hide();
         ListComunidad->show();
@@ -382,7 +372,7 @@ bool TForm1::especialidadArtesClick(int fila) {
 bool TForm1::regionArtesClick(int region) {
     if (ArteElegido != Arte::Plasticas)
         return false;
-    PanelSelTit->setText(q(QuitaBlancosFinal(NombreRegion(region))));
+    PanelSelTit->setText(ui::texto(QuitaBlancosFinal(NombreRegion(region))));
     llenaListaArtes(CentrosDeRegion(listaArte(), region));
     ListaSeleccionable = false;
     return true;

@@ -4,7 +4,6 @@
 #include "routes/Sn98.h"
 
 #include "core/enlace.h"
-#include "platform/codigo1252.h"
 #include "ui/controles.h"
 #include "ui/sonidos.h"
 
@@ -14,8 +13,7 @@
 using namespace sendalia;
 
 void TForm1::MuestraAyuda(int tema) {
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setPointSize(std::max(6, 12 + AjusteFuente));
+    const QFont f = ui::fuentePuntos("Times New Roman", 12);
     for (int i = 1; i <= 8; ++i) {
         QLabel* l = LabelAyu[static_cast<std::size_t>(i)];
         l->clear();
@@ -41,7 +39,7 @@ void TForm1::TimerAyudaTimer() {
         return;
     }
     const std::string& linea = LineasAyuda[static_cast<std::size_t>(PasoAyuda)];
-    LabelAyu[static_cast<std::size_t>(PasoAyuda)]->setText(plataforma::desde1252(linea));
+    LabelAyu[static_cast<std::size_t>(PasoAyuda)]->setText(ui::texto(linea));
     if (!linea.empty())
         SonidoTecla(true);
 }

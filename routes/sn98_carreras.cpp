@@ -6,9 +6,9 @@
 #include "ui/controles.h"
 
 #include "core/enlace.h"
+#include "core/estudios.h"
 #include "platform/codigo1252.h"
 #include "platform/ui/impresion.h"
-#include "routes/sn98_datos.h"
 #include "ui/listados.h"
 
 #include <QComboBox>
@@ -21,18 +21,10 @@
 
 using namespace sendalia;
 
-namespace {
-
-QString q(std::string_view bytes) {
-    return plataforma::desde1252(bytes);
-}
-
-} // namespace
-
 void TForm1::llenaListSel(const std::vector<std::string>& filas) {
     ListSel->clear();
     for (const auto& f : filas)
-        ListSel->addItem(q(f));
+        ListSel->addItem(ui::texto(f));
 }
 
 void TForm1::ListaCarrerasOrdenada() {
@@ -48,7 +40,8 @@ void TForm1::ListaCarrerasOrdenada() {
     if (ListSel->count() > 0)
         ListSel->scrollToItem(ListSel->item(arriba), QAbstractItemView::PositionAtTop);
     ListaSeleccionable = true;
-    PanelCarSel->setText(q(TituloListaCarreras(static_cast<int>(l.filas.size()), tipo == 0)));
+    PanelCarSel->setText(
+        ui::texto(TituloListaCarreras(static_cast<int>(l.filas.size()), tipo == 0)));
 }
 
 void TForm1::MenuCarUni1Click() {
@@ -101,15 +94,15 @@ void TForm1::ListSelDblClick() {
     BotSelcar->hide();
     LabelSeleccion->hide();
     PanelCarSel->show();
-    PanelCarSel->setText(
-        q(QuitaBlancosFinal(TablaCarrera[static_cast<std::size_t>(CarreraElegida)].vista())));
+    PanelCarSel->setText(ui::texto(
+        QuitaBlancosFinal(TablaCarrera[static_cast<std::size_t>(CarreraElegida)].vista())));
     ListSel->clear();
     PanelCar->show();
     static constexpr int textos[] = {0, 309, 310, 311, 312, 313, 314, 315, 82};
     for (int i = 1; i <= 8; ++i) {
         QPushButton* b = MenuCar[static_cast<std::size_t>(i)];
         b->setText(TextoQ(textos[i]));
-        b->setStyleSheet(QString());
+        ui::quitaResalte(b);
     }
     ParpadeoTituloFP = false;
     ContadorParpadeo = 0;
@@ -119,7 +112,7 @@ void TForm1::ListSelDblClick() {
 void TForm1::TimerParpadeoTimer() {
     ++ContadorParpadeo;
     if (ContadorParpadeo % 2 == 1)
-        PanelCarSel->setText(q(QuitaBlancosFinal(
+        PanelCarSel->setText(ui::texto(QuitaBlancosFinal(
             ParpadeoTituloFP
                 ? TablaFP[static_cast<std::size_t>(std::clamp(TituloFPElegido, 0, 170))].vista()
                 : TablaCarrera[static_cast<std::size_t>(std::clamp(CarreraElegida, 0, MaxCarreras))]
@@ -133,12 +126,11 @@ void TForm1::TimerParpadeoTimer() {
 }
 
 void TForm1::ResaltaBoton(QPushButton* b) {
-    b->setStyleSheet(
-        QStringLiteral("color: rgb(128,0,128); font-weight: bold; font-style: italic;"));
+    ui::resaltaBoton(b, QColor(128, 0, 128));
 }
 
 void TForm1::muestraBloque(const LineasBloque& b) {
-    PanelSelTit->setText(q(b.titulo));
+    PanelSelTit->setText(ui::texto(b.titulo));
     BotSelcar->hide();
     LabelSeleccion->hide();
     ListSel->show();
@@ -302,7 +294,7 @@ void TForm1::mapaClick(int x, int y) {
         ListComunidad->clear();
         for (int g : EntradaDeFila)
             ListComunidad->addItem(
-                q(QuitaBlancosFinal(NombresDobles[static_cast<std::size_t>(g)].vista())));
+                ui::texto(QuitaBlancosFinal(NombresDobles[static_cast<std::size_t>(g)].vista())));
         break;
     default:
         // A region without universities leaves the screen as it was; for
@@ -317,11 +309,11 @@ void TForm1::mapaClick(int x, int y) {
         }
         for (int u : EntradaDeFila)
             ListComunidad->addItem(
-                q(QuitaBlancosFinal(TablaLugar[static_cast<std::size_t>(u)].vista())));
+                ui::texto(QuitaBlancosFinal(TablaLugar[static_cast<std::size_t>(u)].vista())));
         break;
     }
     PanelSelTit->setText(
-        q(QuitaBlancosFinal(TablaComunida[static_cast<std::size_t>(region)].vista())));
+        ui::texto(QuitaBlancosFinal(TablaComunida[static_cast<std::size_t>(region)].vista())));
     mapa->hide();
     mapac->hide();
     mapam->hide();
@@ -399,7 +391,7 @@ void TForm1::MenuCarUniDobleClick() {
     ListComunidad->clear();
     for (int d : EntradaDeFila)
         ListComunidad->addItem(
-            q(QuitaBlancosFinal(TablaCarrera[static_cast<std::size_t>(d)].vista())));
+            ui::texto(QuitaBlancosFinal(TablaCarrera[static_cast<std::size_t>(d)].vista())));
     ListComunidad->show();
     TransicionRollo(PanelSel, 1);
 }
@@ -441,7 +433,7 @@ void TForm1::dobles(int fila) {
         PanelSelTit->setText(TextoQ(241) + QString(26, QLatin1Char(' ')) + TextoQ(242));
         // Group names in red over the degrees in black.
         for (const auto& l : porCarrera) {
-            auto* item = new QListWidgetItem(q(l.texto), ListSel);
+            auto* item = new QListWidgetItem(ui::texto(l.texto), ListSel);
             item->setForeground(l.grupo ? QColor(Qt::red) : QColor(Qt::black));
         }
     } else {
@@ -467,7 +459,7 @@ void TForm1::menui6Click() {
     ListComunidad->clear();
     for (int k = 1; k <= std::clamp(NumOtros, 0, 1000); ++k)
         ListComunidad->addItem(
-            q(QuitaBlancosFinal(TablaOtros[static_cast<std::size_t>(k)].vista())));
+            ui::texto(QuitaBlancosFinal(TablaOtros[static_cast<std::size_t>(k)].vista())));
     ListComunidad->show();
     BotRetroceder->show();
     ListaSeleccionable = true;

@@ -1,7 +1,7 @@
 #include "routes/sn98_listas.h"
 
+#include "core/estudios.h"
 #include "platform/codigo1252.h"
-#include "routes/sn98_datos.h"
 
 #include <algorithm>
 
@@ -138,10 +138,6 @@ LineasBloque DetalleCarrera(const TablaLineas& lista, const BloqueIndices200& bl
 
 LineasBloque DetalleAfines(int carrera, std::string_view encabezado, bool imprimir) {
     return detalle(TablaCarrera, encabezado, DatCarGrupos, imprimir, Bloque::Afines, carrera);
-}
-
-std::string_view TextoDificultad(int nivel) {
-    return nivel >= 1 && nivel <= 7 ? Texto(652 + nivel) : std::string_view{};
 }
 
 std::vector<std::string> BloqueAsignaturas(int carrera, bool imprimir) {

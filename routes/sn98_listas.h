@@ -48,8 +48,6 @@ LineasBloque DetalleAfines(int carrera, std::string_view encabezado, bool imprim
 // The subjects of `carrera` with their difficulty (the printed form adds
 // the heading lines in front).
 std::vector<std::string> BloqueAsignaturas(int carrera, bool imprimir);
-// UI texts 653..659 for levels 1..7, else empty.
-std::string_view TextoDificultad(int nivel);
 
 // The whole card of `carrera` as printed: cell 0 the page title, lines
 // 1..n, and the heading line of each block in bold.

@@ -3,7 +3,7 @@
 // modules, the bold region headings, the pop-up's place and the back button.
 #include "routes/fp_familias.h"
 
-#include "routes/sn98_datos.h"
+#include "core/estudios.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // small tables built here. Every UI text slot n reads "T<n>".
 #include "routes/sn98_listas.h"
 
+#include "core/estudios.h"
 #include "platform/codigo1252.h"
-#include "routes/sn98_datos.h"
 
 #include <gtest/gtest.h>
 
