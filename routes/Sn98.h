@@ -451,6 +451,8 @@ private:
     void muestraOtraCarrera();
     void dobles(int fila);
     void saleDelExplorador();
+    // Opens a page of the data; nothing for an empty address.
+    void abrePagina(const QUrl& url);
     bool imprime(const std::function<bool(plataforma::SuperficieImpresion&)>& trabajo);
     // Each topic builds its own controls and captions.
     void creaCuestionario();

@@ -9,7 +9,6 @@
 #include "ui/controles.h"
 #include "ui/listados.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -384,16 +383,7 @@ bool TForm1::webArtesClick() {
     const QListWidgetItem* fila = ListSel->currentItem();
     if (!fila)
         return true;
-    const std::string texto = QuitaBlancosFinal(plataforma::a1252(fila->text()));
-    if (texto.rfind("http", 0) != 0)
-        return true;
-    const QUrl url = DireccionWeb(texto);
-    if (url.isEmpty())
-        return true;
-    if (abreWeb)
-        abreWeb(url);
-    else
-        QDesktopServices::openUrl(url);
+    abrePagina(WebDeFila(plataforma::a1252(fila->text())));
     return true;
 }
 
@@ -410,19 +400,10 @@ void TForm1::imprimeArtes() {
     ModoImpresion = true;
     const ImpresionArte p = ImpresionDeArte(ArteElegido, listaArte());
     // Lines past the print buffer are left out, never written.
-    const int i = static_cast<int>(std::min(p.lineas.size(), TablaImpresion::capacidad + 1)) - 1;
-    BufferImpresion.vaciar();
-    for (int k = 0; k <= i; ++k)
-        BufferImpresion[static_cast<std::size_t>(k)] = p.lineas[static_cast<std::size_t>(k)];
+    const int i = LlenaBufferImpresion(p.lineas, p.negritas);
     ModoImpresion = false;
     if (ArteElegido == Arte::Plasticas)
         PanelSelTit->clear(); // every region is printed, not the one last clicked
-    LineasNegrita.fill(0);
-    int negritas = 0;
-    for (int k : p.negritas)
-        if (k <= i && negritas + 1 < static_cast<int>(LineasNegrita.size()))
-            LineasNegrita[static_cast<std::size_t>(++negritas)] = k;
-    LineasNegrita[0] = negritas;
     NumLineasImpresion = i;
     llenaListaArtes(std::vector<std::string>(p.lineas.begin(), p.lineas.begin() + i + 1));
     imprime([&](plataforma::SuperficieImpresion& s) {

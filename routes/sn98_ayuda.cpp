@@ -20,22 +20,16 @@ void TForm1::MuestraAyuda(int tema) {
         l->setFont(f);
         ui::colorTexto(l, Qt::black);
     }
-    std::array<int, 8> textos{};
-    if (TextosAyuda(tema, textos))
-        for (std::size_t i = 0; i < 8; ++i) {
-            const std::string_view t = textos[i] > 0 ? Texto(textos[i]) : std::string_view{};
-            LineasAyuda[i + 1] = std::string(t.substr(0, std::min<std::size_t>(t.size(), 35)));
-        }
+    if (const auto lineas = LineasDeAyuda(tema))
+        LineasAyuda = *lineas;
     TimerAyuda->start();
     payuda->show();
 }
 
 void TForm1::TimerAyudaTimer() {
-    const int s = PasoAyuda;
-    PasoAyuda = s + 1;
-    if (PasoAyuda >= 9) {
+    PasoAyuda = SiguientePasoAyuda(PasoAyuda);
+    if (PasoAyuda == 0) {
         TimerAyuda->stop();
-        PasoAyuda = 0;
         return;
     }
     const std::string& linea = LineasAyuda[static_cast<std::size_t>(PasoAyuda)];

@@ -110,8 +110,9 @@ void TForm1::ListSelDblClick() {
 }
 
 void TForm1::TimerParpadeoTimer() {
-    ++ContadorParpadeo;
-    if (ContadorParpadeo % 2 == 1)
+    const PasoParpadeo p = SiguienteParpadeo(ContadorParpadeo);
+    ContadorParpadeo = p.contador;
+    if (p.visible)
         PanelCarSel->setText(ui::texto(QuitaBlancosFinal(
             ParpadeoTituloFP
                 ? TablaFP[static_cast<std::size_t>(std::clamp(TituloFPElegido, 0, 170))].vista()
@@ -119,10 +120,8 @@ void TForm1::TimerParpadeoTimer() {
                       .vista())));
     else
         PanelCarSel->clear();
-    if (ContadorParpadeo > 8) {
+    if (p.acabado)
         TimerParpadeo->stop();
-        ContadorParpadeo = 0;
-    }
 }
 
 void TForm1::ResaltaBoton(QPushButton* b) {
@@ -402,24 +401,16 @@ void TForm1::dobles(int fila) {
     const int elegido = EntradaDeFila[static_cast<std::size_t>(fila)];
     const bool imprimir = ImprimirDobles;
     ImprimirDobles = false;
-    std::vector<std::string> lineas;
-    std::vector<LineaDoble> porCarrera;
-    std::string linea5;
     if (GradosEnLista) {
         LabelSeleccion->setText(TextoQ(241) + QStringLiteral(" ") + TextoQ(443));
         LabelSeleccion->show();
-        porCarrera = DoblesDeCarrera(elegido);
-        for (const auto& l : porCarrera)
-            lineas.push_back(l.texto);
-        linea5 = "    " + std::string(Texto(325)) + ": " +
-                 QuitaBlancosFinal(TablaCarrera[static_cast<std::size_t>(elegido)].vista());
-    } else {
-        lineas = DoblesDeGrupo(elegido);
-        linea5 = "    " + std::string(Texto(289)) + ": " +
-                 QuitaBlancosFinal(NombresDobles[static_cast<std::size_t>(elegido)].vista());
     }
+    const VistaDobles v = DoblesElegidos(elegido, GradosEnLista);
+    std::vector<std::string> lineas;
+    for (const auto& l : v.lineas)
+        lineas.push_back(l.texto);
     if (imprimir) {
-        const std::vector<std::string> impresas = ImpresionDobles(linea5, lineas);
+        const std::vector<std::string> impresas = ImpresionDobles(v.linea5, lineas);
         ModoImpresion = true;
         imprime(
             [&](plataforma::SuperficieImpresion& s) { return ImprimeListaTexto(s, impresas, 7); });
@@ -432,7 +423,7 @@ void TForm1::dobles(int fila) {
     if (GradosEnLista) {
         PanelSelTit->setText(TextoQ(241) + QString(26, QLatin1Char(' ')) + TextoQ(242));
         // Group names in red over the degrees in black.
-        for (const auto& l : porCarrera) {
+        for (const auto& l : v.lineas) {
             auto* item = new QListWidgetItem(ui::texto(l.texto), ListSel);
             item->setForeground(l.grupo ? QColor(Qt::red) : QColor(Qt::black));
         }
@@ -476,12 +467,10 @@ void TForm1::muestraOtraCarrera() {
 }
 
 void TForm1::BotIntUniMouseUp() {
-    if (UniversidadElegida < 1 || UniversidadElegida > NumLugar)
-        return;
-    const std::string web(WebLugar[static_cast<std::size_t>(UniversidadElegida)].vista());
-    if (EsBlanco(web))
-        return;
-    const QUrl url = DireccionWeb("http://www." + web);
+    abrePagina(WebDeUniversidad(UniversidadElegida));
+}
+
+void TForm1::abrePagina(const QUrl& url) {
     if (url.isEmpty())
         return;
     if (abreWeb)

@@ -291,14 +291,9 @@ void TForm1::puntuaLista(bool cualidades) {
     (cualidades ? PuntuacionesCualidades : PuntuacionesIntereses) = p;
     const Clasificacion c = OrdenaResultados(p);
     OrdenGrupos = c.orden;
-    TablaLineas& resultados = cualidades ? ResultadosCualidades : ResultadosIntereses;
-    const TablaLineas& items = cualidades ? TablaCualidades : TablaIntereses;
-    resultados.vaciar();
     const std::string cabecera =
-        std::string(Texto(286)) + "    " + QuitaBlancosFinal(items[0].vista());
-    resultados[0] = cabecera;
-    for (std::size_t r = 0; r < c.filas.size(); ++r)
-        resultados[r + 1] = c.filas[r];
+        GuardaResultados(cualidades ? TablaCualidades : TablaIntereses, c,
+                         cualidades ? ResultadosCualidades : ResultadosIntereses);
     muestraResultado(ui::texto(cabecera), c.filas);
 }
 
@@ -339,18 +334,11 @@ void TForm1::ListResulClick(int fila) {
     if (fila < 0 || fila >= static_cast<int>(OrdenGrupos.size()))
         return;
     MuestraAyuda(7);
-    const int g = OrdenGrupos[static_cast<std::size_t>(fila)];
-    const std::vector<std::string> lineas = LineasCarrerasDeGrupo(g);
-    CopiaCarreras.vaciar();
-    CopiaCarreras[0] = TablaCarrera[0].vista();
+    const PanelCarreras p = CopiaCarrerasDeGrupo(OrdenGrupos[static_cast<std::size_t>(fila)]);
     ListCarreras->clear();
-    // The group's name and the two headings stand out.
-    const std::size_t titulos = 4 + CarrerasDeGrupo(g).size();
-    for (std::size_t i = 0; i < lineas.size(); ++i) {
-        if (i + 1 <= TablaLineas::capacidad)
-            CopiaCarreras[i + 1] = lineas[i];
-        auto* item = new QListWidgetItem(ui::texto(lineas[i]), ListCarreras);
-        if (i == 0 || i == 2 || i == titulos) {
+    for (std::size_t i = 0; i < p.lineas.size(); ++i) {
+        auto* item = new QListWidgetItem(ui::texto(p.lineas[i]), ListCarreras);
+        if (p.resaltada[i]) {
             QFont f = ListCarreras->font();
             f.setBold(true);
             item->setFont(f);
@@ -442,14 +430,8 @@ void TForm1::informeCuestionario() {
         InformeCancelado = true;
         return;
     }
-    DatosInforme d;
-    d.nombre = NombreAlumnoInforme;
-    d.cabeceraCualidades = QuitaBlancosFinal(TablaCualidades[0].vista());
-    d.cabeceraIntereses = QuitaBlancosFinal(TablaIntereses[0].vista());
-    d.cualidades = OrdenaResultados(PuntuacionesCualidades);
-    d.intereses = OrdenaResultados(PuntuacionesIntereses);
-    d.media = OrdenaResultados(Media(PuntuacionesCualidades, PuntuacionesIntereses));
-    const Informe informe = ComponeInforme(d);
+    const Informe informe = ComponeInforme(
+        DatosDelInforme(NombreAlumnoInforme, PuntuacionesCualidades, PuntuacionesIntereses));
     if (GrabandoInforme)
         guardaInforme(informe);
     else if (!imprimeInforme(informe))

@@ -13,7 +13,6 @@
 #include "ui/servicios.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -174,10 +173,7 @@ void TForm1::listSelFPMouseMove(int fila) {
 }
 
 int TForm1::familiaElegida() const {
-    const int k = IndiceListaFP - 1;
-    return k >= 0 && k < static_cast<int>(IndiceOrden.size())
-               ? IndiceOrden[static_cast<std::size_t>(k)]
-               : 0;
+    return FamiliaDeFila(IndiceOrden, IndiceListaFP);
 }
 
 void TForm1::listSelFPMouseUp(int fila, bool mitadSuperior) {
@@ -310,10 +306,7 @@ void TForm1::DetalleTituloFP(bool imprimir, int tipo) {
         muestraLineasFP(lineas, tipo == 3);
         return;
     }
-    NumLineasImpresion = std::clamp(NumLineasImpresion, 0, MaxFilasListado);
-    for (const std::string& l : lineas)
-        if (NumLineasImpresion < MaxFilasListado)
-            BufferImpresion[static_cast<std::size_t>(++NumLineasImpresion)] = l;
+    AnadeAImpresion(lineas);
 }
 
 void TForm1::muestraMapaFP() {
@@ -471,10 +464,8 @@ void TForm1::menuFP3Click() {
 }
 
 void TForm1::rejaDblClick(int fila) {
-    if (!RejillaConTitulos || fila < 0 || fila + 1 > MaxFilasListado)
-        return;
-    const int titulo = TituloDeFila[static_cast<std::size_t>(fila + 1)];
-    if (titulo < 1 || titulo > std::min(NumFP, MaxLineasFP))
+    const int titulo = TituloDeFilaRejilla(TituloDeFila, fila);
+    if (!RejillaConTitulos || titulo == 0)
         return;
     TituloRejilla = titulo;
     TituloDesdeRejilla = true;

@@ -14,7 +14,6 @@
 #include "ui/listados.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -327,17 +326,7 @@ void TForm1::BotAceptarClick() {
 }
 
 std::vector<int> TForm1::RegionesAImprimir() const {
-    std::vector<int> r;
-    if (EligiendoRegiones) {
-        const auto elegidas = RegionesImpresion.regiones();
-        const auto n = static_cast<std::size_t>(
-            std::clamp(NumRegionesImpresion, 0, static_cast<int>(elegidas.size())));
-        r.assign(elegidas.begin(), elegidas.begin() + static_cast<std::ptrdiff_t>(n));
-    } else {
-        for (int k = 1; k <= NumRegiones; ++k)
-            r.push_back(k);
-    }
-    return r;
+    return RegionesDeImpresion(RegionesImpresion, NumRegionesImpresion, EligiendoRegiones);
 }
 
 // ---------------------------------------------------------------------------
@@ -543,18 +532,7 @@ void TForm1::botTelefonoMouseUp() {
 }
 
 void TForm1::BotInternetCMouseUp() {
-    if (RegionElegida < 1 || RegionElegida > NumRegiones)
-        return;
-    const std::string web(WebComunidad[static_cast<std::size_t>(RegionElegida)].vista());
-    if (EsBlanco(web))
-        return;
-    const QUrl url = DireccionWeb(web.rfind("http", 0) == 0 ? web : "http://" + web);
-    if (url.isEmpty())
-        return;
-    if (abreWeb)
-        abreWeb(url);
-    else
-        QDesktopServices::openUrl(url);
+    abrePagina(WebDeRegion(RegionElegida));
 }
 
 void TForm1::VuelveALugares() {
