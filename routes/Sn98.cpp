@@ -3,7 +3,6 @@
 #include "core/bitmapstema.h"
 #include "core/enlace.h"
 #include "core/lugares.h"
-#include "platform/codigo1252.h"
 #include "routes/sn98_datos.h"
 #include "ui/aviso.h"
 #include "ui/controles.h"
@@ -22,17 +21,6 @@
 using namespace sendalia;
 
 namespace {
-
-// The picture repeated from the widget's top-left corner as its
-// background. A texture brush tiles it when painted, so the creation makes
-// no full-window copy of the floor.
-void mosaico(QWidget* w, const QImage& dibujo) {
-    QPalette paleta = w->palette();
-    paleta.setBrush(QPalette::Window,
-                    dibujo.isNull() ? QBrush(Qt::white) : QBrush(QPixmap::fromImage(dibujo)));
-    w->setPalette(paleta);
-    w->setAutoFillBackground(true);
-}
 
 // Loads a step's files now, or, for a window made after the start-up's
 // loading, tells whether that loading got through the step.
@@ -111,9 +99,7 @@ void TForm1::creaControles() {
     PanelCarSel->setAlignment(Qt::AlignCenter);
     PanelCarSel->setFont(ui::fuente("Arial", 20, true));
     PanelSel = ui::panel(Panelinicio, "PanelSel", QRect(420, 142, 544, 520));
-    ListSel = new QListWidget(PanelSel);
-    ListSel->setObjectName(QStringLiteral("ListSel"));
-    ListSel->setGeometry(0, 0, 544, 470);
+    ListSel = ui::lista(PanelSel, "ListSel", QRect(0, 0, 544, 470));
     LabelSeleccion = ui::etiqueta(PanelSel, "LabelSeleccion", QRect(50, 478, 240, 30));
     BotSelcar = new QComboBox(PanelSel);
     BotSelcar->setObjectName(QStringLiteral("BotSelcar"));
@@ -133,13 +119,9 @@ void TForm1::creaControles() {
     mapam = ui::etiqueta(Panelinicio, "mapam", QRect(73, 53, 281, 220));
     mapac->hide();
     mapam->hide();
-    listBarcelona = new QListWidget(Panelinicio);
-    listBarcelona->setObjectName(QStringLiteral("listBarcelona"));
-    listBarcelona->setGeometry(360, 160, 240, 200);
+    listBarcelona = ui::lista(Panelinicio, "listBarcelona", QRect(360, 160, 240, 200));
     listBarcelona->hide();
-    ListComunidad = new QListWidget(Panelinicio);
-    ListComunidad->setObjectName(QStringLiteral("ListComunidad"));
-    ListComunidad->setGeometry(60, 142, 340, 320);
+    ListComunidad = ui::lista(Panelinicio, "ListComunidad", QRect(60, 142, 340, 320));
     BotRetroceder = ui::boton(Panelinicio, "BotRetroceder", QRect(60, 680, 150, 40));
     BotImprimir = ui::boton(Panelinicio, "BotImprimir", QRect(420, 680, 150, 40));
     BotIntUni = ui::boton(Panelinicio, "BotIntUni", QRect(590, 680, 220, 40));
@@ -216,9 +198,9 @@ void TForm1::FormCreate() {
     LineasExtraCarrera = 4;
     ModoOtrasCarreras = ModoFP = ListaSeleccionable = ModoImpresion = false;
 
-    mosaico(degradeini, BitmapSuelo);
-    mosaico(TilIzq, BitmapMarcoIzq);
-    mosaico(TilDer, BitmapMarcoDer);
+    ui::mosaico(degradeini, BitmapSuelo);
+    ui::mosaico(TilIzq, BitmapMarcoIzq);
+    ui::mosaico(TilDer, BitmapMarcoDer);
     for (auto [etiqueta, imagen] : {std::pair{mapa, &BitmapMapa}, std::pair{mapac, &BitmapMapaC},
                                     std::pair{mapam, &BitmapMapaM}})
         if (!imagen->isNull()) {
@@ -237,7 +219,7 @@ void TForm1::FormCreate() {
         return;
     listBarcelona->clear();
     for (const std::string& area : AreasBarcelona())
-        listBarcelona->addItem(plataforma::desde1252(area));
+        listBarcelona->addItem(ui::texto(area));
     if (!pasoDeDatos(diferida_, EtapaExplorador::Completa, CargaZonasYCodigos))
         return;
     cargado_ = true;
@@ -245,7 +227,7 @@ void TForm1::FormCreate() {
 
     LabelAno->setText(TextoQ(175) + QStringLiteral("\n") + QString::fromLatin1(kCursoEscolar));
     const std::string centro = QuitaBlancosFinal(NombreCentro);
-    LabelAno2->setText(plataforma::desde1252(centro));
+    LabelAno2->setText(ui::texto(centro));
     if (const int puntos = TamanoNombreCentro(static_cast<int>(centro.size())); puntos > 0) {
         QFont f = LabelAno2->font();
         f.setPointSize(puntos);
@@ -272,7 +254,7 @@ void TForm1::CargaTextosYDatos() {
     LabelSeleccion->move(50, ListSel->height() + 8);
     Panelinicio->show();
 
-    setWindowTitle(TextoQ(338) + QStringLiteral("  ") + plataforma::desde1252(NombreCentro));
+    setWindowTitle(TextoQ(338) + QStringLiteral("  ") + ui::texto(NombreCentro));
     for (QPushButton* b : {BotRetroceder, menuFP3, menui5, BitRetroSelCar})
         b->setText(TextoQ(82));
     BotImprimir->setText(TextoQ(36));
@@ -308,8 +290,7 @@ void TForm1::CargaTextosYDatos() {
     if (!pasoDeDatos(diferida_, EtapaExplorador::Idioma, CargaDatosIdioma) || Terminar)
         return;
     BotSelcar->clear();
-    BotSelcar->setPlaceholderText(
-        plataforma::desde1252(QuitaBlancosFinal(TablaRequisit[13].vista())));
+    BotSelcar->setPlaceholderText(ui::texto(QuitaBlancosFinal(TablaRequisit[13].vista())));
     for (int t : {333, 334, 335, 336})
         BotSelcar->addItem(TextoQ(t));
     BotSelcar->setCurrentIndex(-1);

@@ -41,12 +41,217 @@ namespace ui {
 class Servicios;
 }
 
-class TForm1 final : public QWidget {
+// The explorer's controls, under their component names. Tests reach them
+// through `TForm1::controles()`.
+struct Sn98Controles {
+    // Browsing surface.
+    QWidget* Panelinicio = nullptr;
+    QLabel* degradeini = nullptr;
+    QLabel* TilIzq = nullptr;
+    QLabel* TilDer = nullptr;
+    QLabel* LabelAno = nullptr;
+    QLabel* LabelAno2 = nullptr;
+    QWidget* PanelMenu = nullptr;
+    QPushButton* MenuCarUni1 = nullptr;
+    QPushButton* menuCarUni3 = nullptr;
+    QPushButton* Menui3 = nullptr;
+    QPushButton* menui2 = nullptr;
+    QPushButton* Menui4 = nullptr;
+    QPushButton* menui6 = nullptr;
+    QPushButton* menui5 = nullptr;
+    QWidget* PanelMenu2 = nullptr;
+    QWidget* PanelMenu3 = nullptr;
+    QWidget* PanelMenu4 = nullptr;
+    QPushButton* MenuCarUniDoble = nullptr;
+    QPushButton* MenuCarUniDoble2 = nullptr;
+    QPushButton* menunuevo0 = nullptr;
+    QPushButton* menunuevo1 = nullptr;
+    QPushButton* BotArtesPlas = nullptr;
+    QPushButton* BotMusica = nullptr;
+    QPushButton* BotDanza = nullptr;
+    QPushButton* BotDramatico = nullptr;
+    QLabel* PanelSelTit = nullptr;
+    QLabel* PanelCarSel = nullptr;
+    QWidget* PanelSel = nullptr;
+    QListWidget* ListSel = nullptr;
+    QLabel* LabelSeleccion = nullptr;
+    QComboBox* BotSelcar = nullptr;
+    QPushButton* BitRetroSelCar = nullptr;
+    QWidget* PanelCar = nullptr;
+    std::array<QPushButton*, 9> MenuCar{}; // [1..8]
+    QLabel* mapa = nullptr;
+    QLabel* mapac = nullptr;
+    QLabel* mapam = nullptr;
+    QListWidget* listBarcelona = nullptr; // Barcelona's areas, below comarca 37
+    QListWidget* ListComunidad = nullptr;
+    QPushButton* BotRetroceder = nullptr;
+    QPushButton* BotImprimir = nullptr;
+    QPushButton* BotIntUni = nullptr;
+    QLabel* PanelMapa = nullptr;
+    QTimer* TimerParpadeo = nullptr;
+    // Vocational training: by title, by place, back.
+    QWidget* PanelFP = nullptr;
+    QLabel* LabelFP = nullptr;
+    QPushButton* menuFP3 = nullptr;
+    // Places and centres.
+    QListWidget* ListSelLugFP = nullptr;
+    QTableWidget* reja = nullptr;
+    QPushButton* BotInternetC = nullptr;
+    QPushButton* botTelefono = nullptr;
+    QPushButton* BotCerrar = nullptr;
+    QWidget* PanelImp = nullptr;
+    QLabel* LabelSelCom1 = nullptr;
+    QLabel* LabelSelCom2 = nullptr;
+    QListWidget* ListImp = nullptr;
+    QPushButton* BotAceptar = nullptr;
+    // Help assistant.
+    QWidget* payuda = nullptr;
+    std::array<QLabel*, 9> LabelAyu{}; // [1..8]
+    QLabel* chica = nullptr;
+    QTimer* TimerAyuda = nullptr;
+
+    // Interest questionnaire.
+    QWidget* Panelcon = nullptr;
+    QLabel* degradecon = nullptr;
+    QLabel* TilIzqC = nullptr;
+    QLabel* TilDerC = nullptr;
+    QWidget* PanelMenuCon = nullptr;
+    QPushButton* Menucua = nullptr;
+    QPushButton* MenuGus = nullptr;
+    QPushButton* MenuMedia = nullptr;
+    QPushButton* MenuRetroCon = nullptr;
+    QListWidget* ListCua = nullptr;
+    QListWidget* Listint = nullptr;
+    QPushButton* VerResul = nullptr;
+    QPushButton* revisa = nullptr;
+    QPushButton* acabarCua = nullptr;
+    QPushButton* ImpResul = nullptr;
+    QPushButton* grabar = nullptr;
+    QLabel* PanelResCon = nullptr;
+    QListWidget* ListResul = nullptr;
+    QLabel* PanelListCon = nullptr;
+    QListWidget* ListCarreras = nullptr;
+    QLabel* LabelAviso = nullptr;
+
+    // Grados.
+    QComboBox* ComboNuevas = nullptr;
+    QPushButton* BotUni = nullptr;
+    QPushButton* BotReq = nullptr;
+    QPushButton* BotFPGrados = nullptr;
+    QPushButton* BotPonde = nullptr;
+    QPushButton* BotCorte = nullptr;
+    QPushButton* BotImprimirN = nullptr;
+
+    // Arts studies and the Grado-Master-Doctorate diagram.
+    QPushButton* BotArtesTit = nullptr;
+    QPushButton* BotArtesEsp = nullptr;
+    QPushButton* BotArtesLug = nullptr;
+    QWidget* PanelGrado = nullptr;
+    std::array<QLabel*, 13> LabelG{}; // LabelG0..LabelG12
+    QLabel* LabelGT = nullptr;
+    QLabel* LabelGTexto = nullptr;
+    // PanelMueve1, panelmueve2, Panelmueve3..Panelmueve7.
+    std::array<QWidget*, sendalia::AnimacionGrado::Paneles> PanelMueve{};
+    QPushButton* BotAvanza = nullptr;
+    QPushButton* BotAcabarG = nullptr;
+    QTimer* Timergrado = nullptr;
+    QTimer* Timerfrase = nullptr;
+
+    // Vocational training by family.
+    QPushButton* MenuFP1 = nullptr;
+    QPushButton* MenuFP2 = nullptr;
+    QListWidget* listSelFP = nullptr;
+    QListWidget* ListTitFP = nullptr;
+    QListWidget* ListFPExpli = nullptr;
+    QLabel* Labeltitulo = nullptr;
+    QWidget* PanelFpTit = nullptr;
+    std::array<QPushButton*, 9> MenuFpTit{}; // [1..7], [8] print with every centre
+    QPushButton* MenuFPTitTodo = nullptr;
+    QPushButton* RetroFP = nullptr;
+    QPushButton* BotRetrocederFP = nullptr;
+};
+
+// What the explorer remembers between events. Tests read it, and set up a
+// case through it, with `TForm1::estado()`.
+struct Sn98Estado {
+    // Degrees and the view shown.
+    bool ListaSeleccionable = false;
+    bool ModoGrados = false;
+    bool GradosEnLista = false;
+    bool ModoDobles = false;
+    bool ImprimirDobles = false;
+    bool ModoOtrasCarreras = false;
+    bool ModoFP = false;
+    int TituloFPElegido = 0; // the vocational title whose centres a region click lists
+    bool ModoArtes = false;
+    bool ListaDeUniversidad = false;
+    int CarreraElegida = 0;
+    int UniversidadElegida = 0;
+    int PosicionListaCarreras = 1;
+    bool FiltroTipoCarrera = false;
+    bool AyudaTipoCarrera = false;
+    int PosicionListaFP = 0;
+    std::vector<int> CarreraDeFila, CarreraDeFilaUni, EntradaDeFila;
+    std::array<std::string, 9> LineasAyuda{};
+
+    // Interest questionnaire.
+    bool CualidadesRespondidas = false;
+    bool InteresesRespondidos = false;
+    bool ListaCualidadesActiva = false;
+    bool GrabandoInforme = false;
+    bool InformeCancelado = false;
+    std::vector<bool> SeleccionCualidades, SeleccionIntereses;
+    std::array<double, 13> PuntuacionesCualidades{}, PuntuacionesIntereses{}; // [1..12]
+    // The group shown at each row of the ranking shown last (from 0).
+    std::vector<int> OrdenGrupos;
+
+    // Arts studies.
+    sendalia::Arte ArteElegido = sendalia::Arte::Ninguna;
+    std::array<std::string, sendalia::MaxNombresEspecialidad> NombresEspecialidad{};
+    int UltimaEspecialidad = sendalia::EspecialidadesPlasticas - 1;
+    int NumArtesPlas = 0, NumMusica = 0, NumDanza = 0, NumDramatico = 0;
+    int PasoGrado = 0;
+
+    // Maps, places and centres.
+    int RegionElegida = 0;
+    int ComarcaElegida = 0; // 1..41, or a Barcelona area from 42
+    int ZonaElegida = 0;
+    bool MapaCataluna = false, MapaMadrid = false;
+    bool EligiendoRegiones = false;
+    sendalia::SelectorRegiones RegionesImpresion;
+    int NumRegionesImpresion = 0;
+    bool FPPorLugares = false;
+    // The first region click after browsing by place was chosen.
+    bool PrimerClicLugares = false;
+    sendalia::LugaresRegion Lugares; // PrimerCodigoRegion, NumLugaresRegion, NombresLugares
+    bool ModoLocalidades = false;
+    char LetraLugar = 0, DigitoTablaLugar = 0, DigitoTabla = 0, TablaElegida = 0;
+    int IndiceLocalidad = 0;
+    bool NombresLargos = false;
+    std::string NombreLugar; // Windows-1252
+    bool MostrarTelefono = false;
+    // The title shown in each grid row [1..], 0 for centre and blank rows.
+    sendalia::TitulosPorFila TituloDeFila{};
+
+    // Vocational training by family.
+    int IndiceListaFP = 0;        // families row clicked, 1-based
+    std::vector<int> IndiceOrden; // families row (0-based) -> family
+    bool ParpadeoTituloFP = false;
+    int FilaFamiliaResaltada = 0, FilaTituloResaltada = 0;
+    int TituloRejilla = 0;
+    bool MostrarTodoFP = false;
+};
+
+class TForm1 final : public QWidget, private Sn98Controles, private Sn98Estado {
     Q_OBJECT
     ui::Servicios& servicios_;
 
 public:
     explicit TForm1(ui::Servicios& servicios);
+
+    const Sn98Controles& controles() const { return *this; }
+    const Sn98Estado& estado() const { return *this; }
+    Sn98Estado& estado() { return *this; }
 
     void FormCreate();
     // Start-up without the window: the explorer's files in their order (a
@@ -115,36 +320,6 @@ public:
     void PanelListConClick();
     void IMpResulClick();
     void grabarClick();
-    QWidget* Panelcon = nullptr;
-    QLabel* degradecon = nullptr;
-    QLabel* TilIzqC = nullptr;
-    QLabel* TilDerC = nullptr;
-    QWidget* PanelMenuCon = nullptr;
-    QPushButton* Menucua = nullptr;
-    QPushButton* MenuGus = nullptr;
-    QPushButton* MenuMedia = nullptr;
-    QPushButton* MenuRetroCon = nullptr;
-    QListWidget* ListCua = nullptr;
-    QListWidget* Listint = nullptr;
-    QPushButton* VerResul = nullptr;
-    QPushButton* revisa = nullptr;
-    QPushButton* acabarCua = nullptr;
-    QPushButton* ImpResul = nullptr;
-    QPushButton* grabar = nullptr;
-    QLabel* PanelResCon = nullptr;
-    QListWidget* ListResul = nullptr;
-    QLabel* PanelListCon = nullptr;
-    QListWidget* ListCarreras = nullptr;
-    QLabel* LabelAviso = nullptr;
-    bool CualidadesRespondidas = false;
-    bool InteresesRespondidos = false;
-    bool ListaCualidadesActiva = false;
-    bool GrabandoInforme = false;
-    bool InformeCancelado = false;
-    std::vector<bool> SeleccionCualidades, SeleccionIntereses;
-    std::array<double, 13> PuntuacionesCualidades{}, PuntuacionesIntereses{}; // [1..12]
-    // The group shown at each row of the ranking shown last (from 0).
-    std::vector<int> OrdenGrupos;
     // Where the saved report goes; empty: the save dialog. Gets the
     // suggested name, returns the chosen path or empty when cancelled.
     std::function<QString(const QString&)> eligeFichero;
@@ -162,13 +337,6 @@ public:
     void abreGrado();
     // Hides the Grado buttons and the branch box on the way out.
     void ocultaGrados();
-    QComboBox* ComboNuevas = nullptr;
-    QPushButton* BotUni = nullptr;
-    QPushButton* BotReq = nullptr;
-    QPushButton* BotFPGrados = nullptr;
-    QPushButton* BotPonde = nullptr;
-    QPushButton* BotCorte = nullptr;
-    QPushButton* BotImprimirN = nullptr;
 
     // Arts studies.
     void BotArtesPlasClick();
@@ -195,24 +363,6 @@ public:
     bool webArtesClick();
     // The back button leaves the arts views.
     void dejaArtes();
-    QPushButton* BotArtesTit = nullptr;
-    QPushButton* BotArtesEsp = nullptr;
-    QPushButton* BotArtesLug = nullptr;
-    QWidget* PanelGrado = nullptr;
-    std::array<QLabel*, 13> LabelG{}; // LabelG0..LabelG12
-    QLabel* LabelGT = nullptr;
-    QLabel* LabelGTexto = nullptr;
-    // PanelMueve1, panelmueve2, Panelmueve3..Panelmueve7.
-    std::array<QWidget*, sendalia::AnimacionGrado::Paneles> PanelMueve{};
-    QPushButton* BotAvanza = nullptr;
-    QPushButton* BotAcabarG = nullptr;
-    QTimer* Timergrado = nullptr;
-    QTimer* Timerfrase = nullptr;
-    sendalia::Arte ArteElegido = sendalia::Arte::Ninguna;
-    std::array<std::string, sendalia::MaxNombresEspecialidad> NombresEspecialidad{};
-    int UltimaEspecialidad = sendalia::EspecialidadesPlasticas - 1;
-    int NumArtesPlas = 0, NumMusica = 0, NumDanza = 0, NumDramatico = 0;
-    int PasoGrado = 0;
 
     // Maps, places and centres. Hover at picture point (x, y), from 1.
     void mapaMouseMove(int x, int y);
@@ -271,34 +421,9 @@ public:
     // Kind 1 the map, 2 requirements, 3 jobs and modules, 4 nothing.
     void DetalleTituloFP(bool imprimir, int tipo);
 
-    QPushButton* MenuFP1 = nullptr;
-    QPushButton* MenuFP2 = nullptr;
-    QListWidget* listSelFP = nullptr;
-    QListWidget* ListTitFP = nullptr;
-    QListWidget* ListFPExpli = nullptr;
-    QLabel* Labeltitulo = nullptr;
-    QWidget* PanelFpTit = nullptr;
-    std::array<QPushButton*, 9> MenuFpTit{}; // [1..7], [8] print with every centre
-    QPushButton* MenuFPTitTodo = nullptr;
-    QPushButton* RetroFP = nullptr;
-    QPushButton* BotRetrocederFP = nullptr;
-    int IndiceListaFP = 0;        // families row clicked, 1-based
-    std::vector<int> IndiceOrden; // families row (0-based) -> family
-    bool ParpadeoTituloFP = false;
-    int FilaFamiliaResaltada = 0, FilaTituloResaltada = 0;
-    int TituloRejilla = 0;
-    bool MostrarTodoFP = false;
-
     // Help assistant.
     void MuestraAyuda(int tema);
     void TimerAyudaTimer();
-
-    // Transitions: step 0 of the roll prepares and shows the panel, step 1
-    // rolls in what was filled meanwhile; the wipe does it all at once.
-    void TransicionRollo(QWidget* panel, int paso);
-    void TransicionCortina(QWidget* panel);
-    plataforma::Transicion rollo{plataforma::TipoTransicion::Rollo};
-    plataforma::Transicion circle{plataforma::TipoTransicion::Cortina};
 
     // Where printing goes; empty: the print dialog and the chosen printer.
     // The function gets the orientation-neutral surface and prints on it.
@@ -308,98 +433,19 @@ public:
     // Where a web address goes; empty: the desktop's browser.
     std::function<void(const QUrl&)> abreWeb;
 
-    // Browsing surface.
-    QWidget* Panelinicio = nullptr;
-    QLabel* degradeini = nullptr;
-    QLabel* TilIzq = nullptr;
-    QLabel* TilDer = nullptr;
-    QLabel* LabelAno = nullptr;
-    QLabel* LabelAno2 = nullptr;
-    QWidget* PanelMenu = nullptr;
-    QPushButton* MenuCarUni1 = nullptr;
-    QPushButton* menuCarUni3 = nullptr;
-    QPushButton* Menui3 = nullptr;
-    QPushButton* menui2 = nullptr;
-    QPushButton* Menui4 = nullptr;
-    QPushButton* menui6 = nullptr;
-    QPushButton* menui5 = nullptr;
-    QWidget* PanelMenu2 = nullptr;
-    QWidget* PanelMenu3 = nullptr;
-    QWidget* PanelMenu4 = nullptr;
-    QPushButton* MenuCarUniDoble = nullptr;
-    QPushButton* MenuCarUniDoble2 = nullptr;
-    QPushButton* menunuevo0 = nullptr;
-    QPushButton* menunuevo1 = nullptr;
-    QPushButton* BotArtesPlas = nullptr;
-    QPushButton* BotMusica = nullptr;
-    QPushButton* BotDanza = nullptr;
-    QPushButton* BotDramatico = nullptr;
-    QLabel* PanelSelTit = nullptr;
-    QLabel* PanelCarSel = nullptr;
-    QWidget* PanelSel = nullptr;
-    QListWidget* ListSel = nullptr;
-    QLabel* LabelSeleccion = nullptr;
-    QComboBox* BotSelcar = nullptr;
-    QPushButton* BitRetroSelCar = nullptr;
-    QWidget* PanelCar = nullptr;
-    std::array<QPushButton*, 9> MenuCar{}; // [1..8]
-    QLabel* mapa = nullptr;
-    QLabel* mapac = nullptr;
-    QLabel* mapam = nullptr;
-    QListWidget* listBarcelona = nullptr; // Barcelona's areas, below comarca 37
-    QListWidget* ListComunidad = nullptr;
-    QPushButton* BotRetroceder = nullptr;
-    QPushButton* BotImprimir = nullptr;
-    QPushButton* BotIntUni = nullptr;
-    QLabel* PanelMapa = nullptr;
-    QTimer* TimerParpadeo = nullptr;
-    // Vocational training: by title, by place, back.
-    QWidget* PanelFP = nullptr;
-    QLabel* LabelFP = nullptr;
-    QPushButton* menuFP3 = nullptr;
-    // Places and centres.
-    QListWidget* ListSelLugFP = nullptr;
-    QTableWidget* reja = nullptr;
-    QPushButton* BotInternetC = nullptr;
-    QPushButton* botTelefono = nullptr;
-    QPushButton* BotCerrar = nullptr;
-    QWidget* PanelImp = nullptr;
-    QLabel* LabelSelCom1 = nullptr;
-    QLabel* LabelSelCom2 = nullptr;
-    QListWidget* ListImp = nullptr;
-    QPushButton* BotAceptar = nullptr;
-    // Help assistant.
-    QWidget* payuda = nullptr;
-    std::array<QLabel*, 9> LabelAyu{}; // [1..8]
-    QLabel* chica = nullptr;
-    QTimer* TimerAyuda = nullptr;
-
-    // State of the explorer.
-    bool ListaSeleccionable = false;
-    bool ModoGrados = false;
-    bool GradosEnLista = false;
-    bool ModoDobles = false;
-    bool ImprimirDobles = false;
-    bool ModoOtrasCarreras = false;
-    bool ModoFP = false;
-    int TituloFPElegido = 0; // the vocational title whose centres a region click lists
-    bool ModoArtes = false;
-    bool ListaDeUniversidad = false;
-    int CarreraElegida = 0;
-    int UniversidadElegida = 0;
-    int PosicionListaCarreras = 1;
-    bool FiltroTipoCarrera = false;
-    bool AyudaTipoCarrera = false;
-    int PosicionListaFP = 0;
-    std::vector<int> CarreraDeFila, CarreraDeFilaUni, EntradaDeFila;
-    std::array<std::string, 9> LineasAyuda{};
-
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool event(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // Transitions: step 0 of the roll prepares and shows the panel, step 1
+    // rolls in what was filled meanwhile; the wipe does it all at once.
+    void TransicionRollo(QWidget* panel, int paso);
+    void TransicionCortina(QWidget* panel);
+    plataforma::Transicion rollo{plataforma::TipoTransicion::Rollo};
+    plataforma::Transicion circle{plataforma::TipoTransicion::Cortina};
+
     void muestraMapaRegiones();
     void creaControles();
     void CargaTextosYDatos();
@@ -411,6 +457,8 @@ private:
     void muestraOtraCarrera();
     void dobles(int fila);
     void saleDelExplorador();
+    // Opens a page of the data; nothing for an empty address.
+    void abrePagina(const QUrl& url);
     bool imprime(const std::function<bool(plataforma::SuperficieImpresion&)>& trabajo);
     // Each topic builds its own controls and captions.
     void creaCuestionario();
@@ -426,7 +474,7 @@ private:
     bool cargado_ = false;
     bool diferida_ = false; // the files were loaded at start-up
 
-    // Interest questionnaire: state.
+    // Interest questionnaire.
     void muestraLista(bool cualidades);
     void puntuaLista(bool cualidades);
     void muestraResultado(const QString& titulo, const std::vector<std::string>& filas);
@@ -438,12 +486,12 @@ private:
     QString eligeFicheroInforme(const QString& sugerido);
     QPoint posicionAyuda_; // of the help panel on the browsing surface
 
-    // Grados: state.
+    // Grados.
     // The Grado of the selected row of the complete list; 0 without one.
     int gradoDeFilaElegida() const;
     void muestraVistaGrado(const std::vector<std::string>& lineas, const char* fuente, int puntos);
 
-    // Arts studies: state.
+    // Arts studies.
     void abreArte(sendalia::Arte a);
     sendalia::ListaArte listaArte() const;
     void llenaListaArtes(const std::vector<std::string>& lineas);
@@ -451,29 +499,7 @@ private:
     void muestraGrado();
     std::unique_ptr<sendalia::AnimacionGrado> animacion_;
 
-    // Maps, places and centres: state.
-public:
-    int RegionElegida = 0;
-    int ComarcaElegida = 0; // 1..41, or a Barcelona area from 42
-    int ZonaElegida = 0;
-    bool MapaCataluna = false, MapaMadrid = false;
-    bool EligiendoRegiones = false;
-    sendalia::SelectorRegiones RegionesImpresion;
-    int NumRegionesImpresion = 0;
-    bool FPPorLugares = false;
-    // The first region click after browsing by place was chosen.
-    bool PrimerClicLugares = false;
-    sendalia::LugaresRegion Lugares; // PrimerCodigoRegion, NumLugaresRegion, NombresLugares
-    bool ModoLocalidades = false;
-    char LetraLugar = 0, DigitoTablaLugar = 0, DigitoTabla = 0, TablaElegida = 0;
-    int IndiceLocalidad = 0;
-    bool NombresLargos = false;
-    std::string NombreLugar; // Windows-1252
-    bool MostrarTelefono = false;
-    // The title shown in each grid row [1..], 0 for centre and blank rows.
-    sendalia::TitulosPorFila TituloDeFila{};
-
-private:
+    // Maps, places and centres.
     void regionPorLugares(int region);
     void TitulosDeLugar(int fichero, char letra);
     void reuneCentros(const sendalia::FuenteCentros& f, char letra);
@@ -489,7 +515,7 @@ private:
     sendalia::FilasCentros filasCentros_;
     QObject* pistaAplicacion_ = nullptr;
 
-    // Vocational training by family: state.
+    // Vocational training by family.
     int familiaElegida() const;
     void muestraLineasFP(const std::vector<std::string>& lineas, bool courier);
     void muestraMapaFP();

@@ -1,5 +1,7 @@
 #include "routes/cuestionario.h"
 
+#include "routes/sn98_listas.h"
+
 #include "platform/codigo1252.h"
 #include "ui/listados.h"
 
@@ -199,18 +201,47 @@ Informe ComponeInforme(const DatosInforme& d) {
     return inf;
 }
 
+std::string GuardaResultados(const TablaLineas& items, const Clasificacion& c,
+                             TablaLineas& resultados) {
+    resultados.vaciar();
+    const std::string cabecera =
+        std::string(Texto(286)) + "    " + QuitaBlancosFinal(items[0].vista());
+    resultados[0] = cabecera;
+    for (std::size_t r = 0; r < c.filas.size() && r + 1 <= TablaLineas::capacidad; ++r)
+        resultados[r + 1] = c.filas[r];
+    return cabecera;
+}
+
+PanelCarreras CopiaCarrerasDeGrupo(int grupo) {
+    PanelCarreras p;
+    p.lineas = LineasCarrerasDeGrupo(grupo);
+    CopiaCarreras.vaciar();
+    CopiaCarreras[0] = TablaCarrera[0].vista();
+    // The group's name, the degrees' heading and, after the degrees and an
+    // empty line, the titles' heading.
+    const std::size_t titulos = 4 + CarrerasDeGrupo(grupo).size();
+    for (std::size_t i = 0; i < p.lineas.size(); ++i) {
+        if (i + 1 <= TablaLineas::capacidad)
+            CopiaCarreras[i + 1] = p.lineas[i];
+        p.resaltada.push_back(i == 0 || i == 2 || i == titulos);
+    }
+    return p;
+}
+
+DatosInforme DatosDelInforme(std::string nombre, const Puntuaciones& cualidades,
+                             const Puntuaciones& intereses) {
+    DatosInforme d;
+    d.nombre = std::move(nombre);
+    d.cabeceraCualidades = QuitaBlancosFinal(TablaCualidades[0].vista());
+    d.cabeceraIntereses = QuitaBlancosFinal(TablaIntereses[0].vista());
+    d.cualidades = OrdenaResultados(cualidades);
+    d.intereses = OrdenaResultados(intereses);
+    d.media = OrdenaResultados(Media(cualidades, intereses));
+    return d;
+}
+
 int CargaSeccion(const SeccionInforme& s) {
-    BufferImpresion.vaciar();
-    const std::size_t n = std::min(s.lineas.size(), TablaImpresion::capacidad + 1);
-    for (std::size_t i = 0; i < n; ++i)
-        BufferImpresion[i] = s.lineas[i];
-    LineasNegrita.fill(0);
-    int b = 0;
-    for (int linea : s.negritas)
-        if (b + 1 < static_cast<int>(LineasNegrita.size()) && linea < static_cast<int>(n))
-            LineasNegrita[static_cast<std::size_t>(++b)] = linea;
-    LineasNegrita[0] = b;
-    NumLineasImpresion = static_cast<int>(n) - 1;
+    NumLineasImpresion = LlenaBufferImpresion(s.lineas, s.negritas);
     return NumLineasImpresion;
 }
 

@@ -9,8 +9,8 @@
 // group without items scores 0 rather than dividing by nothing.
 
 #include "core/enlace.h"
+#include "core/estudios.h"
 #include "platform/ui/impresion.h"
-#include "routes/sn98_datos.h"
 
 #include <QByteArray>
 #include <QString>
@@ -62,6 +62,21 @@ std::vector<int> TitulosDeGrupo(int grupo);
 // What the careers panel shows for group g.
 std::vector<std::string> LineasCarrerasDeGrupo(int grupo);
 
+// A list's ranking kept in `resultados`: cell 0 the heading (UI text 286
+// and the heading of the list's table `items`), then one row a group. The
+// heading is returned.
+std::string GuardaResultados(const TablaLineas& items, const Clasificacion& c,
+                             TablaLineas& resultados);
+
+// Group g's careers panel kept in `CopiaCarreras` (cell 0 the heading of
+// "CARRERA", the lines from 1, as many as it holds): the lines and which
+// of them stand out (the group's name and the two headings).
+struct PanelCarreras {
+    std::vector<std::string> lineas;
+    std::vector<bool> resaltada;
+};
+PanelCarreras CopiaCarrerasDeGrupo(int grupo);
+
 // One part of the report: `lineas[0]` the page title, then the lines;
 // `negritas` the numbers of the bold lines.
 struct SeccionInforme {
@@ -78,6 +93,9 @@ struct DatosInforme {
     Clasificacion cualidades, intereses, media;
 };
 Informe ComponeInforme(const DatosInforme& d);
+// The report's data from the scores of both lists.
+DatosInforme DatosDelInforme(std::string nombre, const Puntuaciones& cualidades,
+                             const Puntuaciones& intereses);
 
 // Fills `BufferImpresion` and `LineasNegrita` with a section from line
 // 0; returns the number of the last line.

@@ -1,7 +1,7 @@
 #include "routes/fp_familias.h"
 
+#include "core/estudios.h"
 #include "core/lugares.h"
-#include "routes/sn98_datos.h"
 
 #include <algorithm>
 #include <array>
@@ -57,6 +57,26 @@ RangoTitulos TitulosDeFamilia(int familia) {
     r.primera = std::max(r.primera, 1);
     r.ultima = std::min(r.ultima, ultimaLineaFP());
     return r;
+}
+
+int FamiliaDeFila(const std::vector<int>& familias, int fila) {
+    return fila >= 1 && fila <= static_cast<int>(familias.size())
+               ? familias[static_cast<std::size_t>(fila - 1)]
+               : 0;
+}
+
+int TituloDeFilaRejilla(const TitulosPorFila& tituloDeFila, int fila) {
+    if (fila < 0 || fila + 1 > MaxFilasListado)
+        return 0;
+    const int titulo = tituloDeFila[static_cast<std::size_t>(fila + 1)];
+    return titulo >= 1 && titulo <= std::min(NumFP, MaxLineasFP) ? titulo : 0;
+}
+
+void AnadeAImpresion(const std::vector<std::string>& lineas) {
+    NumLineasImpresion = std::clamp(NumLineasImpresion, 0, MaxFilasListado);
+    for (const std::string& l : lineas)
+        if (NumLineasImpresion < MaxFilasListado)
+            BufferImpresion[static_cast<std::size_t>(++NumLineasImpresion)] = l;
 }
 
 std::vector<std::string> ExplicacionTitulo(int titulo) {

@@ -15,6 +15,7 @@
 // Texts are Windows-1252 bytes, as the tables hold them.
 
 #include "core/enlace.h"
+#include "core/lugares.h"
 
 #include <QRect>
 
@@ -47,6 +48,16 @@ struct RangoTitulos {
     int num() const { return ultima >= primera ? ultima - primera + 1 : 0; }
 };
 RangoTitulos TitulosDeFamilia(int familia);
+// The family of row `fila` (from 1) of the families list whose rows hold
+// `familias`; 0 for a row outside it.
+int FamiliaDeFila(const std::vector<int>& familias, int fila);
+// The title a grid row (from 0) opens: the one `tituloDeFila` holds for it
+// when it is a line of "FP"; 0 for a centre or blank row, or a row outside
+// the grid.
+int TituloDeFilaRejilla(const TitulosPorFila& tituloDeFila, int fila);
+// Lines appended to the print buffer after line `NumLineasImpresion`, as
+// many as it holds.
+void AnadeAImpresion(const std::vector<std::string>& lineas);
 
 // The explanation of title line `titulo`: "      " + UI text 271, then lines
 // 1 to 5 of its block; empty when the block's first line is blank.

@@ -1,7 +1,7 @@
 #include "routes/grados.h"
 
 #include "core/enlace.h"
-#include "routes/sn98_datos.h"
+#include "core/estudios.h"
 #include "routes/sn98_listas.h"
 
 #include <algorithm>

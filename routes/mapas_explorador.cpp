@@ -53,6 +53,20 @@ bool SelectorRegiones::marcada(int region) const {
     return region >= 1 && region <= NumRegiones && RegionMarcada[static_cast<std::size_t>(region)];
 }
 
+std::vector<int> RegionesDeImpresion(const SelectorRegiones& s, int num, bool eligiendo) {
+    std::vector<int> r;
+    if (eligiendo) {
+        const auto elegidas = s.regiones();
+        const auto n =
+            static_cast<std::size_t>(std::clamp(num, 0, static_cast<int>(elegidas.size())));
+        r.assign(elegidas.begin(), elegidas.begin() + static_cast<std::ptrdiff_t>(n));
+    } else {
+        for (int k = 1; k <= NumRegiones; ++k)
+            r.push_back(k);
+    }
+    return r;
+}
+
 RotuloMapa RotuloCataluna(int comarca, int anchoRotulo) {
     RotuloMapa r;
     r.texto = RotuloComarca(comarca);

@@ -61,6 +61,10 @@ private:
     int num_ = 0;
 };
 
+// The regions a title's print covers: while the picker is in use the
+// first `num` it holds (its count when it was accepted), else 1..19.
+std::vector<int> RegionesDeImpresion(const SelectorRegiones& s, int num, bool eligiendo);
+
 // The hover label of a map: its text, its width in pixels, and whether
 // the pointer is over an area (the hand cursor).
 struct RotuloMapa {

@@ -4,7 +4,7 @@
 // the subject weightings of a public university, the worked examples and
 // the print buffer of the FP bridge. Texts are Windows-1252 bytes.
 
-#include "routes/sn98_datos.h"
+#include "core/estudios.h"
 
 #include <array>
 #include <cstdint>

@@ -9,7 +9,6 @@
 #include "ui/controles.h"
 #include "ui/listados.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -20,10 +19,6 @@
 using namespace sendalia;
 
 namespace {
-
-QString q(std::string_view bytes) {
-    return plataforma::desde1252(bytes);
-}
 
 // A label whose text keeps the layout of its full width while the label
 // itself is narrower, so widening it reveals the text left to right.
@@ -127,10 +122,8 @@ void TForm1::creaArtes() {
          std::initializer_list<QWidget*>{BotArtesTit, BotArtesEsp, BotArtesLug, BotImprimirN})
         w->hide();
 
-    PanelGrado = new QWidget(Panelinicio);
-    PanelGrado->setObjectName(QStringLiteral("PanelGrado"));
-    PanelGrado->setGeometry(60, 66, AnchoGrado, AltoGrado);
-    ui::colorFondo(PanelGrado, Qt::white);
+    PanelGrado =
+        ui::panel(Panelinicio, "PanelGrado", QRect(60, 66, AnchoGrado, AltoGrado), Qt::white);
     auto* dibujo = ui::etiqueta(PanelGrado, "ImagenGrado", QRect(0, 0, AnchoGrado, AltoGrado));
     dibujo->setPixmap(dibujoGrado());
     const struct {
@@ -164,11 +157,7 @@ void TForm1::creaArtes() {
                                                 "Panelmueve7"};
     std::array<AnimacionGrado::Panel, AnimacionGrado::Paneles> inicio{};
     for (std::size_t i = 0; i < PanelMueve.size(); ++i) {
-        auto* c = new QWidget(PanelGrado);
-        c->setObjectName(QString::fromLatin1(cubiertas[i]));
-        c->setGeometry(Cubiertas[i]);
-        ui::colorFondo(c, Qt::white);
-        PanelMueve[i] = c;
+        PanelMueve[i] = ui::panel(PanelGrado, cubiertas[i], Cubiertas[i], Qt::white);
         inicio[i] = {Cubiertas[i].x(), Cubiertas[i].width()};
     }
     animacion_ = std::make_unique<AnimacionGrado>(inicio);
@@ -249,7 +238,7 @@ ListaArte TForm1::listaArte() const {
 void TForm1::llenaListaArtes(const std::vector<std::string>& lineas) {
     ListSel->clear();
     for (const std::string& s : lineas) {
-        auto* item = new QListWidgetItem(q(s), ListSel);
+        auto* item = new QListWidgetItem(ui::texto(s), ListSel);
         // Headings, as printed in bold.
         if (!s.empty() && s.front() == '-')
             item->setForeground(QColor(128, 0, 0));
@@ -321,7 +310,7 @@ void TForm1::BotArtesEspClick() {
         ListComunidad->setFont(ui::fuentePuntos("Times New Roman", 11));
         for (std::size_t k = 0; k < nombres.size(); ++k) {
             NombresEspecialidad[k] = nombres[k];
-            ListComunidad->addItem(q(nombres[k]));
+            ListComunidad->addItem(ui::texto(nombres[k]));
         }
         mapa->hide();
         ListComunidad->show();
@@ -382,7 +371,7 @@ bool TForm1::especialidadArtesClick(int fila) {
 bool TForm1::regionArtesClick(int region) {
     if (ArteElegido != Arte::Plasticas)
         return false;
-    PanelSelTit->setText(q(QuitaBlancosFinal(NombreRegion(region))));
+    PanelSelTit->setText(ui::texto(QuitaBlancosFinal(NombreRegion(region))));
     llenaListaArtes(CentrosDeRegion(listaArte(), region));
     ListaSeleccionable = false;
     return true;
@@ -394,16 +383,7 @@ bool TForm1::webArtesClick() {
     const QListWidgetItem* fila = ListSel->currentItem();
     if (!fila)
         return true;
-    const std::string texto = QuitaBlancosFinal(plataforma::a1252(fila->text()));
-    if (texto.rfind("http", 0) != 0)
-        return true;
-    const QUrl url = DireccionWeb(texto);
-    if (url.isEmpty())
-        return true;
-    if (abreWeb)
-        abreWeb(url);
-    else
-        QDesktopServices::openUrl(url);
+    abrePagina(WebDeFila(plataforma::a1252(fila->text())));
     return true;
 }
 
@@ -420,19 +400,10 @@ void TForm1::imprimeArtes() {
     ModoImpresion = true;
     const ImpresionArte p = ImpresionDeArte(ArteElegido, listaArte());
     // Lines past the print buffer are left out, never written.
-    const int i = static_cast<int>(std::min(p.lineas.size(), TablaImpresion::capacidad + 1)) - 1;
-    BufferImpresion.vaciar();
-    for (int k = 0; k <= i; ++k)
-        BufferImpresion[static_cast<std::size_t>(k)] = p.lineas[static_cast<std::size_t>(k)];
+    const int i = LlenaBufferImpresion(p.lineas, p.negritas);
     ModoImpresion = false;
     if (ArteElegido == Arte::Plasticas)
         PanelSelTit->clear(); // every region is printed, not the one last clicked
-    LineasNegrita.fill(0);
-    int negritas = 0;
-    for (int k : p.negritas)
-        if (k <= i && negritas + 1 < static_cast<int>(LineasNegrita.size()))
-            LineasNegrita[static_cast<std::size_t>(++negritas)] = k;
-    LineasNegrita[0] = negritas;
     NumLineasImpresion = i;
     llenaListaArtes(std::vector<std::string>(p.lineas.begin(), p.lineas.begin() + i + 1));
     imprime([&](plataforma::SuperficieImpresion& s) {

@@ -4,7 +4,6 @@
 #include "routes/Sn98.h"
 
 #include "core/enlace.h"
-#include "platform/codigo1252.h"
 #include "ui/controles.h"
 #include "ui/servicios.h"
 #include "ui/sonidos.h"
@@ -15,34 +14,27 @@
 using namespace sendalia;
 
 void TForm1::MuestraAyuda(int tema) {
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setPointSize(std::max(6, 12 + AjusteFuente));
+    const QFont f = ui::fuentePuntos("Times New Roman", 12);
     for (int i = 1; i <= 8; ++i) {
         QLabel* l = LabelAyu[static_cast<std::size_t>(i)];
         l->clear();
         l->setFont(f);
         ui::colorTexto(l, Qt::black);
     }
-    std::array<int, 8> textos{};
-    if (TextosAyuda(tema, textos))
-        for (std::size_t i = 0; i < 8; ++i) {
-            const std::string_view t = textos[i] > 0 ? Texto(textos[i]) : std::string_view{};
-            LineasAyuda[i + 1] = std::string(t.substr(0, std::min<std::size_t>(t.size(), 35)));
-        }
+    if (const auto lineas = LineasDeAyuda(tema))
+        LineasAyuda = *lineas;
     TimerAyuda->start();
     payuda->show();
 }
 
 void TForm1::TimerAyudaTimer() {
-    const int s = PasoAyuda;
-    PasoAyuda = s + 1;
-    if (PasoAyuda >= 9) {
+    PasoAyuda = SiguientePasoAyuda(PasoAyuda);
+    if (PasoAyuda == 0) {
         TimerAyuda->stop();
-        PasoAyuda = 0;
         return;
     }
     const std::string& linea = LineasAyuda[static_cast<std::size_t>(PasoAyuda)];
-    LabelAyu[static_cast<std::size_t>(PasoAyuda)]->setText(plataforma::desde1252(linea));
+    LabelAyu[static_cast<std::size_t>(PasoAyuda)]->setText(ui::texto(linea));
     if (!linea.empty())
         SonidoTecla(servicios_.sonidoActual(), true);
 }

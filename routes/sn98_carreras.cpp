@@ -6,9 +6,9 @@
 #include "ui/controles.h"
 
 #include "core/enlace.h"
+#include "core/estudios.h"
 #include "platform/codigo1252.h"
 #include "platform/ui/impresion.h"
-#include "routes/sn98_datos.h"
 #include "ui/listados.h"
 
 #include <QComboBox>
@@ -21,18 +21,10 @@
 
 using namespace sendalia;
 
-namespace {
-
-QString q(std::string_view bytes) {
-    return plataforma::desde1252(bytes);
-}
-
-} // namespace
-
 void TForm1::llenaListSel(const std::vector<std::string>& filas) {
     ListSel->clear();
     for (const auto& f : filas)
-        ListSel->addItem(q(f));
+        ListSel->addItem(ui::texto(f));
 }
 
 void TForm1::ListaCarrerasOrdenada() {
@@ -48,7 +40,8 @@ void TForm1::ListaCarrerasOrdenada() {
     if (ListSel->count() > 0)
         ListSel->scrollToItem(ListSel->item(arriba), QAbstractItemView::PositionAtTop);
     ListaSeleccionable = true;
-    PanelCarSel->setText(q(TituloListaCarreras(static_cast<int>(l.filas.size()), tipo == 0)));
+    PanelCarSel->setText(
+        ui::texto(TituloListaCarreras(static_cast<int>(l.filas.size()), tipo == 0)));
 }
 
 void TForm1::MenuCarUni1Click() {
@@ -101,15 +94,15 @@ void TForm1::ListSelDblClick() {
     BotSelcar->hide();
     LabelSeleccion->hide();
     PanelCarSel->show();
-    PanelCarSel->setText(
-        q(QuitaBlancosFinal(TablaCarrera[static_cast<std::size_t>(CarreraElegida)].vista())));
+    PanelCarSel->setText(ui::texto(
+        QuitaBlancosFinal(TablaCarrera[static_cast<std::size_t>(CarreraElegida)].vista())));
     ListSel->clear();
     PanelCar->show();
     static constexpr int textos[] = {0, 309, 310, 311, 312, 313, 314, 315, 82};
     for (int i = 1; i <= 8; ++i) {
         QPushButton* b = MenuCar[static_cast<std::size_t>(i)];
         b->setText(TextoQ(textos[i]));
-        b->setStyleSheet(QString());
+        ui::quitaResalte(b);
     }
     ParpadeoTituloFP = false;
     ContadorParpadeo = 0;
@@ -117,28 +110,26 @@ void TForm1::ListSelDblClick() {
 }
 
 void TForm1::TimerParpadeoTimer() {
-    ++ContadorParpadeo;
-    if (ContadorParpadeo % 2 == 1)
-        PanelCarSel->setText(q(QuitaBlancosFinal(
+    const PasoParpadeo p = SiguienteParpadeo(ContadorParpadeo);
+    ContadorParpadeo = p.contador;
+    if (p.visible)
+        PanelCarSel->setText(ui::texto(QuitaBlancosFinal(
             ParpadeoTituloFP
                 ? TablaFP[static_cast<std::size_t>(std::clamp(TituloFPElegido, 0, 170))].vista()
                 : TablaCarrera[static_cast<std::size_t>(std::clamp(CarreraElegida, 0, MaxCarreras))]
                       .vista())));
     else
         PanelCarSel->clear();
-    if (ContadorParpadeo > 8) {
+    if (p.acabado)
         TimerParpadeo->stop();
-        ContadorParpadeo = 0;
-    }
 }
 
 void TForm1::ResaltaBoton(QPushButton* b) {
-    b->setStyleSheet(
-        QStringLiteral("color: rgb(128,0,128); font-weight: bold; font-style: italic;"));
+    ui::resaltaBoton(b, QColor(128, 0, 128));
 }
 
 void TForm1::muestraBloque(const LineasBloque& b) {
-    PanelSelTit->setText(q(b.titulo));
+    PanelSelTit->setText(ui::texto(b.titulo));
     BotSelcar->hide();
     LabelSeleccion->hide();
     ListSel->show();
@@ -302,7 +293,7 @@ void TForm1::mapaClick(int x, int y) {
         ListComunidad->clear();
         for (int g : EntradaDeFila)
             ListComunidad->addItem(
-                q(QuitaBlancosFinal(NombresDobles[static_cast<std::size_t>(g)].vista())));
+                ui::texto(QuitaBlancosFinal(NombresDobles[static_cast<std::size_t>(g)].vista())));
         break;
     default:
         // A region without universities leaves the screen as it was; for
@@ -317,11 +308,11 @@ void TForm1::mapaClick(int x, int y) {
         }
         for (int u : EntradaDeFila)
             ListComunidad->addItem(
-                q(QuitaBlancosFinal(TablaLugar[static_cast<std::size_t>(u)].vista())));
+                ui::texto(QuitaBlancosFinal(TablaLugar[static_cast<std::size_t>(u)].vista())));
         break;
     }
     PanelSelTit->setText(
-        q(QuitaBlancosFinal(TablaComunida[static_cast<std::size_t>(region)].vista())));
+        ui::texto(QuitaBlancosFinal(TablaComunida[static_cast<std::size_t>(region)].vista())));
     mapa->hide();
     mapac->hide();
     mapam->hide();
@@ -399,7 +390,7 @@ void TForm1::MenuCarUniDobleClick() {
     ListComunidad->clear();
     for (int d : EntradaDeFila)
         ListComunidad->addItem(
-            q(QuitaBlancosFinal(TablaCarrera[static_cast<std::size_t>(d)].vista())));
+            ui::texto(QuitaBlancosFinal(TablaCarrera[static_cast<std::size_t>(d)].vista())));
     ListComunidad->show();
     TransicionRollo(PanelSel, 1);
 }
@@ -410,24 +401,16 @@ void TForm1::dobles(int fila) {
     const int elegido = EntradaDeFila[static_cast<std::size_t>(fila)];
     const bool imprimir = ImprimirDobles;
     ImprimirDobles = false;
-    std::vector<std::string> lineas;
-    std::vector<LineaDoble> porCarrera;
-    std::string linea5;
     if (GradosEnLista) {
         LabelSeleccion->setText(TextoQ(241) + QStringLiteral(" ") + TextoQ(443));
         LabelSeleccion->show();
-        porCarrera = DoblesDeCarrera(elegido);
-        for (const auto& l : porCarrera)
-            lineas.push_back(l.texto);
-        linea5 = "    " + std::string(Texto(325)) + ": " +
-                 QuitaBlancosFinal(TablaCarrera[static_cast<std::size_t>(elegido)].vista());
-    } else {
-        lineas = DoblesDeGrupo(elegido);
-        linea5 = "    " + std::string(Texto(289)) + ": " +
-                 QuitaBlancosFinal(NombresDobles[static_cast<std::size_t>(elegido)].vista());
     }
+    const VistaDobles v = DoblesElegidos(elegido, GradosEnLista);
+    std::vector<std::string> lineas;
+    for (const auto& l : v.lineas)
+        lineas.push_back(l.texto);
     if (imprimir) {
-        const std::vector<std::string> impresas = ImpresionDobles(linea5, lineas);
+        const std::vector<std::string> impresas = ImpresionDobles(v.linea5, lineas);
         ModoImpresion = true;
         imprime(
             [&](plataforma::SuperficieImpresion& s) { return ImprimeListaTexto(s, impresas, 7); });
@@ -440,8 +423,8 @@ void TForm1::dobles(int fila) {
     if (GradosEnLista) {
         PanelSelTit->setText(TextoQ(241) + QString(26, QLatin1Char(' ')) + TextoQ(242));
         // Group names in red over the degrees in black.
-        for (const auto& l : porCarrera) {
-            auto* item = new QListWidgetItem(q(l.texto), ListSel);
+        for (const auto& l : v.lineas) {
+            auto* item = new QListWidgetItem(ui::texto(l.texto), ListSel);
             item->setForeground(l.grupo ? QColor(Qt::red) : QColor(Qt::black));
         }
     } else {
@@ -467,7 +450,7 @@ void TForm1::menui6Click() {
     ListComunidad->clear();
     for (int k = 1; k <= std::clamp(NumOtros, 0, 1000); ++k)
         ListComunidad->addItem(
-            q(QuitaBlancosFinal(TablaOtros[static_cast<std::size_t>(k)].vista())));
+            ui::texto(QuitaBlancosFinal(TablaOtros[static_cast<std::size_t>(k)].vista())));
     ListComunidad->show();
     BotRetroceder->show();
     ListaSeleccionable = true;
@@ -484,12 +467,10 @@ void TForm1::muestraOtraCarrera() {
 }
 
 void TForm1::BotIntUniMouseUp() {
-    if (UniversidadElegida < 1 || UniversidadElegida > NumLugar)
-        return;
-    const std::string web(WebLugar[static_cast<std::size_t>(UniversidadElegida)].vista());
-    if (EsBlanco(web))
-        return;
-    const QUrl url = DireccionWeb("http://www." + web);
+    abrePagina(WebDeUniversidad(UniversidadElegida));
+}
+
+void TForm1::abrePagina(const QUrl& url) {
     if (url.isEmpty())
         return;
     if (abreWeb)

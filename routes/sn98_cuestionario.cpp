@@ -29,10 +29,6 @@ using namespace sendalia;
 
 namespace {
 
-QString q(std::string_view bytes) {
-    return plataforma::desde1252(bytes);
-}
-
 // Calls `accion` on the events of one kind that reach the watched object.
 class Escucha final : public QObject {
 public:
@@ -57,20 +53,6 @@ bool esIntro(QEvent* e) {
     return k == Qt::Key_Return || k == Qt::Key_Enter;
 }
 
-QListWidget* lista(QWidget* padre, const char* nombre, const QRect& r) {
-    auto* l = new QListWidget(padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setGeometry(r);
-    return l;
-}
-
-// A list's rows are painted on its base colour.
-void fondoLista(QListWidget* l, const QColor& c) {
-    QPalette p = l->palette();
-    p.setColor(QPalette::Base, c);
-    l->setPalette(p);
-}
-
 void alterna(QListWidget* l) {
     if (QListWidgetItem* i = l->currentItem())
         i->setSelected(!i->isSelected());
@@ -79,18 +61,14 @@ void alterna(QListWidget* l) {
 } // namespace
 
 void TForm1::creaCuestionario() {
-    Panelcon = new QWidget(this);
-    Panelcon->setObjectName(QStringLiteral("Panelcon"));
-    Panelcon->setGeometry(0, 0, 1024, 768);
+    Panelcon = ui::panel(this, "Panelcon", QRect(0, 0, 1024, 768));
     Panelcon->setMouseTracking(true);
     degradecon = ui::etiqueta(Panelcon, "degradecon", QRect(0, 0, 1024, 768));
     degradecon->setMouseTracking(true);
     TilIzqC = ui::etiqueta(Panelcon, "TilIzqC", QRect(0, 0, 40, 768));
     TilDerC = ui::etiqueta(Panelcon, "TilDerC", QRect(984, 0, 40, 768));
 
-    PanelMenuCon = new QWidget(Panelcon);
-    PanelMenuCon->setObjectName(QStringLiteral("PanelMenuCon"));
-    PanelMenuCon->setGeometry(60, 90, 330, 256);
+    PanelMenuCon = ui::panel(Panelcon, "PanelMenuCon", QRect(60, 90, 330, 256));
     auto menu = [&](const char* n, int i) {
         return ui::boton(PanelMenuCon, n, QRect(10, 10 + 60 * i, 310, 52));
     };
@@ -102,13 +80,13 @@ void TForm1::creaCuestionario() {
     PanelResCon = ui::etiqueta(Panelcon, "PanelResCon", QRect(420, 40, 560, 34));
     PanelResCon->setAlignment(Qt::AlignCenter);
     PanelResCon->setFont(ui::fuente("Arial", 14, true));
-    ListCua = lista(Panelcon, "ListCua", QRect(420, 40, 560, 600));
-    Listint = lista(Panelcon, "Listint", QRect(420, 40, 560, 600));
+    ListCua = ui::lista(Panelcon, "ListCua", QRect(420, 40, 560, 600));
+    Listint = ui::lista(Panelcon, "Listint", QRect(420, 40, 560, 600));
     for (QListWidget* l : {ListCua, Listint}) {
         l->setSelectionMode(QAbstractItemView::MultiSelection);
         l->setWordWrap(true);
     }
-    ListResul = lista(Panelcon, "ListResul", QRect(420, 80, 560, 420));
+    ListResul = ui::lista(Panelcon, "ListResul", QRect(420, 80, 560, 420));
     ListResul->setMouseTracking(true);
     ListResul->viewport()->setMouseTracking(true);
     ListResul->setCursor(Qt::PointingHandCursor);
@@ -117,7 +95,7 @@ void TForm1::creaCuestionario() {
     PanelListCon->setMargin(6);
     PanelListCon->setFont(ui::fuente("Arial", 12, true));
     PanelListCon->setMouseTracking(true);
-    ListCarreras = lista(PanelListCon, "ListCarreras", QRect(10, 36, 580, 584));
+    ListCarreras = ui::lista(PanelListCon, "ListCarreras", QRect(10, 36, 580, 584));
     ListCarreras->setCursor(Qt::PointingHandCursor);
     LabelAviso = ui::etiqueta(Panelcon, "LabelAviso", QRect(420, 0, 300, 26));
     LabelAviso->setAlignment(Qt::AlignCenter);
@@ -186,8 +164,8 @@ void TForm1::textosCuestionario() {
     ui::colorFondo(Panelcon, QColor(ColorCrema));
     ui::colorFondo(PanelMenuCon, QColor(ColorArena));
     for (QListWidget* l : {ListResul, ListCua, Listint})
-        fondoLista(l, QColor(ColorArena));
-    fondoLista(ListCarreras, QColor(ColorMarfil));
+        ui::fondoLista(l, QColor(ColorArena));
+    ui::fondoLista(ListCarreras, QColor(ColorMarfil));
     for (QWidget* w : std::initializer_list<QWidget*>{PanelListCon, PanelResCon}) {
         ui::colorFondo(w, QColor(ColoresTema.ColorPanelTitulo));
         ui::colorTexto(w, QColor(ColoresTema.ColorTextoTitulo));
@@ -199,16 +177,9 @@ void TForm1::textosCuestionario() {
     ListCarreras->setFont(ui::fuentePuntos("Times New Roman", 11));
     ListCua->setFont(ui::fuentePuntos("Times New Roman", 13));
     Listint->setFont(ui::fuentePuntos("Times New Roman", 13));
-    auto suelo = [](QWidget* w, const QImage& dibujo) {
-        QPalette p = w->palette();
-        p.setBrush(QPalette::Window,
-                   dibujo.isNull() ? QBrush(Qt::white) : QBrush(QPixmap::fromImage(dibujo)));
-        w->setPalette(p);
-        w->setAutoFillBackground(true);
-    };
-    suelo(degradecon, BitmapSuelo);
-    suelo(TilIzqC, BitmapMarcoIzq);
-    suelo(TilDerC, BitmapMarcoDer);
+    ui::mosaico(degradecon, BitmapSuelo);
+    ui::mosaico(TilIzqC, BitmapMarcoIzq);
+    ui::mosaico(TilDerC, BitmapMarcoDer);
 }
 
 void TForm1::botSendaliacionClick() {
@@ -271,7 +242,7 @@ void TForm1::muestraLista(bool cualidades) {
     if (!respondida) {
         l->clear();
         for (int i = 1; i <= n; ++i)
-            l->addItem(q(QuitaBlancosFinal(tabla[static_cast<std::size_t>(i)].vista())));
+            l->addItem(ui::texto(QuitaBlancosFinal(tabla[static_cast<std::size_t>(i)].vista())));
         respondida = true;
     }
 }
@@ -307,7 +278,7 @@ void TForm1::muestraResultado(const QString& titulo, const std::vector<std::stri
     ListResul->clear();
     ListResul->setFont(ui::fuentePuntos("Courier New", 12));
     for (const std::string& f : filas)
-        ListResul->addItem(q(f));
+        ListResul->addItem(ui::texto(f));
     ListResul->show();
 }
 
@@ -321,15 +292,10 @@ void TForm1::puntuaLista(bool cualidades) {
     (cualidades ? PuntuacionesCualidades : PuntuacionesIntereses) = p;
     const Clasificacion c = OrdenaResultados(p);
     OrdenGrupos = c.orden;
-    TablaLineas& resultados = cualidades ? ResultadosCualidades : ResultadosIntereses;
-    const TablaLineas& items = cualidades ? TablaCualidades : TablaIntereses;
-    resultados.vaciar();
     const std::string cabecera =
-        std::string(Texto(286)) + "    " + QuitaBlancosFinal(items[0].vista());
-    resultados[0] = cabecera;
-    for (std::size_t r = 0; r < c.filas.size(); ++r)
-        resultados[r + 1] = c.filas[r];
-    muestraResultado(q(cabecera), c.filas);
+        GuardaResultados(cualidades ? TablaCualidades : TablaIntereses, c,
+                         cualidades ? ResultadosCualidades : ResultadosIntereses);
+    muestraResultado(ui::texto(cabecera), c.filas);
 }
 
 void TForm1::verresulClick() {
@@ -369,24 +335,17 @@ void TForm1::ListResulClick(int fila) {
     if (fila < 0 || fila >= static_cast<int>(OrdenGrupos.size()))
         return;
     MuestraAyuda(7);
-    const int g = OrdenGrupos[static_cast<std::size_t>(fila)];
-    const std::vector<std::string> lineas = LineasCarrerasDeGrupo(g);
-    CopiaCarreras.vaciar();
-    CopiaCarreras[0] = TablaCarrera[0].vista();
+    const PanelCarreras p = CopiaCarrerasDeGrupo(OrdenGrupos[static_cast<std::size_t>(fila)]);
     ListCarreras->clear();
-    // The group's name and the two headings stand out.
-    const std::size_t titulos = 4 + CarrerasDeGrupo(g).size();
-    for (std::size_t i = 0; i < lineas.size(); ++i) {
-        if (i + 1 <= TablaLineas::capacidad)
-            CopiaCarreras[i + 1] = lineas[i];
-        auto* item = new QListWidgetItem(q(lineas[i]), ListCarreras);
-        if (i == 0 || i == 2 || i == titulos) {
+    for (std::size_t i = 0; i < p.lineas.size(); ++i) {
+        auto* item = new QListWidgetItem(ui::texto(p.lineas[i]), ListCarreras);
+        if (p.resaltada[i]) {
             QFont f = ListCarreras->font();
             f.setBold(true);
             item->setFont(f);
         }
     }
-    PanelListCon->setText(q(CopiaCarreras[0].vista()));
+    PanelListCon->setText(ui::texto(CopiaCarreras[0].vista()));
     LabelAviso->hide();
     muestraCarrerasGrupo(true);
     VerResul->hide();
@@ -432,7 +391,7 @@ void TForm1::acabarCuaClick() {
     }
     for (QPushButton* b : {Menucua, MenuGus, MenuMedia, MenuRetroCon}) {
         b->show();
-        b->setStyleSheet(QString());
+        ui::quitaResalte(b);
     }
     for (QWidget* w : std::initializer_list<QWidget*>{revisa, VerResul, ListResul, PanelResCon,
                                                       acabarCua, ImpResul, grabar, LabelAviso})
@@ -456,7 +415,7 @@ bool TForm1::pideNombreInforme() {
     if (!f)
         return false;
     for (;;) {
-        if (!f->PideNombre(TextoQ(339), q(NombreAlumnoInforme)))
+        if (!f->PideNombre(TextoQ(339), ui::texto(NombreAlumnoInforme)))
             return false;
         const QString nombre = f->EditNombre->text().trimmed();
         if (!nombre.isEmpty()) {
@@ -472,14 +431,8 @@ void TForm1::informeCuestionario() {
         InformeCancelado = true;
         return;
     }
-    DatosInforme d;
-    d.nombre = NombreAlumnoInforme;
-    d.cabeceraCualidades = QuitaBlancosFinal(TablaCualidades[0].vista());
-    d.cabeceraIntereses = QuitaBlancosFinal(TablaIntereses[0].vista());
-    d.cualidades = OrdenaResultados(PuntuacionesCualidades);
-    d.intereses = OrdenaResultados(PuntuacionesIntereses);
-    d.media = OrdenaResultados(Media(PuntuacionesCualidades, PuntuacionesIntereses));
-    const Informe informe = ComponeInforme(d);
+    const Informe informe = ComponeInforme(
+        DatosDelInforme(NombreAlumnoInforme, PuntuacionesCualidades, PuntuacionesIntereses));
     if (GrabandoInforme)
         guardaInforme(informe);
     else if (!imprimeInforme(informe))
@@ -509,7 +462,7 @@ void TForm1::guardaInforme(const Informe& informe) {
     LabelAviso->hide();
     ListResul->clear();
     for (const std::string& l : lineas)
-        ListResul->addItem(q(l));
+        ListResul->addItem(ui::texto(l));
     QString error;
     if (!GuardaFichero(ruta, BytesFichero(lineas), error)) {
         // The help would say the results are saved; they are not. No text

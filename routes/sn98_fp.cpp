@@ -3,17 +3,16 @@
 
 #include "routes/Sn98.h"
 
+#include "core/estudios.h"
 #include "core/lugares.h"
 #include "platform/codigo1252.h"
 #include "routes/fp_familias.h"
-#include "routes/sn98_datos.h"
 #include "ui/controles.h"
 #include "ui/listados.h"
 #include "ui/navegacion.h"
 #include "ui/servicios.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,28 +25,15 @@ using namespace sendalia;
 
 namespace {
 
-QString q(std::string_view bytes) {
-    return plataforma::desde1252(bytes);
-}
-
 QListWidget* listaFP(QWidget* padre, const char* nombre, const QRect& r) {
-    auto* l = new QListWidget(padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setGeometry(r);
+    QListWidget* l = ui::lista(padre, nombre, r);
     l->hide();
     return l;
 }
 
-// Lists paint their rows over the base colour, which the program's style
-// sheet leaves white unless the list names its own.
-void fondoLista(QAbstractItemView* l, QRgb color) {
-    l->setStyleSheet(
-        QStringLiteral("QAbstractItemView { background-color: %1; }").arg(QColor(color).name()));
-}
-
 void llena(QListWidget* l, const std::vector<std::string>& lineas) {
     for (const std::string& t : lineas)
-        l->addItem(q(t));
+        l->addItem(ui::texto(t));
 }
 
 // Esc in the families list goes back to the menu.
@@ -87,9 +73,7 @@ void TForm1::creaFP() {
     Labeltitulo->setFont(ui::fuente("Comic Sans MS", 15, true));
     Labeltitulo->hide();
 
-    PanelFpTit = new QWidget(Panelinicio);
-    PanelFpTit->setObjectName(QStringLiteral("PanelFpTit"));
-    PanelFpTit->setGeometry(60, 142, 340, 8 * 44 + 12);
+    PanelFpTit = ui::panel(Panelinicio, "PanelFpTit", QRect(60, 142, 340, 8 * 44 + 12));
     PanelFpTit->hide();
     const char* const nombres[] = {nullptr,      "MenuFpTit1", "MenuFpTit2",
                                    "MenuFpTit3", "MenuFpTit4", "MenuFpTit5",
@@ -140,10 +124,10 @@ void TForm1::creaFP() {
 void TForm1::textosFP() {
     for (QPushButton* b : {BotRetrocederFP, RetroFP})
         b->setText(TextoQ(82));
-    fondoLista(ListTitFP, ColorCrema);
+    ui::fondoLista(ListTitFP, QColor(ColorCrema));
     for (QAbstractItemView* l :
          std::initializer_list<QAbstractItemView*>{ListFPExpli, listSelFP, reja, ListSelLugFP})
-        fondoLista(l, ColorArena);
+        ui::fondoLista(l, QColor(ColorArena));
     ui::colorFondo(PanelFpTit, QColor(ColorArena));
     for (QWidget* w : {MenuFP1, MenuFP2})
         w->setFont(ui::fuentePuntos("Times New Roman", 12));
@@ -189,10 +173,7 @@ void TForm1::listSelFPMouseMove(int fila) {
 }
 
 int TForm1::familiaElegida() const {
-    const int k = IndiceListaFP - 1;
-    return k >= 0 && k < static_cast<int>(IndiceOrden.size())
-               ? IndiceOrden[static_cast<std::size_t>(k)]
-               : 0;
+    return FamiliaDeFila(IndiceOrden, IndiceListaFP);
 }
 
 void TForm1::listSelFPMouseUp(int fila, bool mitadSuperior) {
@@ -230,7 +211,7 @@ void TForm1::listSelFPMouseUp(int fila, bool mitadSuperior) {
     ListTitFP->clear();
     for (int k = t.primera; k <= t.ultima; ++k) {
         auto* item = new QListWidgetItem(
-            q(QuitaBlancosFinal(TablaFP[static_cast<std::size_t>(k)].vista())), ListTitFP);
+            ui::texto(QuitaBlancosFinal(TablaFP[static_cast<std::size_t>(k)].vista())), ListTitFP);
         item->setSizeHint(QSize(r.width() - 4, altoTitulo));
     }
     ListTitFP->show();
@@ -273,7 +254,7 @@ void TForm1::ListTitFPClick(int fila) {
         TituloFPElegido = t.primera + fila;
     }
     PanelCarSel->setText(
-        q(QuitaBlancosFinal(TablaFP[static_cast<std::size_t>(TituloFPElegido)].vista())));
+        ui::texto(QuitaBlancosFinal(TablaFP[static_cast<std::size_t>(TituloFPElegido)].vista())));
     PanelCarSel->show();
     ParpadeoTituloFP = true;
     ContadorParpadeo = 0;
@@ -282,7 +263,7 @@ void TForm1::ListTitFPClick(int fila) {
     PanelFpTit->show();
     const int textos[] = {0, 317, 277, 319, 0, 321, 322, 82, 272};
     for (std::size_t i = 1; i <= 8; ++i) {
-        MenuFpTit[i]->setStyleSheet(QString());
+        ui::quitaResalte(MenuFpTit[i]);
         MenuFpTit[i]->setText(i == 4 ? TextoQ(298) + QStringLiteral(" ") + TextoQ(46)
                                      : TextoQ(textos[i]));
     }
@@ -325,10 +306,7 @@ void TForm1::DetalleTituloFP(bool imprimir, int tipo) {
         muestraLineasFP(lineas, tipo == 3);
         return;
     }
-    NumLineasImpresion = std::clamp(NumLineasImpresion, 0, MaxFilasListado);
-    for (const std::string& l : lineas)
-        if (NumLineasImpresion < MaxFilasListado)
-            BufferImpresion[static_cast<std::size_t>(++NumLineasImpresion)] = l;
+    AnadeAImpresion(lineas);
 }
 
 void TForm1::muestraMapaFP() {
@@ -393,7 +371,7 @@ void TForm1::MenuFPTit5Click() {
     FilaFamiliaResaltada = 0;
     for (int i = 1; i <= n; ++i) {
         const std::string_view l = BufferImpresion[static_cast<std::size_t>(i)].vista();
-        auto* item = new QListWidgetItem(q(l), listSelFP);
+        auto* item = new QListWidgetItem(ui::texto(l), listSelFP);
         if (l.starts_with("***")) {
             QFont negrita = listSelFP->font();
             negrita.setBold(true);
@@ -486,10 +464,8 @@ void TForm1::menuFP3Click() {
 }
 
 void TForm1::rejaDblClick(int fila) {
-    if (!RejillaConTitulos || fila < 0 || fila + 1 > MaxFilasListado)
-        return;
-    const int titulo = TituloDeFila[static_cast<std::size_t>(fila + 1)];
-    if (titulo < 1 || titulo > std::min(NumFP, MaxLineasFP))
+    const int titulo = TituloDeFilaRejilla(TituloDeFila, fila);
+    if (!RejillaConTitulos || titulo == 0)
         return;
     TituloRejilla = titulo;
     TituloDesdeRejilla = true;

@@ -4,10 +4,10 @@
 #include "routes/Sn98.h"
 
 #include "core/enlace.h"
+#include "core/estudios.h"
 #include "platform/codigo1252.h"
 #include "platform/ui/impresion.h"
 #include "routes/grados.h"
-#include "routes/sn98_datos.h"
 #include "routes/sn98_listas.h"
 #include "ui/controles.h"
 #include "ui/listados.h"
@@ -44,17 +44,15 @@ public:
 };
 
 QPushButton* botonGrado(QWidget* padre, const char* nombre, int i) {
-    auto* b = new QPushButton(padre);
-    b->setObjectName(QString::fromLatin1(nombre));
     // Two rows of three beside the back button.
-    b->setGeometry(230 + 244 * (i % 3), 668 + 40 * (i / 3), 240, 36);
-    b->setCursor(Qt::PointingHandCursor);
+    QPushButton* b =
+        ui::boton(padre, nombre, QRect(230 + 244 * (i % 3), 668 + 40 * (i / 3), 240, 36));
     b->hide();
     return b;
 }
 
 QString sinBlancos(int n) {
-    return plataforma::desde1252(QuitaBlancosFinal(Texto(n)));
+    return ui::texto(QuitaBlancosFinal(Texto(n)));
 }
 
 } // namespace
@@ -91,8 +89,8 @@ void TForm1::textosGrados() {
     BotPonde->setText(TextoQ(719));
     BotCorte->setText(TextoQ(111) + QStringLiteral(" - ") + TextoQ(296));
     ComboNuevas->clear();
-    ComboNuevas->setPlaceholderText(plataforma::desde1252(
-        QuitaBlancosFinal(std::string(Texto(40)) + " - " + std::string(Texto(523)))));
+    ComboNuevas->setPlaceholderText(
+        ui::texto(QuitaBlancosFinal(std::string(Texto(40)) + " - " + std::string(Texto(523)))));
     for (int t : {523, 515, 516, 517, 518, 519})
         ComboNuevas->addItem(sinBlancos(t));
     ComboNuevas->setCurrentIndex(-1);
@@ -119,8 +117,8 @@ void TForm1::ComboNuevasChange(int indice) {
     ListComunidad->clear();
     CarreraDeFila = GradosDeRama(indice);
     for (int g : CarreraDeFila)
-        ListComunidad->addItem(plataforma::desde1252(
-            QuitaBlancosFinal(TablaCarreraN[static_cast<std::size_t>(g)].vista())));
+        ListComunidad->addItem(
+            ui::texto(QuitaBlancosFinal(TablaCarreraN[static_cast<std::size_t>(g)].vista())));
 }
 
 int TForm1::gradoDeFilaElegida() const {
@@ -132,9 +130,7 @@ int TForm1::gradoDeFilaElegida() const {
 
 void TForm1::muestraVistaGrado(const std::vector<std::string>& lineas, const char* fuente,
                                int puntos) {
-    QFont f(QString::fromLatin1(fuente));
-    f.setPointSize(std::max(6, puntos + AjusteFuente));
-    ListSel->setFont(f);
+    ListSel->setFont(ui::fuentePuntos(fuente, puntos));
     ListSel->clear();
     ListSel->show();
     llenaListSel(lineas);

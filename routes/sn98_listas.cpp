@@ -1,7 +1,8 @@
 #include "routes/sn98_listas.h"
 
+#include "core/estudios.h"
+#include "core/lugares.h"
 #include "platform/codigo1252.h"
-#include "routes/sn98_datos.h"
 
 #include <algorithm>
 
@@ -138,10 +139,6 @@ LineasBloque DetalleCarrera(const TablaLineas& lista, const BloqueIndices200& bl
 
 LineasBloque DetalleAfines(int carrera, std::string_view encabezado, bool imprimir) {
     return detalle(TablaCarrera, encabezado, DatCarGrupos, imprimir, Bloque::Afines, carrera);
-}
-
-std::string_view TextoDificultad(int nivel) {
-    return nivel >= 1 && nivel <= 7 ? Texto(652 + nivel) : std::string_view{};
 }
 
 std::vector<std::string> BloqueAsignaturas(int carrera, bool imprimir) {
@@ -362,6 +359,26 @@ std::vector<std::string> DoblesDeGrupo(int grupo) {
     return l;
 }
 
+VistaDobles DoblesElegidos(int elegido, bool porCarrera) {
+    VistaDobles v;
+    const auto e = static_cast<std::size_t>(elegido);
+    if (porCarrera) {
+        if (elegido < 1 || elegido > std::min(NumCarrera, MaxCarreras))
+            return v;
+        v.lineas = DoblesDeCarrera(elegido);
+        v.linea5 =
+            "    " + std::string(Texto(325)) + ": " + QuitaBlancosFinal(TablaCarrera[e].vista());
+    } else {
+        if (elegido < 1 || e >= NombresDobles.size())
+            return v;
+        for (std::string& l : DoblesDeGrupo(elegido))
+            v.lineas.push_back({std::move(l), false});
+        v.linea5 =
+            "    " + std::string(Texto(289)) + ": " + QuitaBlancosFinal(NombresDobles[e].vista());
+    }
+    return v;
+}
+
 std::vector<std::string> ImpresionDobles(std::string linea5,
                                          const std::vector<std::string>& lineas) {
     std::vector<std::string> l{"    " + NombreCentro,
@@ -380,12 +397,14 @@ int LlenaBufferImpresion(const std::vector<std::string>& lineas, const std::vect
     const std::size_t n = std::min(lineas.size(), TablaImpresion::capacidad + 1);
     for (std::size_t i = 0; i < n; ++i)
         BufferImpresion[i] = lineas[i];
+    const int ultima = static_cast<int>(n) - 1;
     LineasNegrita.fill(0);
-    const std::size_t b = std::min(negritas.size(), LineasNegrita.size() - 1);
-    for (std::size_t i = 0; i < b; ++i)
-        LineasNegrita[i + 1] = negritas[i];
+    std::size_t b = 0;
+    for (int linea : negritas)
+        if (b + 1 < LineasNegrita.size() && linea <= ultima)
+            LineasNegrita[++b] = linea;
     LineasNegrita[0] = static_cast<int>(b);
-    return static_cast<int>(n) - 1;
+    return ultima;
 }
 
 std::vector<std::string> ImpresionUniversidad(int universidad,
@@ -463,6 +482,28 @@ QUrl DireccionWeb(std::string_view texto) {
     return u;
 }
 
+QUrl WebDeUniversidad(int universidad) {
+    if (universidad < 1 ||
+        universidad > std::min(NumLugar, static_cast<int>(TablaLineas::capacidad)))
+        return {};
+    const std::string web(WebLugar[static_cast<std::size_t>(universidad)].vista());
+    return EsBlanco(web) ? QUrl() : DireccionWeb("http://www." + web);
+}
+
+QUrl WebDeRegion(int region) {
+    if (region < 1 || region > NumRegiones)
+        return {};
+    const std::string web(WebComunidad[static_cast<std::size_t>(region)].vista());
+    if (EsBlanco(web))
+        return {};
+    return DireccionWeb(web.starts_with("http") ? web : "http://" + web);
+}
+
+QUrl WebDeFila(std::string_view fila) {
+    const std::string texto = QuitaBlancosFinal(fila);
+    return texto.starts_with("http") ? DireccionWeb(texto) : QUrl();
+}
+
 PlanRetroceso PlanDeRetroceso(EstadoRetroceso e) {
     PlanRetroceso p;
     if (e.modoArtes) {
@@ -535,6 +576,32 @@ bool TextosAyuda(int tema, std::array<int, 8>& lineas) {
             return true;
         }
     return false;
+}
+
+std::optional<std::array<std::string, 9>> LineasDeAyuda(int tema) {
+    std::array<int, 8> textos{};
+    if (!TextosAyuda(tema, textos))
+        return std::nullopt;
+    std::array<std::string, 9> lineas{};
+    for (std::size_t i = 0; i < textos.size(); ++i)
+        if (textos[i] > 0)
+            lineas[i + 1] = std::string(Texto(textos[i]).substr(0, AnchoLineaAyuda));
+    return lineas;
+}
+
+int SiguientePasoAyuda(int paso) {
+    return paso >= 0 && paso < 8 ? paso + 1 : 0;
+}
+
+PasoParpadeo SiguienteParpadeo(int contador) {
+    PasoParpadeo p;
+    p.contador = contador + 1;
+    p.visible = p.contador % 2 == 1;
+    if (p.contador > 8) {
+        p.acabado = true;
+        p.contador = 0;
+    }
+    return p;
 }
 
 } // namespace sendalia

@@ -8,6 +8,7 @@
 #include "platform/ui/impresion.h"
 
 #include <QUrl>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,8 +49,6 @@ LineasBloque DetalleAfines(int carrera, std::string_view encabezado, bool imprim
 // The subjects of `carrera` with their difficulty (the printed form adds
 // the heading lines in front).
 std::vector<std::string> BloqueAsignaturas(int carrera, bool imprimir);
-// UI texts 653..659 for levels 1..7, else empty.
-std::string_view TextoDificultad(int nivel);
 
 // The whole card of `carrera` as printed: cell 0 the page title, lines
 // 1..n, and the heading line of each block in bold.
@@ -92,14 +91,24 @@ inline constexpr std::size_t MaxLineasDobles = 200;
 std::vector<LineaDoble> DoblesDeCarrera(int carrera);
 // The double degrees of group `grupo`: both names, the value, a separator.
 std::vector<std::string> DoblesDeGrupo(int grupo);
+// What a click on row `elegido` of the double-degree list shows: the
+// double degrees of that degree (porCarrera) or of that group, and the
+// fifth line of their printout, which names it. Nothing for a degree or
+// group outside its table.
+struct VistaDobles {
+    std::vector<LineaDoble> lineas;
+    std::string linea5;
+};
+VistaDobles DoblesElegidos(int elegido, bool porCarrera);
 // A double-degree printout: seven heading lines (`linea5` the fifth), then
 // the lines.
 std::vector<std::string> ImpresionDobles(std::string linea5,
                                          const std::vector<std::string>& lineas);
 
 // A printout into the print buffer: cell 0 the title, then as many lines as
-// it holds, and `negritas` (line numbers) as the bold lines, nothing left
-// from an earlier printout. The number of the last line.
+// it holds, and `negritas` (line numbers) as the bold lines, those of the
+// lines kept and as many as `LineasNegrita` holds, nothing left from an
+// earlier printout. The number of the last line.
 int LlenaBufferImpresion(const std::vector<std::string>& lineas, const std::vector<int>& negritas);
 
 // The printout of a university's list: six heading lines, then the rows.
@@ -120,6 +129,14 @@ int TamanoNombreCentro(int longitud);
 // A web address of the data as a URL to open: only http or https with a
 // host; an empty URL otherwise.
 QUrl DireccionWeb(std::string_view texto);
+// The page of university `universidad` (a line of "LUGAR", 1..NumLugar):
+// its domain after "http://www."; empty outside the table or without one.
+QUrl WebDeUniversidad(int universidad);
+// The page of region `region` (1..19), "http://" put in front unless it
+// begins with "http"; empty outside the regions or without one.
+QUrl WebDeRegion(int region);
+// A row of an arts list that holds a web address from its first column.
+QUrl WebDeFila(std::string_view fila);
 
 // What the back button of the browsing surface does, from what is showing.
 struct EstadoRetroceso {
@@ -150,5 +167,26 @@ namespace sendalia {
 // The eight lines of a help topic (UI text numbers, 0 an empty line); false
 // for a topic that has none.
 bool TextosAyuda(int tema, std::array<int, 8>& lineas);
+
+// The help panel's lines [1..8] of topic `tema`, each cut to the panel's
+// 35 characters; nothing for a topic without lines (the panel keeps its
+// last ones).
+inline constexpr std::size_t AnchoLineaAyuda = 35;
+std::optional<std::array<std::string, 9>> LineasDeAyuda(int tema);
+
+// One tick of the help panel typing its lines: `paso` is the line typed
+// last (0 before the first); the next line to type, 0 once the eight are
+// typed and the timer stops.
+int SiguientePasoAyuda(int paso);
+
+// One tick of the blinking title: the tick count after it, whether the
+// title shows (odd ticks) and whether the blinking ends (after the ninth,
+// the count going back to 0).
+struct PasoParpadeo {
+    int contador = 0;
+    bool visible = false;
+    bool acabado = false;
+};
+PasoParpadeo SiguienteParpadeo(int contador);
 
 } // namespace sendalia

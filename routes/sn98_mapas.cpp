@@ -14,7 +14,6 @@
 #include "ui/listados.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -26,12 +25,8 @@ using namespace sendalia;
 
 namespace {
 
-QString q(std::string_view bytes) {
-    return plataforma::desde1252(bytes);
-}
-
 QString recortada(std::string_view bytes) {
-    return q(QuitaBlancosFinal(bytes));
+    return ui::texto(QuitaBlancosFinal(bytes));
 }
 
 // The application's hint: the hint of the control under the pointer, or of
@@ -78,34 +73,27 @@ protected:
         if (!mueve && !pulsa)
             return false;
         const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint() + QPoint(1, 1);
-        if (o == f_->mapa) {
+        const Sn98Controles& c = f_->controles();
+        if (o == c.mapa) {
             mueve ? f_->mapaMouseMove(p.x(), p.y()) : f_->mapaClick(p.x(), p.y());
             return true;
         }
-        if (o == f_->mapac) {
+        if (o == c.mapac) {
             mueve ? f_->mapacMouseMove(p.x(), p.y()) : f_->mapacClick(p.x(), p.y());
             return true;
         }
-        if (o == f_->mapam) {
+        if (o == c.mapam) {
             mueve ? f_->mapamMouseMove(p.x(), p.y()) : f_->mapamClick(p.x(), p.y());
             return true;
         }
         if (mueve)
-            f_->PanelMapa->hide();
+            c.PanelMapa->hide();
         return false;
     }
 
 private:
     TForm1* f_;
 };
-
-// A list's rows are painted on its base colour, not on its window's.
-void fondoLista(QWidget* w, const QColor& c) {
-    ui::colorFondo(w, c);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, c);
-    w->setPalette(p);
-}
 
 QWidget* hijo(QWidget* padre, const char* nombre) {
     return padre->findChild<QWidget*>(QString::fromLatin1(nombre));
@@ -125,15 +113,10 @@ void TForm1::creaMapas() {
     MuestraPista(mapa, false);
 
     listBarcelona->setGeometry(80, 366, 230, 146);
-    BotCerrar = new QPushButton(Panelinicio);
-    BotCerrar->setObjectName(QStringLiteral("BotCerrar"));
-    BotCerrar->setGeometry(316, 366, 96, 30);
-    BotCerrar->setCursor(Qt::PointingHandCursor);
+    BotCerrar = ui::boton(Panelinicio, "BotCerrar", QRect(316, 366, 96, 30));
     BotCerrar->hide();
 
-    ListSelLugFP = new QListWidget(Panelinicio);
-    ListSelLugFP->setObjectName(QStringLiteral("ListSelLugFP"));
-    ListSelLugFP->setGeometry(60, 142, 340, 360);
+    ListSelLugFP = ui::lista(Panelinicio, "ListSelLugFP", QRect(60, 142, 340, 360));
     ListSelLugFP->setCursor(Qt::PointingHandCursor);
     ListSelLugFP->hide();
 
@@ -155,10 +138,7 @@ void TForm1::creaMapas() {
     reja->hide();
 
     auto boton = [this](const char* nombre, const QRect& r) {
-        auto* b = new QPushButton(Panelinicio);
-        b->setObjectName(QString::fromLatin1(nombre));
-        b->setGeometry(r);
-        b->setCursor(Qt::PointingHandCursor);
+        QPushButton* b = ui::boton(Panelinicio, nombre, r);
         b->hide();
         return b;
     };
@@ -168,21 +148,14 @@ void TForm1::creaMapas() {
     botTelefono =
         boton("botTelefono", QRect(BotInternetC->geometry().right() + 11, bajoReja.y(), 160, 36));
 
-    PanelImp = new QWidget(Panelinicio);
-    PanelImp->setObjectName(QStringLiteral("PanelImp"));
-    PanelImp->setGeometry(420, 142, 420, 446);
+    PanelImp = ui::panel(Panelinicio, "PanelImp", QRect(420, 142, 420, 446));
     LabelSelCom1 = ui::etiqueta(PanelImp, "LabelSelCom1", QRect(10, 6, 400, 44));
     LabelSelCom1->setWordWrap(true);
-    ListImp = new QListWidget(PanelImp);
-    ListImp->setObjectName(QStringLiteral("ListImp"));
-    ListImp->setGeometry(10, 54, 400, 300);
+    ListImp = ui::lista(PanelImp, "ListImp", QRect(10, 54, 400, 300));
     ListImp->setCursor(Qt::PointingHandCursor);
     LabelSelCom2 = ui::etiqueta(PanelImp, "LabelSelCom2", QRect(10, 358, 400, 44));
     LabelSelCom2->setWordWrap(true);
-    BotAceptar = new QPushButton(PanelImp);
-    BotAceptar->setObjectName(QStringLiteral("BotAceptar"));
-    BotAceptar->setGeometry(150, 406, 120, 32);
-    BotAceptar->setCursor(Qt::PointingHandCursor);
+    BotAceptar = ui::boton(PanelImp, "BotAceptar", QRect(150, 406, 120, 32));
     PanelImp->hide();
 
     auto* filtro = new FiltroMapas(this);
@@ -212,15 +185,11 @@ void TForm1::textosMapas() {
     BotInternetC->setText(TextoQ(230));
     BotInternetC->setToolTip(TextoQ(231));
     ui::colorFondo(PanelImp, QColor(ColorVerdeAgua));
-    fondoLista(ListImp, QColor(ColorVerdeAgua));
-    fondoLista(ListSelLugFP, QColor(ColorArena));
-    fondoLista(reja, QColor(ColorArena));
-    QFont lista(QStringLiteral("Times New Roman"));
-    lista.setPointSize(std::max(6, 11 + AjusteFuente));
-    ListSelLugFP->setFont(lista);
-    QFont rejilla(QStringLiteral("Arial"));
-    rejilla.setPointSize(std::max(6, 9 + AjusteFuente));
-    reja->setFont(rejilla);
+    ui::fondoLista(ListImp, QColor(ColorVerdeAgua));
+    ui::fondoLista(ListSelLugFP, QColor(ColorArena));
+    ui::fondoLista(reja, QColor(ColorArena));
+    ListSelLugFP->setFont(ui::fuentePuntos("Times New Roman", 11));
+    reja->setFont(ui::fuentePuntos("Arial", 9));
 }
 
 // ---------------------------------------------------------------------------
@@ -256,7 +225,7 @@ void TForm1::mapaMouseMove(int x, int y) {
         return;
     RegionMapa = RegionEnEspana(x, y);
     colocaRotulo(mapa, x, y, AnchoRotuloMapa);
-    mapa->setToolTip(RegionMapa ? q(NombreRegion(RegionMapa)) : QString());
+    mapa->setToolTip(RegionMapa ? ui::texto(NombreRegion(RegionMapa)) : QString());
     static_cast<PistaAplicacion*>(pistaAplicacion_)->actualiza(mapa);
 }
 
@@ -333,7 +302,7 @@ void TForm1::anadeRegionImpresion(int region) {
     if (!RegionesImpresion.anade(region))
         return;
     // The region's line from column 3, blanks kept.
-    ListImp->addItem(q(TablaComunida[static_cast<std::size_t>(region)].columnas(3, 60)));
+    ListImp->addItem(ui::texto(TablaComunida[static_cast<std::size_t>(region)].columnas(3, 60)));
 }
 
 void TForm1::ListImpClick() {
@@ -357,17 +326,7 @@ void TForm1::BotAceptarClick() {
 }
 
 std::vector<int> TForm1::RegionesAImprimir() const {
-    std::vector<int> r;
-    if (EligiendoRegiones) {
-        const auto elegidas = RegionesImpresion.regiones();
-        const auto n = static_cast<std::size_t>(
-            std::clamp(NumRegionesImpresion, 0, static_cast<int>(elegidas.size())));
-        r.assign(elegidas.begin(), elegidas.begin() + static_cast<std::ptrdiff_t>(n));
-    } else {
-        for (int k = 1; k <= NumRegiones; ++k)
-            r.push_back(k);
-    }
-    return r;
+    return RegionesDeImpresion(RegionesImpresion, NumRegionesImpresion, EligiendoRegiones);
 }
 
 // ---------------------------------------------------------------------------
@@ -494,10 +453,11 @@ void TForm1::TitulosDeLugar(int fichero, char letra) {
     }
     TituloDeFila = titulos;
     llenaReja(
-        r.n, [](int i) { return q(BufferImpresion[static_cast<std::size_t>(i)].vista()); },
+        r.n, [](int i) { return ui::texto(BufferImpresion[static_cast<std::size_t>(i)].vista()); },
         [this](int i) {
-            return MostrarTelefono ? q(BufferImpresion2[static_cast<std::size_t>(i)].vista())
-                                   : QString();
+            return MostrarTelefono
+                       ? ui::texto(BufferImpresion2[static_cast<std::size_t>(i)].vista())
+                       : QString();
         },
         r.filaSuperior);
     ListaSeleccionable = false;
@@ -550,9 +510,12 @@ void TForm1::CentrosDeTitulo() {
         llenaReja(
             filasCentros_.num,
             [this](int i) {
-                return q(filasCentros_.texto[static_cast<std::size_t>(i)].vista().substr(0, 44));
+                return ui::texto(
+                    filasCentros_.texto[static_cast<std::size_t>(i)].vista().substr(0, 44));
             },
-            [this](int i) { return q(filasCentros_.segunda[static_cast<std::size_t>(i)].vista()); },
+            [this](int i) {
+                return ui::texto(filasCentros_.segunda[static_cast<std::size_t>(i)].vista());
+            },
             0);
         ListaSeleccionable = false;
         return;
@@ -569,18 +532,7 @@ void TForm1::botTelefonoMouseUp() {
 }
 
 void TForm1::BotInternetCMouseUp() {
-    if (RegionElegida < 1 || RegionElegida > NumRegiones)
-        return;
-    const std::string web(WebComunidad[static_cast<std::size_t>(RegionElegida)].vista());
-    if (EsBlanco(web))
-        return;
-    const QUrl url = DireccionWeb(web.rfind("http", 0) == 0 ? web : "http://" + web);
-    if (url.isEmpty())
-        return;
-    if (abreWeb)
-        abreWeb(url);
-    else
-        QDesktopServices::openUrl(url);
+    abrePagina(WebDeRegion(RegionElegida));
 }
 
 void TForm1::VuelveALugares() {

@@ -5,8 +5,10 @@
 
 #include <QAbstractItemView>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 
@@ -129,6 +131,16 @@ void colorTexto(QWidget* w, const QColor& c) {
 void colorFondo(QWidget* w, const QColor& c) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+// A texture brush tiles the picture when painted, so no full-size copy of
+// it is made.
+void mosaico(QWidget* w, const QImage& dibujo) {
+    QPalette p = w->palette();
+    p.setBrush(QPalette::Window,
+               dibujo.isNull() ? QBrush(Qt::white) : QBrush(QPixmap::fromImage(dibujo)));
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }

@@ -11,6 +11,7 @@
 #include <string_view>
 
 class QAbstractItemView;
+class QImage;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -61,6 +62,9 @@ void fondoLista(QAbstractItemView* l, const QColor& c);
 void colorTexto(QWidget* w, const QColor& c);
 // Fills the control's background with `c`.
 void colorFondo(QWidget* w, const QColor& c);
+// Fills it with `dibujo` repeated from its top-left corner (white when
+// there is no picture).
+void mosaico(QWidget* w, const QImage& dibujo);
 
 // Moves a top-level window to the centre of the primary screen's free area.
 void centraEnPantalla(QWidget* w);

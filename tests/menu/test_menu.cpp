@@ -285,10 +285,10 @@ TEST_F(Menu, doorOpensInFiveTicksZoomsTenAndOpensOnTheEleventh) {
     EXPECT_FALSE(form->TimerZoom->isActive());
     EXPECT_FALSE(f1->isHidden());
     EXPECT_TRUE(form->isHidden());
-    EXPECT_TRUE(f1->PanelFP->isHidden());
+    EXPECT_TRUE(f1->controles().PanelFP->isHidden());
 
     // Back returns to the main screen, clean of what was drawn.
-    f1->menui5->click();
+    f1->controles().menui5->click();
     EXPECT_TRUE(f1->isHidden());
     EXPECT_FALSE(form->isHidden());
     EXPECT_EQ(form->mosaico->Imagen().pixelColor(60, 150), BitmapParte.pixelColor(60, 150));
@@ -322,7 +322,7 @@ TEST_F(Menu, everyDoorOpensItsScreen) {
     prueba(&Tform0::LabelCarrerasClick, f1.get(), 1, 170);
     prueba(&Tform0::LabelCatClick, cat.get(), 2, 170);
     prueba(&Tform0::LabelFpSClick, f1.get(), 3, 170);
-    EXPECT_FALSE(f1->PanelFP->isHidden());
+    EXPECT_FALSE(f1->controles().PanelFP->isHidden());
     prueba(&Tform0::LabelItiClick, f2.get(), 4, 170);
     EXPECT_FALSE(f2->BotItinerarios->isHidden());
     EXPECT_TRUE(f2->botCuestio->isHidden());
@@ -354,7 +354,7 @@ TEST_F(Menu, everyDoorOpensItsScreen) {
     f5->show();
     f1->show();
     f5->hide();
-    f1->menui5->click();
+    f1->controles().menui5->click();
     EXPECT_FALSE(f5->isHidden());
     f5->BotRetroceder->click();
     EXPECT_FALSE(ModoAsistente);
@@ -474,7 +474,7 @@ TEST(Programa, completeInstallationCreatesEveryScreenAndEntersTheLoop) {
     // loaded at start-up.
     EXPECT_EQ(f.ventana<TForm1>(), nullptr);
     ASSERT_NE(f.alUsar<TForm1>(), nullptr);
-    EXPECT_GT(f.ventana<TForm1>()->listBarcelona->count(), 0);
+    EXPECT_GT(f.ventana<TForm1>()->controles().listBarcelona->count(), 0);
     EXPECT_EQ(f.ventana<TForm6>(), nullptr);
     ASSERT_NE(f.alUsar<TForm6>(), nullptr);
     EXPECT_EQ(f.alUsar<TForm6>(), f.ventana<TForm6>());

@@ -38,7 +38,7 @@ BENCHMARK(listaOrdenada)->Unit(benchmark::kMicrosecond);
 void listaEnVentana(benchmark::State& estado) {
     for (auto _ : estado) {
         Ventana->MenuCarUni1Click();
-        benchmark::DoNotOptimize(Ventana->ListSel->count());
+        benchmark::DoNotOptimize(Ventana->controles().ListSel->count());
     }
 }
 BENCHMARK(listaEnVentana)->Unit(benchmark::kMicrosecond);
@@ -47,11 +47,11 @@ void fichaConUniversidades(benchmark::State& estado) {
     for (auto _ : estado) {
         estado.PauseTiming();
         Ventana->MenuCarUni1Click();
-        Ventana->ListSel->setCurrentRow(Ventana->ListSel->count() / 2);
+        Ventana->controles().ListSel->setCurrentRow(Ventana->controles().ListSel->count() / 2);
         estado.ResumeTiming();
         Ventana->ListSelDblClick();
         Ventana->UniversidadClick();
-        benchmark::DoNotOptimize(Ventana->ListSel->count());
+        benchmark::DoNotOptimize(Ventana->controles().ListSel->count());
     }
 }
 BENCHMARK(fichaConUniversidades)->Unit(benchmark::kMicrosecond);

@@ -4,13 +4,13 @@
 // surface and once in a real PDF), and the diagram stepped tick by tick.
 #include "platform/ui/transicion.h"
 #include "routes/Sn98.h"
-#include "tests/routes/idioma_instalado.h"
+#include "tests/routes/explorador_instalado.h"
 
 #include "core/enlace.h"
+#include "core/estudios.h"
 #include "platform/codigo1252.h"
 #include "platform/ficheros.h"
 #include "platform/ui/impresion.h"
-#include "routes/sn98_datos.h"
 #include "tests/ui/servicios_prueba.h"
 
 #include <QCoreApplication>
@@ -44,31 +44,9 @@ QStringList recortadas(const QListWidget* l) {
     return r;
 }
 
-class ArtesEnElExplorador : public ::testing::TestWithParam<int> {
+class ArtesEnElExplorador : public prueba::ExploradorInstalado {
 protected:
-    void SetUp() override {
-        anterior_ = plataforma::carpetaBase();
-        abre(QStringLiteral(SENDALIA_INSTALL_DIR));
-    }
-    void TearDown() override {
-        f.reset();
-        prueba::OlvidaIdioma(anterior_);
-    }
-    void abre(const QString& carpeta) {
-        f.reset();
-        prueba::grabador().vaciar();
-        prueba::CargaIdioma(GetParam(), carpeta);
-        f = std::make_unique<TForm1>(servicios.s);
-        f->impresora = [this](const auto& trabajo) {
-            ++impresiones;
-            return trabajo(grabadora);
-        };
-        f->abreWeb = [this](const QUrl& u) { webs.push_back(u); };
-        f->FormCreate();
-        ASSERT_FALSE(Terminar);
-        f->show();
-        f->BotInformacionClick();
-    }
+    void alAbrir() override { f->BotInformacionClick(); }
     // The installation as links, but for one list of the language in use,
     // copied so that it can be written; the window opened on it. The path of
     // that list, empty on failure.
@@ -94,27 +72,20 @@ protected:
         f.write(contenido);
     }
 
-    prueba::ServiciosPrueba servicios;
-    std::unique_ptr<TForm1> f;
-    plataforma::SuperficieGrabadora grabadora;
-    int impresiones = 0;
-    std::vector<QUrl> webs;
-
 private:
-    QString anterior_;
     QTemporaryDir copia_;
 };
 
 struct CasoArte {
-    QPushButton* TForm1::*boton;
+    QPushButton* Sn98Controles::*boton;
     Arte arte;
     int titulo;
 };
 const CasoArte Casos[] = {
-    {&TForm1::BotArtesPlas, Arte::Plasticas, 529},
-    {&TForm1::BotMusica, Arte::Musica, 530},
-    {&TForm1::BotDanza, Arte::Danza, 531},
-    {&TForm1::BotDramatico, Arte::Dramatico, 532},
+    {&Sn98Controles::BotArtesPlas, Arte::Plasticas, 529},
+    {&Sn98Controles::BotMusica, Arte::Musica, 530},
+    {&Sn98Controles::BotDanza, Arte::Danza, 531},
+    {&Sn98Controles::BotDramatico, Arte::Dramatico, 532},
 };
 
 } // namespace
@@ -122,115 +93,121 @@ const CasoArte Casos[] = {
 TEST_P(ArtesEnElExplorador, CadaListaConSusTresVistasYLaVuelta) {
     for (const CasoArte& c : Casos) {
         SCOPED_TRACE(c.titulo);
-        QPushButton* b = (*f).*c.boton;
+        QPushButton* b = f->controles().*c.boton;
         ASSERT_TRUE(b->isEnabled());
         b->click();
-        EXPECT_TRUE(f->ModoArtes);
-        EXPECT_EQ(f->ArteElegido, c.arte);
-        EXPECT_FALSE(f->PanelMenu->isVisible());
-        EXPECT_EQ(f->PanelCarSel->text(), TextoQ(c.titulo));
-        for (QWidget* w : std::initializer_list<QWidget*>{f->BotArtesTit, f->BotArtesEsp,
-                                                          f->BotArtesLug, f->ListSel})
+        EXPECT_TRUE(f->estado().ModoArtes);
+        EXPECT_EQ(f->estado().ArteElegido, c.arte);
+        EXPECT_FALSE(f->controles().PanelMenu->isVisible());
+        EXPECT_EQ(f->controles().PanelCarSel->text(), TextoQ(c.titulo));
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{f->controles().BotArtesTit, f->controles().BotArtesEsp,
+                                             f->controles().BotArtesLug, f->controles().ListSel})
             EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
         // Titles: a heading first, drawn apart.
-        const QStringList titulos = filas(f->ListSel);
+        const QStringList titulos = filas(f->controles().ListSel);
         ASSERT_GT(titulos.size(), 2);
         EXPECT_TRUE(titulos[0].startsWith(QLatin1Char('-')));
-        EXPECT_EQ(f->ListSel->item(0)->foreground().color(), QColor(128, 0, 0));
+        EXPECT_EQ(f->controles().ListSel->item(0)->foreground().color(), QColor(128, 0, 0));
         EXPECT_FALSE(titulos.contains(QStringLiteral("f1")));
 
-        f->BotArtesEsp->click();
+        f->controles().BotArtesEsp->click();
         if (c.arte == Arte::Plasticas) {
-            EXPECT_TRUE(f->ListComunidad->isVisible());
-            EXPECT_EQ(f->ListComunidad->count(), EspecialidadesPlasticas);
-            EXPECT_EQ(filas(f->ListSel), titulos); // the list keeps what it showed
+            EXPECT_TRUE(f->controles().ListComunidad->isVisible());
+            EXPECT_EQ(f->controles().ListComunidad->count(), EspecialidadesPlasticas);
+            EXPECT_EQ(filas(f->controles().ListSel), titulos); // the list keeps what it showed
         } else {
-            EXPECT_GT(f->ListSel->count(), 1);
-            EXPECT_NE(filas(f->ListSel), titulos);
+            EXPECT_GT(f->controles().ListSel->count(), 1);
+            EXPECT_NE(filas(f->controles().ListSel), titulos);
         }
-        EXPECT_TRUE(f->ListSel->toolTip().isEmpty());
+        EXPECT_TRUE(f->controles().ListSel->toolTip().isEmpty());
 
-        f->BotArtesLug->click();
+        f->controles().BotArtesLug->click();
         if (c.arte == Arte::Plasticas) {
-            EXPECT_TRUE(f->mapa->isVisible());
-            EXPECT_FALSE(f->ListComunidad->isVisible());
-            EXPECT_TRUE(f->ListSel->toolTip().isEmpty());
+            EXPECT_TRUE(f->controles().mapa->isVisible());
+            EXPECT_FALSE(f->controles().ListComunidad->isVisible());
+            EXPECT_TRUE(f->controles().ListSel->toolTip().isEmpty());
         } else {
-            EXPECT_GT(f->ListSel->count(), 2);
-            EXPECT_EQ(f->ListSel->cursor().shape(), Qt::PointingHandCursor);
-            EXPECT_FALSE(f->ListSel->toolTip().isEmpty());
-            EXPECT_TRUE(f->ListaSeleccionable);
+            EXPECT_GT(f->controles().ListSel->count(), 2);
+            EXPECT_EQ(f->controles().ListSel->cursor().shape(), Qt::PointingHandCursor);
+            EXPECT_FALSE(f->controles().ListSel->toolTip().isEmpty());
+            EXPECT_TRUE(f->estado().ListaSeleccionable);
         }
-        f->BotArtesTit->click();
-        EXPECT_EQ(filas(f->ListSel), titulos);
+        f->controles().BotArtesTit->click();
+        EXPECT_EQ(filas(f->controles().ListSel), titulos);
 
-        f->BotRetroceder->click();
-        EXPECT_FALSE(f->ModoArtes);
-        EXPECT_EQ(f->ArteElegido, Arte::Ninguna);
-        EXPECT_TRUE(f->PanelMenu->isVisible());
-        for (QWidget* w : std::initializer_list<QWidget*>{f->BotArtesTit, f->BotArtesEsp,
-                                                          f->BotArtesLug, f->PanelCarSel,
-                                                          f->ListComunidad, f->mapa, f->PanelSel})
+        f->controles().BotRetroceder->click();
+        EXPECT_FALSE(f->estado().ModoArtes);
+        EXPECT_EQ(f->estado().ArteElegido, Arte::Ninguna);
+        EXPECT_TRUE(f->controles().PanelMenu->isVisible());
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 f->controles().BotArtesTit, f->controles().BotArtesEsp, f->controles().BotArtesLug,
+                 f->controles().PanelCarSel, f->controles().ListComunidad, f->controles().mapa,
+                 f->controles().PanelSel})
             EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     }
 }
 
 TEST_P(ArtesEnElExplorador, SoloLasDireccionesSeAbrenConDobleClic) {
-    for (QPushButton* b : {f->BotMusica, f->BotDramatico}) {
+    for (QPushButton* b : {f->controles().BotMusica, f->controles().BotDramatico}) {
         webs.clear();
         b->click();
-        f->BotArtesLug->click();
+        f->controles().BotArtesLug->click();
         int direcciones = 0;
-        for (int r = 0; r < f->ListSel->count(); ++r) {
-            f->ListSel->setCurrentRow(r);
-            const bool web = f->ListSel->item(r)->text().startsWith(QLatin1String("http"));
+        for (int r = 0; r < f->controles().ListSel->count(); ++r) {
+            f->controles().ListSel->setCurrentRow(r);
+            const bool web =
+                f->controles().ListSel->item(r)->text().startsWith(QLatin1String("http"));
             direcciones += web;
             f->ListSelDblClick();
             ASSERT_EQ(static_cast<int>(webs.size()), direcciones) << r;
             if (web) {
-                EXPECT_EQ(webs.back().toString(), f->ListSel->item(r)->text().trimmed());
+                EXPECT_EQ(webs.back().toString(),
+                          f->controles().ListSel->item(r)->text().trimmed());
             }
         }
         EXPECT_GT(direcciones, 5);
         // No degree card opens from an arts list.
-        EXPECT_FALSE(f->PanelCar->isVisible());
-        f->BotRetroceder->click();
+        EXPECT_FALSE(f->controles().PanelCar->isVisible());
+        f->controles().BotRetroceder->click();
     }
 }
 
 TEST_P(ArtesEnElExplorador, CentrosPlasticosPorEspecialidadYPorRegion) {
-    f->BotArtesPlas->click();
-    f->BotArtesEsp->click();
+    f->controles().BotArtesPlas->click();
+    f->controles().BotArtesEsp->click();
     int conCentros = 0;
-    for (int k = 0; k < f->ListComunidad->count(); ++k) {
-        f->ListComunidad->setCurrentRow(k);
+    for (int k = 0; k < f->controles().ListComunidad->count(); ++k) {
+        f->controles().ListComunidad->setCurrentRow(k);
         f->ListComunidadClick();
-        if (f->CarreraElegida == k && f->PanelSelTit->text() == f->ListComunidad->item(k)->text())
+        if (f->estado().CarreraElegida == k &&
+            f->controles().PanelSelTit->text() == f->controles().ListComunidad->item(k)->text())
             ++conCentros;
-        EXPECT_FALSE(f->ListaSeleccionable);
+        EXPECT_FALSE(f->estado().ListaSeleccionable);
     }
     EXPECT_EQ(conCentros, EspecialidadesPlasticas);
-    const QStringList ultima = filas(f->ListSel);
+    const QStringList ultima = filas(f->controles().ListSel);
     ASSERT_FALSE(ultima.isEmpty());
     EXPECT_TRUE(ultima[0].startsWith(QLatin1String("- ")));
 
     // Every region on the map lists its own centres, Ceuta and Melilla too.
-    f->BotArtesLug->click();
+    f->controles().BotArtesLug->click();
     int centros = 0;
     for (int region = 1; region <= 19; ++region) {
         const QPoint p = prueba::PuntoDeRegion(region);
         ASSERT_FALSE(p.isNull()) << region;
         f->mapaClick(p.x(), p.y());
-        EXPECT_TRUE(f->mapa->isVisible());
-        EXPECT_EQ(f->PanelSelTit->text(),
+        EXPECT_TRUE(f->controles().mapa->isVisible());
+        EXPECT_EQ(f->controles().PanelSelTit->text(),
                   plataforma::desde1252(QuitaBlancosFinal(NombreRegion(region))));
-        const QStringList l = filas(f->ListSel);
+        const QStringList l = filas(f->controles().ListSel);
         EXPECT_FALSE(l.isEmpty()) << region;
         for (const QString& s : l)
             centros += s.startsWith(QLatin1String("-   "));
     }
     // Each centre of the list once, none lost to a region.
-    const std::size_t todos = CentrosPlasticos(ListaArte(ListaTrabajo2, f->NumArtesPlas)).size();
+    const std::size_t todos =
+        CentrosPlasticos(ListaArte(ListaTrabajo2, f->estado().NumArtesPlas)).size();
     EXPECT_GT(todos, 40u);
     EXPECT_EQ(static_cast<std::size_t>(centros), todos);
 }
@@ -240,12 +217,12 @@ TEST_P(ArtesEnElExplorador, CadaListaImpresaConSusEncabezadosEnNegrita) {
         SCOPED_TRACE(c.titulo);
         grabadora = {};
         impresiones = 0;
-        ((*f).*c.boton)->click();
+        (f->controles().*c.boton)->click();
         f->findChild<QPushButton*>(QStringLiteral("BotImprimirN"))->click();
         EXPECT_EQ(impresiones, 1);
         EXPECT_FALSE(ModoImpresion);
         // The list shows what was printed: the title, an empty line, the rest.
-        const QStringList l = filas(f->ListSel);
+        const QStringList l = filas(f->controles().ListSel);
         ASSERT_GT(l.size(), 10);
         EXPECT_EQ(l[0], TextoQ(c.titulo));
         EXPECT_EQ(l[1], QString());
@@ -258,74 +235,76 @@ TEST_P(ArtesEnElExplorador, CadaListaImpresaConSusEncabezadosEnNegrita) {
         EXPECT_TRUE(b.contains(l[2].trimmed())) << l[2].toStdString();
         for (const QString& s : l)
             EXPECT_NE(s.left(2), QStringLiteral("f2"));
-        f->BotRetroceder->click();
+        f->controles().BotRetroceder->click();
     }
 }
 
 TEST_P(ArtesEnElExplorador, ElDiagramaPasoAPasoConClicsYEscape) {
-    f->menunuevo0->click();
-    EXPECT_TRUE(f->PanelGrado->isVisible());
-    for (QPushButton* b :
-         {f->MenuCarUni1, f->menuCarUni3, f->Menui3, f->menui2, f->Menui4, f->menui6, f->menui5})
+    f->controles().menunuevo0->click();
+    EXPECT_TRUE(f->controles().PanelGrado->isVisible());
+    for (QPushButton* b : {f->controles().MenuCarUni1, f->controles().menuCarUni3,
+                           f->controles().Menui3, f->controles().menui2, f->controles().Menui4,
+                           f->controles().menui6, f->controles().menui5})
         EXPECT_FALSE(b->isEnabled());
-    EXPECT_EQ(f->LabelG[7]->text(), TextoQ(666) + QStringLiteral(" ") + TextoQ(665));
-    EXPECT_EQ(f->LabelGT->text().remove(QLatin1Char('\n')), TextoQ(671));
-    EXPECT_TRUE(f->Timergrado->isActive());
+    EXPECT_EQ(f->controles().LabelG[7]->text(), TextoQ(666) + QStringLiteral(" ") + TextoQ(665));
+    EXPECT_EQ(f->controles().LabelGT->text().remove(QLatin1Char('\n')), TextoQ(671));
+    EXPECT_TRUE(f->controles().Timergrado->isActive());
     f->TimergradoTimer();
-    EXPECT_FALSE(f->Timergrado->isActive());
-    EXPECT_EQ(f->LabelGTexto->text(), TextoQ(539));
-    EXPECT_EQ(f->LabelGTexto->width(), 0);
+    EXPECT_FALSE(f->controles().Timergrado->isActive());
+    EXPECT_EQ(f->controles().LabelGTexto->text(), TextoQ(539));
+    EXPECT_EQ(f->controles().LabelGTexto->width(), 0);
     f->TimerfraseTimer();
-    EXPECT_EQ(f->LabelGTexto->width(), 2);
+    EXPECT_EQ(f->controles().LabelGTexto->width(), 2);
 
     // Esc and a burst of clicks while a panel is being uncovered.
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(f.get(), &esc);
-    EXPECT_TRUE(f->PanelGrado->isVisible());
+    EXPECT_TRUE(f->controles().PanelGrado->isVisible());
     for (int i = 0; i < 4; ++i)
-        f->BotAvanza->click();
+        f->controles().BotAvanza->click();
     for (int t = 0; t < 5; ++t)
         f->TimergradoTimer();
-    QWidget* mueve3 = f->PanelMueve[2];
+    QWidget* mueve3 = f->controles().PanelMueve[2];
     EXPECT_EQ(mueve3->objectName(), QStringLiteral("Panelmueve3"));
     const int ancho = mueve3->width();
     for (int i = 0; i < 30; ++i)
-        f->BotAvanza->click();
-    EXPECT_EQ(f->PasoGrado, 9);
+        f->controles().BotAvanza->click();
+    EXPECT_EQ(f->estado().PasoGrado, 9);
     f->TimergradoTimer();
-    EXPECT_FALSE(f->BotAvanza->isEnabled());
-    EXPECT_FALSE(f->Timergrado->isActive());
+    EXPECT_FALSE(f->controles().BotAvanza->isEnabled());
+    EXPECT_FALSE(f->controles().Timergrado->isActive());
     EXPECT_GT(ancho, 0);
-    for (QWidget* c : f->PanelMueve)
+    for (QWidget* c : f->controles().PanelMueve)
         EXPECT_FALSE(c->isVisible()) << c->objectName().toStdString();
 
-    f->BotAcabarG->click();
-    EXPECT_FALSE(f->PanelGrado->isVisible());
-    EXPECT_FALSE(f->Timerfrase->isActive());
-    EXPECT_TRUE(f->BotAvanza->isEnabled());
-    for (QPushButton* b :
-         {f->MenuCarUni1, f->menuCarUni3, f->Menui3, f->menui2, f->Menui4, f->menui6, f->menui5})
+    f->controles().BotAcabarG->click();
+    EXPECT_FALSE(f->controles().PanelGrado->isVisible());
+    EXPECT_FALSE(f->controles().Timerfrase->isActive());
+    EXPECT_TRUE(f->controles().BotAvanza->isEnabled());
+    for (QPushButton* b : {f->controles().MenuCarUni1, f->controles().menuCarUni3,
+                           f->controles().Menui3, f->controles().menui2, f->controles().Menui4,
+                           f->controles().menui6, f->controles().menui5})
         EXPECT_TRUE(b->isEnabled());
     // Opened again, the diagram is covered again from the start.
-    f->menunuevo0->click();
-    EXPECT_EQ(f->PasoGrado, 0);
-    EXPECT_TRUE(f->PanelMueve[0]->isVisible());
-    EXPECT_EQ(f->PanelMueve[5]->width(), 345);
-    f->BotAcabarG->click();
+    f->controles().menunuevo0->click();
+    EXPECT_EQ(f->estado().PasoGrado, 0);
+    EXPECT_TRUE(f->controles().PanelMueve[0]->isVisible());
+    EXPECT_EQ(f->controles().PanelMueve[5]->width(), 345);
+    f->controles().BotAcabarG->click();
 }
 
 TEST_P(ArtesEnElExplorador, UnaListaCambiadaSeLeeDeNuevoAlAbrirla) {
     const QString danza = copiaConSuLista("danza");
     ASSERT_FALSE(danza.isEmpty());
-    f->BotDanza->click();
-    const QStringList antes = filas(f->ListSel);
+    f->controles().BotDanza->click();
+    const QStringList antes = filas(f->controles().ListSel);
     escribe(danza, "-New titles\r\nOne\r\nf1\r\nSpec\r\nf2\r\nPlace\r\n");
-    f->BotDanza->click();
-    EXPECT_NE(filas(f->ListSel), antes);
-    EXPECT_EQ(recortadas(f->ListSel),
+    f->controles().BotDanza->click();
+    EXPECT_NE(filas(f->controles().ListSel), antes);
+    EXPECT_EQ(recortadas(f->controles().ListSel),
               (QStringList{QStringLiteral("-New titles"), QStringLiteral("One")}));
-    f->BotArtesLug->click();
-    EXPECT_EQ(recortadas(f->ListSel), QStringList{QStringLiteral("Place")});
+    f->controles().BotArtesLug->click();
+    EXPECT_EQ(recortadas(f->controles().ListSel), QStringList{QStringLiteral("Place")});
 }
 
 TEST_P(ArtesEnElExplorador, UnaImpresionMasLargaQueSuBufferSeCorta) {
@@ -339,39 +318,27 @@ TEST_P(ArtesEnElExplorador, UnaImpresionMasLargaQueSuBufferSeCorta) {
     for (int i = 0; i < 900; ++i)
         contenido += "-School                  900000000      1234567\r\n";
     escribe(drama, contenido);
-    f->BotDramatico->click();
+    f->controles().BotDramatico->click();
     f->findChild<QPushButton*>(QStringLiteral("BotImprimirN"))->click();
     EXPECT_EQ(impresiones, 1);
     EXPECT_EQ(NumLineasImpresion, static_cast<int>(TablaImpresion::capacidad));
-    EXPECT_EQ(f->ListSel->count(), NumLineasImpresion + 1);
+    EXPECT_EQ(f->controles().ListSel->count(), NumLineasImpresion + 1);
     EXPECT_EQ(LineasNegrita[0], 90);
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, ArtesEnElExplorador, ::testing::Values(0, 1, 2, 3));
 
 TEST(ArtesPdf, LaListaDeArtesPlasticasSeImprimeEnUnPdf) {
-    prueba::ServiciosPrueba servicios;
-    const QString antes = plataforma::carpetaBase();
-    prueba::CargaIdioma(0);
-    QTemporaryDir temporal;
-    const QString pdf = prueba::RutaPdf(temporal, QStringLiteral("artesplas.pdf"));
     QStringList impresas;
-    {
-        TForm1 f{servicios.s};
-        f.impresora = prueba::ImpresoraPdf(pdf);
-        f.FormCreate();
+    const QString pdf = prueba::ImprimeEnPdf(QStringLiteral("artesplas.pdf"), [&](TForm1& f) {
         f.BotInformacionClick();
         f.BotArtesPlasClick();
         f.imprimeArtes();
-        impresas = filas(f.ListSel);
-    }
-    plataforma::establecerCarpetaBase(antes);
-    ASSERT_TRUE(QFile::exists(pdf));
-    QProcess texto;
-    texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!texto.waitForFinished(20000) || texto.exitCode() != 0)
+        impresas = filas(f.controles().ListSel);
+    });
+    if (pdf.isEmpty())
         GTEST_SKIP() << "pdftotext did not run";
-    const QString t = QString::fromUtf8(texto.readAllStandardOutput()).simplified();
+    const QString t = pdf.simplified();
     ASSERT_GT(impresas.size(), 100);
     // Every printed line is on the pages, the last centre's too.
     for (int i = 2; i < impresas.size(); ++i)

@@ -3,14 +3,14 @@
 // group, printing and saving, in Spanish and in the three language copies.
 #include "platform/ui/transicion.h"
 #include "routes/Sn98.h"
-#include "tests/routes/idioma_instalado.h"
+#include "tests/routes/explorador_instalado.h"
 
 #include "core/enlace.h"
+#include "core/estudios.h"
 #include "platform/codigo1252.h"
 #include "platform/ficheros.h"
 #include "platform/ui/impresion.h"
 #include "routes/cuestionario.h"
-#include "routes/sn98_datos.h"
 #include "tests/testutil.h"
 #include "tests/ui/servicios_prueba.h"
 #include "ui/aviso.h"
@@ -30,12 +30,9 @@ using namespace sendalia;
 
 namespace {
 
-class CuestionarioForm : public ::testing::TestWithParam<int> {
+class CuestionarioForm : public prueba::ExploradorInstalado {
 protected:
-    void SetUp() override {
-        anterior_ = plataforma::carpetaBase();
-        prueba::grabador().vaciar();
-        prueba::CargaIdioma(GetParam());
+    void antesDelExplorador() override {
         pregunta.FormCreate();
         servicios.s.creaPregunta = [p = &pregunta] { return p; };
         servicios.s.entorno.modal = [this](QDialog& d) {
@@ -51,22 +48,12 @@ protected:
             return r;
         };
         plataforma::entorno().duracionTransiciones = 0;
-        f = std::make_unique<TForm1>(servicios.s);
-        f->impresora = [this](const auto& trabajo) {
-            ++impresiones;
-            return trabajo(grabadora);
-        };
+    }
+    void alAbrir() override {
         f->eligeFichero = [this](const QString& sugerido) {
             sugeridos << sugerido;
             return ruta;
         };
-        f->FormCreate();
-        ASSERT_FALSE(Terminar);
-        f->show();
-    }
-    void TearDown() override {
-        f.reset();
-        prueba::OlvidaIdioma(anterior_);
     }
     // A mouse click on row r (from 0).
     static void clic(QListWidget* l, int r) {
@@ -92,39 +79,32 @@ protected:
         TextosAyuda(tema, t);
         for (std::size_t i = 0; i < 8; ++i)
             if (t[i] > 0)
-                return f->LineasAyuda[i + 1] == Texto(t[i]).substr(0, 35);
+                return f->estado().LineasAyuda[i + 1] == Texto(t[i]).substr(0, 35);
         return false;
     }
     // Both lists answered and scored, then the average.
     void responde() {
         f->Abre(ui::IrExplorador{ui::IrExplorador::Vista::Cuestionario});
         f->MenuCuaClick();
-        clic(f->ListCua, 2);
-        clic(f->ListCua, 8);
+        clic(f->controles().ListCua, 2);
+        clic(f->controles().ListCua, 8);
         f->verresulClick();
         f->acabarCuaClick();
         f->MenuGusClick();
-        clic(f->Listint, 0);
-        clic(f->Listint, 1);
+        clic(f->controles().Listint, 0);
+        clic(f->controles().Listint, 1);
         f->verresulClick();
         f->acabarCuaClick();
         f->MenuMediaClick();
     }
 
-    prueba::ServiciosPrueba servicios;
     TForm4 pregunta;
     std::vector<int> respuestas;
     QString nombre = QStringLiteral("Ana Mu\u00f1oz");
     int preguntas = 0;
-    std::unique_ptr<TForm1> f;
-    plataforma::SuperficieGrabadora grabadora;
-    int impresiones = 0;
     QString ruta;
     QStringList sugeridos;
     QStringList ofrecidos; // what the name box held when asked
-
-private:
-    QString anterior_;
 };
 
 } // namespace
@@ -133,23 +113,23 @@ TEST_P(CuestionarioForm, ListasConSuContenidoYReglasDeClic) {
     ASSERT_EQ(NumGrupos, 12);
     ASSERT_GE(NumCualidades, 6);
     f->Abre(ui::IrExplorador{ui::IrExplorador::Vista::Cuestionario});
-    EXPECT_TRUE(f->Panelcon->isVisible());
-    EXPECT_FALSE(f->Panelinicio->isVisible());
-    EXPECT_TRUE(f->payuda->isVisible());
+    EXPECT_TRUE(f->controles().Panelcon->isVisible());
+    EXPECT_FALSE(f->controles().Panelinicio->isVisible());
+    EXPECT_TRUE(f->controles().payuda->isVisible());
     EXPECT_TRUE(ayuda(3));
-    EXPECT_EQ(f->Menucua->text(), TextoQ(301));
+    EXPECT_EQ(f->controles().Menucua->text(), TextoQ(301));
 
     // The average waits for both lists.
     f->MenuMediaClick();
     EXPECT_TRUE(ayuda(18));
-    EXPECT_FALSE(f->ListResul->isVisible());
+    EXPECT_FALSE(f->controles().ListResul->isVisible());
 
     f->MenuCuaClick();
-    ASSERT_EQ(f->ListCua->count(), NumCualidades);
-    EXPECT_EQ(f->ListCua->item(0)->text(),
+    ASSERT_EQ(f->controles().ListCua->count(), NumCualidades);
+    EXPECT_EQ(f->controles().ListCua->item(0)->text(),
               plataforma::desde1252(QuitaBlancosFinal(TablaCualidades[1].vista())));
-    EXPECT_FALSE(f->MenuGus->isVisible());
-    EXPECT_TRUE(f->VerResul->isVisible());
+    EXPECT_FALSE(f->controles().MenuGus->isVisible());
+    EXPECT_TRUE(f->controles().VerResul->isVisible());
     EXPECT_TRUE(ayuda(4));
     const struct {
         int fila; // from 0
@@ -161,22 +141,22 @@ TEST_P(CuestionarioForm, ListasConSuContenidoYReglasDeClic) {
         {5, {1, 4, 5, 6}}, {3, {1, 5, 6}}, {4, {1, 4, 6}}, {7, {1, 4, 6, 8}},
     };
     for (const auto& p : pasos) {
-        clic(f->ListCua, p.fila);
-        EXPECT_EQ(elegidas(f->ListCua), p.despues) << p.fila;
+        clic(f->controles().ListCua, p.fila);
+        EXPECT_EQ(elegidas(f->controles().ListCua), p.despues) << p.fila;
     }
     // Enter toggles the focused item, with no related ones.
-    f->ListCua->setCurrentRow(2, QItemSelectionModel::NoUpdate);
+    f->controles().ListCua->setCurrentRow(2, QItemSelectionModel::NoUpdate);
     QKeyEvent intro(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QCoreApplication::sendEvent(f->ListCua, &intro);
-    EXPECT_EQ(elegidas(f->ListCua), (std::vector<int>{1, 3, 4, 6, 8}));
+    QCoreApplication::sendEvent(f->controles().ListCua, &intro);
+    EXPECT_EQ(elegidas(f->controles().ListCua), (std::vector<int>{1, 3, 4, 6, 8}));
 
     // The interests list has no related items.
     f->acabarCuaClick();
     f->MenuGusClick();
-    ASSERT_EQ(f->Listint->count(), NumIntereses);
-    EXPECT_FALSE(f->ListCua->isVisible());
-    clic(f->Listint, 2);
-    EXPECT_EQ(elegidas(f->Listint), (std::vector<int>{3}));
+    ASSERT_EQ(f->controles().Listint->count(), NumIntereses);
+    EXPECT_FALSE(f->controles().ListCua->isVisible());
+    clic(f->controles().Listint, 2);
+    EXPECT_EQ(elegidas(f->controles().Listint), (std::vector<int>{3}));
 }
 
 TEST_P(CuestionarioForm, CadaGrupoTieneItemsCarrerasYTitulos) {
@@ -198,22 +178,23 @@ TEST_P(CuestionarioForm, PuntuacionMediaYCarrerasDeUnGrupo) {
     f->Abre(ui::IrExplorador{ui::IrExplorador::Vista::Cuestionario});
     f->MenuCuaClick();
     for (int r : {0, 1, 2})
-        f->ListCua->item(r)->setSelected(true);
+        f->controles().ListCua->item(r)->setSelected(true);
     f->verresulClick();
     EXPECT_TRUE(ayuda(6));
-    ASSERT_EQ(f->ListResul->count(), NumGrupos);
-    EXPECT_TRUE(f->revisa->isVisible());
-    EXPECT_TRUE(f->acabarCua->isVisible());
-    EXPECT_EQ(f->PanelResCon->text(), TextoQ(286) + QStringLiteral("    ") + TextoQ(279).trimmed());
-    const Puntuaciones p = PuntuaLista(DatGruCualidades, f->SeleccionCualidades);
+    ASSERT_EQ(f->controles().ListResul->count(), NumGrupos);
+    EXPECT_TRUE(f->controles().revisa->isVisible());
+    EXPECT_TRUE(f->controles().acabarCua->isVisible());
+    EXPECT_EQ(f->controles().PanelResCon->text(),
+              TextoQ(286) + QStringLiteral("    ") + TextoQ(279).trimmed());
+    const Puntuaciones p = PuntuaLista(DatGruCualidades, f->estado().SeleccionCualidades);
     for (int r = 0; r < NumGrupos; ++r) {
-        const int g = f->OrdenGrupos[static_cast<std::size_t>(r)];
+        const int g = f->estado().OrdenGrupos[static_cast<std::size_t>(r)];
         EXPECT_EQ(
-            f->ListResul->item(r)->text(),
+            f->controles().ListResul->item(r)->text(),
             plataforma::desde1252(FilaPuntuacion(TablaGrupos[static_cast<std::size_t>(g)].vista(),
                                                  p[static_cast<std::size_t>(g)])));
         if (r > 0) {
-            const int antes = f->OrdenGrupos[static_cast<std::size_t>(r - 1)];
+            const int antes = f->estado().OrdenGrupos[static_cast<std::size_t>(r - 1)];
             EXPECT_GE(p[static_cast<std::size_t>(antes)], p[static_cast<std::size_t>(g)]);
         }
     }
@@ -222,60 +203,60 @@ TEST_P(CuestionarioForm, PuntuacionMediaYCarrerasDeUnGrupo) {
 
     // Review keeps the answers.
     f->revisaClick();
-    EXPECT_TRUE(f->ListCua->isVisible());
-    EXPECT_EQ(elegidas(f->ListCua), (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(f->controles().ListCua->isVisible());
+    EXPECT_EQ(elegidas(f->controles().ListCua), (std::vector<int>{1, 2, 3}));
     f->verresulClick();
     f->acabarCuaClick();
-    EXPECT_TRUE(f->MenuGus->isVisible());
-    EXPECT_FALSE(f->ListResul->isVisible());
+    EXPECT_TRUE(f->controles().MenuGus->isVisible());
+    EXPECT_FALSE(f->controles().ListResul->isVisible());
 
     // The interests list opened but not scored counts with its stored 0.
     f->MenuGusClick();
     f->acabarCuaClick();
     f->MenuMediaClick();
     EXPECT_TRUE(ayuda(8));
-    EXPECT_TRUE(f->ImpResul->isVisible());
-    EXPECT_TRUE(f->grabar->isVisible());
-    EXPECT_EQ(f->PanelResCon->text(), TextoQ(288));
+    EXPECT_TRUE(f->controles().ImpResul->isVisible());
+    EXPECT_TRUE(f->controles().grabar->isVisible());
+    EXPECT_EQ(f->controles().PanelResCon->text(), TextoQ(288));
     const Clasificacion m = OrdenaResultados(Media(p, Puntuaciones{}));
-    EXPECT_EQ(f->OrdenGrupos, m.orden);
+    EXPECT_EQ(f->estado().OrdenGrupos, m.orden);
 
     // The careers of the best group; a click hides them, then done leaves.
     f->ListResulClick(0);
     EXPECT_TRUE(ayuda(7));
-    ASSERT_TRUE(f->ListCarreras->isVisible());
+    ASSERT_TRUE(f->controles().ListCarreras->isVisible());
     const std::vector<std::string> l = LineasCarrerasDeGrupo(m.orden[0]);
-    ASSERT_EQ(f->ListCarreras->count(), static_cast<int>(l.size()));
+    ASSERT_EQ(f->controles().ListCarreras->count(), static_cast<int>(l.size()));
     EXPECT_GT(l.size(), 8u); // the group has degrees and titles in every language
-    EXPECT_EQ(f->ListCarreras->item(0)->text(),
+    EXPECT_EQ(f->controles().ListCarreras->item(0)->text(),
               plataforma::desde1252(
                   QuitaBlancosFinal(TablaGrupos[static_cast<std::size_t>(m.orden[0])].vista())));
     f->acabarCuaClick();
-    EXPECT_FALSE(f->ListCarreras->isVisible());
-    EXPECT_TRUE(f->ListResul->isVisible());
+    EXPECT_FALSE(f->controles().ListCarreras->isVisible());
+    EXPECT_TRUE(f->controles().ListResul->isVisible());
     f->ListResulClick(1);
     f->ListCarrerasClick();
-    EXPECT_FALSE(f->ListCarreras->isVisible());
+    EXPECT_FALSE(f->controles().ListCarreras->isVisible());
     f->acabarCuaClick();
-    EXPECT_TRUE(f->MenuMedia->isVisible());
-    EXPECT_FALSE(f->grabar->isVisible());
+    EXPECT_TRUE(f->controles().MenuMedia->isVisible());
+    EXPECT_FALSE(f->controles().grabar->isVisible());
 }
 
 TEST_P(CuestionarioForm, ImprimeLasDosPartesTrasPedirElNombre) {
-    const QPoint sitioAyuda = f->payuda->pos();
+    const QPoint sitioAyuda = f->controles().payuda->pos();
     responde();
     // An empty name is asked again; cancelling ends the report.
     nombre = QStringLiteral("   ");
     respuestas = {TForm4::Si, TForm4::No};
     f->IMpResulClick();
     EXPECT_EQ(preguntas, 2);
-    EXPECT_TRUE(f->InformeCancelado);
+    EXPECT_TRUE(f->estado().InformeCancelado);
     EXPECT_EQ(impresiones, 0);
     EXPECT_FALSE(ayuda(17));
 
     nombre = QStringLiteral("Ana Mu\u00f1oz");
     f->IMpResulClick();
-    EXPECT_FALSE(f->InformeCancelado);
+    EXPECT_FALSE(f->estado().InformeCancelado);
     EXPECT_EQ(impresiones, 1);
     EXPECT_EQ(pregunta.LabelNombre->text(), TextoQ(339));
     EXPECT_TRUE(ayuda(17));
@@ -295,8 +276,9 @@ TEST_P(CuestionarioForm, ImprimeLasDosPartesTrasPedirElNombre) {
         << cabecera.toStdString();
     EXPECT_EQ(negritas[0], TextoQ(279).trimmed());
     EXPECT_EQ(negritas[2], TextoQ(285).trimmed());
-    EXPECT_EQ(negritas[3], plataforma::desde1252(QuitaBlancosFinal(
-                               TablaGrupos[static_cast<std::size_t>(f->OrdenGrupos[0])].vista())));
+    EXPECT_EQ(negritas[3],
+              plataforma::desde1252(QuitaBlancosFinal(
+                  TablaGrupos[static_cast<std::size_t>(f->estado().OrdenGrupos[0])].vista())));
 
     // The name asked the next time starts with the last one.
     respuestas = {TForm4::No};
@@ -307,21 +289,21 @@ TEST_P(CuestionarioForm, ImprimeLasDosPartesTrasPedirElNombre) {
     // Back to the menu, and a new entry asks whether a new student begins.
     f->acabarCuaClick();
     f->MenuRetroConClick();
-    EXPECT_FALSE(f->Panelcon->isVisible());
-    EXPECT_EQ(f->payuda->parentWidget(), f->Panelinicio);
-    EXPECT_EQ(f->payuda->pos(), sitioAyuda);
-    ASSERT_NE(f->PuntuacionesCualidades, Puntuaciones{});
+    EXPECT_FALSE(f->controles().Panelcon->isVisible());
+    EXPECT_EQ(f->controles().payuda->parentWidget(), f->controles().Panelinicio);
+    EXPECT_EQ(f->controles().payuda->pos(), sitioAyuda);
+    ASSERT_NE(f->estado().PuntuacionesCualidades, Puntuaciones{});
     preguntas = 0;
     respuestas = {TForm4::Si};
     f->Abre(ui::IrExplorador{ui::IrExplorador::Vista::Cuestionario});
     EXPECT_EQ(preguntas, 1);
     EXPECT_TRUE(NombreAlumnoInforme.empty());
-    EXPECT_FALSE(f->CualidadesRespondidas);
-    EXPECT_FALSE(f->InteresesRespondidos);
-    EXPECT_EQ(f->PuntuacionesCualidades, Puntuaciones{});
-    EXPECT_EQ(f->PuntuacionesIntereses, Puntuaciones{});
+    EXPECT_FALSE(f->estado().CualidadesRespondidas);
+    EXPECT_FALSE(f->estado().InteresesRespondidos);
+    EXPECT_EQ(f->estado().PuntuacionesCualidades, Puntuaciones{});
+    EXPECT_EQ(f->estado().PuntuacionesIntereses, Puntuaciones{});
     f->MenuCuaClick();
-    EXPECT_TRUE(elegidas(f->ListCua).empty());
+    EXPECT_TRUE(elegidas(f->controles().ListCua).empty());
 }
 
 TEST_P(CuestionarioForm, GuardaElInformeSoloCuandoSeEscribe) {
@@ -341,14 +323,14 @@ TEST_P(CuestionarioForm, GuardaElInformeSoloCuandoSeEscribe) {
     EXPECT_TRUE(bytes.contains(
         QByteArray(Texto(340).data(), static_cast<qsizetype>(Texto(340).size())) + "\r\n"));
     EXPECT_FALSE(bytes.contains("\n\n"));
-    EXPECT_EQ(bytes.count("\r\n"), f->ListResul->count());
-    EXPECT_FALSE(f->ListResul->isVisible());
+    EXPECT_EQ(bytes.count("\r\n"), f->controles().ListResul->count());
+    EXPECT_FALSE(f->controles().ListResul->isVisible());
 
     // A cancelled dialog and a failed write show no "saved" help.
     f->MuestraAyuda(8);
     ruta.clear();
     f->grabarClick();
-    EXPECT_TRUE(f->InformeCancelado);
+    EXPECT_TRUE(f->estado().InformeCancelado);
     EXPECT_FALSE(ayuda(19));
     ruta = dir.filePath(QStringLiteral("falta/informe.TXT"));
     const int antes = preguntas;

@@ -3,7 +3,7 @@
 // modules, the bold region headings, the pop-up's place and the back button.
 #include "routes/fp_familias.h"
 
-#include "routes/sn98_datos.h"
+#include "core/estudios.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +95,37 @@ TEST_F(FamiliasFPTest, NingunTituloPasaDeLaLinea170) {
     EXPECT_TRUE(ExplicacionTitulo(171).empty());
     EXPECT_TRUE(RequisitosTitulo(171).empty());
     EXPECT_TRUE(SalidasYModulos(171).empty());
+}
+
+TEST_F(FamiliasFPTest, FilasDeLaListaYDeLaRejillaSoloDentro) {
+    const std::vector<int> familias{4, 1, 5};
+    const struct { int fila, familia; } filas[] = {{1, 4}, {3, 5}, {0, 0}, {4, 0}, {-2, 0}};
+    for (const auto& c : filas)
+        EXPECT_EQ(FamiliaDeFila(familias, c.fila), c.familia) << c.fila;
+
+    ponFP({"-A", "a1", "a2"});
+    static TitulosPorFila t{};
+    t.fill(0);
+    t[1] = 2;   // a title
+    t[2] = 0;   // a centre
+    t[3] = 999; // past "FP"
+    t[MaxFilasListado] = 3;
+    const struct {
+        int fila, titulo;
+    } rejilla[] = {{0, 2}, {1, 0}, {2, 0}, {MaxFilasListado - 1, 3}, {MaxFilasListado, 0}, {-1, 0}};
+    for (const auto& c : rejilla)
+        EXPECT_EQ(TituloDeFilaRejilla(t, c.fila), c.titulo) << c.fila;
+}
+
+TEST_F(FamiliasFPTest, LaImpresionSeAnadeHastaSuCapacidad) {
+    NumLineasImpresion = MaxFilasListado - 2;
+    AnadeAImpresion({"penultima", "ultima", "fuera"});
+    EXPECT_EQ(NumLineasImpresion, MaxFilasListado);
+    EXPECT_EQ(BufferImpresion[static_cast<std::size_t>(MaxFilasListado)].vista(), "ultima");
+    NumLineasImpresion = -5; // read as nothing printed yet
+    AnadeAImpresion({"primera"});
+    EXPECT_EQ(NumLineasImpresion, 1);
+    EXPECT_EQ(BufferImpresion[1].vista(), "primera");
 }
 
 TEST_F(FamiliasFPTest, ExplicacionSoloConPrimeraLinea) {

@@ -4,14 +4,14 @@
 // region picker, the back button and the grid's double click.
 #include "platform/ui/transicion.h"
 #include "routes/Sn98.h"
-#include "tests/routes/idioma_instalado.h"
+#include "tests/routes/explorador_instalado.h"
 
 #include "core/enlace.h"
+#include "core/estudios.h"
 #include "platform/codigo1252.h"
 #include "platform/ficheros.h"
 #include "platform/ui/impresion.h"
 #include "routes/fp_familias.h"
-#include "routes/sn98_datos.h"
 #include "tests/testutil.h"
 #include "tests/ui/servicios_prueba.h"
 
@@ -36,20 +36,6 @@ std::size_t sz(int i) {
     return static_cast<std::size_t>(i);
 }
 
-// An explorer on the installation in language `idioma`, printing to `imprime`.
-std::unique_ptr<TForm1> explorador(ui::Servicios& servicios, int idioma, TForm1::Impresora imprime,
-                                   std::vector<QUrl>* webs = nullptr) {
-    prueba::CargaIdioma(idioma);
-    auto f = std::make_unique<TForm1>(servicios);
-    f->impresora = std::move(imprime);
-    f->abreWeb = [webs](const QUrl& u) {
-        if (webs)
-            webs->push_back(u);
-    };
-    f->FormCreate();
-    return f;
-}
-
 // The first title whose listing over every region is too long to print
 // without choosing regions.
 int tituloLargo() {
@@ -70,32 +56,14 @@ QStringList filas(const QListWidget* l) {
     return r;
 }
 
-class ExploradorFP : public ::testing::TestWithParam<int> {
+class ExploradorFP : public prueba::ExploradorInstalado {
 protected:
-    void SetUp() override {
-        anterior_ = plataforma::carpetaBase();
-        prueba::grabador().vaciar();
-        f = explorador(
-            servicios.s, GetParam(),
-            [this](const auto& trabajo) {
-                ++impresiones;
-                return trabajo(grabadora);
-            },
-            &webs);
-        ASSERT_FALSE(Terminar);
-        ASSERT_TRUE(prueba::grabador().mensajes.empty());
-        f->show();
-        f->Abre({ui::IrExplorador::Vista::FP});
-    }
-    void TearDown() override {
-        f.reset();
-        prueba::OlvidaIdioma(anterior_);
-    }
+    void alAbrir() override { f->Abre({ui::IrExplorador::Vista::FP}); }
     // Opens title line `titulo` through its family's pop-up.
     void abreTitulo(int titulo) {
         f->menuFP1Click();
-        for (int fila = 0; fila < f->listSelFP->count(); ++fila) {
-            const RangoTitulos r = TitulosDeFamilia(f->IndiceOrden[sz(fila)]);
+        for (int fila = 0; fila < f->controles().listSelFP->count(); ++fila) {
+            const RangoTitulos r = TitulosDeFamilia(f->estado().IndiceOrden[sz(fila)]);
             if (titulo >= r.primera && titulo <= r.ultima) {
                 f->listSelFPMouseUp(fila, true);
                 f->ListTitFPClick(titulo - r.primera);
@@ -104,29 +72,20 @@ protected:
         }
         ADD_FAILURE() << "no family holds " << titulo;
     }
-
-    prueba::ServiciosPrueba servicios;
-    std::unique_ptr<TForm1> f;
-    plataforma::SuperficieGrabadora grabadora;
-    int impresiones = 0;
-    std::vector<QUrl> webs;
-
-private:
-    QString anterior_;
 };
 
 } // namespace
 
 TEST_P(ExploradorFP, FamiliasTitulosYMenuDelTitulo) {
-    ASSERT_TRUE(f->PanelFP->isVisible());
-    ASSERT_TRUE(f->MenuFP1->isEnabled());
-    f->MenuFP1->click();
-    EXPECT_FALSE(f->PanelFP->isVisible());
-    EXPECT_EQ(f->PanelSelTit->text(), TextoQ(294));
-    ASSERT_EQ(f->listSelFP->count(), NumFamiliasFP);
+    ASSERT_TRUE(f->controles().PanelFP->isVisible());
+    ASSERT_TRUE(f->controles().MenuFP1->isEnabled());
+    f->controles().MenuFP1->click();
+    EXPECT_FALSE(f->controles().PanelFP->isVisible());
+    EXPECT_EQ(f->controles().PanelSelTit->text(), TextoQ(294));
+    ASSERT_EQ(f->controles().listSelFP->count(), NumFamiliasFP);
     EXPECT_GE(NumFamiliasFP, 20);
     int segundo = 0;
-    for (const QString& fila : filas(f->listSelFP)) {
+    for (const QString& fila : filas(f->controles().listSelFP)) {
         EXPECT_TRUE(fila.startsWith(QStringLiteral("< "))) << fila.toStdString();
         EXPECT_FALSE(fila.contains(QLatin1Char('|'))) << fila.toStdString();
     }
@@ -135,86 +94,86 @@ TEST_P(ExploradorFP, FamiliasTitulosYMenuDelTitulo) {
     EXPECT_GT(segundo, 0);
 
     // The last row, clicked in the lower half: the pop-up ends at that row.
-    const int ultima = f->listSelFP->count() - 1;
+    const int ultima = f->controles().listSelFP->count() - 1;
     f->listSelFPMouseUp(ultima, false);
-    const RangoTitulos r = TitulosDeFamilia(f->IndiceOrden[sz(ultima)]);
+    const RangoTitulos r = TitulosDeFamilia(f->estado().IndiceOrden[sz(ultima)]);
     ASSERT_GT(r.num(), 0);
-    ASSERT_EQ(f->ListTitFP->count(), r.num());
-    EXPECT_TRUE(f->ListTitFP->isVisible());
-    EXPECT_TRUE(f->ListFPExpli->isVisible());
-    EXPECT_EQ(f->ListFPExpli->y(), f->ListTitFP->geometry().bottom() + 2);
-    EXPECT_LT(f->ListFPExpli->x(), 150);
+    ASSERT_EQ(f->controles().ListTitFP->count(), r.num());
+    EXPECT_TRUE(f->controles().ListTitFP->isVisible());
+    EXPECT_TRUE(f->controles().ListFPExpli->isVisible());
+    EXPECT_EQ(f->controles().ListFPExpli->y(), f->controles().ListTitFP->geometry().bottom() + 2);
+    EXPECT_LT(f->controles().ListFPExpli->x(), 150);
     EXPECT_TRUE(ListaFijada);
     // A frozen family highlight does not follow the pointer.
     f->listSelFPMouseMove(0);
-    EXPECT_EQ(f->listSelFP->currentRow(), ultima);
+    EXPECT_EQ(f->controles().listSelFP->currentRow(), ultima);
 
     // The explanation follows the title under the pointer.
     f->ListTitFPMouseMove(r.num() - 1);
-    const QStringList expli = filas(f->ListFPExpli);
+    const QStringList expli = filas(f->controles().ListFPExpli);
     ASSERT_EQ(expli.size(), 6);
     EXPECT_EQ(expli[0].trimmed(), TextoQ(271).trimmed());
     EXPECT_FALSE(expli[1].trimmed().isEmpty());
 
     f->ListTitFPClick(r.num() - 1);
-    EXPECT_EQ(f->TituloFPElegido, r.ultima);
-    EXPECT_FALSE(f->ListTitFP->isVisible());
-    ASSERT_TRUE(f->PanelFpTit->isVisible());
-    EXPECT_EQ(f->PanelCarSel->text(),
+    EXPECT_EQ(f->estado().TituloFPElegido, r.ultima);
+    EXPECT_FALSE(f->controles().ListTitFP->isVisible());
+    ASSERT_TRUE(f->controles().PanelFpTit->isVisible());
+    EXPECT_EQ(f->controles().PanelCarSel->text(),
               plataforma::desde1252(QuitaBlancosFinal(TablaFP[sz(r.ultima)].vista())));
     // The title blinks and ends shown, not a degree's name.
-    ASSERT_TRUE(f->TimerParpadeo->isActive());
+    ASSERT_TRUE(f->controles().TimerParpadeo->isActive());
     for (int t = 1; t <= 9; ++t)
         f->TimerParpadeoTimer();
-    EXPECT_EQ(f->PanelCarSel->text(),
+    EXPECT_EQ(f->controles().PanelCarSel->text(),
               plataforma::desde1252(QuitaBlancosFinal(TablaFP[sz(r.ultima)].vista())));
     const int textos[] = {0, 317, 277, 319, 0, 321, 322, 82, 272};
     for (std::size_t i = 1; i <= 8; ++i) {
-        EXPECT_FALSE(f->MenuFpTit[i]->text().trimmed().isEmpty()) << i;
+        EXPECT_FALSE(f->controles().MenuFpTit[i]->text().trimmed().isEmpty()) << i;
         if (textos[i]) {
-            EXPECT_EQ(f->MenuFpTit[i]->text(), TextoQ(textos[i])) << i;
+            EXPECT_EQ(f->controles().MenuFpTit[i]->text(), TextoQ(textos[i])) << i;
         }
     }
-    EXPECT_EQ(f->MenuFpTit[4]->text(), TextoQ(298) + QStringLiteral(" ") + TextoQ(46));
+    EXPECT_EQ(f->controles().MenuFpTit[4]->text(), TextoQ(298) + QStringLiteral(" ") + TextoQ(46));
 
     f->MenuFPTit2Click();
-    EXPECT_EQ(f->PanelSelTit->text(), TextoQ(277));
-    EXPECT_EQ(f->listSelFP->count(), static_cast<int>(RequisitosFP(r.ultima).size()));
-    EXPECT_GT(f->listSelFP->count(), 0);
-    for (const QString& l : filas(f->listSelFP))
+    EXPECT_EQ(f->controles().PanelSelTit->text(), TextoQ(277));
+    EXPECT_EQ(f->controles().listSelFP->count(), static_cast<int>(RequisitosFP(r.ultima).size()));
+    EXPECT_GT(f->controles().listSelFP->count(), 0);
+    for (const QString& l : filas(f->controles().listSelFP))
         EXPECT_FALSE(l.trimmed().isEmpty());
 
     f->MenuFPTit3Click();
-    EXPECT_EQ(f->PanelSelTit->text(), TextoQ(312));
-    EXPECT_GE(f->listSelFP->count(), MinLineasModulos);
-    EXPECT_FALSE(f->listSelFP->item(1)->text().trimmed().isEmpty());
+    EXPECT_EQ(f->controles().PanelSelTit->text(), TextoQ(312));
+    EXPECT_GE(f->controles().listSelFP->count(), MinLineasModulos);
+    EXPECT_FALSE(f->controles().listSelFP->item(1)->text().trimmed().isEmpty());
 
     // Printed, the lines follow the buffer's last line and stop at its end.
     for (const int antes : {-7, 10, MaxFilasListado - 3, MaxFilasListado}) {
         NumLineasImpresion = antes;
         f->DetalleTituloFP(true, 3);
         EXPECT_EQ(NumLineasImpresion,
-                  std::min(std::max(antes, 0) + f->listSelFP->count(), MaxFilasListado))
+                  std::min(std::max(antes, 0) + f->controles().listSelFP->count(), MaxFilasListado))
             << antes;
     }
 
     // Esc in the families list: back to the menu.
     f->menuFP1Click();
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(f->listSelFP, &esc);
-    EXPECT_TRUE(f->PanelFP->isVisible());
-    EXPECT_FALSE(f->listSelFP->isVisible());
-    EXPECT_TRUE(f->PanelFP->isVisible());
-    EXPECT_FALSE(f->PanelFpTit->isVisible());
-    EXPECT_FALSE(f->ModoFP);
+    QCoreApplication::sendEvent(f->controles().listSelFP, &esc);
+    EXPECT_TRUE(f->controles().PanelFP->isVisible());
+    EXPECT_FALSE(f->controles().listSelFP->isVisible());
+    EXPECT_TRUE(f->controles().PanelFP->isVisible());
+    EXPECT_FALSE(f->controles().PanelFpTit->isVisible());
+    EXPECT_FALSE(f->estado().ModoFP);
 }
 
 TEST_P(ExploradorFP, CentrosDeUnaRegionYVueltaAlMenuDelTitulo) {
     abreTitulo(tituloLargo());
     f->MenuFPTit1Click();
-    EXPECT_TRUE(f->mapa->isVisible());
-    EXPECT_TRUE(f->BotRetrocederFP->isVisible());
-    EXPECT_FALSE(f->PanelFpTit->isVisible());
+    EXPECT_TRUE(f->controles().mapa->isVisible());
+    EXPECT_TRUE(f->controles().BotRetrocederFP->isVisible());
+    EXPECT_FALSE(f->controles().PanelFpTit->isVisible());
     // The region with the most centres.
     int llena = 0, mas = 0;
     for (int region = 1; region <= 19; ++region) {
@@ -222,23 +181,23 @@ TEST_P(ExploradorFP, CentrosDeUnaRegionYVueltaAlMenuDelTitulo) {
         if (p.isNull())
             continue;
         f->mapaClick(p.x(), p.y());
-        const int n = f->reja->rowCount();
-        const bool nada = n == 1 && f->reja->item(0, 0)->text() == TextoQ(292);
+        const int n = f->controles().reja->rowCount();
+        const bool nada = n == 1 && f->controles().reja->item(0, 0)->text() == TextoQ(292);
         if (!nada && n > mas)
             mas = n, llena = region;
     }
     ASSERT_GT(llena, 0);
     const QPoint p = prueba::PuntoDeRegion(llena);
     f->mapaClick(p.x(), p.y());
-    EXPECT_TRUE(f->reja->isVisible());
-    EXPECT_EQ(f->PanelSelTit->text(), TextoQ(323));
-    EXPECT_EQ(f->RegionElegida, llena);
-    EXPECT_FALSE(f->reja->item(0, 0)->text().trimmed().isEmpty());
+    EXPECT_TRUE(f->controles().reja->isVisible());
+    EXPECT_EQ(f->controles().PanelSelTit->text(), TextoQ(323));
+    EXPECT_EQ(f->estado().RegionElegida, llena);
+    EXPECT_FALSE(f->controles().reja->item(0, 0)->text().trimmed().isEmpty());
 
     f->BotRetrocederFPClick();
-    EXPECT_TRUE(f->PanelFpTit->isVisible());
-    EXPECT_FALSE(f->reja->isVisible());
-    EXPECT_FALSE(f->mapa->isVisible());
+    EXPECT_TRUE(f->controles().PanelFpTit->isVisible());
+    EXPECT_FALSE(f->controles().reja->isVisible());
+    EXPECT_FALSE(f->controles().mapa->isVisible());
 }
 
 TEST_P(ExploradorFP, ListadoLargoPideRegionesYVerTodoNunca) {
@@ -249,9 +208,9 @@ TEST_P(ExploradorFP, ListadoLargoPideRegionesYVerTodoNunca) {
     // Show all: on screen, never printed, however long.
     f->MenuFPTitTodoClick();
     EXPECT_EQ(impresiones, 0);
-    EXPECT_FALSE(f->PanelImp->isVisible());
-    EXPECT_FALSE(f->MostrarTodoFP);
-    const QStringList todo = filas(f->listSelFP);
+    EXPECT_FALSE(f->controles().PanelImp->isVisible());
+    EXPECT_FALSE(f->estado().MostrarTodoFP);
+    const QStringList todo = filas(f->controles().listSelFP);
     EXPECT_GT(todo.size(), LimiteListadoFP);
     const int observaciones = static_cast<int>(todo.indexOf(QStringLiteral("- ") + TextoQ(324)));
     ASSERT_GE(observaciones, 0);
@@ -261,9 +220,9 @@ TEST_P(ExploradorFP, ListadoLargoPideRegionesYVerTodoNunca) {
     // Print: the region picker opens instead.
     f->MenuFPTit5Click();
     EXPECT_EQ(impresiones, 0);
-    ASSERT_TRUE(f->PanelImp->isVisible());
-    EXPECT_TRUE(f->EligiendoRegiones);
-    EXPECT_FALSE(f->PanelFpTit->isVisible());
+    ASSERT_TRUE(f->controles().PanelImp->isVisible());
+    EXPECT_TRUE(f->estado().EligiendoRegiones);
+    EXPECT_FALSE(f->controles().PanelFpTit->isVisible());
     std::vector<int> conCentros;
     for (int region = 1; region <= 19 && conCentros.size() < 2; ++region) {
         LugaresRegion l;
@@ -280,23 +239,23 @@ TEST_P(ExploradorFP, ListadoLargoPideRegionesYVerTodoNunca) {
         const QPoint p = prueba::PuntoDeRegion(region);
         f->mapaClick(p.x(), p.y());
     }
-    ASSERT_EQ(f->ListImp->count(), 2); // a region already picked is ignored
+    ASSERT_EQ(f->controles().ListImp->count(), 2); // a region already picked is ignored
     // Picked, removed, picked again: the picker's order.
-    f->ListImp->setCurrentRow(0);
+    f->controles().ListImp->setCurrentRow(0);
     f->ListImpClick();
     const QPoint p = prueba::PuntoDeRegion(conCentros[1]);
     f->mapaClick(p.x(), p.y());
-    ASSERT_EQ(f->ListImp->count(), 2);
-    const auto elegidas = f->RegionesImpresion.regiones();
+    ASSERT_EQ(f->controles().ListImp->count(), 2);
+    const auto elegidas = f->estado().RegionesImpresion.regiones();
     ASSERT_EQ(elegidas.size(), 2U);
     EXPECT_EQ(elegidas[0], conCentros[0]);
     EXPECT_EQ(elegidas[1], conCentros[1]);
 
     f->BotAceptarClick();
     EXPECT_EQ(impresiones, 1);
-    EXPECT_FALSE(f->PanelImp->isVisible());
-    EXPECT_FALSE(f->EligiendoRegiones);
-    EXPECT_TRUE(f->PanelFpTit->isVisible());
+    EXPECT_FALSE(f->controles().PanelImp->isVisible());
+    EXPECT_FALSE(f->estado().EligiendoRegiones);
+    EXPECT_TRUE(f->controles().PanelFpTit->isVisible());
     EXPECT_EQ(LineasNegrita[0], 6); // four headings and two regions
     QStringList regiones;
     for (int i = 1; i <= NumLineasImpresion; ++i)
@@ -308,46 +267,46 @@ TEST_P(ExploradorFP, ListadoLargoPideRegionesYVerTodoNunca) {
 }
 
 TEST_P(ExploradorFP, PorLugaresYVueltaAlMenu) {
-    f->MenuFP2->click();
-    EXPECT_TRUE(f->ModoFP);
-    EXPECT_TRUE(f->FPPorLugares);
+    f->controles().MenuFP2->click();
+    EXPECT_TRUE(f->estado().ModoFP);
+    EXPECT_TRUE(f->estado().FPPorLugares);
     EXPECT_TRUE(RejillaConTitulos);
-    EXPECT_TRUE(f->mapa->isVisible());
-    EXPECT_FALSE(f->PanelFP->isVisible());
+    EXPECT_TRUE(f->controles().mapa->isVisible());
+    EXPECT_FALSE(f->controles().PanelFP->isVisible());
     f->BotRetrocederFPClick();
-    EXPECT_TRUE(f->PanelFP->isVisible());
-    EXPECT_FALSE(f->mapa->isVisible());
-    EXPECT_FALSE(f->FPPorLugares);
+    EXPECT_TRUE(f->controles().PanelFP->isVisible());
+    EXPECT_FALSE(f->controles().mapa->isVisible());
+    EXPECT_FALSE(f->estado().FPPorLugares);
     EXPECT_FALSE(RejillaConTitulos);
 }
 
 TEST_P(ExploradorFP, DobleClicEnLaRejillaAbreSoloFilasDeTitulo) {
-    f->MenuFP2->click();
+    f->controles().MenuFP2->click();
     const int titulo = TitulosDeFamilia(1).primera;
-    f->TituloDeFila.fill(0);
-    f->TituloDeFila[2] = titulo;
-    f->TituloDeFila[3] = 999; // past "FP"
-    f->reja->setRowCount(3);
-    f->reja->show();
+    f->estado().TituloDeFila.fill(0);
+    f->estado().TituloDeFila[2] = titulo;
+    f->estado().TituloDeFila[3] = 999; // past "FP"
+    f->controles().reja->setRowCount(3);
+    f->controles().reja->show();
     for (int fila : {0, 2, -1, 5000}) {
         f->rejaDblClick(fila);
-        EXPECT_TRUE(f->reja->isVisible()) << fila;
-        EXPECT_FALSE(f->PanelFpTit->isVisible()) << fila;
+        EXPECT_TRUE(f->controles().reja->isVisible()) << fila;
+        EXPECT_FALSE(f->controles().PanelFpTit->isVisible()) << fila;
     }
     f->rejaDblClick(1);
-    EXPECT_TRUE(f->PanelFpTit->isVisible());
-    EXPECT_EQ(f->TituloFPElegido, titulo);
+    EXPECT_TRUE(f->controles().PanelFpTit->isVisible());
+    EXPECT_EQ(f->estado().TituloFPElegido, titulo);
     EXPECT_FALSE(TituloDesdeRejilla);
     EXPECT_FALSE(RejillaConTitulos);
-    EXPECT_FALSE(f->FPPorLugares);
+    EXPECT_FALSE(f->estado().FPPorLugares);
 
     // Another title: the pop-up opens the clicked title, not the grid's.
     f->MenuFPTit6Click();
     f->listSelFPMouseUp(0, true);
-    const RangoTitulos r = TitulosDeFamilia(f->IndiceOrden[0]);
+    const RangoTitulos r = TitulosDeFamilia(f->estado().IndiceOrden[0]);
     ASSERT_GT(r.num(), 0);
     f->ListTitFPClick(r.num() - 1);
-    EXPECT_EQ(f->TituloFPElegido, r.ultima);
+    EXPECT_EQ(f->estado().TituloFPElegido, r.ultima);
 }
 
 TEST_P(ExploradorFP, UnTituloDeLaListaDeUnLugarSeAbreConDobleClic) {
@@ -359,37 +318,37 @@ TEST_P(ExploradorFP, UnTituloDeLaListaDeUnLugarSeAbreConDobleClic) {
             break;
     const QPoint p = prueba::PuntoDeRegion(region);
     f->mapaClick(p.x(), p.y());
-    ASSERT_TRUE(f->ListSelLugFP->isVisible());
-    f->ListSelLugFP->setCurrentRow(0);
+    ASSERT_TRUE(f->controles().ListSelLugFP->isVisible());
+    f->controles().ListSelLugFP->setCurrentRow(0);
     f->ListSelLugFPClick();
-    ASSERT_TRUE(f->ModoLocalidades);
-    f->ListSelLugFP->setCurrentRow(0);
+    ASSERT_TRUE(f->estado().ModoLocalidades);
+    f->controles().ListSelLugFP->setCurrentRow(0);
     f->ListSelLugFPClick();
-    ASSERT_TRUE(f->reja->isVisible());
+    ASSERT_TRUE(f->controles().reja->isVisible());
     int fila = -1;
-    for (int r = 0; r < f->reja->rowCount() && fila < 0; ++r)
-        if (f->TituloDeFila[sz(r + 1)] > 0)
+    for (int r = 0; r < f->controles().reja->rowCount() && fila < 0; ++r)
+        if (f->estado().TituloDeFila[sz(r + 1)] > 0)
             fila = r;
     ASSERT_GE(fila, 1);
-    const int titulo = f->TituloDeFila[sz(fila + 1)];
+    const int titulo = f->estado().TituloDeFila[sz(fila + 1)];
     EXPECT_EQ(
-        f->reja->item(fila, 0)->text().trimmed(),
+        f->controles().reja->item(fila, 0)->text().trimmed(),
         plataforma::desde1252(QuitaBlancosFinal(TablaFP[sz(titulo)].vista())).left(44).trimmed());
     f->rejaDblClick(0); // the centre's own row
-    EXPECT_TRUE(f->reja->isVisible());
+    EXPECT_TRUE(f->controles().reja->isVisible());
     f->rejaDblClick(fila);
-    EXPECT_TRUE(f->PanelFpTit->isVisible());
-    EXPECT_FALSE(f->reja->isVisible());
-    EXPECT_EQ(f->TituloFPElegido, titulo);
+    EXPECT_TRUE(f->controles().PanelFpTit->isVisible());
+    EXPECT_FALSE(f->controles().reja->isVisible());
+    EXPECT_EQ(f->estado().TituloFPElegido, titulo);
     // Its centres by region, from there.
     f->MenuFPTit1Click();
     f->mapaClick(p.x(), p.y());
-    EXPECT_TRUE(f->reja->isVisible());
-    EXPECT_EQ(f->PanelSelTit->text(), TextoQ(323));
+    EXPECT_TRUE(f->controles().reja->isVisible());
+    EXPECT_EQ(f->controles().PanelSelTit->text(), TextoQ(323));
 }
 
 TEST_P(ExploradorFP, PaginaDeLaRegionSoloHttpConServidor) {
-    f->RegionElegida = 1;
+    f->estado().RegionElegida = 1;
     f->BotInternetCMouseUp();
     ASSERT_EQ(webs.size(), 1U);
     EXPECT_EQ(webs[0].scheme(), QStringLiteral("http"));
@@ -400,7 +359,7 @@ TEST_P(ExploradorFP, PaginaDeLaRegionSoloHttpConServidor) {
         f->BotInternetCMouseUp();
     }
     WebComunidad[1] = antes;
-    f->RegionElegida = 5000;
+    f->estado().RegionElegida = 5000;
     f->BotInternetCMouseUp();
     EXPECT_EQ(webs.size(), 1U);
 }
@@ -408,33 +367,23 @@ TEST_P(ExploradorFP, PaginaDeLaRegionSoloHttpConServidor) {
 INSTANTIATE_TEST_SUITE_P(Idiomas, ExploradorFP, ::testing::Values(0, 1, 2, 3));
 
 TEST(ExploradorFPPdf, ListadoDeUnTituloEnUnPdf) {
-    prueba::ServiciosPrueba servicios;
-    const QString antes = plataforma::carpetaBase();
-    QTemporaryDir temporal;
-    const QString pdf = prueba::RutaPdf(temporal, QStringLiteral("titulo_fp.pdf"));
     QString titulo;
-    {
-        auto f = explorador(servicios.s, 0, prueba::ImpresoraPdf(pdf));
-        f->menuFP1Click();
-        f->listSelFPMouseUp(0, true);
-        f->ListTitFPClick(0);
-        titulo = f->PanelCarSel->text();
-        f->MenuFPTit5Click();
+    const QString t = prueba::ImprimeEnPdf(QStringLiteral("titulo_fp.pdf"), [&](TForm1& f) {
+        f.menuFP1Click();
+        f.listSelFPMouseUp(0, true);
+        f.ListTitFPClick(0);
+        titulo = f.controles().PanelCarSel->text();
+        f.MenuFPTit5Click();
         // A short listing prints at once; a long one is printed for the
         // first region that the picker gets.
-        if (f->EligiendoRegiones) {
+        if (f.estado().EligiendoRegiones) {
             const QPoint p = prueba::PuntoDeRegion(1);
-            f->mapaClick(p.x(), p.y());
-            f->BotAceptarClick();
+            f.mapaClick(p.x(), p.y());
+            f.BotAceptarClick();
         }
-    }
-    plataforma::establecerCarpetaBase(antes);
-    ASSERT_TRUE(QFile::exists(pdf));
-    QProcess texto;
-    texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!texto.waitForFinished(20000) || texto.exitCode() != 0)
+    });
+    if (t.isEmpty())
         GTEST_SKIP() << "pdftotext did not run";
-    const QString t = QString::fromUtf8(texto.readAllStandardOutput());
     EXPECT_TRUE(t.contains(titulo.left(20))) << t.toStdString();
     for (int n : {277, 312, 324})
         EXPECT_TRUE(t.contains(TextoQ(n))) << n;

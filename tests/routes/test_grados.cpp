@@ -4,7 +4,7 @@
 #include "routes/grados.h"
 
 #include "core/enlace.h"
-#include "routes/sn98_datos.h"
+#include "core/estudios.h"
 #include "routes/sn98_listas.h"
 
 #include <gtest/gtest.h>
@@ -218,4 +218,10 @@ TEST(LlenaBufferImpresion, NadaPasaDeLaCapacidadNiQuedaDeAntes) {
     EXPECT_EQ(LineasNegrita[0], 1);
     EXPECT_EQ(LineasNegrita[2], 0);
     EXPECT_TRUE(BufferImpresion[2].vista().empty());
+
+    // Bold lines past the lines kept are not kept either.
+    EXPECT_EQ(LlenaBufferImpresion({"Titulo", "una", "dos"}, {2, 3, 1}), 2);
+    EXPECT_EQ(LineasNegrita[0], 2);
+    EXPECT_EQ(LineasNegrita[1], 2);
+    EXPECT_EQ(LineasNegrita[2], 1);
 }

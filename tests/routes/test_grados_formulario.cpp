@@ -4,14 +4,14 @@
 // back button, in the four languages.
 #include "platform/ui/transicion.h"
 #include "routes/Sn98.h"
-#include "tests/routes/idioma_instalado.h"
+#include "tests/routes/explorador_instalado.h"
 
 #include "core/enlace.h"
+#include "core/estudios.h"
 #include "platform/codigo1252.h"
 #include "platform/ficheros.h"
 #include "platform/ui/impresion.h"
 #include "routes/grados.h"
-#include "routes/sn98_datos.h"
 #include "tests/testutil.h"
 #include "tests/ui/servicios_prueba.h"
 #include "ui/navegacion.h"
@@ -40,28 +40,10 @@ public:
     std::vector<ui::Peticion> peticiones;
 };
 
-class GradosExplorador : public ::testing::TestWithParam<int> {
+class GradosExplorador : public prueba::ExploradorInstalado {
 protected:
-    void SetUp() override {
-        anterior_ = plataforma::carpetaBase();
-        prueba::grabador().vaciar();
-        servicios.s.navegacion = &navegacion;
-        prueba::CargaIdioma(GetParam());
-        f = std::make_unique<TForm1>(servicios.s);
-        f->impresora = [this](const auto& trabajo) {
-            ++impresiones;
-            return trabajo(grabadora);
-        };
-        f->abreWeb = [](const QUrl&) {};
-        f->FormCreate();
-        ASSERT_FALSE(Terminar);
-        f->show();
-        f->BotInformacionClick();
-    }
-    void TearDown() override {
-        f.reset();
-        prueba::OlvidaIdioma(anterior_);
-    }
+    void antesDelExplorador() override { servicios.s.navegacion = &navegacion; }
+    void alAbrir() override { f->BotInformacionClick(); }
     QStringList filas(const QListWidget* l) const {
         QStringList r;
         for (int i = 0; i < l->count(); ++i)
@@ -80,91 +62,88 @@ protected:
     }
     // Opens the Grado at row `fila` of the complete list as a click does.
     void abre(int fila) {
-        f->ListComunidad->setCurrentRow(fila);
+        f->controles().ListComunidad->setCurrentRow(fila);
         f->ListComunidadClick();
     }
     std::vector<QPushButton*> botones() const {
-        return {f->BotUni, f->BotReq, f->BotFPGrados, f->BotPonde, f->BotCorte, f->BotImprimirN};
+        return {f->controles().BotUni,   f->controles().BotReq,   f->controles().BotFPGrados,
+                f->controles().BotPonde, f->controles().BotCorte, f->controles().BotImprimirN};
     }
 
-    prueba::ServiciosPrueba servicios;
     NavegacionAnotada navegacion;
-    std::unique_ptr<TForm1> f;
-    plataforma::SuperficieGrabadora grabadora;
-    int impresiones = 0;
-
-private:
-    QString anterior_;
 };
 
 } // namespace
 
 TEST_P(GradosExplorador, ListaCompletaYFiltroPorRama) {
-    ASSERT_TRUE(f->menunuevo1->isEnabled());
-    f->menunuevo1->click();
-    EXPECT_FALSE(f->PanelMenu->isVisible());
-    EXPECT_TRUE(f->ComboNuevas->isVisible());
-    EXPECT_TRUE(f->ModoGrados && f->GradosEnLista);
+    ASSERT_TRUE(f->controles().menunuevo1->isEnabled());
+    f->controles().menunuevo1->click();
+    EXPECT_FALSE(f->controles().PanelMenu->isVisible());
+    EXPECT_TRUE(f->controles().ComboNuevas->isVisible());
+    EXPECT_TRUE(f->estado().ModoGrados && f->estado().GradosEnLista);
     ASSERT_GT(NumCarreraN, 150);
-    ASSERT_EQ(f->ListComunidad->count(), NumCarreraN);
-    EXPECT_EQ(f->ListComunidad->item(NumCarreraN - 1)->text(), nombreGrado(NumCarreraN));
-    EXPECT_EQ(f->ComboNuevas->count(), 6);
-    EXPECT_EQ(f->ComboNuevas->itemText(3), TextoQ(517).trimmed());
+    ASSERT_EQ(f->controles().ListComunidad->count(), NumCarreraN);
+    EXPECT_EQ(f->controles().ListComunidad->item(NumCarreraN - 1)->text(),
+              nombreGrado(NumCarreraN));
+    EXPECT_EQ(f->controles().ComboNuevas->count(), 6);
+    EXPECT_EQ(f->controles().ComboNuevas->itemText(3), TextoQ(517).trimmed());
 
     int total = 0;
     for (int rama = 1; rama <= 5; ++rama) {
-        f->ComboNuevas->setCurrentIndex(rama);
+        f->controles().ComboNuevas->setCurrentIndex(rama);
         f->ComboNuevasChange(rama);
         const std::vector<int> grados = GradosDeRama(rama);
-        ASSERT_EQ(f->ListComunidad->count(), static_cast<int>(grados.size())) << rama;
+        ASSERT_EQ(f->controles().ListComunidad->count(), static_cast<int>(grados.size())) << rama;
         EXPECT_GT(grados.size(), 10u) << rama;
-        total += f->ListComunidad->count();
+        total += f->controles().ListComunidad->count();
         // The last row opens the last Grado of the branch, not the Grado at
         // that line of the file.
-        abre(f->ListComunidad->count() - 1);
-        EXPECT_EQ(f->CarreraElegida, grados.back()) << rama;
-        EXPECT_EQ(RamaCarreraN[static_cast<std::size_t>(f->CarreraElegida)], rama);
-        EXPECT_EQ(f->PanelSelTit->text(), nombreGrado(grados.back()));
+        abre(f->controles().ListComunidad->count() - 1);
+        EXPECT_EQ(f->estado().CarreraElegida, grados.back()) << rama;
+        EXPECT_EQ(RamaCarreraN[static_cast<std::size_t>(f->estado().CarreraElegida)], rama);
+        EXPECT_EQ(f->controles().PanelSelTit->text(), nombreGrado(grados.back()));
     }
     EXPECT_EQ(total, NumCarreraN);
-    f->ComboNuevas->setCurrentIndex(0);
+    f->controles().ComboNuevas->setCurrentIndex(0);
     f->ComboNuevasChange(0);
-    EXPECT_EQ(f->ListComunidad->count(), NumCarreraN);
+    EXPECT_EQ(f->controles().ListComunidad->count(), NumCarreraN);
 
     // Coming back through the menu keeps the box and lists what it shows.
-    f->ComboNuevas->setCurrentIndex(2);
-    f->BotRetroceder->click();
-    f->menunuevo1->click();
-    EXPECT_EQ(f->ListComunidad->count(), static_cast<int>(GradosDeRama(2).size()));
+    f->controles().ComboNuevas->setCurrentIndex(2);
+    f->controles().BotRetroceder->click();
+    f->controles().menunuevo1->click();
+    EXPECT_EQ(f->controles().ListComunidad->count(), static_cast<int>(GradosDeRama(2).size()));
 }
 
 TEST_P(GradosExplorador, VistasDelGradoElegidoYNadaSinFila) {
-    f->menunuevo1->click();
+    f->controles().menunuevo1->click();
     for (QPushButton* b : botones())
         EXPECT_FALSE(b->isVisible()) << b->objectName().toStdString();
     // Without a row nothing is shown or chosen.
-    f->CarreraElegida = 0;
+    f->estado().CarreraElegida = 0;
     f->BotUniClick();
     f->BotReqClick();
-    EXPECT_EQ(f->ListSel->count(), 0);
-    EXPECT_EQ(f->CarreraElegida, 0);
+    EXPECT_EQ(f->controles().ListSel->count(), 0);
+    EXPECT_EQ(f->estado().CarreraElegida, 0);
 
     const int g = 1;
     abre(g - 1);
     for (QPushButton* b : botones())
         EXPECT_TRUE(b->isVisible()) << b->objectName().toStdString();
-    EXPECT_EQ(f->CarreraElegida, g);
-    EXPECT_EQ(filas(f->ListSel), comoTexto(VistaUniversidades(g).lineas));
-    EXPECT_EQ(f->ListSel->font().family(), QStringLiteral("Courier New"));
+    EXPECT_EQ(f->estado().CarreraElegida, g);
+    EXPECT_EQ(filas(f->controles().ListSel), comoTexto(VistaUniversidades(g).lineas));
+    EXPECT_EQ(f->controles().ListSel->font().family(), QStringLiteral("Courier New"));
     ASSERT_GT(Items(DatCarnUniversidades[g]).size(), 0u);
-    EXPECT_GT(f->ListSel->count(), 4 + static_cast<int>(Items(DatCarnUniversidades[g]).size()));
+    EXPECT_GT(f->controles().ListSel->count(),
+              4 + static_cast<int>(Items(DatCarnUniversidades[g]).size()));
 
     // Heading rows, which begin with '-', are drawn in maroon; the others
     // keep the list's colours.
-    f->ListSel->doItemsLayout();
-    const QImage dibujo = f->ListSel->viewport()->grab().toImage();
+    f->controles().ListSel->doItemsLayout();
+    const QImage dibujo = f->controles().ListSel->viewport()->grab().toImage();
     auto granate = [&](int fila) {
-        const QRect r = f->ListSel->visualItemRect(f->ListSel->item(fila)) & dibujo.rect();
+        const QRect r = f->controles().ListSel->visualItemRect(f->controles().ListSel->item(fila)) &
+                        dibujo.rect();
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x) {
                 const QColor c = dibujo.pixelColor(x, y);
@@ -177,28 +156,28 @@ TEST_P(GradosExplorador, VistasDelGradoElegidoYNadaSinFila) {
     EXPECT_TRUE(granate(1));
     EXPECT_FALSE(granate(2));
 
-    f->BotReq->click();
-    EXPECT_EQ(filas(f->ListSel), comoTexto(VistaAcceso(g).lineas));
-    EXPECT_EQ(f->ListSel->font().family(), QStringLiteral("Times New Roman"));
+    f->controles().BotReq->click();
+    EXPECT_EQ(filas(f->controles().ListSel), comoTexto(VistaAcceso(g).lineas));
+    EXPECT_EQ(f->controles().ListSel->font().family(), QStringLiteral("Times New Roman"));
     // Every subject of the access note has a name.
-    for (const QString& l : filas(f->ListSel)) {
+    for (const QString& l : filas(f->controles().ListSel)) {
         if (l.startsWith(QChar(0x2022))) {
             EXPECT_GT(l.trimmed().size(), 4) << l.toStdString();
         }
     }
-    f->BotUni->click();
-    EXPECT_EQ(filas(f->ListSel), comoTexto(VistaUniversidades(g).lineas));
+    f->controles().BotUni->click();
+    EXPECT_EQ(filas(f->controles().ListSel), comoTexto(VistaUniversidades(g).lineas));
 }
 
 TEST_P(GradosExplorador, ImpresionDeAmbasVistasConSusEncabezados) {
-    f->menunuevo1->click();
+    f->controles().menunuevo1->click();
     abre(2);
-    f->BotReq->click();
-    f->BotImprimirN->click();
+    f->controles().BotReq->click();
+    f->controles().BotImprimirN->click();
     EXPECT_EQ(impresiones, 1);
     const ImpresionGrado im = GradoParaImprimir(3);
     // The screen shows the title and both views, as printed.
-    EXPECT_EQ(filas(f->ListSel), comoTexto(im.lineas));
+    EXPECT_EQ(filas(f->controles().ListSel), comoTexto(im.lineas));
     EXPECT_EQ(NumLineasImpresion, static_cast<int>(im.lineas.size()) - 1);
     EXPECT_EQ(LineasNegrita[0], 3);
     EXPECT_FALSE(ModoImpresion);
@@ -216,11 +195,11 @@ TEST_P(GradosExplorador, ImpresionDeAmbasVistasConSusEncabezados) {
 }
 
 TEST_P(GradosExplorador, LosTresBotonesAbrenLaPasarelaEnSuVista) {
-    f->menunuevo1->click();
+    f->controles().menunuevo1->click();
     abre(0);
-    f->BotCorte->click();
-    f->BotPonde->click();
-    f->BotFPGrados->click();
+    f->controles().BotCorte->click();
+    f->controles().BotPonde->click();
+    f->controles().BotFPGrados->click();
     using V = ui::IrPasarela::Vista;
     const V esperadas[] = {V::Corte, V::Ponderacion, V::FP};
     ASSERT_EQ(navegacion.peticiones.size(), 3u);
@@ -230,21 +209,23 @@ TEST_P(GradosExplorador, LosTresBotonesAbrenLaPasarelaEnSuVista) {
         EXPECT_EQ(p->vista, esperadas[i]) << i;
     }
     // The explorer stays where it was under the modal bridge.
-    EXPECT_TRUE(f->ListComunidad->isVisible());
-    EXPECT_EQ(f->CarreraElegida, 1);
+    EXPECT_TRUE(f->controles().ListComunidad->isVisible());
+    EXPECT_EQ(f->estado().CarreraElegida, 1);
 }
 
 TEST_P(GradosExplorador, VolverDeLaListaAlMenuOcultaLoDeLosGrados) {
-    f->menunuevo1->click();
+    f->controles().menunuevo1->click();
     abre(0);
-    f->BotRetroceder->click();
-    EXPECT_TRUE(f->PanelMenu->isVisible());
-    EXPECT_FALSE(f->ModoGrados);
+    f->controles().BotRetroceder->click();
+    EXPECT_TRUE(f->controles().PanelMenu->isVisible());
+    EXPECT_FALSE(f->estado().ModoGrados);
     for (QWidget* w : std::initializer_list<QWidget*>{
-             f->ComboNuevas, f->ListComunidad, f->PanelSel, f->BotRetroceder, f->BotUni, f->BotReq,
-             f->BotFPGrados, f->BotPonde, f->BotCorte, f->BotImprimirN})
+             f->controles().ComboNuevas, f->controles().ListComunidad, f->controles().PanelSel,
+             f->controles().BotRetroceder, f->controles().BotUni, f->controles().BotReq,
+             f->controles().BotFPGrados, f->controles().BotPonde, f->controles().BotCorte,
+             f->controles().BotImprimirN})
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
-    EXPECT_EQ(f->ListSel->count(), 0);
+    EXPECT_EQ(f->controles().ListSel->count(), 0);
 }
 
 TEST_P(GradosExplorador, RegionSinGradosLoDiceYVuelveAlMapa) {
@@ -258,21 +239,22 @@ TEST_P(GradosExplorador, RegionSinGradosLoDiceYVuelveAlMapa) {
     // With Grados every university of the region that teaches one is
     // listed; with none, one line says so and opens nothing.
     f->mapaClick(p.x(), p.y());
-    EXPECT_EQ(f->ListComunidad->count(), static_cast<int>(UniversidadesDeRegion(13, true).size()));
-    f->BotRetroceder->click();
-    ASSERT_TRUE(f->mapa->isVisible());
+    EXPECT_EQ(f->controles().ListComunidad->count(),
+              static_cast<int>(UniversidadesDeRegion(13, true).size()));
+    f->controles().BotRetroceder->click();
+    ASSERT_TRUE(f->controles().mapa->isVisible());
     NumCarreraN = 0;
     f->mapaClick(p.x(), p.y());
-    ASSERT_EQ(filas(f->ListComunidad), QStringList{TextoQ(292)});
-    EXPECT_FALSE(f->ListaSeleccionable);
-    f->ListComunidad->setCurrentRow(0);
+    ASSERT_EQ(filas(f->controles().ListComunidad), QStringList{TextoQ(292)});
+    EXPECT_FALSE(f->estado().ListaSeleccionable);
+    f->controles().ListComunidad->setCurrentRow(0);
     f->ListComunidadClick();
-    EXPECT_EQ(f->ListSel->count(), 0);
-    f->BotRetroceder->click();
-    EXPECT_TRUE(f->mapa->isVisible());
-    EXPECT_FALSE(f->ListComunidad->isVisible());
-    f->BotRetroceder->click();
-    EXPECT_TRUE(f->PanelMenu->isVisible());
+    EXPECT_EQ(f->controles().ListSel->count(), 0);
+    f->controles().BotRetroceder->click();
+    EXPECT_TRUE(f->controles().mapa->isVisible());
+    EXPECT_FALSE(f->controles().ListComunidad->isVisible());
+    f->controles().BotRetroceder->click();
+    EXPECT_TRUE(f->controles().PanelMenu->isVisible());
 }
 
 TEST_P(GradosExplorador, CadaGradoTieneRamaAsignaturasYMateriasQuePonderan) {
@@ -295,7 +277,7 @@ TEST_P(GradosExplorador, ElGradoSeImprimeEnUnPdf) {
     QTemporaryDir temporal;
     const QString pdf = prueba::RutaPdf(temporal, QStringLiteral("grado%1.pdf").arg(GetParam()));
     f->impresora = prueba::ImpresoraPdf(pdf);
-    f->menunuevo1->click();
+    f->controles().menunuevo1->click();
     // The Grado taught in most places, so the printout fills columns.
     int fila = 0;
     for (int g = 1; g <= NumCarreraN; ++g)
@@ -303,8 +285,8 @@ TEST_P(GradosExplorador, ElGradoSeImprimeEnUnPdf) {
             Items(DatCarnUniversidades[static_cast<std::size_t>(fila + 1)]).size())
             fila = g - 1;
     abre(fila);
-    f->BotImprimirN->click();
-    const QStringList pantalla = filas(f->ListSel);
+    f->controles().BotImprimirN->click();
+    const QStringList pantalla = filas(f->controles().ListSel);
     ASSERT_GT(pantalla.size(), 74); // past a portrait page
     ASSERT_TRUE(QFile::exists(pdf));
     QProcess texto;

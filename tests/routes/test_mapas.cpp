@@ -90,6 +90,26 @@ TEST(SelectorRegionesTest, RemovingTheLastOfNineteen) {
     EXPECT_FALSE(s.marcada(19));
 }
 
+TEST(SelectorRegionesTest, PrintCoversThePickedRegionsOrAllNineteen) {
+    SelectorRegiones s;
+    for (int r : {7, 3, 12})
+        s.anade(r);
+    const struct {
+        int num;
+        bool eligiendo;
+        std::vector<int> regiones;
+    } casos[] = {
+        {3, true, {7, 3, 12}}, {2, true, {7, 3}}, // picked after the picker was accepted: left out
+        {9, true, {7, 3, 12}}, {-1, true, {}},    {0, true, {}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(RegionesDeImpresion(s, c.num, c.eligiendo), c.regiones) << c.num;
+    const std::vector<int> todas = RegionesDeImpresion(s, 3, false);
+    ASSERT_EQ(todas.size(), 19u);
+    EXPECT_EQ(todas.front(), 1);
+    EXPECT_EQ(todas.back(), 19);
+}
+
 TEST(RotulosMapaTest, CataloniaKeepsItsWidthMadridZonesWiden) {
     NombresComarcas.fill({});
     NombresComarcas[1] = "Alt Camp";

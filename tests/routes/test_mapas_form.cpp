@@ -5,14 +5,14 @@
 // a place's printout. SENDALIA_CAPTURAS names a folder for screenshots.
 #include "platform/ui/transicion.h"
 #include "routes/Sn98.h"
-#include "tests/routes/idioma_instalado.h"
+#include "tests/routes/explorador_instalado.h"
 
 #include "core/enlace.h"
+#include "core/estudios.h"
 #include "core/lugares.h"
 #include "platform/codigo1252.h"
 #include "platform/ficheros.h"
 #include "platform/ui/impresion.h"
-#include "routes/sn98_datos.h"
 #include "tests/testutil.h"
 #include "tests/ui/servicios_prueba.h"
 
@@ -75,28 +75,23 @@ int tituloConCentros(int region) {
     return 0;
 }
 
-class Mapas : public ::testing::TestWithParam<int> {
+class Mapas : public prueba::ExploradorInstalado {
 protected:
+    void antesDelExplorador() override { plataforma::entorno().duracionTransiciones = 0; }
     void SetUp() override {
-        anterior_ = plataforma::carpetaBase();
-        prueba::grabador().vaciar();
-        prueba::CargaIdioma(GetParam());
-        plataforma::entorno().duracionTransiciones = 0;
-        f = std::make_unique<TForm1>(servicios.s);
+        ExploradorInstalado::SetUp();
+        if (!f)
+            return;
+        // Each print recorded alone.
         f->impresora = [this](const auto& trabajo) {
             ++impresiones;
             grabadora = {};
             return trabajo(grabadora);
         };
-        f->abreWeb = [this](const QUrl& u) { webs.push_back(u); };
-        f->FormCreate();
-        ASSERT_FALSE(Terminar);
-        f->show();
     }
     void TearDown() override {
         captura("fin");
-        f.reset();
-        prueba::OlvidaIdioma(anterior_);
+        ExploradorInstalado::TearDown();
     }
     void captura(const char* nombre) {
         const QString dir = qEnvironmentVariable("SENDALIA_CAPTURAS");
@@ -111,12 +106,12 @@ protected:
     }
     void porLugares() {
         f->EntraPorLugares();
-        ASSERT_TRUE(f->mapa->isVisible());
+        ASSERT_TRUE(f->controles().mapa->isVisible());
     }
     void clicRegion(int region) {
         const QPoint p = puntoDe(RejillaEspana, 196, region);
         ASSERT_FALSE(p.isNull()) << region;
-        pulsa(f->mapa, p);
+        pulsa(f->controles().mapa, p);
     }
     QStringList filasLista(const QListWidget* l) const {
         QStringList r;
@@ -124,15 +119,6 @@ protected:
             r << l->item(i)->text();
         return r;
     }
-
-    prueba::ServiciosPrueba servicios;
-    std::unique_ptr<TForm1> f;
-    plataforma::SuperficieGrabadora grabadora;
-    int impresiones = 0;
-    std::vector<QUrl> webs;
-
-private:
-    QString anterior_;
 };
 
 } // namespace
@@ -141,75 +127,77 @@ TEST_P(Mapas, EveryHoverNamesItsRegionComarcaOrZone) {
     f->EntraPorLugares();
     for (int r = 1; r <= 19; ++r) {
         const QPoint p = puntoDe(RejillaEspana, 196, r);
-        mueve(f->mapa, p);
+        mueve(f->controles().mapa, p);
         EXPECT_EQ(RegionMapa, r);
-        EXPECT_TRUE(f->PanelMapa->isVisible());
-        EXPECT_EQ(f->PanelMapa->text(), plataforma::desde1252(NombreRegion(r))) << r;
+        EXPECT_TRUE(f->controles().PanelMapa->isVisible());
+        EXPECT_EQ(f->controles().PanelMapa->text(), plataforma::desde1252(NombreRegion(r))) << r;
         // Near the pointer and wide enough for the whole name.
-        const QPoint puntero = f->mapa->pos() + p;
-        EXPECT_LT((f->PanelMapa->geometry().center() - puntero).manhattanLength(), 160) << r;
-        EXPECT_GE(f->PanelMapa->width(),
-                  f->PanelMapa->fontMetrics().horizontalAdvance(f->PanelMapa->text()))
+        const QPoint puntero = f->controles().mapa->pos() + p;
+        EXPECT_LT((f->controles().PanelMapa->geometry().center() - puntero).manhattanLength(), 160)
+            << r;
+        EXPECT_GE(f->controles().PanelMapa->width(),
+                  f->controles().PanelMapa->fontMetrics().horizontalAdvance(
+                      f->controles().PanelMapa->text()))
             << r;
     }
     captura("espana");
     // Past the grid the label neither moves nor changes; on it but off
     // Spain it empties and the region is 0.
-    const QRect antes = f->PanelMapa->geometry();
-    const QString texto = f->PanelMapa->text();
-    mueve(f->mapa, {282, 50});
-    mueve(f->mapa, {50, 197});
-    EXPECT_EQ(f->PanelMapa->geometry(), antes);
-    EXPECT_EQ(f->PanelMapa->text(), texto);
+    const QRect antes = f->controles().PanelMapa->geometry();
+    const QString texto = f->controles().PanelMapa->text();
+    mueve(f->controles().mapa, {282, 50});
+    mueve(f->controles().mapa, {50, 197});
+    EXPECT_EQ(f->controles().PanelMapa->geometry(), antes);
+    EXPECT_EQ(f->controles().PanelMapa->text(), texto);
     const QPoint mar = puntoDe(RejillaEspana, 196, 0);
-    mueve(f->mapa, mar);
+    mueve(f->controles().mapa, mar);
     EXPECT_EQ(RegionMapa, 0);
-    EXPECT_TRUE(f->PanelMapa->text().isEmpty());
+    EXPECT_TRUE(f->controles().PanelMapa->text().isEmpty());
 
     clicRegion(9);
-    ASSERT_TRUE(f->mapac->isVisible());
+    ASSERT_TRUE(f->controles().mapac->isVisible());
     for (int c = 1; c <= 41; ++c) {
-        mueve(f->mapac, puntoDe(RejillaCataluna, 220, c));
+        mueve(f->controles().mapac, puntoDe(RejillaCataluna, 220, c));
         EXPECT_EQ(RegionMapa, c);
-        EXPECT_EQ(f->PanelMapa->text(), plataforma::desde1252(QuitaBlancosFinal(
-                                            NombresComarcas[std::size_t(c)].vista())));
-        EXPECT_EQ(f->mapac->cursor().shape(), Qt::PointingHandCursor);
+        EXPECT_EQ(f->controles().PanelMapa->text(), plataforma::desde1252(QuitaBlancosFinal(
+                                                        NombresComarcas[std::size_t(c)].vista())));
+        EXPECT_EQ(f->controles().mapac->cursor().shape(), Qt::PointingHandCursor);
     }
     captura("cataluna");
-    mueve(f->mapac, puntoDe(RejillaCataluna, 220, 0));
+    mueve(f->controles().mapac, puntoDe(RejillaCataluna, 220, 0));
     EXPECT_EQ(RegionMapa, 0);
-    EXPECT_TRUE(f->PanelMapa->text().isEmpty());
-    EXPECT_EQ(f->mapac->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(f->controles().PanelMapa->text().isEmpty());
+    EXPECT_EQ(f->controles().mapac->cursor().shape(), Qt::ArrowCursor);
 
     f->RetrocedeLugaresFP();
     clicRegion(13);
-    ASSERT_TRUE(f->mapam->isVisible());
+    ASSERT_TRUE(f->controles().mapam->isVisible());
     for (int z = 1; z <= 28; ++z) {
-        mueve(f->mapam, puntoDe(RejillaMadrid, 220, z));
+        mueve(f->controles().mapam, puntoDe(RejillaMadrid, 220, z));
         EXPECT_EQ(RegionMapa, z);
-        EXPECT_EQ(f->PanelMapa->text(), plataforma::desde1252(RotuloZona(z)));
-        EXPECT_GE(f->PanelMapa->width(), 250);
-        EXPECT_LE(f->PanelMapa->geometry().right(), f->width());
+        EXPECT_EQ(f->controles().PanelMapa->text(), plataforma::desde1252(RotuloZona(z)));
+        EXPECT_GE(f->controles().PanelMapa->width(), 250);
+        EXPECT_LE(f->controles().PanelMapa->geometry().right(), f->width());
     }
     captura("madrid");
-    mueve(f->mapam, {300, 300});
+    mueve(f->controles().mapam, {300, 300});
     EXPECT_EQ(RegionMapa, 0);
-    EXPECT_GE(f->PanelMapa->width(), 250); // the width stays
+    EXPECT_GE(f->controles().PanelMapa->width(), 250); // the width stays
 
     // Off the maps the label goes.
-    mueve(f->Panelinicio, {5, 5});
-    EXPECT_FALSE(f->PanelMapa->isVisible());
+    mueve(f->controles().Panelinicio, {5, 5});
+    EXPECT_FALSE(f->controles().PanelMapa->isVisible());
 }
 
 TEST_P(Mapas, TheApplicationHintGoesToTheLabel) {
     f->MuestraHintMapa(QStringLiteral("una pista"));
-    EXPECT_EQ(f->PanelMapa->text(), QStringLiteral("una pista"));
+    EXPECT_EQ(f->controles().PanelMapa->text(), QStringLiteral("una pista"));
     f->EntraPorLugares();
     clicRegion(1);
-    ASSERT_TRUE(f->BotInternetC->isVisible());
-    mueve(f->BotInternetC, {3, 3});
-    EXPECT_EQ(f->PanelMapa->text(), TextoQ(231));
-    EXPECT_FALSE(f->PanelMapa->isVisible()); // shown only by a map
+    ASSERT_TRUE(f->controles().BotInternetC->isVisible());
+    mueve(f->controles().BotInternetC, {3, 3});
+    EXPECT_EQ(f->controles().PanelMapa->text(), TextoQ(231));
+    EXPECT_FALSE(f->controles().PanelMapa->isVisible()); // shown only by a map
 }
 
 TEST_P(Mapas, PickerAddsEachRegionOnceAndRemovesRows) {
@@ -221,65 +209,65 @@ TEST_P(Mapas, PickerAddsEachRegionOnceAndRemovesRows) {
     };
     EXPECT_EQ(f->RegionesAImprimir().size(), 19u); // no picker: every region
     f->AbreSelectorRegiones();
-    EXPECT_TRUE(f->PanelImp->isVisible());
-    EXPECT_TRUE(f->mapa->isVisible());
+    EXPECT_TRUE(f->controles().PanelImp->isVisible());
+    EXPECT_TRUE(f->controles().mapa->isVisible());
     for (int r : {5, 12, 5, 3})
         clicRegion(r);
-    ASSERT_EQ(f->ListImp->count(), 3);
-    EXPECT_EQ(f->ListImp->item(1)->text(),
+    ASSERT_EQ(f->controles().ListImp->count(), 3);
+    EXPECT_EQ(f->controles().ListImp->item(1)->text(),
               plataforma::desde1252(TablaComunida[12].columnas(3, 60)));
     captura("selector");
-    f->ListImp->setCurrentRow(0);
+    f->controles().ListImp->setCurrentRow(0);
     f->ListImpClick();
-    ASSERT_EQ(f->ListImp->count(), 2);
+    ASSERT_EQ(f->controles().ListImp->count(), 2);
     clicRegion(5); // removed, so it comes back at the end
     f->BotAceptarClick();
     EXPECT_EQ(aceptadas, 1);
     EXPECT_EQ(regiones, (std::vector<int>{12, 3, 5}));
-    EXPECT_FALSE(f->PanelImp->isVisible());
-    EXPECT_FALSE(f->mapa->isVisible());
-    EXPECT_EQ(f->ListImp->count(), 0);
+    EXPECT_FALSE(f->controles().PanelImp->isVisible());
+    EXPECT_FALSE(f->controles().mapa->isVisible());
+    EXPECT_EQ(f->controles().ListImp->count(), 0);
 }
 
 TEST_P(Mapas, PlacesLocalitiesCentresAndBack) {
     f->EntraPorLugares();
     // A region of several places: Andalusia.
     clicRegion(1);
-    EXPECT_EQ(f->RegionElegida, 1);
-    EXPECT_FALSE(f->mapa->isVisible());
-    EXPECT_TRUE(f->ListSelLugFP->isVisible());
-    EXPECT_TRUE(f->ListaSeleccionable);
-    const QStringList lugares = filasLista(f->ListSelLugFP);
-    ASSERT_EQ(lugares.size(), f->Lugares.num);
+    EXPECT_EQ(f->estado().RegionElegida, 1);
+    EXPECT_FALSE(f->controles().mapa->isVisible());
+    EXPECT_TRUE(f->controles().ListSelLugFP->isVisible());
+    EXPECT_TRUE(f->estado().ListaSeleccionable);
+    const QStringList lugares = filasLista(f->controles().ListSelLugFP);
+    ASSERT_EQ(lugares.size(), f->estado().Lugares.num);
     ASSERT_GT(lugares.size(), 1);
 
     // A click with no row chosen does nothing.
-    f->ListSelLugFP->setCurrentRow(-1);
+    f->controles().ListSelLugFP->setCurrentRow(-1);
     f->ListSelLugFPClick();
-    EXPECT_FALSE(f->ModoLocalidades);
-    EXPECT_FALSE(f->reja->isVisible());
+    EXPECT_FALSE(f->estado().ModoLocalidades);
+    EXPECT_FALSE(f->controles().reja->isVisible());
 
-    f->ListSelLugFP->setCurrentRow(1);
+    f->controles().ListSelLugFP->setCurrentRow(1);
     f->ListSelLugFPClick();
-    ASSERT_TRUE(f->ModoLocalidades);
-    const QStringList localidades = filasLista(f->ListSelLugFP);
+    ASSERT_TRUE(f->estado().ModoLocalidades);
+    const QStringList localidades = filasLista(f->controles().ListSelLugFP);
     ASSERT_GT(localidades.size(), 0);
-    EXPECT_FALSE(f->reja->isVisible()); // the first step only lists localities
-    EXPECT_EQ(f->NombreLugar, plataforma::a1252(lugares[1]));
+    EXPECT_FALSE(f->controles().reja->isVisible()); // the first step only lists localities
+    EXPECT_EQ(f->estado().NombreLugar, plataforma::a1252(lugares[1]));
 
     // A locality in the middle, so the grid can scroll to it.
     const int ultima = static_cast<int>(localidades.size()) / 2;
-    f->ListSelLugFP->setCurrentRow(ultima);
+    f->controles().ListSelLugFP->setCurrentRow(ultima);
     f->ListSelLugFPClick();
-    ASSERT_TRUE(f->reja->isVisible());
-    EXPECT_EQ(f->PanelSelTit->text(), lugares[1].trimmed());
-    const int filas = f->reja->rowCount();
+    ASSERT_TRUE(f->controles().reja->isVisible());
+    EXPECT_EQ(f->controles().PanelSelTit->text(), lugares[1].trimmed());
+    const int filas = f->controles().reja->rowCount();
     ASSERT_GT(filas, 3);
     // Centre rows begin with "-" and carry no title; title rows name theirs.
     int centros = 0;
     for (int r = 0; r < filas; ++r) {
-        const int t = f->TituloDeFila[static_cast<std::size_t>(r + 1)];
-        const QString texto = celda(f->reja, r, 0);
+        const int t = f->estado().TituloDeFila[static_cast<std::size_t>(r + 1)];
+        const QString texto = celda(f->controles().reja, r, 0);
         if (texto.startsWith(QLatin1Char('-'))) {
             ++centros;
             EXPECT_EQ(t, 0) << r;
@@ -293,121 +281,123 @@ TEST_P(Mapas, PlacesLocalitiesCentresAndBack) {
     // on show when the listing ends too soon for that.
     int primera = -1;
     for (int r = 0; r < filas && primera < 0; ++r)
-        if (celda(f->reja, r, 0).mid(1).startsWith(localidades[ultima].trimmed()))
+        if (celda(f->controles().reja, r, 0).mid(1).startsWith(localidades[ultima].trimmed()))
             primera = r;
     ASSERT_GE(primera, 0);
-    const int arriba = f->reja->rowAt(0);
+    const int arriba = f->controles().reja->rowAt(0);
     EXPECT_TRUE(arriba == primera ||
-                (arriba < primera && f->reja->viewport()->rect().contains(
-                                         f->reja->visualItemRect(f->reja->item(filas - 1, 0)))))
+                (arriba < primera &&
+                 f->controles().reja->viewport()->rect().contains(
+                     f->controles().reja->visualItemRect(f->controles().reja->item(filas - 1, 0)))))
         << arriba << " " << primera;
     captura("centros");
 
     // The telephone column comes and goes; rows and top row stay.
-    const int alto = f->reja->rowAt(0);
-    EXPECT_TRUE(celda(f->reja, 0, 1).trimmed().isEmpty());
-    f->botTelefono->click();
-    EXPECT_FALSE(celda(f->reja, 0, 1).trimmed().isEmpty());
-    EXPECT_EQ(f->reja->rowCount(), filas);
+    const int alto = f->controles().reja->rowAt(0);
+    EXPECT_TRUE(celda(f->controles().reja, 0, 1).trimmed().isEmpty());
+    f->controles().botTelefono->click();
+    EXPECT_FALSE(celda(f->controles().reja, 0, 1).trimmed().isEmpty());
+    EXPECT_EQ(f->controles().reja->rowCount(), filas);
     captura("telefonos");
-    f->botTelefono->click();
-    EXPECT_TRUE(celda(f->reja, 0, 1).trimmed().isEmpty());
-    EXPECT_EQ(f->reja->rowCount(), filas);
-    EXPECT_EQ(f->reja->rowAt(0), alto);
+    f->controles().botTelefono->click();
+    EXPECT_TRUE(celda(f->controles().reja, 0, 1).trimmed().isEmpty());
+    EXPECT_EQ(f->controles().reja->rowCount(), filas);
+    EXPECT_EQ(f->controles().reja->rowAt(0), alto);
 
     // Back: the places again; back again: the map; back again: the menu.
     EXPECT_TRUE(f->RetrocedeLugaresFP());
-    EXPECT_FALSE(f->ModoLocalidades);
-    EXPECT_EQ(f->ListSelLugFP->count(), lugares.size());
+    EXPECT_FALSE(f->estado().ModoLocalidades);
+    EXPECT_EQ(f->controles().ListSelLugFP->count(), lugares.size());
     EXPECT_TRUE(f->RetrocedeLugaresFP());
-    EXPECT_TRUE(f->mapa->isVisible());
-    EXPECT_FALSE(f->ListSelLugFP->isVisible());
+    EXPECT_TRUE(f->controles().mapa->isVisible());
+    EXPECT_FALSE(f->controles().ListSelLugFP->isVisible());
     EXPECT_FALSE(f->RetrocedeLugaresFP());
-    EXPECT_TRUE(f->PanelFP->isVisible());
-    EXPECT_FALSE(f->FPPorLugares);
+    EXPECT_TRUE(f->controles().PanelFP->isVisible());
+    EXPECT_FALSE(f->estado().FPPorLugares);
 }
 
 TEST_P(Mapas, CataloniaComarcasBarcelonaAreasAndMadridZones) {
     f->EntraPorLugares();
     clicRegion(9);
-    EXPECT_TRUE(f->MapaCataluna);
-    EXPECT_FALSE(f->ListSelLugFP->isVisible());
-    EXPECT_TRUE(f->mapac->isVisible());
+    EXPECT_TRUE(f->estado().MapaCataluna);
+    EXPECT_FALSE(f->controles().ListSelLugFP->isVisible());
+    EXPECT_TRUE(f->controles().mapac->isVisible());
 
     // Off a comarca nothing happens.
-    pulsa(f->mapac, puntoDe(RejillaCataluna, 220, 0));
-    EXPECT_FALSE(f->reja->isVisible());
+    pulsa(f->controles().mapac, puntoDe(RejillaCataluna, 220, 0));
+    EXPECT_FALSE(f->controles().reja->isVisible());
 
     // Barcelona opens its areas instead of listing; the fifth row is inert.
-    pulsa(f->mapac, puntoDe(RejillaCataluna, 220, ComarcaBarcelona));
-    EXPECT_TRUE(f->listBarcelona->isVisible());
-    EXPECT_FALSE(f->reja->isVisible());
+    pulsa(f->controles().mapac, puntoDe(RejillaCataluna, 220, ComarcaBarcelona));
+    EXPECT_TRUE(f->controles().listBarcelona->isVisible());
+    EXPECT_FALSE(f->controles().reja->isVisible());
     captura("barcelona");
-    f->listBarcelona->setCurrentRow(4);
+    f->controles().listBarcelona->setCurrentRow(4);
     f->listBarcelonaClick();
-    EXPECT_FALSE(f->reja->isVisible());
-    f->listBarcelona->setCurrentRow(0);
+    EXPECT_FALSE(f->controles().reja->isVisible());
+    f->controles().listBarcelona->setCurrentRow(0);
     f->listBarcelonaClick();
-    EXPECT_EQ(f->ComarcaElegida, PrimeraAreaBarcelona);
-    ASSERT_TRUE(f->reja->isVisible());
-    EXPECT_GT(f->reja->rowCount(), 0);
-    EXPECT_EQ(f->PanelSelTit->text(),
+    EXPECT_EQ(f->estado().ComarcaElegida, PrimeraAreaBarcelona);
+    ASSERT_TRUE(f->controles().reja->isVisible());
+    EXPECT_GT(f->controles().reja->rowCount(), 0);
+    EXPECT_EQ(f->controles().PanelSelTit->text(),
               plataforma::desde1252(QuitaBlancosFinal(NombresComarcas[42].vista())));
     f->BotCerrarClick();
-    EXPECT_FALSE(f->listBarcelona->isVisible());
+    EXPECT_FALSE(f->controles().listBarcelona->isVisible());
 
     // A comarca lists its centres at once, each under its code.
     const int comarca = 1;
-    pulsa(f->mapac, puntoDe(RejillaCataluna, 220, comarca));
-    EXPECT_EQ(f->ComarcaElegida, comarca);
-    ASSERT_GT(f->reja->rowCount(), 0);
+    pulsa(f->controles().mapac, puntoDe(RejillaCataluna, 220, comarca));
+    EXPECT_EQ(f->estado().ComarcaElegida, comarca);
+    ASSERT_GT(f->controles().reja->rowCount(), 0);
     captura("comarca");
-    for (int r = 0; r < f->reja->rowCount(); ++r)
-        if (celda(f->reja, r, 0).startsWith(QLatin1Char('-'))) {
+    for (int r = 0; r < f->controles().reja->rowCount(); ++r)
+        if (celda(f->controles().reja, r, 0).startsWith(QLatin1Char('-'))) {
             bool hallado = false;
             for (int k = 1; k <= NumLU4 && !hallado; ++k)
                 hallado = ComarcaLU4[std::size_t(k)] == CodigoComarca(comarca) &&
                           plataforma::desde1252(TablaLU4[std::size_t(k)].columnas(2, 45)) ==
-                              celda(f->reja, r, 0).mid(1);
-            EXPECT_TRUE(hallado) << celda(f->reja, r, 0).toStdString();
+                              celda(f->controles().reja, r, 0).mid(1);
+            EXPECT_TRUE(hallado) << celda(f->controles().reja, r, 0).toStdString();
         }
 
     // Back on the map of Spain Barcelona's areas go too.
-    pulsa(f->mapac, puntoDe(RejillaCataluna, 220, ComarcaBarcelona));
-    ASSERT_TRUE(f->listBarcelona->isVisible());
+    pulsa(f->controles().mapac, puntoDe(RejillaCataluna, 220, ComarcaBarcelona));
+    ASSERT_TRUE(f->controles().listBarcelona->isVisible());
     EXPECT_TRUE(f->RetrocedeLugaresFP());
-    EXPECT_FALSE(f->listBarcelona->isVisible());
-    EXPECT_FALSE(f->BotCerrar->isVisible());
+    EXPECT_FALSE(f->controles().listBarcelona->isVisible());
+    EXPECT_FALSE(f->controles().BotCerrar->isVisible());
     clicRegion(13);
-    EXPECT_TRUE(f->MapaMadrid);
-    EXPECT_FALSE(f->MapaCataluna);
+    EXPECT_TRUE(f->estado().MapaMadrid);
+    EXPECT_FALSE(f->estado().MapaCataluna);
     int listadas = 0;
     for (int z = 1; z <= 28; ++z) {
-        pulsa(f->mapam, puntoDe(RejillaMadrid, 220, z));
-        EXPECT_EQ(f->ZonaElegida, z);
-        listadas += f->reja->isVisible() && f->reja->rowCount() > 0;
+        pulsa(f->controles().mapam, puntoDe(RejillaMadrid, 220, z));
+        EXPECT_EQ(f->estado().ZonaElegida, z);
+        listadas += f->controles().reja->isVisible() && f->controles().reja->rowCount() > 0;
     }
     EXPECT_EQ(listadas, 28);
-    EXPECT_TRUE(f->PanelSelTit->text().isEmpty());
+    EXPECT_TRUE(f->controles().PanelSelTit->text().isEmpty());
 }
 
 TEST_P(Mapas, ByTitleTheRegionsCentresOrTheEmptyRow) {
     f->EntraPorLugares();
-    f->FPPorLugares = false; // browsing by title
-    f->TituloFPElegido = tituloConCentros(1);
-    ASSERT_GT(f->TituloFPElegido, 0);
+    f->estado().FPPorLugares = false; // browsing by title
+    f->estado().TituloFPElegido = tituloConCentros(1);
+    ASSERT_GT(f->estado().TituloFPElegido, 0);
     clicRegion(1);
-    EXPECT_EQ(f->PanelSelTit->text(), TextoQ(323));
-    ASSERT_TRUE(f->reja->isVisible());
-    ASSERT_GT(f->reja->rowCount(), 1);
-    EXPECT_TRUE(celda(f->reja, 0, 0).startsWith(QStringLiteral("- "))); // a place heading
-    for (int r = 0; r < f->reja->rowCount(); ++r)
-        EXPECT_LE(celda(f->reja, r, 0).size(), 44);
+    EXPECT_EQ(f->controles().PanelSelTit->text(), TextoQ(323));
+    ASSERT_TRUE(f->controles().reja->isVisible());
+    ASSERT_GT(f->controles().reja->rowCount(), 1);
+    EXPECT_TRUE(
+        celda(f->controles().reja, 0, 0).startsWith(QStringLiteral("- "))); // a place heading
+    for (int r = 0; r < f->controles().reja->rowCount(); ++r)
+        EXPECT_LE(celda(f->controles().reja, r, 0).size(), 44);
 
     // Printing appends the region's block instead.
     ModoImpresion = true;
     NumLineasImpresion = 0;
-    const int filas = f->reja->rowCount();
+    const int filas = f->controles().reja->rowCount();
     clicRegion(1);
     ModoImpresion = false;
     EXPECT_EQ(NumLineasImpresion, filas + 2);
@@ -423,21 +413,22 @@ TEST_P(Mapas, ByTitleTheRegionsCentresOrTheEmptyRow) {
             sinCentros = t;
     }
     ASSERT_GT(sinCentros, 0);
-    f->TituloFPElegido = sinCentros;
+    f->estado().TituloFPElegido = sinCentros;
     clicRegion(5);
-    ASSERT_EQ(f->reja->rowCount(), 1);
-    EXPECT_EQ(celda(f->reja, 0, 0), TextoQ(292));
+    ASSERT_EQ(f->controles().reja->rowCount(), 1);
+    EXPECT_EQ(celda(f->controles().reja, 0, 0), TextoQ(292));
 }
 
 TEST_P(Mapas, UniversitiesKeepTheirListsAndCeutaShowsAndalusia) {
     f->BotInformacionClick();
     f->MenuCarUni3Click();
     clicRegion(19);
-    EXPECT_EQ(f->RegionElegida, 1);
-    EXPECT_TRUE(f->ListComunidad->isVisible());
-    EXPECT_EQ(f->PanelSelTit->text(),
+    EXPECT_EQ(f->estado().RegionElegida, 1);
+    EXPECT_TRUE(f->controles().ListComunidad->isVisible());
+    EXPECT_EQ(f->controles().PanelSelTit->text(),
               plataforma::desde1252(QuitaBlancosFinal(TablaComunida[1].vista())));
-    EXPECT_EQ(f->ListComunidad->count(), static_cast<int>(UniversidadesDeRegion(1, true).size()));
+    EXPECT_EQ(f->controles().ListComunidad->count(),
+              static_cast<int>(UniversidadesDeRegion(1, true).size()));
 }
 
 TEST_P(Mapas, APlacePrintsItsCentresWithTelephones) {
@@ -453,9 +444,9 @@ TEST_P(Mapas, APlacePrintsItsCentresWithTelephones) {
     ASSERT_GT(comarca, 0);
     f->EntraPorLugares();
     clicRegion(9);
-    pulsa(f->mapac, puntoDe(RejillaCataluna, 220, comarca));
-    ASSERT_TRUE(f->BotImprimir->isVisible());
-    f->BotImprimir->click();
+    pulsa(f->controles().mapac, puntoDe(RejillaCataluna, 220, comarca));
+    ASSERT_TRUE(f->controles().BotImprimir->isVisible());
+    f->controles().BotImprimir->click();
     ASSERT_EQ(impresiones, 1);
     QStringList textos, negritas;
     for (const auto& o : grabadora.operaciones)
@@ -484,8 +475,8 @@ TEST_P(Mapas, APlacePrintsItsCentresWithTelephones) {
     EXPECT_GT(centros, 0);
     // Titles have no telephone: they keep 53 characters, a centre line's
     // width.
-    for (int r = 1; r <= f->reja->rowCount(); ++r) {
-        const int t = f->TituloDeFila[std::size_t(r)];
+    for (int r = 1; r <= f->controles().reja->rowCount(); ++r) {
+        const int t = f->estado().TituloDeFila[std::size_t(r)];
         if (t > 0) {
             EXPECT_TRUE(todo.contains(
                 plataforma::desde1252(TablaFP[std::size_t(t)].vista().substr(0, 53)).trimmed()))
@@ -534,12 +525,12 @@ TEST(MapasSinIdioma, OneCentreWithOneTitleBeepsOnScreenButPrints) {
         IndexaCentrosFP();
 
         f.EntraPorLugares();
-        pulsa(f.mapa, puntoDe(RejillaEspana, 196, 13));
-        f.reja->setRowCount(0);
-        pulsa(f.mapam, puntoDe(RejillaMadrid, 220, zona));
-        EXPECT_EQ(f.reja->rowCount(), 0); // the grid stays as it was
-        EXPECT_FALSE(f.payuda->isHidden());
-        f.BotImprimir->click();
+        pulsa(f.controles().mapa, puntoDe(RejillaEspana, 196, 13));
+        f.controles().reja->setRowCount(0);
+        pulsa(f.controles().mapam, puntoDe(RejillaMadrid, 220, zona));
+        EXPECT_EQ(f.controles().reja->rowCount(), 0); // the grid stays as it was
+        EXPECT_FALSE(f.controles().payuda->isHidden());
+        f.controles().BotImprimir->click();
         EXPECT_EQ(impresiones, 1);
         EXPECT_EQ(NumLineasImpresion, 3);
         QString todo;
@@ -553,39 +544,28 @@ TEST(MapasSinIdioma, OneCentreWithOneTitleBeepsOnScreenButPrints) {
 }
 
 TEST(MapasPdf, APlaceListingPrintsToAPdf) {
-    prueba::ServiciosPrueba servicios;
-    const QString antes = plataforma::carpetaBase();
-    prueba::CargaIdioma(0);
-    QTemporaryDir temporal;
-    const QString pdf = prueba::RutaPdf(temporal, QStringLiteral("lugar.pdf"));
     QStringList centros;
-    {
-        TForm1 f{servicios.s};
-        f.impresora = prueba::ImpresoraPdf(pdf);
-        f.FormCreate();
+    const QString pdf = prueba::ImprimeEnPdf(QStringLiteral("lugar.pdf"), [&](TForm1& f) {
         f.EntraPorLugares();
-        pulsa(f.mapa, puntoDe(RejillaEspana, 196, 1));
+        pulsa(f.controles().mapa, puntoDe(RejillaEspana, 196, 1));
         // A place long enough for the three columns of a landscape page.
-        for (int lugar = 0; lugar < f.Lugares.num && f.reja->rowCount() <= 74; ++lugar) {
+        for (int lugar = 0; lugar < f.estado().Lugares.num && f.controles().reja->rowCount() <= 74;
+             ++lugar) {
             f.VuelveALugares();
-            f.ListSelLugFP->setCurrentRow(lugar);
+            f.controles().ListSelLugFP->setCurrentRow(lugar);
             f.ListSelLugFPClick();
-            f.ListSelLugFP->setCurrentRow(0);
+            f.controles().ListSelLugFP->setCurrentRow(0);
             f.ListSelLugFPClick();
         }
-        ASSERT_GT(f.reja->rowCount(), 74);
-        for (int r = 0; r < f.reja->rowCount(); ++r)
-            if (celda(f.reja, r, 0).startsWith(QLatin1Char('-')))
-                centros << celda(f.reja, r, 0).left(44).simplified();
-        f.BotImprimir->click();
-    }
-    plataforma::establecerCarpetaBase(antes);
-    ASSERT_TRUE(QFile::exists(pdf));
-    QProcess texto;
-    texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!texto.waitForFinished(20000) || texto.exitCode() != 0)
+        ASSERT_GT(f.controles().reja->rowCount(), 74);
+        for (int r = 0; r < f.controles().reja->rowCount(); ++r)
+            if (celda(f.controles().reja, r, 0).startsWith(QLatin1Char('-')))
+                centros << celda(f.controles().reja, r, 0).left(44).simplified();
+        f.controles().BotImprimir->click();
+    });
+    if (pdf.isEmpty())
         GTEST_SKIP() << "pdftotext did not run";
-    const QString todo = QString::fromUtf8(texto.readAllStandardOutput()).simplified();
+    const QString todo = pdf.simplified();
     ASSERT_GT(centros.size(), 0);
     for (const QString& c : centros)
         EXPECT_TRUE(todo.contains(c)) << c.toStdString();

@@ -5,6 +5,7 @@
 #include "core/informa.h"
 #include "platform/ficheros.h"
 #include "routes/pasarelaFP.h"
+#include "routes/sn98_datos.h"
 #include "tests/testutil.h"
 #include "tests/ui/servicios_prueba.h"
 

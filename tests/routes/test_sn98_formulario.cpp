@@ -2,14 +2,14 @@
 // the sorted list and the card, degrees by university, printing and the
 // back button, in Spanish and in a language copy.
 #include "routes/Sn98.h"
-#include "tests/routes/idioma_instalado.h"
+#include "tests/routes/explorador_instalado.h"
 
 #include "core/enlace.h"
+#include "core/estudios.h"
 #include "platform/codigo1252.h"
 #include "platform/errores.h"
 #include "platform/ficheros.h"
 #include "platform/ui/impresion.h"
-#include "routes/sn98_datos.h"
 #include "tests/testutil.h"
 #include "tests/ui/servicios_prueba.h"
 #include "ui/aviso.h"
@@ -36,57 +36,32 @@ using namespace sendalia;
 
 namespace {
 
-class Explorador : public ::testing::TestWithParam<int> {
-protected:
-    void SetUp() override {
-        anterior_ = plataforma::carpetaBase();
-        prueba::grabador().vaciar();
-        prueba::CargaIdioma(GetParam());
-        f = std::make_unique<TForm1>(servicios.s);
-        f->impresora = [this](const auto& trabajo) {
-            ++impresiones;
-            return trabajo(grabadora);
-        };
-        f->abreWeb = [this](const QUrl& u) { webs.push_back(u); };
-        f->FormCreate();
-        ASSERT_FALSE(Terminar);
-        ASSERT_TRUE(prueba::grabador().mensajes.empty());
-        f->show();
-    }
-    void TearDown() override {
-        f.reset();
-        prueba::OlvidaIdioma(anterior_);
-    }
-
-    prueba::ServiciosPrueba servicios;
-    std::unique_ptr<TForm1> f;
-    plataforma::SuperficieGrabadora grabadora;
-    int impresiones = 0;
-    std::vector<QUrl> webs;
-
-private:
-    QString anterior_;
-};
+class Explorador : public prueba::ExploradorInstalado {};
 
 } // namespace
 
 TEST_P(Explorador, SubmenusAlPasarPorEncimaSinClic) {
     f->BotInformacionClick();
-    EXPECT_TRUE(f->PanelMenu->isVisible());
+    EXPECT_TRUE(f->controles().PanelMenu->isVisible());
     const struct {
         QWidget* sobre;
         QWidget* visible;
-    } pasos[] = {{f->Menui3, f->PanelMenu3}, {f->menui2, f->PanelMenu2}, {f->Menui4, f->PanelMenu4},
-                 {f->MenuCarUni1, nullptr},  {f->Menui3, f->PanelMenu3}, {f->degradeini, nullptr}};
+    } pasos[] = {{f->controles().Menui3, f->controles().PanelMenu3},
+                 {f->controles().menui2, f->controles().PanelMenu2},
+                 {f->controles().Menui4, f->controles().PanelMenu4},
+                 {f->controles().MenuCarUni1, nullptr},
+                 {f->controles().Menui3, f->controles().PanelMenu3},
+                 {f->controles().degradeini, nullptr}};
     for (const auto& p : pasos) {
         QMouseEvent mueve(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton,
                           Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(p.sobre, &mueve);
-        for (QWidget* s : {f->PanelMenu2, f->PanelMenu3, f->PanelMenu4})
+        for (QWidget* s :
+             {f->controles().PanelMenu2, f->controles().PanelMenu3, f->controles().PanelMenu4})
             EXPECT_EQ(s->isVisible(), s == p.visible) << p.sobre->objectName().toStdString();
     }
-    EXPECT_TRUE(f->menunuevo0->isEnabled());
-    EXPECT_TRUE(f->BotArtesPlas->isEnabled());
+    EXPECT_TRUE(f->controles().menunuevo0->isEnabled());
+    EXPECT_TRUE(f->controles().BotArtesPlas->isEnabled());
 }
 
 // With the real second: a menu choice during the wipe ends it at once and
@@ -102,86 +77,86 @@ TEST_P(Explorador, OtraEleccionOEscapeAcabanLaTransicion) {
     plataforma::entorno().duracionTransiciones = 1000;
     f->BotInformacionClick();
     EXPECT_EQ(capas(), 1);
-    EXPECT_TRUE(f->PanelMenu->isVisible());
-    f->MenuCarUniDoble->click();
+    EXPECT_TRUE(f->controles().PanelMenu->isVisible());
+    f->controles().MenuCarUniDoble->click();
     EXPECT_EQ(capas(), 1);
-    EXPECT_FALSE(f->PanelMenu->isVisible());
-    EXPECT_TRUE(f->PanelSel->isVisible());
-    EXPECT_GT(f->ListComunidad->count(), 0);
+    EXPECT_FALSE(f->controles().PanelMenu->isVisible());
+    EXPECT_TRUE(f->controles().PanelSel->isVisible());
+    EXPECT_GT(f->controles().ListComunidad->count(), 0);
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(f->ListComunidad, &esc);
+    QCoreApplication::sendEvent(f->controles().ListComunidad, &esc);
     EXPECT_EQ(capas(), 0);
-    EXPECT_TRUE(f->PanelSel->isVisible());
+    EXPECT_TRUE(f->controles().PanelSel->isVisible());
     plataforma::entorno().duracionTransiciones = 0;
 }
 
 TEST_P(Explorador, ListaOrdenadaFiltroYFichaDeLaFilaElegida) {
     f->MenuCarUni1Click();
-    ASSERT_EQ(f->ListSel->count(), NumCarrera);
+    ASSERT_EQ(f->controles().ListSel->count(), NumCarrera);
     EXPECT_GT(NumCarrera, 100);
-    EXPECT_EQ(f->PanelCarSel->text(), TextoQ(589) + QStringLiteral(": ") + TextoQ(590));
-    for (int r = 1; UsaCarpetaIdioma && r < f->ListSel->count(); ++r) {
+    EXPECT_EQ(f->controles().PanelCarSel->text(), TextoQ(589) + QStringLiteral(": ") + TextoQ(590));
+    for (int r = 1; UsaCarpetaIdioma && r < f->controles().ListSel->count(); ++r) {
         // Sorted by bytes, as the copy holds them.
-        EXPECT_LE(plataforma::a1252(f->ListSel->item(r - 1)->text()),
-                  plataforma::a1252(f->ListSel->item(r)->text()));
+        EXPECT_LE(plataforma::a1252(f->controles().ListSel->item(r - 1)->text()),
+                  plataforma::a1252(f->controles().ListSel->item(r)->text()));
     }
 
     // A double click that selected no row opens nothing.
-    f->ListSel->setCurrentRow(-1);
-    f->CarreraElegida = 3;
+    f->controles().ListSel->setCurrentRow(-1);
+    f->estado().CarreraElegida = 3;
     f->ListSelDblClick();
-    EXPECT_FALSE(f->PanelCar->isVisible());
+    EXPECT_FALSE(f->controles().PanelCar->isVisible());
 
-    f->BotSelcar->setCurrentIndex(2);
+    f->controles().BotSelcar->setCurrentIndex(2);
     f->BotSelcarChange(2);
-    ASSERT_GT(f->ListSel->count(), 0);
-    EXPECT_LT(f->ListSel->count(), NumCarrera);
-    EXPECT_EQ(f->PanelCarSel->text(), TextoQ(589) +
-                                          QStringLiteral(": %1 ").arg(f->ListSel->count()) +
-                                          TextoQ(591) + QStringLiteral(" %1").arg(NumCarrera));
-    EXPECT_EQ(f->LabelAyu[1]->text(), QString()); // typing starts at the next tick
+    ASSERT_GT(f->controles().ListSel->count(), 0);
+    EXPECT_LT(f->controles().ListSel->count(), NumCarrera);
+    EXPECT_EQ(f->controles().PanelCarSel->text(),
+              TextoQ(589) + QStringLiteral(": %1 ").arg(f->controles().ListSel->count()) +
+                  TextoQ(591) + QStringLiteral(" %1").arg(NumCarrera));
+    EXPECT_EQ(f->controles().LabelAyu[1]->text(), QString()); // typing starts at the next tick
 
-    const int filtradas = f->ListSel->count();
+    const int filtradas = f->controles().ListSel->count();
     const int fila = filtradas - 1;
-    const QString texto = f->ListSel->item(fila)->text();
-    f->ListSel->setCurrentRow(fila);
+    const QString texto = f->controles().ListSel->item(fila)->text();
+    f->controles().ListSel->setCurrentRow(fila);
     f->ListSelDblClick();
-    ASSERT_TRUE(f->PanelCar->isVisible());
-    EXPECT_EQ(TipoCarrera[static_cast<std::size_t>(f->CarreraElegida)], 2);
-    const QString nombre = plataforma::desde1252(
-        QuitaBlancosFinal(TablaCarrera[static_cast<std::size_t>(f->CarreraElegida)].vista()));
+    ASSERT_TRUE(f->controles().PanelCar->isVisible());
+    EXPECT_EQ(TipoCarrera[static_cast<std::size_t>(f->estado().CarreraElegida)], 2);
+    const QString nombre = plataforma::desde1252(QuitaBlancosFinal(
+        TablaCarrera[static_cast<std::size_t>(f->estado().CarreraElegida)].vista()));
     EXPECT_EQ(nombre, texto.trimmed());
-    EXPECT_EQ(f->ListSel->count(), 0);
+    EXPECT_EQ(f->controles().ListSel->count(), 0);
     // The title blinks: empty on even ticks, and shown after the ninth.
-    ASSERT_TRUE(f->TimerParpadeo->isActive());
+    ASSERT_TRUE(f->controles().TimerParpadeo->isActive());
     for (int t = 1; t <= 9; ++t) {
         f->TimerParpadeoTimer();
-        EXPECT_EQ(f->PanelCarSel->text().isEmpty(), t % 2 == 0) << t;
+        EXPECT_EQ(f->controles().PanelCarSel->text().isEmpty(), t % 2 == 0) << t;
     }
-    EXPECT_FALSE(f->TimerParpadeo->isActive());
-    EXPECT_EQ(f->PanelCarSel->text(), nombre);
+    EXPECT_FALSE(f->controles().TimerParpadeo->isActive());
+    EXPECT_EQ(f->controles().PanelCarSel->text(), nombre);
 
     // Universities with their marks, then back to the list at the same type.
-    f->MenuCar[1]->click();
-    EXPECT_GT(f->ListSel->count(), 0);
+    f->controles().MenuCar[1]->click();
+    EXPECT_GT(f->controles().ListSel->count(), 0);
     const QRegularExpression nota(QStringLiteral("^.{45}(  - |[ 1]\\d,\\d)$"));
-    for (int r = 0; r < f->ListSel->count(); ++r)
-        EXPECT_TRUE(nota.match(f->ListSel->item(r)->text()).hasMatch())
-            << f->ListSel->item(r)->text().toStdString();
-    f->MenuCar[4]->click();
-    EXPECT_EQ(f->PanelSelTit->text(), TextoQ(312));
-    f->MenuCar[7]->click();
-    EXPECT_EQ(f->ListSel->count(), filtradas);
-    f->MenuCar[8]->click();
-    EXPECT_TRUE(f->PanelMenu->isVisible());
-    EXPECT_FALSE(f->PanelSel->isVisible());
+    for (int r = 0; r < f->controles().ListSel->count(); ++r)
+        EXPECT_TRUE(nota.match(f->controles().ListSel->item(r)->text()).hasMatch())
+            << f->controles().ListSel->item(r)->text().toStdString();
+    f->controles().MenuCar[4]->click();
+    EXPECT_EQ(f->controles().PanelSelTit->text(), TextoQ(312));
+    f->controles().MenuCar[7]->click();
+    EXPECT_EQ(f->controles().ListSel->count(), filtradas);
+    f->controles().MenuCar[8]->click();
+    EXPECT_TRUE(f->controles().PanelMenu->isVisible());
+    EXPECT_FALSE(f->controles().PanelSel->isVisible());
 }
 
 TEST_P(Explorador, FichaImpresaConSusCincoEncabezados) {
     f->MenuCarUni1Click();
-    f->ListSel->setCurrentRow(0);
+    f->controles().ListSel->setCurrentRow(0);
     f->ListSelDblClick();
-    f->MenuCar[6]->click();
+    f->controles().MenuCar[6]->click();
     EXPECT_EQ(impresiones, 1);
     const QStringList b = prueba::Negritas(grabadora);
     for (int t : {295, 312, 277, 278})
@@ -191,99 +166,99 @@ TEST_P(Explorador, FichaImpresaConSusCincoEncabezados) {
 
 TEST_P(Explorador, CarrerasPorUniversidadWebImpresionYVuelta) {
     f->BotInformacionClick();
-    f->menuCarUni3->click();
-    EXPECT_TRUE(f->mapa->isVisible());
-    EXPECT_FALSE(f->PanelMenu->isVisible());
+    f->controles().menuCarUni3->click();
+    EXPECT_TRUE(f->controles().mapa->isVisible());
+    EXPECT_FALSE(f->controles().PanelMenu->isVisible());
     const QPoint p = prueba::PuntoDeRegion(1);
     ASSERT_FALSE(p.isNull());
     f->mapaClick(p.x(), p.y());
-    ASSERT_TRUE(f->ListComunidad->isVisible());
-    ASSERT_GT(f->ListComunidad->count(), 0);
-    f->ListComunidad->setCurrentRow(0);
+    ASSERT_TRUE(f->controles().ListComunidad->isVisible());
+    ASSERT_GT(f->controles().ListComunidad->count(), 0);
+    f->controles().ListComunidad->setCurrentRow(0);
     f->ListComunidadClick();
-    ASSERT_GT(f->ListSel->count(), 3);
-    EXPECT_TRUE(f->ListSel->item(0)->text().startsWith(QStringLiteral("-       ")));
+    ASSERT_GT(f->controles().ListSel->count(), 3);
+    EXPECT_TRUE(f->controles().ListSel->item(0)->text().startsWith(QStringLiteral("-       ")));
     // These rows do not open a card.
-    f->ListSel->setCurrentRow(f->ListSel->count() - 1);
+    f->controles().ListSel->setCurrentRow(f->controles().ListSel->count() - 1);
     f->ListSelDblClick();
-    EXPECT_FALSE(f->PanelCar->isVisible());
+    EXPECT_FALSE(f->controles().PanelCar->isVisible());
 
-    f->BotIntUni->click();
+    f->controles().BotIntUni->click();
     ASSERT_EQ(webs.size(), 1u);
     EXPECT_EQ(webs[0].scheme(), QStringLiteral("http"));
     EXPECT_TRUE(webs[0].host().startsWith(QStringLiteral("www.")));
 
-    f->BotImprimir->click();
+    f->controles().BotImprimir->click();
     EXPECT_EQ(impresiones, 1);
     EXPECT_EQ(grabadora.orientacion, plataforma::Orientacion::Vertical);
     const QStringList b = prueba::Negritas(grabadora);
-    EXPECT_TRUE(
-        b.contains(f->PanelSelTit->text().trimmed().prepend(TextoQ(289) + QStringLiteral(": "))));
+    EXPECT_TRUE(b.contains(
+        f->controles().PanelSelTit->text().trimmed().prepend(TextoQ(289) + QStringLiteral(": "))));
     EXPECT_TRUE(b.contains(QStringLiteral("-       ") + TextoQ(522)));
     EXPECT_FALSE(ModoImpresion);
 
     // Back: from the university list to the map, then to the menu.
-    f->BotRetroceder->click();
-    EXPECT_TRUE(f->mapa->isVisible());
-    EXPECT_FALSE(f->ListComunidad->isVisible());
-    f->BotRetroceder->click();
-    EXPECT_TRUE(f->PanelMenu->isVisible());
-    EXPECT_FALSE(f->mapa->isVisible());
-    EXPECT_FALSE(f->ModoGrados);
+    f->controles().BotRetroceder->click();
+    EXPECT_TRUE(f->controles().mapa->isVisible());
+    EXPECT_FALSE(f->controles().ListComunidad->isVisible());
+    f->controles().BotRetroceder->click();
+    EXPECT_TRUE(f->controles().PanelMenu->isVisible());
+    EXPECT_FALSE(f->controles().mapa->isVisible());
+    EXPECT_FALSE(f->estado().ModoGrados);
 }
 
 TEST_P(Explorador, OtrasCarrerasConSusAsignaturasImpresionYVuelta) {
     f->BotInformacionClick();
-    f->menui6->click();
-    ASSERT_EQ(f->ListComunidad->count(), NumOtros);
+    f->controles().menui6->click();
+    ASSERT_EQ(f->controles().ListComunidad->count(), NumOtros);
     ASSERT_GT(NumOtros, 0);
-    EXPECT_FALSE(f->PanelMenu->isVisible());
-    f->ListComunidad->setCurrentRow(0);
+    EXPECT_FALSE(f->controles().PanelMenu->isVisible());
+    f->controles().ListComunidad->setCurrentRow(0);
     f->ListComunidadClick();
-    EXPECT_EQ(f->CarreraElegida, 1);
-    EXPECT_GT(f->ListSel->count(), 0);
-    EXPECT_EQ(f->PanelSelTit->text(), TextoQ(312));
-    f->BotImprimir->click();
+    EXPECT_EQ(f->estado().CarreraElegida, 1);
+    EXPECT_GT(f->controles().ListSel->count(), 0);
+    EXPECT_EQ(f->controles().PanelSelTit->text(), TextoQ(312));
+    f->controles().BotImprimir->click();
     EXPECT_EQ(impresiones, 1);
     const QStringList b = prueba::Negritas(grabadora);
     ASSERT_GE(b.size(), 2);
     EXPECT_TRUE(b.contains(QString(52, QLatin1Char('-'))));
-    f->BotRetroceder->click();
-    EXPECT_TRUE(f->PanelMenu->isVisible());
-    EXPECT_FALSE(f->ListComunidad->isVisible());
-    EXPECT_FALSE(f->ModoOtrasCarreras);
+    f->controles().BotRetroceder->click();
+    EXPECT_TRUE(f->controles().PanelMenu->isVisible());
+    EXPECT_FALSE(f->controles().ListComunidad->isVisible());
+    EXPECT_FALSE(f->estado().ModoOtrasCarreras);
 }
 
 TEST_P(Explorador, DoblesPorCarreraConGruposEnRojoImpresionYVuelta) {
     f->BotInformacionClick();
-    f->MenuCarUniDoble->click();
+    f->controles().MenuCarUniDoble->click();
     const std::vector<int> conDobles = CarrerasConDobles();
-    ASSERT_EQ(f->ListComunidad->count(), static_cast<int>(conDobles.size()));
+    ASSERT_EQ(f->controles().ListComunidad->count(), static_cast<int>(conDobles.size()));
     ASSERT_GT(conDobles.size(), 0u);
-    f->ListComunidad->setCurrentRow(0);
+    f->controles().ListComunidad->setCurrentRow(0);
     f->ListComunidadClick();
-    ASSERT_GE(f->ListSel->count(), 3);
-    EXPECT_EQ(f->ListSel->item(1)->foreground().color(), QColor(Qt::red));
-    EXPECT_EQ(f->ListSel->item(2)->foreground().color(), QColor(Qt::black));
-    EXPECT_TRUE(f->LabelSeleccion->isVisible());
-    const int filas = f->ListSel->count();
+    ASSERT_GE(f->controles().ListSel->count(), 3);
+    EXPECT_EQ(f->controles().ListSel->item(1)->foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(f->controles().ListSel->item(2)->foreground().color(), QColor(Qt::black));
+    EXPECT_TRUE(f->controles().LabelSeleccion->isVisible());
+    const int filas = f->controles().ListSel->count();
 
-    f->BotImprimir->click();
+    f->controles().BotImprimir->click();
     EXPECT_EQ(impresiones, 1);
-    EXPECT_FALSE(f->ImprimirDobles);
-    EXPECT_EQ(f->ListSel->count(), filas); // printed, not shown again
+    EXPECT_FALSE(f->estado().ImprimirDobles);
+    EXPECT_EQ(f->controles().ListSel->count(), filas); // printed, not shown again
     EXPECT_TRUE(prueba::Negritas(grabadora).contains(TextoQ(242)));
 
-    f->BotRetroceder->click();
-    EXPECT_TRUE(f->PanelMenu->isVisible());
-    EXPECT_FALSE(f->ModoDobles);
-    EXPECT_FALSE(f->ListComunidad->isVisible());
+    f->controles().BotRetroceder->click();
+    EXPECT_TRUE(f->controles().PanelMenu->isVisible());
+    EXPECT_FALSE(f->estado().ModoDobles);
+    EXPECT_FALSE(f->controles().ListComunidad->isVisible());
 }
 
 TEST_P(Explorador, DoblesPorRegion) {
     f->BotInformacionClick();
-    f->MenuCarUniDoble2->click();
-    EXPECT_TRUE(f->mapa->isVisible());
+    f->controles().MenuCarUniDoble2->click();
+    EXPECT_TRUE(f->controles().mapa->isVisible());
     int region = 0;
     for (int r = 1; r <= 19 && region == 0; ++r)
         if (!GruposDeRegion(r).empty())
@@ -292,14 +267,15 @@ TEST_P(Explorador, DoblesPorRegion) {
     const QPoint p = prueba::PuntoDeRegion(region);
     ASSERT_FALSE(p.isNull());
     f->mapaClick(p.x(), p.y());
-    ASSERT_EQ(f->ListComunidad->count(), static_cast<int>(GruposDeRegion(region).size()));
-    f->ListComunidad->setCurrentRow(0);
+    ASSERT_EQ(f->controles().ListComunidad->count(),
+              static_cast<int>(GruposDeRegion(region).size()));
+    f->controles().ListComunidad->setCurrentRow(0);
     f->ListComunidadClick();
-    ASSERT_GE(f->ListSel->count(), 4);
-    EXPECT_EQ(f->ListSel->item(3)->text(), QStringLiteral("     -----     "));
-    EXPECT_EQ(f->PanelSelTit->text(), TextoQ(242));
-    f->BotRetroceder->click();
-    EXPECT_TRUE(f->mapa->isVisible());
+    ASSERT_GE(f->controles().ListSel->count(), 4);
+    EXPECT_EQ(f->controles().ListSel->item(3)->text(), QStringLiteral("     -----     "));
+    EXPECT_EQ(f->controles().PanelSelTit->text(), TextoQ(242));
+    f->controles().BotRetroceder->click();
+    EXPECT_TRUE(f->controles().mapa->isVisible());
 }
 
 namespace {
@@ -323,16 +299,18 @@ TEST_P(Explorador, AyudaEscribeUnaLineaPorTicYSoloSuenanLasQueTienenTexto) {
     servicios.s.sonido = std::move(propio);
     PasoAyuda = 0;
     f->MuestraAyuda(14); // -, -, 400, 401, 402, 403, -, -
-    ASSERT_TRUE(f->TimerAyuda->isActive());
+    ASSERT_TRUE(f->controles().TimerAyuda->isActive());
     for (int tic = 1; tic <= 8; ++tic) {
         f->TimerAyudaTimer();
         const bool conTexto = tic >= 3 && tic <= 6;
-        EXPECT_EQ(f->LabelAyu[static_cast<std::size_t>(tic)]->text().isEmpty(), !conTexto) << tic;
+        EXPECT_EQ(f->controles().LabelAyu[static_cast<std::size_t>(tic)]->text().isEmpty(),
+                  !conTexto)
+            << tic;
     }
-    EXPECT_EQ(f->LabelAyu[3]->text(), TextoQ(400).left(35));
+    EXPECT_EQ(f->controles().LabelAyu[3]->text(), TextoQ(400).left(35));
     EXPECT_EQ(sonido->teclas, 4);
     f->TimerAyudaTimer();
-    EXPECT_FALSE(f->TimerAyuda->isActive());
+    EXPECT_FALSE(f->controles().TimerAyuda->isActive());
     EXPECT_EQ(PasoAyuda, 0);
 }
 
@@ -351,7 +329,7 @@ TEST_P(Explorador, PreguntaAlCerrarNoDejaLaVentanaAbierta) {
     EXPECT_EQ(preguntas, 1);
     EXPECT_EQ(pregunta.LabelNombre->text(), TextoQ(49));
     EXPECT_TRUE(f->isVisible());
-    EXPECT_TRUE(f->PanelMenu->isVisible());
+    EXPECT_TRUE(f->controles().PanelMenu->isVisible());
     EXPECT_FALSE(Terminar);
 }
 
@@ -369,9 +347,9 @@ TEST_P(Explorador, LaCreacionCargaLoQueUsanMapasYLugares) {
     EXPECT_TRUE(prueba::grabador().mensajes.empty());
 
     ASSERT_GT(NumComarcas, 41);
-    ASSERT_EQ(f->listBarcelona->count(), NumComarcas - 41);
-    for (int i = 0; i < f->listBarcelona->count(); ++i)
-        EXPECT_FALSE(f->listBarcelona->item(i)->text().trimmed().isEmpty()) << i;
+    ASSERT_EQ(f->controles().listBarcelona->count(), NumComarcas - 41);
+    for (int i = 0; i < f->controles().listBarcelona->count(); ++i)
+        EXPECT_FALSE(f->controles().listBarcelona->item(i)->text().trimmed().isEmpty()) << i;
     EXPECT_GT(NumComarcasM, 28);
     for (std::size_t z = 1; z <= 28; ++z)
         EXPECT_GT(TernasZonas[z][1], 0) << "zone " << z;
@@ -405,38 +383,10 @@ TEST_P(Explorador, LaCreacionCargaLoQueUsanMapasYLugares) {
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, Explorador, ::testing::Values(0, 1, 2, 3));
 
-namespace {
-
-// What the window prints on the way through `pasos`, as a real PDF and its
-// text. SENDALIA_PDF_DIR keeps the PDF there, to look at it.
-QString imprimeEnPdf(const QString& nombre, const std::function<void(TForm1&)>& pasos) {
-    prueba::ServiciosPrueba servicios;
-    const QString antes = plataforma::carpetaBase();
-    prueba::CargaIdioma(0);
-    QTemporaryDir temporal;
-    const QString pdf = prueba::RutaPdf(temporal, nombre);
-    {
-        TForm1 f{servicios.s};
-        f.impresora = prueba::ImpresoraPdf(pdf);
-        f.abreWeb = [](const QUrl&) {};
-        f.FormCreate();
-        pasos(f);
-    }
-    plataforma::establecerCarpetaBase(antes);
-    EXPECT_TRUE(QFile::exists(pdf)) << pdf.toStdString();
-    QProcess texto;
-    texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!texto.waitForFinished(20000))
-        return {};
-    return QString::fromUtf8(texto.readAllStandardOutput());
-}
-
-} // namespace
-
 TEST(ExploradorPdf, LaFichaSeImprimeEnUnPdf) {
-    const QString t = imprimeEnPdf(QStringLiteral("ficha.pdf"), [](TForm1& f) {
+    const QString t = prueba::ImprimeEnPdf(QStringLiteral("ficha.pdf"), [](TForm1& f) {
         f.MenuCarUni1Click();
-        f.ListSel->setCurrentRow(0);
+        f.controles().ListSel->setCurrentRow(0);
         f.ListSelDblClick();
         f.MenuCar6Click();
     });
@@ -452,7 +402,7 @@ TEST(ExploradorPdf, LaFichaSeImprimeEnUnPdf) {
 
 TEST(ExploradorPdf, LaListaDeUnaUniversidadSeImprimeEnUnPdf) {
     QStringList filas;
-    const QString t = imprimeEnPdf(QStringLiteral("universidad.pdf"), [&](TForm1& f) {
+    const QString t = prueba::ImprimeEnPdf(QStringLiteral("universidad.pdf"), [&](TForm1& f) {
         f.BotInformacionClick();
         f.MenuCarUni3Click();
         QPoint p;
@@ -461,12 +411,12 @@ TEST(ExploradorPdf, LaListaDeUnaUniversidadSeImprimeEnUnPdf) {
                 if (RejillaEspana[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] == 13)
                     p = {x, y};
         f.mapaClick(p.x(), p.y());
-        ASSERT_GT(f.ListComunidad->count(), 0);
-        f.ListComunidad->setCurrentRow(0);
+        ASSERT_GT(f.controles().ListComunidad->count(), 0);
+        f.controles().ListComunidad->setCurrentRow(0);
         f.ListComunidadClick();
-        for (int r = 0; r < f.ListSel->count(); ++r)
-            filas << f.ListSel->item(r)->text().trimmed();
-        f.BotImprimir->click();
+        for (int r = 0; r < f.controles().ListSel->count(); ++r)
+            filas << f.controles().ListSel->item(r)->text().trimmed();
+        f.controles().BotImprimir->click();
     });
     if (t.isEmpty())
         GTEST_SKIP() << "pdftotext did not run";
@@ -521,7 +471,7 @@ TEST(ExploradorSinFichero, CadaFaltaSeTrataComoSuCargador) {
             ASSERT_EQ(prueba::grabador().mensajes.size(), 1u);
             EXPECT_TRUE(prueba::grabador().mensajes[0].texto.contains(QLatin1String(c.fichero)));
         }
-        EXPECT_EQ(f.listBarcelona->count() > 0, c.barcelonaListada);
+        EXPECT_EQ(f.controles().listBarcelona->count() > 0, c.barcelonaListada);
     }
     Terminar = false;
     plataforma::establecerCarpetaBase(antes);
@@ -574,9 +524,10 @@ TEST(ExploradorSinFichero, LaVentanaHechaDespuesQuedaComoLaQueCargaSola) {
         TForm1 despues{servicios.s};
         despues.CreaTrasArranque();
         EXPECT_TRUE(prueba::grabador().mensajes.empty());
-        EXPECT_EQ(despues.BotSelcar->count(), sola.BotSelcar->count());
-        EXPECT_EQ(despues.listBarcelona->count(), sola.listBarcelona->count());
-        EXPECT_EQ(despues.LabelAno->text(), sola.LabelAno->text());
+        EXPECT_EQ(despues.controles().BotSelcar->count(), sola.controles().BotSelcar->count());
+        EXPECT_EQ(despues.controles().listBarcelona->count(),
+                  sola.controles().listBarcelona->count());
+        EXPECT_EQ(despues.controles().LabelAno->text(), sola.controles().LabelAno->text());
         EXPECT_EQ(despues.windowTitle(), sola.windowTitle());
     }
     Terminar = false;

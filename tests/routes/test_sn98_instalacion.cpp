@@ -48,41 +48,17 @@ private:
     QString anterior_;
 };
 
-// The explorer's university files, loaded alone (the vocational-training
-// files are checked where they are written).
-void cargaUniversidad() {
-    CargaPonderaciones("ponde");
-    CargaListaCorta("uniP", UniversidadesP, NumUniversidadesP);
-    CargaListaCorta("gradosp", GradosP, NumGradosP);
-    SeparaRamasGradosP();
-    CargaListaCorta(NombreIdioma("materiasp"), MateriasP, NumMateriasP);
-    int lineas = 0;
-    CargaLista(NombreIdioma("carreran"), TablaCarreraN, NumCarreraN, AnchoLista);
-    CargaLista(NombreIdioma("CARRERA"), TablaCarrera, lineas, AnchoLista);
-    NumCarrera = lineas - LineasExtraCarrera;
-    CargaAsignaCarN(NombreIdioma("asignacarn"));
-    CargaLista(NombreIdioma("OTROS"), TablaOtros, NumOtros, AnchoLista);
-    CargaLista(NombreIdioma("REQUISIT"), TablaRequisit, NumRequisit, AnchoLista);
-    CargaLista(NombreIdioma("SALIDAS"), TablaSalidas, NumSalidas, AnchoLista);
-    CargaLista(NombreIdioma("CUALIDAD"), TablaCualidades, NumCualidades, AnchoCampo);
-    CargaLista(NombreIdioma("INTERES"), TablaIntereses, NumIntereses, AnchoCampo);
-    CargaLista(NombreIdioma("GRUPOS"), TablaGrupos, NumGrupos, AnchoLista);
-    CargaAsignaCar(NombreIdioma("asignacar"));
-    CargaAsignaOtras(NombreIdioma("asignaot"));
-    SeparaRamasCarreraN();
-    ClasificaTiposCarrera();
-    CargaLugar("LUGAR", NumLugar);
-    CargaComuInt("COMUINT", NumComuInt);
-    CargaDatGru("datgru");
-    CargaDatCarn("datcarn");
-    CargaDatCar("datcar");
-    CargaDobles("dobles", NumDobles);
+// The explorer's files through its own loaders, in the order of its
+// start-up.
+void cargaExplorador() {
+    CargaDatosIdioma();
+    CargaDatosComunes();
 }
 
 } // namespace
 
 TEST_P(Instalacion, FicherosDeUniversidadSinMensajes) {
-    cargaUniversidad();
+    cargaExplorador();
     sinMensajes();
     EXPECT_GE(NumCarrera, 120);
     EXPECT_LE(NumCarrera, MaxCarreras);
@@ -169,8 +145,7 @@ TEST_P(Instalacion, TodoLoQueCargaElExploradorCuandoEstaCompleto) {
     for (const char* fp : {"FP", "carreFP", "REQFP", "asignafp", "LU1", "datFPL", "datFPR"})
         if (!existe(NombreIdioma(fp)) && !existe(fp))
             GTEST_SKIP() << "the vocational-training files are not in this installation";
-    CargaDatosIdioma();
-    CargaDatosComunes();
+    cargaExplorador();
     sinMensajes();
     // The sports families come after the "|" line; the titles' groups are
     // lines of the university side's "GRUPOS".
@@ -183,7 +158,7 @@ TEST_P(Instalacion, TodoLoQueCargaElExploradorCuandoEstaCompleto) {
 
 // Line numbers held by the binary tables point at lines of their files.
 TEST_P(Instalacion, ReferenciasDentroDeSusFicheros) {
-    cargaUniversidad();
+    cargaExplorador();
     const int extra = NumCarrera + LineasExtraCarrera;
     for (std::size_t d = 1; d <= static_cast<std::size_t>(NumCarrera); ++d) {
         const auto unis = Items(DatCarUniversidades[d]);
@@ -252,14 +227,10 @@ TEST(InstalacionIdiomas, MismoTipoYMismasLineasEnLosCuatroIdiomas) {
     for (int i = 0; i < 4; ++i) {
         UsaCarpetaIdioma = i > 0;
         CarpetaIdioma = Carpetas[i];
-        int lineas = 0;
-        CargaLista(NombreIdioma("CARRERA"), TablaCarrera, lineas, AnchoLista);
-        NumCarrera = lineas - LineasExtraCarrera;
-        ClasificaTiposCarrera();
+        CargaDatosIdioma();
         tipos[static_cast<std::size_t>(i)] = TipoCarrera;
         carreras[static_cast<std::size_t>(i)] = NumCarrera;
-        CargaLista(NombreIdioma("carreran"), TablaCarreraN, grados[static_cast<std::size_t>(i)],
-                   AnchoLista);
+        grados[static_cast<std::size_t>(i)] = NumCarreraN;
         for (const char* f : {"REQUISIT", "SALIDAS", "CUALIDAD", "INTERES", "GRUPOS", "OTROS"}) {
             int n = 0, n0 = 0;
             CargaLista(NombreIdioma(f), ListaTrabajo, n, AnchoLista);

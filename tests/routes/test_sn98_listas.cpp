@@ -3,8 +3,8 @@
 // small tables built here. Every UI text slot n reads "T<n>".
 #include "routes/sn98_listas.h"
 
+#include "core/estudios.h"
 #include "platform/codigo1252.h"
-#include "routes/sn98_datos.h"
 
 #include <gtest/gtest.h>
 
@@ -287,6 +287,61 @@ TEST(DireccionWeb, SoloHttpYHttpsConServidor) {
         EXPECT_EQ(!DireccionWeb(c.texto).isEmpty(), c.abre) << c.texto;
 }
 
+TEST_F(Listas, PaginasDeUniversidadRegionYFilaSoloConDireccion) {
+    NumLugar = 3;
+    WebLugar[1] = "ual.es";
+    WebLugar[2] = "   ";
+    WebLugar[3] = "u v.es";
+    WebLugar[4] = "fuera.es"; // past NumLugar
+    WebComunidad[1] = "www.juntadeandalucia.es";
+    WebComunidad[2] = "https://www.aragon.es";
+    WebComunidad[3] = "";
+    const struct {
+        const char* caso;
+        QUrl url;
+        const char* esperada;
+    } casos[] = {
+        {"university", WebDeUniversidad(1), "http://www.ual.es"},
+        {"blank university", WebDeUniversidad(2), ""},
+        {"broken university", WebDeUniversidad(3), ""},
+        {"past the universities", WebDeUniversidad(4), ""},
+        {"university 0", WebDeUniversidad(0), ""},
+        {"region without scheme", WebDeRegion(1), "http://www.juntadeandalucia.es"},
+        {"region with scheme", WebDeRegion(2), "https://www.aragon.es"},
+        {"region without page", WebDeRegion(3), ""},
+        {"region 20", WebDeRegion(20), ""},
+        {"row with address", WebDeFila("http://www.esad.es   "), "http://www.esad.es"},
+        {"row with text", WebDeFila("Escuela de Arte http://x.es"), ""},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(c.url.toString(), QString::fromLatin1(c.esperada)) << c.caso;
+    NumLugar = 2;
+}
+
+TEST(PasosDeTemporizador, AyudaOchoLineasYParpadeoNueveTics) {
+    std::vector<int> pasos{0};
+    do
+        pasos.push_back(SiguientePasoAyuda(pasos.back()));
+    while (pasos.back() != 0 && pasos.size() < 20);
+    EXPECT_EQ(pasos, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 0}));
+    EXPECT_EQ(SiguientePasoAyuda(12), 0);
+    EXPECT_EQ(SiguientePasoAyuda(-3), 0);
+
+    const struct {
+        int contador;
+        PasoParpadeo paso;
+    } casos[] = {
+        {0, {1, true, false}}, {1, {2, false, false}}, {7, {8, false, false}},
+        {8, {0, true, true}},  {19, {0, false, true}},
+    };
+    for (const auto& c : casos) {
+        const PasoParpadeo p = SiguienteParpadeo(c.contador);
+        EXPECT_EQ(p.contador, c.paso.contador) << c.contador;
+        EXPECT_EQ(p.visible, c.paso.visible) << c.contador;
+        EXPECT_EQ(p.acabado, c.paso.acabado) << c.contador;
+    }
+}
+
 TEST(Retroceso, PlanSegunLoQueSeMuestra) {
     using E = EstadoRetroceso;
     using P = PlanRetroceso;
@@ -335,6 +390,23 @@ TEST(Ayuda, TemasConLineasVaciasYTemasSinTexto) {
     l.fill(7);
     EXPECT_FALSE(TextosAyuda(9, l));
     EXPECT_EQ(l[0], 7); // left as it was
+
+    // Every text as wide as its slot: the panel's lines are cut to its width.
+    for (int n = 1; n <= UltimoTexto; ++n)
+        TablaTextos[static_cast<std::size_t>(n)] = std::string(75, 'a');
+    AsignaTextos();
+    const auto lineas = LineasDeAyuda(1);
+    ASSERT_TRUE(lineas.has_value());
+    EXPECT_EQ((*lineas)[1], "");
+    EXPECT_EQ((*lineas)[3], std::string(Texto(346)));
+    EXPECT_EQ((*lineas)[8], "");
+    EXPECT_FALSE(LineasDeAyuda(9).has_value());
+    std::size_t masAncha = 0;
+    for (int tema = 0; tema <= 40; ++tema)
+        if (const auto l = LineasDeAyuda(tema))
+            for (const std::string& s : *l)
+                masAncha = std::max(masAncha, s.size());
+    EXPECT_EQ(masAncha, AnchoLineaAyuda);
 }
 
 TEST_F(Listas, OtrasCarrerasHastaDosLineasEnBlancoEImpresion) {
@@ -415,6 +487,18 @@ TEST_F(Listas, DoblesPorCarreraYPorGrupo) {
     EXPECT_EQ(DoblesDeGrupo(2), (std::vector<std::string>{
                                     "Medicina (L)", "Medicina (L)", "T241  5", "     -----     ",
                                     "Zoologia (L)", "Derecho (L)", "T241  3", "     -----     "}));
+    // A click names the degree or the group on the printout's fifth line.
+    const VistaDobles porCarrera = DoblesElegidos(4, true);
+    EXPECT_EQ(porCarrera.lineas.size(), l.size());
+    EXPECT_EQ(porCarrera.linea5, "    T325: Medicina (L)");
+    const VistaDobles porGrupo = DoblesElegidos(2, false);
+    ASSERT_EQ(porGrupo.lineas.size(), 8u);
+    EXPECT_EQ(porGrupo.lineas[0].texto, "Medicina (L)");
+    EXPECT_FALSE(porGrupo.lineas[0].grupo);
+    EXPECT_EQ(porGrupo.linea5, "    T289: Universidad de Cadiz");
+    for (const VistaDobles& fuera : {DoblesElegidos(0, true), DoblesElegidos(6, true),
+                                     DoblesElegidos(0, false), DoblesElegidos(201, false)})
+        EXPECT_TRUE(fuera.lineas.empty() && fuera.linea5.empty());
     // A long list stops at its capacity.
     NumDobles = 200;
     for (int g = 4; g <= 200; ++g)

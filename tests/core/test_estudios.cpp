@@ -1,5 +1,5 @@
-// The explorer's own loaders and load-time processing on files built here.
-#include "routes/sn98_datos.h"
+// The studies tables' readers and load-time processing on files built here.
+#include "core/estudios.h"
 
 #include "platform/codigo1252.h"
 #include "platform/errores.h"
