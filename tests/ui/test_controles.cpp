@@ -62,7 +62,9 @@ TEST_F(ConPiel, listRowsArePaintedOnTheListsOwnColour) {
 }
 
 TEST(Controles, textFromTableBytesKeepsEveryWindows1252Character) {
-    EXPECT_EQ(ui::texto("Ingenier\xEDa \x80"), QStringLiteral(u"Ingeniería €"));
+    EXPECT_EQ(ui::texto("Ingenier\xED"
+                        "a \x80"),
+              QStringLiteral(u"Ingeniería €"));
 }
 
 } // namespace
