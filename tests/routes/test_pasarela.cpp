@@ -198,6 +198,39 @@ TEST_F(Ponderaciones, gradosOfABranchOrAllOfThem) {
     EXPECT_TRUE(pasarela::GradosDeRama(4).empty());
 }
 
+TEST_F(Ponderaciones, branchChoicesAndThePromptLoseTheirTrailingBlanks) {
+    TablaTextos.vaciar();
+    TablaTextos[40] = "Elige   ";
+    TablaTextos[523] = "Todas  ";
+    for (int n = 515; n <= 519; ++n)
+        TablaTextos[static_cast<std::size_t>(n)] = "Rama " + std::to_string(n - 514) + " ";
+    AsignaTextos();
+    EXPECT_EQ(pasarela::RamasPonderacion(),
+              (Lineas{"Todas", "Rama 1", "Rama 2", "Rama 3", "Rama 4", "Rama 5"}));
+    EXPECT_EQ(pasarela::AvisoRamas(), "Elige - Todas");
+}
+
+TEST_F(Ponderaciones, rowColoursFollowEachListsOwnRule) {
+    RamaGradoP[3] = 4;
+    struct Caso {
+        int grado;
+        bool naranja;
+    };
+    for (const Caso c : {Caso{1, true}, Caso{2, false}, Caso{4, true}, Caso{5, false},
+                         Caso{0, false}, Caso{101, false}})
+        EXPECT_EQ(pasarela::NaranjaEnPonderacion(c.grado), c.naranja) << c.grado;
+
+    struct Fila {
+        const char* texto;
+        bool ejemploFP, selectividad;
+    };
+    for (const Fila f : {Fila{"-Familia", true, false}, Fila{" Nota", false, true},
+                         Fila{"Nota - 7", false, false}, Fila{"", false, false}}) {
+        EXPECT_EQ(pasarela::GranateEnEjemploFP(f.texto), f.ejemploFP) << f.texto;
+        EXPECT_EQ(pasarela::GranateEnSelectividad(f.texto), f.selectividad) << f.texto;
+    }
+}
+
 TEST(ImpresionFP, bufferHoldsHeadingGradoTitlesAndExampleWithTheBoldLines) {
     TablaTextos.vaciar();
     for (int n = 697; n <= 749; ++n)
