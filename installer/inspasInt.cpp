@@ -17,36 +17,12 @@ namespace {
 // Between the folder box and its button.
 constexpr int kSeparacion = 8;
 
-QFont fuente(const char* familia, int pixeles) {
-    return ui::fuente(familia, pixeles, false);
-}
-
-QLabel* etiqueta(QWidget* padre, const char* nombre, int x, int y, const QFont& f) {
-    auto* l = new QLabel(padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(f);
-    l->move(x, y);
-    return l;
-}
-
 QLabel* imagen(QWidget* padre, const char* nombre, const QRect& r, const QPixmap& px) {
-    auto* l = new QLabel(padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setGeometry(r);
+    QLabel* l = ui::etiqueta(padre, nombre, r);
     l->setPixmap(px);
     l->setScaledContents(true);
     l->setAttribute(Qt::WA_TranslucentBackground);
     return l;
-}
-
-QPushButton* boton(QWidget* padre, const char* nombre, const QString& texto, const QRect& r,
-                   const QFont& f) {
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setGeometry(r);
-    b->setFont(f);
-    return b;
 }
 
 } // namespace
@@ -64,20 +40,19 @@ TfmMain::TfmMain(ServicioDialogos& dialogos, Extractor& extractor, EntornoXdg en
     setObjectName(QStringLiteral("fmMain"));
     setWindowTitle(QStringLiteral("InstalaSendalia"));
     setFixedSize(590, 392);
-    setFont(fuente("MS Sans Serif", 11));
+    setFont(ui::fuente("MS Sans Serif", 11));
 
     Image2 = imagen(this, "Image2", QRect(0, 0, 161, 392), dibujoSenda(161, 392));
     Image3 = imagen(this, "Image3", QRect(4, 200, 150, 210), dibujoPoste(150, 210));
 
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(590 - 430, 0, 430, 392);
+    Panel1 = ui::panel(this, "Panel1", QRect(590 - 430, 0, 430, 392));
     Panel1->setAutoFillBackground(true);
 
-    Label2 = etiqueta(Panel1, "Label2", 56, 48, fuente("Arial", 19));
+    // Labels take the size of their text once it is set (FormCreate).
+    Label2 = ui::etiqueta(Panel1, "Label2", QRect(56, 48, 0, 0), ui::fuente("Arial", 19));
     Label2->setText(QStringLiteral("Programa Sendalia Instalación"));
-    Label1 = etiqueta(Panel1, "Label1", 112, 88, fuente("Arial", 19));
-    Label3 = etiqueta(Panel1, "Label3", 16, 120, fuente("Arial", 15));
+    Label1 = ui::etiqueta(Panel1, "Label1", QRect(112, 88, 0, 0), ui::fuente("Arial", 19));
+    Label3 = ui::etiqueta(Panel1, "Label3", QRect(16, 120, 0, 0), ui::fuente("Arial", 15));
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1 = imagen(Panel1, "Image1", QRect(357, 24, 52, 120), dibujoLibros(52, 120));
@@ -90,7 +65,7 @@ TfmMain::TfmMain(ServicioDialogos& dialogos, Extractor& extractor, EntornoXdg en
     EditFiche->setGeometry(16, 208, 285 - kSeparacion - 16, 27);
     // One family with the texts beside them: serif controls among sans
     // labels looked out of place.
-    EditFiche->setFont(fuente("Arial", 16));
+    EditFiche->setFont(ui::fuente("Arial", 16));
     // A long folder shows its end, where the program's own folder is named;
     // the whole path stays readable in the tip.
     connect(EditFiche, &QLineEdit::textChanged, EditFiche, [this](const QString& t) {
@@ -98,14 +73,14 @@ TfmMain::TfmMain(ServicioDialogos& dialogos, Extractor& extractor, EntornoXdg en
         if (!EditFiche->hasFocus())
             EditFiche->end(false);
     });
-    button2 = boton(Panel1, "button2", QStringLiteral("Examinar..."), QRect(285, 208, 73, 27),
-                    fuente("Arial", 13));
+    button2 = ui::botonSinMano(Panel1, "button2", QRect(285, 208, 73, 27), ui::fuente("Arial", 13));
+    button2->setText(QStringLiteral("Examinar..."));
 
-    const QFont fuenteBotones = fuente("Arial", 15);
-    BotCancelar = boton(Panel1, "BotCancelar", QStringLiteral("Cancelar"), QRect(128, 288, 75, 25),
-                        fuenteBotones);
-    BotSiguiente = boton(Panel1, "BotSiguiente", QStringLiteral("Instalar"),
-                         QRect(256, 288, 75, 25), fuenteBotones);
+    const QFont fuenteBotones = ui::fuente("Arial", 15);
+    BotCancelar = ui::botonSinMano(Panel1, "BotCancelar", QRect(128, 288, 75, 25), fuenteBotones);
+    BotCancelar->setText(QStringLiteral("Cancelar"));
+    BotSiguiente = ui::botonSinMano(Panel1, "BotSiguiente", QRect(256, 288, 75, 25), fuenteBotones);
+    BotSiguiente->setText(QStringLiteral("Instalar"));
     setTabOrder(BotCancelar, BotSiguiente);
     setTabOrder(BotSiguiente, EditFiche);
     setTabOrder(EditFiche, button2);
@@ -123,6 +98,8 @@ TfmMain::TfmMain(ServicioDialogos& dialogos, Extractor& extractor, EntornoXdg en
 
 void TfmMain::FormCreate() {
     Label1->setText(QStringLiteral("Curso 2009/10"));
+    Label1->adjustSize();
+    Label2->adjustSize();
     QPalette pal = Panel1->palette();
     pal.setColor(QPalette::Window, QColor(255, 184, 141));
     pal.setColor(QPalette::WindowText, Qt::black);

@@ -10,6 +10,8 @@ namespace asistente {
 
 namespace {
 
+constexpr int kPasoTexto = 2; // pixels a tick of the scrolling texts
+
 using V = ui::IrExplorador::Vista;
 
 struct Opcion {
@@ -73,6 +75,70 @@ std::vector<std::string> ListaGradoMedioASuperior() {
     for (auto& l : sendalia::LineasTema(19))
         r.push_back(std::move(l));
     return r;
+}
+
+std::string Unidos(int desde, int hasta) {
+    std::string r;
+    for (int n = desde; n <= hasta; ++n) {
+        if (n > desde)
+            r += '\n';
+        r += sendalia::Texto(n);
+    }
+    return r;
+}
+
+std::array<std::string, 21> TextosAsistente() {
+    using sendalia::Texto;
+    const auto lineas = [](std::initializer_list<std::string_view> l) {
+        std::string r;
+        for (std::string_view t : l) {
+            r += t;
+            r += '\n';
+        }
+        return r;
+    };
+    // The start text keeps at most this much before its last line.
+    constexpr std::size_t kInicioMaximo = 250;
+    std::array<std::string, 21> t;
+    t[1] = Unidos(498, 499);
+    t[2] = Texto(492);
+    t[3] = Unidos(485, 486);
+    t[6] = Unidos(494, 497);
+    t[8] = Unidos(504, 508);
+    t[9] = Unidos(509, 510);
+    t[10] = t[1];
+    t[11] = t[2];
+    t[12] = Texto(484);
+    t[19] = lineas({Texto(457), "", Texto(458), Texto(459), Texto(460), "", Texto(461), Texto(462),
+                    Texto(463), Texto(464)})
+                .substr(0, kInicioMaximo) +
+            std::string(Texto(465));
+    return t;
+}
+
+int EntradaDeTicker(Panel p, int paso) {
+    return p == Panel::Eso ? paso : 9 + paso;
+}
+
+TickTicker AvanzaTicker(int cuenta, int arriba, int alto, int altoCaja) {
+    constexpr int kDesdeTick = 6; // the label waits this many ticks before climbing
+    constexpr int kParpadeo = 3;  // ticks between two blinks of the arrow
+    TickTicker t{.cuenta = cuenta + 1, .arriba = arriba};
+    t.mueve = t.cuenta >= kDesdeTick;
+    if (t.mueve)
+        t.arriba -= kPasoTexto;
+    t.alternaFlecha = t.cuenta % kParpadeo == 0;
+    if (t.arriba + alto < 0 || t.arriba < -alto / 2) {
+        t.fin = true;
+        t.cuenta = 0;
+        t.arriba = altoCaja;
+    }
+    return t;
+}
+
+int SubeTextoInicio(int arriba, int alto, int altoCaja) {
+    arriba -= kPasoTexto;
+    return arriba <= 0 && arriba + alto <= 0 ? altoCaja : arriba;
 }
 
 std::optional<Vuelo> VueloDeFlecha(int flecha, int panelArriba, int panelAlto, int flechaArriba) {

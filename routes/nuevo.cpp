@@ -2,7 +2,6 @@
 
 #include "core/bitmapstema.h"
 #include "core/enlace.h"
-#include "platform/codigo1252.h"
 #include "platform/ui/piel.h"
 #include "routes/asistente_datos.h"
 #include "ui/controles.h"
@@ -23,7 +22,6 @@ using namespace sendalia;
 
 namespace {
 
-constexpr int kPasoTexto = 2; // pixels a tick of the scrolling texts
 constexpr int kPasoCaja = 4;  // pixels a tick of the sliding box
 constexpr int kEntrada = 240; // how far right of its place the box starts
 constexpr int kTicksVuelo = 26;
@@ -53,40 +51,20 @@ private:
     QImage imagen_;
 };
 
-QWidget* caja(QWidget* padre, const char* nombre, const QRect& r, const QColor& color) {
-    auto* w = new QWidget(padre);
-    w->setObjectName(QLatin1String(nombre));
-    w->setGeometry(r);
-    ui::colorFondo(w, color);
-    return w;
-}
-
-QPushButton* boton(QWidget* padre, const char* nombre, const QRect& r) {
-    auto* b = new QPushButton(padre);
-    b->setObjectName(QLatin1String(nombre));
-    b->setGeometry(r);
-    b->setFont(ui::fuente("Arial", 14, true));
-    return b;
-}
-
 // A flat button that reads as a clickable caption or panel.
 QPushButton* rotuloPulsable(QWidget* padre, const char* nombre, const QRect& r, int pixeles,
                             const QColor& fondo) {
-    QPushButton* b = boton(padre, nombre, r);
+    QPushButton* b = ui::boton(padre, nombre, r, ui::fuente("Comic Sans MS", pixeles, true));
     b->setFlat(true);
-    b->setAutoFillBackground(true);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setFont(ui::fuente("Comic Sans MS", pixeles, true));
     ui::colorFondo(b, fondo);
     return b;
 }
 
+// A level's caption on the yellow of the box that uncovers it.
 QLabel* nivel(QWidget* padre, const char* nombre, const QRect& r) {
-    QLabel* l = ui::etiqueta(padre, nombre, r);
+    QLabel* l = ui::etiqueta(padre, nombre, r, ui::fuente("Comic Sans MS", 20, true));
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignCenter);
-    l->setFont(ui::fuente("Comic Sans MS", 20, true));
-    l->setAutoFillBackground(true);
     ui::colorFondo(l, kAmarillo);
     return l;
 }
@@ -112,22 +90,16 @@ QPixmap flecha() {
 }
 
 QPushButton* botonFlecha(QWidget* padre, const char* nombre, const QRect& r) {
-    auto* b = new QPushButton(padre);
-    b->setObjectName(QLatin1String(nombre));
-    b->setGeometry(r);
+    QPushButton* b = ui::boton(padre, nombre, r);
     b->setFlat(true);
     b->setIcon(QIcon(flecha()));
     b->setIconSize(QSize(46, 46));
-    b->setCursor(Qt::PointingHandCursor);
     b->hide();
     return b;
 }
 
 QString unidos(int desde, int hasta) {
-    QStringList l;
-    for (int n = desde; n <= hasta; ++n)
-        l << TextoQ(n);
-    return l.join(QLatin1Char('\n'));
+    return ui::texto(asistente::Unidos(desde, hasta));
 }
 
 QTimer* temporizador(QObject* padre, int ms) {
@@ -158,24 +130,27 @@ TForm5::TForm5(ui::Servicios& servicios)
     setObjectName(QStringLiteral("Form5"));
     setFixedSize(1024, 768);
     setAutoFillBackground(true);
+    // The assistant's buttons keep the default pointer; only its clickable
+    // captions and arrows show the hand.
+    const QFont letraBotones = ui::fuente("Arial", 14, true);
 
     // Start panel.
-    PInicio = caja(this, "PInicio", QRect(0, 0, 600, 420), QColor(ColorArena));
+    PInicio = ui::panel(this, "PInicio", QRect(0, 0, 600, 420), QColor(ColorArena));
     TiledBitmap8 = new Mosaico(PInicio, "TiledBitmap8");
     TiledBitmap8->setGeometry(0, 0, 600, 420);
-    Panel9 = caja(PInicio, "Panel9", QRect(60, 30, 480, 250), kAmarillo);
-    Textoinicio = ui::etiqueta(Panel9, "Textoinicio", QRect(10, 250, 460, 330));
+    Panel9 = ui::panel(PInicio, "Panel9", QRect(60, 30, 480, 250), kAmarillo);
+    Textoinicio = ui::etiqueta(Panel9, "Textoinicio", QRect(10, 250, 460, 330),
+                               ui::fuente("Comic Sans MS", 22, true));
     Textoinicio->setWordWrap(true);
     Textoinicio->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Textoinicio->setFont(ui::fuente("Comic Sans MS", 22, true));
     Panel2 = rotuloPulsable(PInicio, "Panel2", QRect(80, 310, 190, 80), 30, kAmarillo);
     Panel2->setText(QStringLiteral("ESO"));
     Panel3 = rotuloPulsable(PInicio, "Panel3", QRect(330, 310, 190, 80), 30, kAmarillo);
     Panel3->setText(QStringLiteral("BACHILL."));
 
-    BotEso = boton(this, "BotEso", QRect(20, 716, 170, 36));
-    BotBachi = boton(this, "BotBachi", QRect(200, 716, 170, 36));
-    BotRetroAsis = boton(this, "BotRetroAsis", QRect(834, 716, 170, 36));
+    BotEso = ui::botonSinMano(this, "BotEso", QRect(20, 716, 170, 36), letraBotones);
+    BotBachi = ui::botonSinMano(this, "BotBachi", QRect(200, 716, 170, 36), letraBotones);
+    BotRetroAsis = ui::botonSinMano(this, "BotRetroAsis", QRect(834, 716, 170, 36), letraBotones);
     BotRetroAsis->setText(QStringLiteral("Acabar"));
     BotRetroceder = BotRetroAsis;
 
@@ -189,11 +164,9 @@ TForm5::TForm5(ui::Servicios& servicios)
                             std::array<QPushButton**, 3> flechas,
                             std::array<const char*, 3> nombresFlecha, QLabel*& marcador,
                             const char* nombreMarcador) {
-        panel = caja(this, nombrePanel, Medidas::panel, QColor(ColorArena));
+        panel = ui::panel(this, nombrePanel, Medidas::panel, QColor(ColorArena));
         titulo = rotuloPulsable(panel, nombreTitulo, Medidas::titulo, 26, QColor(ColorArena));
-        niveles = new QWidget(panel);
-        niveles->setObjectName(QLatin1String(nombreNiveles));
-        niveles->setGeometry(Medidas::niveles);
+        niveles = ui::panel(panel, nombreNiveles, Medidas::niveles);
         mosaico = new Mosaico(niveles, nombreMosaico);
         mosaico->setGeometry(0, 0, Medidas::niveles.width(), Medidas::niveles.height());
         for (int i = 0; i < 3; ++i) {
@@ -210,16 +183,16 @@ TForm5::TForm5(ui::Servicios& servicios)
         }
         centro = nivel(niveles, nombreCentro, QRect(20, 512, 480, 36));
         centro->setFont(ui::fuente("Arial", 16, true));
-        cajaTexto = caja(niveles, nombreCaja,
-                         QRect(Medidas::etiquetaX + kEntrada, Medidas::etiquetaY[2],
-                               Medidas::etiquetaAncho, Medidas::etiquetaAlto),
-                         kAmarillo);
+        cajaTexto = ui::panel(niveles, nombreCaja,
+                              QRect(Medidas::etiquetaX + kEntrada, Medidas::etiquetaY[2],
+                                    Medidas::etiquetaAncho, Medidas::etiquetaAlto),
+                              kAmarillo);
         cajaTexto->hide();
         ticker = ui::etiqueta(cajaTexto, nombreTicker,
-                              QRect(10, Medidas::etiquetaAlto, Medidas::etiquetaAncho - 20, 120));
+                              QRect(10, Medidas::etiquetaAlto, Medidas::etiquetaAncho - 20, 120),
+                              ui::fuente("Comic Sans MS", 20, true));
         ticker->setWordWrap(true);
         ticker->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        ticker->setFont(ui::fuente("Comic Sans MS", 20, true));
         ticker->hide();
         marcador = ui::etiqueta(panel, nombreMarcador, QRect(0, 0, 80, 48));
         marcador->setScaledContents(true);
@@ -236,42 +209,39 @@ TForm5::TForm5(ui::Servicios& servicios)
               {"Image6", "Image7", "Image8"}, HeB, "HeB");
 
     // Option buttons, beside the level they belong to.
-    BGarantia = boton(PanelEso, "BGarantia", rectBoton(64));
-    BDejar = boton(PanelEso, "BDejar", rectBoton(104));
-    BotDiversi = boton(PanelEso, "BotDiversi", rectBoton(144));
-    BtGM = boton(PanelEso, "BtGM", rectBoton(234));
-    Biti = boton(PanelEso, "Biti", rectBoton(274));
-    CatTit = boton(PanelEso, "CatTit", rectBoton(314));
-    BcBachi = boton(PanelEso, "BcBachi", rectBoton(434));
-    BotProfe = boton(PanelEso, "BotProfe", rectBoton(474));
-    BotFP = boton(PanelBachi, "BotFP", rectBoton(84));
-    BotFP2 = boton(PanelBachi, "BotFP2", rectBoton(124));
-    BFpTitGsAsis = boton(PanelBachi, "BFpTitGsAsis", rectBoton(214));
-    BiCar = boton(PanelBachi, "BiCar", rectBoton(254));
-    CatTitB = boton(PanelBachi, "CatTitB", rectBoton(294));
-    BitiB = boton(PanelBachi, "BitiB", rectBoton(334));
-    BConsejoAsis = boton(PanelBachi, "BConsejoAsis", rectBoton(434));
-    BotProfeB = boton(PanelBachi, "BotProfeB", rectBoton(474));
+    BGarantia = ui::botonSinMano(PanelEso, "BGarantia", rectBoton(64), letraBotones);
+    BDejar = ui::botonSinMano(PanelEso, "BDejar", rectBoton(104), letraBotones);
+    BotDiversi = ui::botonSinMano(PanelEso, "BotDiversi", rectBoton(144), letraBotones);
+    BtGM = ui::botonSinMano(PanelEso, "BtGM", rectBoton(234), letraBotones);
+    Biti = ui::botonSinMano(PanelEso, "Biti", rectBoton(274), letraBotones);
+    CatTit = ui::botonSinMano(PanelEso, "CatTit", rectBoton(314), letraBotones);
+    BcBachi = ui::botonSinMano(PanelEso, "BcBachi", rectBoton(434), letraBotones);
+    BotProfe = ui::botonSinMano(PanelEso, "BotProfe", rectBoton(474), letraBotones);
+    BotFP = ui::botonSinMano(PanelBachi, "BotFP", rectBoton(84), letraBotones);
+    BotFP2 = ui::botonSinMano(PanelBachi, "BotFP2", rectBoton(124), letraBotones);
+    BFpTitGsAsis = ui::botonSinMano(PanelBachi, "BFpTitGsAsis", rectBoton(214), letraBotones);
+    BiCar = ui::botonSinMano(PanelBachi, "BiCar", rectBoton(254), letraBotones);
+    CatTitB = ui::botonSinMano(PanelBachi, "CatTitB", rectBoton(294), letraBotones);
+    BitiB = ui::botonSinMano(PanelBachi, "BitiB", rectBoton(334), letraBotones);
+    BConsejoAsis = ui::botonSinMano(PanelBachi, "BConsejoAsis", rectBoton(434), letraBotones);
+    BotProfeB = ui::botonSinMano(PanelBachi, "BotProfeB", rectBoton(474), letraBotones);
     for (QPushButton* b :
          {BGarantia, BDejar, BotDiversi, BtGM, Biti, CatTit, BcBachi, BotProfe, BotFP, BotFP2,
           BFpTitGsAsis, BiCar, CatTitB, BitiB, BConsejoAsis, BotProfeB})
         b->hide();
 
     // The two small lists.
-    PanelDiversifi = caja(PanelEso, "PanelDiversifi", QRect(480, 0, 470, 170), QColor(ColorCrema));
-    ListBox1 = new QListWidget(PanelDiversifi);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setGeometry(4, 4, 462, 128);
-    BotCerrar = boton(PanelDiversifi, "BotCerrar", QRect(346, 134, 120, 32));
+    PanelDiversifi =
+        ui::panel(PanelEso, "PanelDiversifi", QRect(480, 0, 470, 170), QColor(ColorCrema));
+    const QFont letraListas = ui::fuente("Arial", 13);
+    ListBox1 = ui::lista(PanelDiversifi, "ListBox1", QRect(4, 4, 462, 128), letraListas);
+    BotCerrar =
+        ui::botonSinMano(PanelDiversifi, "BotCerrar", QRect(346, 134, 120, 32), letraBotones);
     PanelDiversifi->hide();
-    PanelFP2 = caja(PanelBachi, "PanelFP2", QRect(470, 0, 480, 190), QColor(ColorCrema));
-    ListFP2 = new QListWidget(PanelFP2);
-    ListFP2->setObjectName(QStringLiteral("ListFP2"));
-    ListFP2->setGeometry(4, 4, 472, 148);
-    BotCerrar2 = boton(PanelFP2, "BotCerrar2", QRect(356, 154, 120, 32));
+    PanelFP2 = ui::panel(PanelBachi, "PanelFP2", QRect(470, 0, 480, 190), QColor(ColorCrema));
+    ListFP2 = ui::lista(PanelFP2, "ListFP2", QRect(4, 4, 472, 148), letraListas);
+    BotCerrar2 = ui::botonSinMano(PanelFP2, "BotCerrar2", QRect(356, 154, 120, 32), letraBotones);
     PanelFP2->hide();
-    for (QListWidget* l : {ListBox1, ListFP2})
-        l->setFont(ui::fuente("Arial", 13, false));
 
     TimerComienzo = temporizador(this, 50);
     TimerMueTexBotBACHI = temporizador(this, 70);
@@ -333,9 +303,8 @@ void TForm5::FormCreate() {
     cajaAlto_ = Medidas::etiquetaAlto;
     cuenta_ = 0;
     cuentaVuelo_ = 0;
-    DeslizaEso = DeslizaBachi = false;
-    PasoTexto = 1;
-    IntroAsistente = true;
+    estado_.fase = asistente::Fase::Inicio;
+    estado_.PasoTexto = 1;
 
     BConsejoAsis->setText(TextoQ(52));
     BotCerrar->setText(TextoQ(13));
@@ -368,7 +337,7 @@ void TForm5::FormCreate() {
     BotFP->setText(QStringLiteral("de FP_GS a ") + TextoQ(46));
     BotFP->setToolTip(TextoQ(320));
     BotFP2->setText(QStringLiteral("de FP_GM a FP_GS"));
-    setWindowTitle(TextoQ(338) + QStringLiteral("  ") + plataforma::desde1252(NombreCentro));
+    setWindowTitle(TextoQ(338) + QStringLiteral("  ") + ui::texto(NombreCentro));
 
     const QChar cr = QLatin1Char('\n');
     Image2->setToolTip(BDejar->text() + cr + BGarantia->text() + cr + BotDiversi->text());
@@ -379,35 +348,22 @@ void TForm5::FormCreate() {
 }
 
 void TForm5::FormActivate() {
-    const QChar cr = QLatin1Char('\n');
-    auto& t = TextosAsistente;
-    t[1] = TextoQ(498) + cr + TextoQ(499);
-    t[2] = TextoQ(492);
-    t[3] = TextoQ(485) + cr + TextoQ(486);
-    t[6] = unidos(494, 497);
-    t[8] = unidos(504, 508);
-    t[9] = TextoQ(509) + cr + TextoQ(510);
-    t[10] = t[1];
-    t[11] = t[2];
-    t[12] = TextoQ(484);
-    QString inicio = TextoQ(457) + cr + cr + TextoQ(458) + cr + TextoQ(459) + cr + TextoQ(460) +
-                     cr + cr + TextoQ(461) + cr + TextoQ(462) + cr + TextoQ(463) + cr +
-                     TextoQ(464) + cr;
-    t[19] = inicio.left(250) + TextoQ(465);
+    TextosAsistente = asistente::TextosAsistente();
+    const auto t = [this](std::size_t n) { return ui::texto(TextosAsistente[n]); };
 
-    LabelT1->setText(t[1]);
-    LabelT2->setText(t[2]);
-    LabelT3->setText(t[3]);
-    LabelT5->setText(t[10]);
-    LabelT6->setText(t[2]);
-    LabelT7->setText(t[12]);
+    LabelT1->setText(t(1));
+    LabelT2->setText(t(2));
+    LabelT3->setText(t(3));
+    LabelT5->setText(t(10));
+    LabelT6->setText(t(2));
+    LabelT7->setText(t(12));
 
     Image4->setToolTip(unidos(466, 471));
-    Image6->setToolTip(t[12]);
-    BtGM->setToolTip(t[6]);
-    Biti->setToolTip(t[8]);
-    BitiB->setToolTip(t[8]);
-    BcBachi->setToolTip(t[9]);
+    Image6->setToolTip(t(12));
+    BtGM->setToolTip(t(6));
+    Biti->setToolTip(t(8));
+    BitiB->setToolTip(t(8));
+    BcBachi->setToolTip(t(9));
     BConsejoAsis->setToolTip(TextoQ(557));
     BFpTitGsAsis->setToolTip(unidos(472, 475));
     BiCar->setToolTip(unidos(476, 479));
@@ -415,10 +371,10 @@ void TForm5::FormActivate() {
     PanelFP2->hide();
     PanelDiversifi->hide();
 
-    if (IntroAsistente) {
+    if (estado_.fase == asistente::Fase::Inicio) {
         PInicio->show();
-        OpcionAsistente = 9;
-        PasoTexto = 6;
+        estado_.OpcionAsistente = 9;
+        estado_.PasoTexto = 6;
         TimerMueTexBotBACHI->start();
     }
 }
@@ -469,49 +425,47 @@ void TForm5::ParaTemporizadores() {
 // Start text and panel choice.
 
 void TForm5::TimerMueTexBotBACHITimer() {
-    if (PasoTexto != 6) {
+    if (estado_.PasoTexto != 6) {
         TimerMueTexBotBACHI->stop();
-        PasoTexto = 0;
+        estado_.PasoTexto = 0;
         return;
     }
-    Textoinicio->setText(TextosAsistente[19]);
+    Textoinicio->setText(ui::texto(TextosAsistente[19]));
     DesplazaTextoInicio();
 }
 
 void TForm5::DesplazaTextoInicio() {
-    Textoinicio->move(Textoinicio->x(), Textoinicio->y() - kPasoTexto);
-    if (Textoinicio->y() <= 0 && Textoinicio->y() + Textoinicio->height() <= 0)
-        Textoinicio->move(Textoinicio->x(), Panel9->height());
+    Textoinicio->move(
+        Textoinicio->x(),
+        asistente::SubeTextoInicio(Textoinicio->y(), Textoinicio->height(), Panel9->height()));
 }
 
 void TForm5::L41Click() {
-    PanelEso->show();
-    PanelBachi->hide();
-    PInicio->hide();
-    ParaTemporizadores();
-    IntroAsistente = false;
-    DeslizaEso = true;
-    Panel1->show();
-    TimerComienzo->start();
+    eligePanel(asistente::Panel::Eso);
 }
 
 void TForm5::Lb1Click() {
-    PanelBachi->show();
-    PanelEso->hide();
+    eligePanel(asistente::Panel::Bachillerato);
+}
+
+void TForm5::eligePanel(asistente::Panel elegido) {
+    const bool eso = elegido == asistente::Panel::Eso;
+    (eso ? PanelEso : PanelBachi)->show();
+    (eso ? PanelBachi : PanelEso)->hide();
     PInicio->hide();
     ParaTemporizadores();
-    IntroAsistente = false;
-    DeslizaBachi = true;
-    Panel5->show();
+    estado_.fase = asistente::Fase::Entrada;
+    estado_.panel = elegido;
+    (eso ? Panel1 : Panel5)->show();
     TimerComienzo->start();
 }
 
 void TForm5::TimerComienzoTimer() {
-    const bool eso = DeslizaEso;
-    if (!eso && !DeslizaBachi) {
+    if (estado_.fase != asistente::Fase::Entrada) {
         TimerComienzo->stop();
         return;
     }
+    const bool eso = estado_.panel == asistente::Panel::Eso;
     QWidget* niveles = eso ? p4 : Pb;
     QWidget* cajaTexto = eso ? Panel1 : Panel5;
     niveles->show();
@@ -522,32 +476,34 @@ void TForm5::TimerComienzoTimer() {
     TimerComienzo->stop();
     (eso ? texto4 : TextoBa)->show();
     (eso ? TimerMueTexFleESO : TimerMueTexFleBACHI)->start();
-    PasoTexto = 1;
-    (eso ? DeslizaEso : DeslizaBachi) = false;
+    estado_.PasoTexto = 1;
+    estado_.fase = asistente::Fase::Niveles;
 }
 
 // ---------------------------------------------------------------------------
 // Level tickers.
 
 void TForm5::TimerMueTexFleESOTimer() {
-    ticker(true);
+    ticker(asistente::Panel::Eso);
 }
 
 void TForm5::TimerMueTexFleBACHITimer() {
-    ticker(false);
+    ticker(asistente::Panel::Bachillerato);
 }
 
-void TForm5::ticker(bool eso) {
-    const int paso = PasoTexto;
+void TForm5::ticker(asistente::Panel panel) {
+    const bool eso = panel == asistente::Panel::Eso;
+    const int paso = estado_.PasoTexto;
     if (paso < 1 || paso > 3) {
         (eso ? TimerMueTexFleESO : TimerMueTexFleBACHI)->stop();
-        PasoTexto = 0;
+        estado_.PasoTexto = 0;
         (eso ? Panel1 : Panel5)->hide();
         return;
     }
     QLabel* texto = eso ? texto4 : TextoBa;
     if (paso == 1 && cuenta_ == 0)
-        texto->setText(TextosAsistente[eso ? 1 : 10]);
+        texto->setText(ui::texto(
+            TextosAsistente[static_cast<std::size_t>(asistente::EntradaDeTicker(panel, 1))]));
     // Bottom level first: step 1 is the bottom label and arrow.
     const std::array<QPushButton*, 3> flechas =
         eso ? std::array<QPushButton*, 3>{Image4, Image3, Image2}
@@ -564,20 +520,20 @@ void TForm5::ticker(bool eso) {
 }
 
 void TForm5::DesplazaTexto(QLabel* texto, QPushButton* flecha, int n) {
-    ++cuenta_;
-    if (cuenta_ >= 6)
-        texto->move(n, texto->y() - kPasoTexto);
-    if (cuenta_ % 3 == 0)
+    const asistente::TickTicker t =
+        asistente::AvanzaTicker(cuenta_, texto->y(), texto->height(), cajaAlto_);
+    cuenta_ = t.cuenta;
+    if (t.mueve || t.fin)
+        texto->move(n, t.arriba);
+    if (t.alternaFlecha)
         flecha->setVisible(!flecha->isVisible());
-    if (texto->y() + texto->height() < 0 || texto->y() < -texto->height() / 2) {
-        flecha->show();
-        cuenta_ = 0;
-        texto->move(n, cajaAlto_);
-        ++PasoTexto;
-        if (PasoTexto <= 4)
-            texto->setText(TextosAsistente[static_cast<std::size_t>(
-                texto == texto4 ? PasoTexto : 9 + PasoTexto)]);
-    }
+    if (!t.fin)
+        return;
+    flecha->show();
+    const int paso = ++estado_.PasoTexto;
+    if (paso <= 4)
+        texto->setText(ui::texto(TextosAsistente[static_cast<std::size_t>(
+            asistente::EntradaDeTicker(estado_.panel, paso))]));
 }
 
 // ---------------------------------------------------------------------------
@@ -587,13 +543,15 @@ void TForm5::FlechaClick(int numero) {
     const bool eso = numero <= 4;
     QPushButton* const flechas[] = {nullptr, nullptr, Image2, Image3, Image4,
                                     nullptr, Image6,  Image7, Image8};
+    if (numero < 0 || numero > 8 || !flechas[numero])
+        return;
     QWidget* niveles = eso ? p4 : Pb;
     const auto v =
         asistente::VueloDeFlecha(numero, niveles->y(), niveles->height(), flechas[numero]->y());
     if (!v)
         return;
     ParaTemporizadores();
-    OpcionAsistente = v->nivel;
+    estado_.OpcionAsistente = v->nivel;
     vueloDx_ = 4;
     vueloDy_ = v->dy;
     cuentaVuelo_ = 0;
@@ -641,7 +599,7 @@ QPushButton* TForm5::botonDe(const char* nombre) const {
 }
 
 void TForm5::MuestraOpcionesAsistente() {
-    for (const char* nombre : asistente::BotonesDeNivel(OpcionAsistente))
+    for (const char* nombre : asistente::BotonesDeNivel(estado_.OpcionAsistente))
         if (QPushButton* b = botonDe(nombre))
             b->show();
 }
@@ -667,7 +625,7 @@ void TForm5::OpcionClick(QPushButton* boton) {
 void TForm5::BotDiversiClick() {
     ListBox1->clear();
     for (const auto& l : asistente::ListaDiversificacion())
-        ListBox1->addItem(plataforma::desde1252(l));
+        ListBox1->addItem(ui::texto(l));
     PanelDiversifi->setGeometry(480, 0, PanelDiversifi->width(), 170);
     PanelDiversifi->show();
     PanelDiversifi->raise();
@@ -676,7 +634,7 @@ void TForm5::BotDiversiClick() {
 void TForm5::BotFP2Click() {
     ListFP2->clear();
     for (const auto& l : asistente::ListaGradoMedioASuperior())
-        ListFP2->addItem(plataforma::desde1252(l));
+        ListFP2->addItem(ui::texto(l));
     PanelFP2->setGeometry(470, 0, PanelFP2->width(), 190);
     PanelFP2->show();
     PanelFP2->raise();

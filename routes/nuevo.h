@@ -8,10 +8,13 @@
 // session (the windows shown when it started stay disabled) instead of a
 // dialog loop, which a hide would end.
 
+#include "routes/asistente_datos.h"
+
 #include <QPointer>
 #include <QWidget>
 
 #include <array>
+#include <string>
 #include <vector>
 
 class QLabel;
@@ -23,44 +26,8 @@ namespace ui {
 class Servicios;
 }
 
-class TForm5 final : public QWidget {
-    Q_OBJECT
-    ui::Servicios& servicios_;
-
-public:
-    explicit TForm5(ui::Servicios& servicios);
-
-    void FormCreate();
-    // What its creation sets for the whole program, done at its place in
-    // the start-up even though the window is made on first use.
-    static void AlArrancar();
-    void FormActivate();
-    // Starts the modal session (or shows the assistant again within it).
-    void ShowModal();
-
-    void L41Click();
-    void Lb1Click();
-    void TimerComienzoTimer();
-    void TimerMueTexBotBACHITimer();
-    void TimerMueTexFleESOTimer();
-    void TimerMueTexFleBACHITimer();
-    void TimerVuelaTimer();
-    void TimerVuela2Timer();
-    void FlechaClick(int flecha); // Image2Click .. Image8Click
-    void OpcionClick(QPushButton* boton);
-    void BotDiversiClick();
-    void BotFP2Click();
-    void BotRetroAsisClick();
-
-    // State.
-    std::array<QString, 21> TextosAsistente;
-    int PasoTexto = 0;
-    int OpcionAsistente = 0;
-    bool IntroAsistente = true;
-    bool DeslizaEso = false;
-    bool DeslizaBachi = false;
-    bool EnSesion() const { return sesion_; }
-
+// The assistant's controls and timers, named as its components.
+struct AsistenteControles {
     QWidget *PInicio = nullptr, *TiledBitmap8 = nullptr, *Panel9 = nullptr;
     QLabel* Textoinicio = nullptr;
     QPushButton *Panel2 = nullptr, *Panel3 = nullptr, *BotEso = nullptr, *BotBachi = nullptr,
@@ -92,6 +59,41 @@ public:
 
     QTimer *TimerComienzo = nullptr, *TimerMueTexBotBACHI = nullptr, *TimerMueTexFleESO = nullptr,
            *TimerMueTexFleBACHI = nullptr, *TimerVuela = nullptr, *TimerVuela2 = nullptr;
+};
+
+class TForm5 final : public QWidget, private AsistenteControles {
+    Q_OBJECT
+    ui::Servicios& servicios_;
+
+public:
+    explicit TForm5(ui::Servicios& servicios);
+
+    void FormCreate();
+    // What its creation sets for the whole program, done at its place in
+    // the start-up even though the window is made on first use.
+    static void AlArrancar();
+    void FormActivate();
+    // Starts the modal session (or shows the assistant again within it).
+    void ShowModal();
+
+    // The handlers, as the controls and timers run them.
+    void L41Click();
+    void Lb1Click();
+    void TimerComienzoTimer();
+    void TimerMueTexBotBACHITimer();
+    void TimerMueTexFleESOTimer();
+    void TimerMueTexFleBACHITimer();
+    void TimerVuelaTimer();
+    void TimerVuela2Timer();
+    void FlechaClick(int flecha); // Image2Click .. Image8Click
+    void OpcionClick(QPushButton* boton);
+    void BotDiversiClick();
+    void BotFP2Click();
+    void BotRetroAsisClick();
+
+    bool EnSesion() const { return sesion_; }
+    const AsistenteControles& controles() const { return *this; }
+    const asistente::Estado& estado() const { return estado_; }
 
 protected:
     bool event(QEvent* e) override;
@@ -105,11 +107,14 @@ private:
     void MuestraFlechasEso();
     void MuestraFlechasBachi();
     void MuestraOpcionesAsistente();
-    void ticker(bool eso);
+    void eligePanel(asistente::Panel p);
+    void ticker(asistente::Panel p);
     void vuela(QLabel* marcador, QTimer* timer);
     QPushButton* botonDe(const char* nombre) const;
 
-    int cuenta_ = 0;      // ticks of the ticker or the start text
+    asistente::Estado estado_;
+    std::array<std::string, 21> TextosAsistente;
+    int cuenta_ = 0;      // ticks of the ticker
     int cuentaVuelo_ = 0; // ticks of the flight
     int vueloDx_ = 0, vueloDy_ = 0;
     int cajaIzquierda_ = 0; // the yellow box's resting left

@@ -20,46 +20,8 @@ namespace ui {
 class Servicios;
 }
 
-class TForm6 final : public QDialog {
-    Q_OBJECT
-    ui::Servicios& servicios_;
-
-public:
-    explicit TForm6(ui::Servicios& servicios);
-
-    void FormCreate();
-    // Start-up loads the screen's files; the window, made on first use,
-    // then skips them.
-    static void CargaDatosAlArrancar();
-    void CreaTrasArranque();
-    // The set-up the request names (the caller shows the dialog after it).
-    void Abre(const ui::IrPasarela& p);
-    int ShowModal();
-
-    void MuestraPasarelaFP();
-    void MuestraNotasCorte();
-    void MuestraPonderaciones();
-
-    void ListCarClick();
-    void BotEjemploClick();
-    void BotCerrar2Click();
-    void BotImpriFPClick();
-    void BotCerrar1Click();
-    void ListaCortesMayores(int umbral);
-    void LClick();
-    void BotEjemplo2Click();
-    void BotCorte2Click();
-    void Botcerrar5Click();
-    void ComboUnisChange();
-    void ButPorGradosClick();
-    void ButtPorMateriasClick();
-    void ComboGradosChange();
-    void ListGradosPClick();
-    void ComboMateriasChange();
-
-    // The public university chosen in the run; 0 until one is.
-    int UniversidadPonderacion = 0;
-
+// The bridge's controls, named as its components.
+struct PasarelaControles {
     QWidget* PanelFP = nullptr;
     QLabel *LabelFP = nullptr, *LabelMal1 = nullptr, *LabelMal2 = nullptr, *LabelFP1 = nullptr,
            *LabelFP2 = nullptr;
@@ -89,12 +51,56 @@ public:
     QWidget* PanelSelectividad = nullptr;
     QListWidget* ListSelec = nullptr;
     QPushButton *BotEjemplo2 = nullptr, *BotCorte2 = nullptr, *Botcerrar5 = nullptr;
+};
+
+class TForm6 final : public QDialog, private PasarelaControles {
+    Q_OBJECT
+    ui::Servicios& servicios_;
+
+public:
+    explicit TForm6(ui::Servicios& servicios);
+
+    void FormCreate();
+    // Start-up loads the screen's files; the window, made on first use,
+    // then skips them.
+    static void CargaDatosAlArrancar();
+    void CreaTrasArranque();
+    // The set-up the request names (the caller shows the dialog after it).
+    void Abre(const ui::IrPasarela& p);
+    int ShowModal();
+
+    void MuestraPasarelaFP();
+    void MuestraNotasCorte();
+    void MuestraPonderaciones();
+
+    // The handlers, as the controls run them.
+    void ListCarClick();
+    void BotEjemploClick();
+    void BotCerrar2Click();
+    void BotImpriFPClick();
+    void BotCerrar1Click();
+    void Buttoncorte6Click();
+    void Buttoncorte7Click();
+    void ButtonCorte8Click();
+    void LClick();
+    void BotEjemplo2Click();
+    void BotCorte2Click();
+    void Botcerrar5Click();
+    void ComboUnisChange();
+    void ButPorGradosClick();
+    void ButtPorMateriasClick();
+    void ComboGradosChange();
+    void ListGradosPClick();
+    void ComboMateriasChange();
+
+    const PasarelaControles& controles() const { return *this; }
+    const pasarela::Estado& estado() const { return estado_; }
 
 private:
+    void ListaCortesMayores(int umbral);
     void muestraPanel(QWidget* panel);
     void muestraPesos(const pasarela::Pesos& p);
     void limpiaPuntos();
 
-    pasarela::CortesMayores cortes_;
-    std::vector<int> gradoPFila_; // "gradosp" line of each row of ListGradosP
+    pasarela::Estado estado_;
 };

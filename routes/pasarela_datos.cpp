@@ -18,7 +18,22 @@ int enUso(int cuenta, int capacidad) {
     return std::clamp(cuenta, 0, capacidad);
 }
 
+// The first `cuenta` lines of a short list, as read.
+template <typename Tabla> Lineas primeras(const Tabla& t, int cuenta) {
+    Lineas r;
+    for (int i = 0, fin = enUso(cuenta, static_cast<int>(CapacidadListaCorta)); i < fin; ++i)
+        r.push_back(t[static_cast<std::size_t>(i)].texto());
+    return r;
+}
+
 } // namespace
+
+Lineas GradosNuevos() {
+    Lineas r;
+    for (int g = 1, fin = enUso(NumCarreraN, MaxGrados); g <= fin; ++g)
+        r.push_back(TablaCarreraN[static_cast<std::size_t>(g)].texto());
+    return r;
+}
 
 Lineas TitulosDeGrado(int grado) {
     if (grado < 1 || grado > enUso(NumCarreraN, MaxGrados))
@@ -74,6 +89,40 @@ std::vector<int> GradosDeRama(int rama) {
         if (rama == 0 || RamaGradoP[static_cast<std::size_t>(g - 1)] == rama)
             r.push_back(g);
     return r;
+}
+
+Lineas UniversidadesPonderacion() {
+    return primeras(UniversidadesP, NumUniversidadesP);
+}
+
+Lineas MateriasPonderacion() {
+    return primeras(MateriasP, NumMateriasP);
+}
+
+Lineas RamasPonderacion() {
+    Lineas r{QuitaBlancosFinal(Texto(523))};
+    for (int n = 515; n <= 519; ++n)
+        r.push_back(QuitaBlancosFinal(Texto(n)));
+    return r;
+}
+
+std::string AvisoRamas() {
+    return QuitaBlancosFinal(Texto(40)) + " - " + QuitaBlancosFinal(Texto(523));
+}
+
+bool GranateEnEjemploFP(std::string_view fila) {
+    return fila.starts_with('-');
+}
+
+bool GranateEnSelectividad(std::string_view fila) {
+    return fila.starts_with(' ');
+}
+
+bool NaranjaEnPonderacion(int grado) {
+    if (grado < 1 || grado > static_cast<int>(CapacidadListaCorta))
+        return false;
+    const int rama = RamaGradoP[static_cast<std::size_t>(grado - 1)];
+    return rama == 2 || rama == 4;
 }
 
 namespace {
@@ -159,10 +208,10 @@ int BufferPasarelaFP(const std::string& grado, const std::string& rotuloTitulos,
     linea("", false);
     linea(rotuloTitulos, false);
     for (const auto& t : titulos)
-        linea(t, !t.empty() && t.front() == '-');
+        linea(t, GranateEnEjemploFP(t));
     linea("", false);
     for (const auto& t : ejemplo)
-        linea(t, !t.empty() && t.front() == '-');
+        linea(t, GranateEnEjemploFP(t));
     LineasNegrita[0] = negritas;
     return n;
 }

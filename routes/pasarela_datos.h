@@ -9,11 +9,15 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pasarela {
 
 using Lineas = std::vector<std::string>;
+
+// The Grados of "carreran" as `ListCar` lists them: row r is Grado r + 1.
+Lineas GradosNuevos();
 
 // The FP Grado Superior titles that give access to the branch of Grado g
 // (a line of "carreran"); none for a Grado or branch out of range.
@@ -46,6 +50,22 @@ Lineas UniversidadesDeFila(const CortesMayores& cortes, int fila);
 // "gradosp" line numbers, at most 100.
 std::vector<int> GradosDeRama(int rama);
 
+// The choices of the weighting view: the public universities ("uniP"), the
+// subjects ("materiasp"), and the branches (all, then 1..5) with the prompt
+// shown before one is chosen, without their trailing blanks.
+Lineas UniversidadesPonderacion();
+Lineas MateriasPonderacion();
+Lineas RamasPonderacion();
+std::string AvisoRamas();
+
+// The colours of the owner-drawn rows: maroon for the rows of the FP example
+// that begin with "-" (bold in its print), and for those of the entrance
+// exam explanation that begin with a blank; orange for the weighting Grados
+// of branches 2 and 4.
+bool GranateEnEjemploFP(std::string_view fila);
+bool GranateEnSelectividad(std::string_view fila);
+bool NaranjaEnPonderacion(int grado);
+
 // The three lists of a weighting view: weight 0,2, 0,1 and 0,15.
 struct Pesos {
     Lineas de20, de10, de15;
@@ -55,6 +75,13 @@ struct Pesos {
 Pesos PesosDeGrado(int universidad, int grado);
 // For university u and subject s: the Grados it weighs for.
 Pesos PesosDeMateria(int universidad, int materia);
+
+// What the screen keeps between openings, apart from its controls.
+struct Estado {
+    int UniversidadPonderacion = 0; // the public university chosen in the run; 0 until one is
+    CortesMayores cortes;           // the rows of the last threshold button
+    std::vector<int> GradoPFila;    // the "gradosp" line of each row of `ListGradosP`
+};
 
 // The worked examples of the FP bridge and of the Selectividad explanation.
 Lineas EjemploFP();

@@ -4,6 +4,7 @@
 #include "platform/codigo1252.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -58,13 +59,23 @@ QLabel* etiqueta(QWidget* padre, const char* nombre, const QRect& r, const QFont
 }
 
 QPushButton* boton(QWidget* padre, const char* nombre, const QRect& r) {
-    auto* b = nuevo<QPushButton>(padre, nombre, r);
+    QPushButton* b = botonSinMano(padre, nombre, r);
     b->setCursor(Qt::PointingHandCursor);
     return b;
 }
 
 QPushButton* boton(QWidget* padre, const char* nombre, const QRect& r, const QFont& f) {
     QPushButton* b = boton(padre, nombre, r);
+    b->setFont(f);
+    return b;
+}
+
+QPushButton* botonSinMano(QWidget* padre, const char* nombre, const QRect& r) {
+    return nuevo<QPushButton>(padre, nombre, r);
+}
+
+QPushButton* botonSinMano(QWidget* padre, const char* nombre, const QRect& r, const QFont& f) {
+    QPushButton* b = botonSinMano(padre, nombre, r);
     b->setFont(f);
     return b;
 }
@@ -101,6 +112,10 @@ QWidget* panel(QWidget* padre, const char* nombre, const QRect& r, const QColor&
     QWidget* p = panel(padre, nombre, r);
     colorFondo(p, fondo);
     return p;
+}
+
+QComboBox* combo(QWidget* padre, const char* nombre, const QRect& r) {
+    return nuevo<QComboBox>(padre, nombre, r);
 }
 
 QListWidget* lista(QWidget* padre, const char* nombre, const QRect& r) {

@@ -12,6 +12,7 @@
 
 class QAbstractItemView;
 class QImage;
+class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -40,6 +41,9 @@ QLabel* etiqueta(QWidget* padre, const char* nombre, const QRect& r, const QFont
 QPushButton* boton(QWidget* padre, const char* nombre, const QRect& r);
 // The same in font `f`.
 QPushButton* boton(QWidget* padre, const char* nombre, const QRect& r, const QFont& f);
+// Both with the default pointer, for the windows whose buttons keep it.
+QPushButton* botonSinMano(QWidget* padre, const char* nombre, const QRect& r);
+QPushButton* botonSinMano(QWidget* padre, const char* nombre, const QRect& r, const QFont& f);
 
 // Marks a menu button as the chosen one: its text in `color`, bold and
 // italic, in its own family and size. `quitaResalte` puts the button back
@@ -51,6 +55,9 @@ void quitaResalte(QPushButton* b);
 QWidget* panel(QWidget* padre, const char* nombre, const QRect& r);
 // The same, filled with `fondo`.
 QWidget* panel(QWidget* padre, const char* nombre, const QRect& r, const QColor& fondo);
+
+// A drop-down list called `nombre` at `r`.
+QComboBox* combo(QWidget* padre, const char* nombre, const QRect& r);
 
 // A list called `nombre` at `r`.
 QListWidget* lista(QWidget* padre, const char* nombre, const QRect& r);

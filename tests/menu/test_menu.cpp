@@ -356,7 +356,7 @@ TEST_F(Menu, everyDoorOpensItsScreen) {
     f5->hide();
     f1->controles().menui5->click();
     EXPECT_FALSE(f5->isHidden());
-    f5->BotRetroceder->click();
+    f5->controles().BotRetroceder->click();
     EXPECT_FALSE(ModoAsistente);
 }
 

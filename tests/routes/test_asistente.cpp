@@ -39,6 +39,7 @@ protected:
     prueba::ServiciosPrueba servicios;
     NavegacionGrabadora navegacion;
     TForm5 f{servicios.s};
+    const AsistenteControles& c = f.controles();
 };
 
 } // namespace
@@ -46,25 +47,25 @@ protected:
 TEST_F(Asistente, anArrowUncoversItsLevelsOptionsAfterTheFlightAndTheyStay) {
     f.ShowModal();
     f.Lb1Click();
-    EXPECT_TRUE(f.PInicio->isHidden());
+    EXPECT_TRUE(c.PInicio->isHidden());
     f.FlechaClick(6);
-    EXPECT_TRUE(f.BotFP->isHidden());
-    vuela(f.TimerVuela2, &TForm5::TimerVuela2Timer);
-    EXPECT_FALSE(f.BotFP->isHidden());
-    EXPECT_FALSE(f.BotFP2->isHidden());
-    EXPECT_TRUE(f.BiCar->isHidden());
+    EXPECT_TRUE(c.BotFP->isHidden());
+    vuela(c.TimerVuela2, &TForm5::TimerVuela2Timer);
+    EXPECT_FALSE(c.BotFP->isHidden());
+    EXPECT_FALSE(c.BotFP2->isHidden());
+    EXPECT_TRUE(c.BiCar->isHidden());
     f.FlechaClick(7);
-    vuela(f.TimerVuela2, &TForm5::TimerVuela2Timer);
-    EXPECT_FALSE(f.BiCar->isHidden());
-    EXPECT_FALSE(f.BotFP->isHidden());
+    vuela(c.TimerVuela2, &TForm5::TimerVuela2Timer);
+    EXPECT_FALSE(c.BiCar->isHidden());
+    EXPECT_FALSE(c.BotFP->isHidden());
 }
 
 TEST_F(Asistente, anOptionHidesTheAssistantAndSendsItsRequestWhileTheModeLasts) {
     f.ShowModal();
     f.L41Click();
     f.FlechaClick(4);
-    vuela(f.TimerVuela, &TForm5::TimerVuelaTimer);
-    f.BcBachi->click();
+    vuela(c.TimerVuela, &TForm5::TimerVuelaTimer);
+    c.BcBachi->click();
     ASSERT_EQ(navegacion.peticiones.size(), 1u);
     ASSERT_TRUE(std::holds_alternative<ui::IrItinerarios>(navegacion.peticiones[0]));
     EXPECT_TRUE(std::get<ui::IrItinerarios>(navegacion.peticiones[0]).cuestionario);
@@ -78,7 +79,7 @@ TEST_F(Asistente, endingGivesBackTheWindowsItDisabled) {
     otra.show();
     f.ShowModal();
     EXPECT_FALSE(otra.isEnabled());
-    f.BotRetroceder->click();
+    c.BotRetroceder->click();
     EXPECT_TRUE(otra.isEnabled());
     EXPECT_FALSE(sendalia::ModoAsistente);
     EXPECT_FALSE(f.EnSesion());
@@ -87,16 +88,16 @@ TEST_F(Asistente, endingGivesBackTheWindowsItDisabled) {
 
 TEST_F(Asistente, theStartTextLoopsUntilAPanelIsChosen) {
     f.ShowModal();
-    EXPECT_TRUE(f.TimerMueTexBotBACHI->isActive());
-    const int arriba = f.Textoinicio->y();
+    EXPECT_TRUE(c.TimerMueTexBotBACHI->isActive());
+    const int arriba = c.Textoinicio->y();
     for (int i = 0; i < 1000; ++i)
         f.TimerMueTexBotBACHITimer();
-    EXPECT_TRUE(f.TimerMueTexBotBACHI->isActive());
-    EXPECT_LE(f.Textoinicio->y(), arriba + 400);
+    EXPECT_TRUE(c.TimerMueTexBotBACHI->isActive());
+    EXPECT_LE(c.Textoinicio->y(), arriba + 400);
     f.L41Click();
-    EXPECT_FALSE(f.TimerMueTexBotBACHI->isActive());
+    EXPECT_FALSE(c.TimerMueTexBotBACHI->isActive());
     f.hide();
     f.ShowModal();
-    EXPECT_FALSE(f.PanelEso->isHidden());
-    EXPECT_FALSE(f.TimerMueTexBotBACHI->isActive());
+    EXPECT_FALSE(c.PanelEso->isHidden());
+    EXPECT_FALSE(c.TimerMueTexBotBACHI->isActive());
 }

@@ -198,6 +198,39 @@ TEST_F(Ponderaciones, gradosOfABranchOrAllOfThem) {
     EXPECT_TRUE(pasarela::GradosDeRama(4).empty());
 }
 
+TEST_F(Ponderaciones, branchChoicesAndThePromptLoseTheirTrailingBlanks) {
+    TablaTextos.vaciar();
+    TablaTextos[40] = "Elige   ";
+    TablaTextos[523] = "Todas  ";
+    for (int n = 515; n <= 519; ++n)
+        TablaTextos[static_cast<std::size_t>(n)] = "Rama " + std::to_string(n - 514) + " ";
+    AsignaTextos();
+    EXPECT_EQ(pasarela::RamasPonderacion(),
+              (Lineas{"Todas", "Rama 1", "Rama 2", "Rama 3", "Rama 4", "Rama 5"}));
+    EXPECT_EQ(pasarela::AvisoRamas(), "Elige - Todas");
+}
+
+TEST_F(Ponderaciones, rowColoursFollowEachListsOwnRule) {
+    RamaGradoP[3] = 4;
+    struct Caso {
+        int grado;
+        bool naranja;
+    };
+    for (const Caso c : {Caso{1, true}, Caso{2, false}, Caso{4, true}, Caso{5, false},
+                         Caso{0, false}, Caso{101, false}})
+        EXPECT_EQ(pasarela::NaranjaEnPonderacion(c.grado), c.naranja) << c.grado;
+
+    struct Fila {
+        const char* texto;
+        bool ejemploFP, selectividad;
+    };
+    for (const Fila f : {Fila{"-Familia", true, false}, Fila{" Nota", false, true},
+                         Fila{"Nota - 7", false, false}, Fila{"", false, false}}) {
+        EXPECT_EQ(pasarela::GranateEnEjemploFP(f.texto), f.ejemploFP) << f.texto;
+        EXPECT_EQ(pasarela::GranateEnSelectividad(f.texto), f.selectividad) << f.texto;
+    }
+}
+
 TEST(ImpresionFP, bufferHoldsHeadingGradoTitlesAndExampleWithTheBoldLines) {
     TablaTextos.vaciar();
     for (int n = 697; n <= 749; ++n)
@@ -272,6 +305,71 @@ TEST(Asistente, theGradoMedioListStartsWithItsFixedLinesThenTopic19) {
     EXPECT_EQ(asistente::ListaGradoMedioASuperior(),
               (Lineas{"L480", "L481", "L482", "", "L483", "prueba", "edad"}));
     EXPECT_EQ(asistente::ListaDiversificacion(), Lineas{"diversificacion"});
+}
+
+TEST(Asistente, textsJoinTheirLinesAndTheStartTextIsCutBeforeItsLastLine) {
+    TablaTextos.vaciar();
+    for (int n = 457; n <= 510; ++n)
+        TablaTextos[static_cast<std::size_t>(n)] = "T" + std::to_string(n);
+    AsignaTextos();
+    auto t = asistente::TextosAsistente();
+    EXPECT_EQ(t[1], "T498\nT499");
+    EXPECT_EQ(t[10], t[1]);
+    EXPECT_EQ(t[2], "T492");
+    EXPECT_EQ(t[11], t[2]);
+    EXPECT_EQ(t[6], "T494\nT495\nT496\nT497");
+    EXPECT_EQ(t[12], "T484");
+    EXPECT_EQ(t[19], "T457\n\nT458\nT459\nT460\n\nT461\nT462\nT463\nT464\nT465");
+
+    // Every line at its slot's full width: as much as the start text keeps.
+    std::size_t largo = 10; // the line ends and the two blank lines
+    for (int n = 457; n <= 464; ++n) {
+        TablaTextos[static_cast<std::size_t>(n)] = std::string(AnchoTexto(n), 'x');
+        largo += static_cast<std::size_t>(AnchoTexto(n));
+    }
+    ASSERT_GE(largo, 250u);
+    AsignaTextos();
+    t = asistente::TextosAsistente();
+    EXPECT_EQ(t[19].size(), 250u + 4u);
+    EXPECT_EQ(t[19].substr(250), "T465");
+}
+
+TEST(Asistente, aLevelTickerWaitsClimbsBlinksAndStartsAgainUnderTheBox) {
+    constexpr int alto = 100, caja = 140;
+    struct Caso {
+        int cuenta, arriba;
+        asistente::TickTicker esperado;
+    };
+    const Caso casos[] = {
+        {0, caja, {1, caja, false, false, false}},   // waits
+        {2, caja, {3, caja, false, true, false}},    // blinks every third tick
+        {5, caja, {6, caja - 2, true, true, false}}, // climbs from the sixth
+        {10, -48, {11, -50, true, false, false}},    // half of it still in the box
+        {10, -49, {0, caja, true, false, true}},     // gone: the next level
+        {2, -60, {0, caja, false, true, true}},      // already gone while waiting
+    };
+    for (const auto& c : casos) {
+        const auto t = asistente::AvanzaTicker(c.cuenta, c.arriba, alto, caja);
+        EXPECT_EQ(t.cuenta, c.esperado.cuenta) << c.cuenta << " " << c.arriba;
+        EXPECT_EQ(t.arriba, c.esperado.arriba) << c.cuenta << " " << c.arriba;
+        EXPECT_EQ(t.mueve, c.esperado.mueve) << c.cuenta << " " << c.arriba;
+        EXPECT_EQ(t.alternaFlecha, c.esperado.alternaFlecha) << c.cuenta << " " << c.arriba;
+        EXPECT_EQ(t.fin, c.esperado.fin) << c.cuenta << " " << c.arriba;
+    }
+    EXPECT_EQ(asistente::EntradaDeTicker(asistente::Panel::Eso, 2), 2);
+    EXPECT_EQ(asistente::EntradaDeTicker(asistente::Panel::Bachillerato, 2), 11);
+}
+
+TEST(Asistente, theStartTextClimbsAndComesBackUnderItsBoxOnceWhollyAbove) {
+    struct Caso {
+        int arriba, alto, esperado;
+    };
+    const Caso casos[] = {
+        {250, 330, 248}, {-327, 330, -329}, {-328, 330, 250}, {2, 0, 250}, {3, 0, 1},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(asistente::SubeTextoInicio(c.arriba, c.alto, 250), c.esperado)
+            << c.arriba << " " << c.alto;
 }
 
 // The installed "INFORMA" and "FPS" in the four languages: the same marks

@@ -39,6 +39,7 @@ protected:
     }
     prueba::ServiciosPrueba servicios;
     TForm6 f{servicios.s};
+    const PasarelaControles& c = f.controles();
     static inline QString anterior_;
 };
 
@@ -46,49 +47,49 @@ protected:
 
 TEST_F(Pasarela, cutOffMarksOpenBehindTheExplanationAndEveryListedGradoReachesTheThreshold) {
     f.Abre({ui::IrPasarela::Vista::Corte});
-    EXPECT_FALSE(f.PanelSelectividad->isHidden());
-    EXPECT_EQ(f.ListSelec->count(), static_cast<int>(LineasTema(30).size()));
-    EXPECT_GT(f.ListSelec->count(), 5);
+    EXPECT_FALSE(c.PanelSelectividad->isHidden());
+    EXPECT_EQ(c.ListSelec->count(), static_cast<int>(LineasTema(30).size()));
+    EXPECT_GT(c.ListSelec->count(), 5);
     foto("pasarela_selectividad");
-    f.BotCorte2->click();
-    EXPECT_TRUE(f.PanelSelectividad->isHidden());
-    f.ButtonCorte8->click();
-    EXPECT_EQ(f.LabelMasde->text(), f.ButtonCorte8->text());
-    ASSERT_GT(f.L->count(), 0);
-    const int con8 = f.L->count();
-    f.Buttoncorte6->click();
-    EXPECT_GT(f.L->count(), con8);
-    f.L->setCurrentRow(0);
-    EXPECT_FALSE(f.listcalc->isHidden());
-    ASSERT_GT(f.listcalc->count(), 0);
+    c.BotCorte2->click();
+    EXPECT_TRUE(c.PanelSelectividad->isHidden());
+    c.ButtonCorte8->click();
+    EXPECT_EQ(c.LabelMasde->text(), c.ButtonCorte8->text());
+    ASSERT_GT(c.L->count(), 0);
+    const int con8 = c.L->count();
+    c.Buttoncorte6->click();
+    EXPECT_GT(c.L->count(), con8);
+    c.L->setCurrentRow(0);
+    EXPECT_FALSE(c.listcalc->isHidden());
+    ASSERT_GT(c.listcalc->count(), 0);
     // Each university line ends with its mark x 10, at least 60.
-    for (int i = 0; i < f.listcalc->count(); ++i)
-        EXPECT_GE(f.listcalc->item(i)->text().right(2).toInt(), 60) << i;
+    for (int i = 0; i < c.listcalc->count(); ++i)
+        EXPECT_GE(c.listcalc->item(i)->text().right(2).toInt(), 60) << i;
     foto("pasarela_cortes");
 }
 
 TEST_F(Pasarela, weightingsShowOnlyOnceAUniversityIsChosen) {
-    f.UniversidadPonderacion = 0;
+    ASSERT_EQ(f.estado().UniversidadPonderacion, 0);
     f.Abre({ui::IrPasarela::Vista::Ponderacion});
-    EXPECT_GT(f.ComboUnis->count(), 0);
-    EXPECT_EQ(f.ComboGrados->count(), 6);
+    EXPECT_GT(c.ComboUnis->count(), 0);
+    EXPECT_EQ(c.ComboGrados->count(), 6);
     f.ButPorGradosClick();
-    f.ComboGrados->setCurrentIndex(0);
+    c.ComboGrados->setCurrentIndex(0);
     f.ComboGradosChange();
-    ASSERT_GT(f.ListGradosP->count(), 0);
-    f.ListGradosP->setCurrentRow(0);
-    EXPECT_TRUE(f.PanelPuntos->isHidden());
+    ASSERT_GT(c.ListGradosP->count(), 0);
+    c.ListGradosP->setCurrentRow(0);
+    EXPECT_TRUE(c.PanelPuntos->isHidden());
 
-    f.ComboUnis->setCurrentIndex(0);
+    c.ComboUnis->setCurrentIndex(0);
     f.ComboUnisChange();
-    EXPECT_EQ(f.UniversidadPonderacion, 1);
+    EXPECT_EQ(f.estado().UniversidadPonderacion, 1);
     f.ButPorGradosClick();
-    f.ComboGrados->setCurrentIndex(2); // Ciencias
+    c.ComboGrados->setCurrentIndex(2); // Ciencias
     f.ComboGradosChange();
-    ASSERT_GT(f.ListGradosP->count(), 0);
-    f.ListGradosP->setCurrentRow(0);
-    EXPECT_FALSE(f.PanelPuntos->isHidden());
-    EXPECT_GT(f.ListPonde->count() + f.ListPonde2->count() + f.ListPonde3->count(), 0);
+    ASSERT_GT(c.ListGradosP->count(), 0);
+    c.ListGradosP->setCurrentRow(0);
+    EXPECT_FALSE(c.PanelPuntos->isHidden());
+    EXPECT_GT(c.ListPonde->count() + c.ListPonde2->count() + c.ListPonde3->count(), 0);
     foto("pasarela_ponderaciones");
 }
 
@@ -96,9 +97,9 @@ TEST_F(Pasarela, theFPBridgeReplacesTheExplanationLeftOpenByTheCloseBox) {
     f.Abre({ui::IrPasarela::Vista::Corte});
     f.reject();
     f.Abre({ui::IrPasarela::Vista::FP});
-    EXPECT_TRUE(f.PanelSelectividad->isHidden());
-    EXPECT_FALSE(f.PanelFP->isHidden());
-    EXPECT_EQ(f.ListCar->count(), NumCarreraN);
-    f.ListCar->setCurrentRow(0);
-    EXPECT_GT(f.ListFP->count(), 0);
+    EXPECT_TRUE(c.PanelSelectividad->isHidden());
+    EXPECT_FALSE(c.PanelFP->isHidden());
+    EXPECT_EQ(c.ListCar->count(), NumCarreraN);
+    c.ListCar->setCurrentRow(0);
+    EXPECT_GT(c.ListFP->count(), 0);
 }
