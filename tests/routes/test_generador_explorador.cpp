@@ -99,16 +99,16 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"characterOutsideWindows1252", "salidas.tsv", "Empresa privada\tEmpresa privada",
              "Empresa privada\tEmpresa prıvada", "no cabe en Windows-1252"},
         // A plastic-arts centre with a specialty past the seventeen.
-        Caso{"specialtyPastSeventeen", "artes-artesplas.tsv", "EA de Huesca\t974000108\t6,11",
-             "EA de Huesca\t974000108\t6,17", "especialidad fuera de 0..16"},
+        Caso{"specialtyPastSeventeen", "artes-artesplas.tsv", "EA de Huesca\t974222581\t6,11",
+             "EA de Huesca\t974222581\t6,17", "especialidad fuera de 0..16"},
         // The type filter's caption moved off line 13.
         Caso{"filterCaptionOffLine13", "requisitos.tsv", "filtro\t", "filtrox\t", "la línea 13"},
         // The bridge screen's sources, beside the explorer's.
         Caso{"fpsKeyThatNamesNoGradoSuperior", "../pasarela/fps.tsv", "ARG31\t1", "ARG21\t1",
              "no es un título de Grado Superior"},
         Caso{"fpsColumnPastSeven", "../pasarela/fps.tsv", "ARG32\t1", "ARG32\t8", "fuera de 1..7"},
-        Caso{"fpsTitleWiderThanItsField", "../pasarela/fps.tsv", "INF32\t4",
-             "INF32\t4\tDesarrollo de Aplicaciones Informáticas Multiplataforma\tx\tx\tx",
+        Caso{"fpsTitleWiderThanItsField", "../pasarela/fps.tsv", "INF32\t5",
+             "INF32\t5\tDesarrollo de Aplicaciones Informáticas Multiplataforma\tx\tx\tx",
              "el límite es 43"},
         Caso{"topicTextWiderThanItsField", "../pasarela/informa.tsv",
              "la fase general. Se aprueba con un 5.",

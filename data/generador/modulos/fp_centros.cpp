@@ -96,6 +96,88 @@ std::string rellena(std::string s, std::size_t ancho) {
     return s.append(ancho - std::min(ancho, s.size()), ' ');
 }
 
+// Words a short form of a place name may leave out.
+bool esParticula(const QString& w) {
+    static const QStringList p = {
+        QStringLiteral("de"),  QStringLiteral("del"), QStringLiteral("la"), QStringLiteral("las"),
+        QStringLiteral("los"), QStringLiteral("el"),  QStringLiteral("i"),  QStringLiteral("y"),
+        QStringLiteral("e"),   QStringLiteral("d'"),  QStringLiteral("l'")};
+    return p.contains(w);
+}
+
+// `a` abbreviates `w`: same first letter, its letters in order, shorter.
+bool abrevia(const QString& a, const QString& w) {
+    if (a.isEmpty() || a.size() >= w.size() || a[0] != w[0])
+        return false;
+    qsizetype j = 0;
+    for (const QChar x : w)
+        if (j < a.size() && x == a[j])
+            ++j;
+    return j == a.size();
+}
+
+// True when `corta` is `nombre` with whole words, particles left out, and
+// words shortened only before a full stop ("Alcázar S. Juan", "Las Palmas
+// G.C."): never a word cut short.
+bool esFormaCorta(const QString& corta, const QString& nombre) {
+    const QStringList palabras = nombre.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    qsizetype i = 0;
+    auto siguiente = [&]() -> const QString* {
+        while (i < palabras.size() && esParticula(palabras[i]))
+            ++i;
+        return i < palabras.size() ? &palabras[i] : nullptr;
+    };
+    for (const QString& t : corta.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (i < palabras.size() && t == palabras[i]) { // a particle kept
+            ++i;
+            continue;
+        }
+        if (!t.endsWith(QLatin1Char('.'))) {
+            const QString* w = siguiente();
+            if (!w || *w != t)
+                return false;
+            ++i;
+            continue;
+        }
+        for (const QString& pieza : t.split(QLatin1Char('.'), Qt::SkipEmptyParts)) {
+            const QString* w = siguiente();
+            if (!w || !abrevia(pieza, *w))
+                return false;
+            ++i;
+        }
+    }
+    return siguiente() == nullptr;
+}
+
+// The locality as the screens read it (at most 17 characters) from the
+// source's "full name" or "full name|short form". A place name is never cut:
+// one too long needs a short form made of whole or abbreviated words.
+std::string localidad(const QString& campo, const QString& donde) {
+    const QStringList partes = campo.split(QLatin1Char('|'));
+    const QString nombre = partes[0].trimmed();
+    const std::string entero = bytes1252(nombre, donde);
+    if (partes.size() == 1) {
+        if (entero.empty() || entero.size() > kLocalidad)
+            throw ErrorGen(QStringLiteral("%1: \"%2\" no cabe en %3 caracteres; un nombre de "
+                                          "lugar no se corta: escribe su forma corta tras \"|\"")
+                               .arg(donde, nombre)
+                               .arg(kLocalidad));
+        return entero;
+    }
+    const QString corta = partes.value(1).trimmed();
+    const std::string b = bytes1252(corta, donde);
+    if (partes.size() > 2 || entero.size() <= kLocalidad || b.empty() || b.size() > kLocalidad)
+        throw ErrorGen(QStringLiteral("%1: \"%2\": la forma corta va solo tras un nombre de más "
+                                      "de %3 caracteres y cabe en ellos")
+                           .arg(donde, campo)
+                           .arg(kLocalidad));
+    if (!esFormaCorta(corta, nombre))
+        throw ErrorGen(QStringLiteral("%1: \"%2\" corta el nombre de lugar \"%3\"; abrevia "
+                                      "palabras enteras con punto")
+                           .arg(donde, corta, nombre));
+    return b;
+}
+
 std::vector<Centro> leerCentros(const Instalacion& inst, const Catalogo& cat, const Areas& areas,
                                 const std::set<std::string>& codigos) {
     std::vector<Centro> centros;
@@ -133,11 +215,7 @@ std::vector<Centro> leerCentros(const Instalacion& inst, const Catalogo& cat, co
             throw ErrorGen(QStringLiteral("%1: solo Cataluña y Madrid llevan área").arg(donde));
         }
 
-        c.localidad = bytes1252(f.campos[2].trimmed(), donde);
-        if (c.localidad.empty() || c.localidad.size() > kLocalidad)
-            throw ErrorGen(QStringLiteral("%1: la localidad tiene de 1 a %2 caracteres")
-                               .arg(donde)
-                               .arg(kLocalidad));
+        c.localidad = localidad(f.campos[2], donde);
         c.nombre = rellena(c.localidad, kLocalidad) + bytes1252(f.campos[3].trimmed(), donde);
         const std::size_t ancho = kNombre - (conArea ? 1 : 0);
         if (c.nombre.size() > ancho)
