@@ -38,7 +38,10 @@ Lineas GradosNuevos() {
 Lineas TitulosDeGrado(int grado) {
     if (grado < 1 || grado > enUso(NumCarreraN, MaxGrados))
         return {};
-    return TitulosFPS(RamaCarreraN[static_cast<std::size_t>(grado)]);
+    // Column 1 is the arts route: branch b reads column b + 1, and a
+    // Grado with no branch reads none.
+    const int rama = RamaCarreraN[static_cast<std::size_t>(grado)];
+    return rama >= 1 ? TitulosFPS(rama + 1) : Lineas{};
 }
 
 void ListaCortesMayores(int umbral, CortesMayores& destino) {

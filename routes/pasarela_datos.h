@@ -20,7 +20,8 @@ using Lineas = std::vector<std::string>;
 Lineas GradosNuevos();
 
 // The FP Grado Superior titles that give access to the branch of Grado g
-// (a line of "carreran"); none for a Grado or branch out of range.
+// (a line of "carreran"): "FPS" column b + 1 for branch b, column 1 being
+// the arts route; none for a Grado or branch out of range.
 Lineas TitulosDeGrado(int grado);
 
 // One row of the threshold list: the universities (lines of "LUGAR") whose

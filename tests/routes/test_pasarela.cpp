@@ -57,12 +57,13 @@ TEST(FPS, titlesOfAColumnAreThoseMarkedWithItsDigitAndColumnsOutsideOneToSevenNa
 }
 
 TEST(FPS, aGradoListsTheTitlesOfItsBranchAndABranchOutOfRangeListsNothing) {
-    llenaFPS({"1      Imagen", "  3    Dietética", "      7Séptima"});
+    // Column 1 is the arts route; branch b is column b + 1.
+    llenaFPS({"1      Imagen", "   4   Dietética", "      7Séptima"});
     NumCarreraN = 4;
     RamaCarreraN[1] = 3;
-    RamaCarreraN[2] = 9; // a digit past the seven columns
-    RamaCarreraN[3] = 0; // no branch
-    RamaCarreraN[4] = 7;
+    RamaCarreraN[2] = 7; // its column would be past the seven
+    RamaCarreraN[3] = 0; // no branch: not the arts route's titles
+    RamaCarreraN[4] = 6;
     EXPECT_EQ(pasarela::TitulosDeGrado(1), Lineas{"Dietética"});
     EXPECT_TRUE(pasarela::TitulosDeGrado(2).empty());
     EXPECT_TRUE(pasarela::TitulosDeGrado(3).empty());
