@@ -2,13 +2,67 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace plataforma {
 
-Ajustes Ajustes::leer(const QString& ruta) {
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly))
+namespace {
+
+// Closes the descriptor on every way out.
+class Descriptor final {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+} // namespace
+
+QByteArray Ajustes::leerBytes(const QString& ruta) {
+    // Non-blocking, so that a FIFO in the file's place does not wait for a
+    // writer; then only a regular file is read.
+    const Descriptor d(
+        ::open(QFile::encodeName(ruta).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat st {};
+    if (d.fd() < 0 || ::fstat(d.fd(), &st) != 0 || !S_ISREG(st.st_mode))
         return {};
-    return desdeTexto(QString::fromUtf8(f.readAll()));
+    // One byte past the bound tells whether the file goes on.
+    QByteArray datos(kMaxBytesAjustes + 1, Qt::Uninitialized);
+    qsizetype leidos = 0;
+    while (leidos < datos.size()) {
+        const ssize_t r =
+            ::read(d.fd(), datos.data() + leidos, static_cast<std::size_t>(datos.size() - leidos));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            break;
+        leidos += r;
+    }
+    datos.truncate(leidos);
+    if (leidos > kMaxBytesAjustes) {
+        // A line cut at the bound would be a setting with half its value.
+        datos.truncate(datos.lastIndexOf('\n', kMaxBytesAjustes - 1) + 1);
+    }
+    return datos;
+}
+
+Ajustes Ajustes::leer(const QString& ruta) {
+    return desdeBytes(leerBytes(ruta));
+}
+
+Ajustes Ajustes::desdeBytes(const QByteArray& utf8) {
+    return desdeTexto(QString::fromUtf8(utf8));
 }
 
 Ajustes Ajustes::desdeTexto(const QString& texto) {

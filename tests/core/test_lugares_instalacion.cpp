@@ -1,19 +1,16 @@
 // Places and centres over the generated installation: every map area has a
-// name, every region its places and every place or area its centres; the
-// biggest listings stay well inside a frame.
+// name, every region its places and every place or area its centres, and
+// every listing fits its print buffers.
 
-#include "core/lugares.h"
+#include "tests/core/lugares_instalados.h"
 
 #include "platform/ficheros.h"
 #include "tests/testutil.h"
 
-#include <QByteArray>
-#include <QFile>
 #include <QString>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -31,30 +28,7 @@ protected:
         anterior_ = new QString(plataforma::carpetaBase());
         plataforma::establecerCarpetaBase(QStringLiteral(SENDALIA_INSTALL_DIR));
         prueba::grabador().vaciar();
-        Terminar = false;
-        RepiteInicializaEnlace();
-        CargaCodigos();
-        CargaLista("FP", TablaFP, NumFP, AnchoCampo);
-        CargaLista("FP2", TablaFP2, NumFP2, AnchoCampo);
-        CargaLista("COMUNIDA", TablaComunida, NumComunida, AnchoLista - 7);
-        CargaComarcas("comarcas", NumComarcas, 20);
-        CargaComarcasM("comarcasm", NumComarcasM, 25);
-        TablaLineas* tablas[] = {&TablaLU1, &TablaLU2, &TablaLU3, &TablaLU4};
-        CodigosCentros* codigos[] = {&CodigosLU1, &CodigosLU2, &CodigosLU3, &CodigosLU4};
-        int* cuentas[] = {&NumLU1, &NumLU2, &NumLU3, &NumLU4};
-        for (std::size_t d = 0; d < 4; ++d)
-            CargaCentros("LU" + std::to_string(d + 1), *tablas[d], *codigos[d], *cuentas[d]);
-        CargaDatFPL2("datFPL2");
-        QFile f(plataforma::resolverRuta(std::string_view("datFPL")));
-        if (f.open(QIODevice::ReadOnly)) {
-            const QByteArray fpl = f.readAll();
-            if (static_cast<std::size_t>(fpl.size()) == 4 * MatrizCentros::bytesEnFichero)
-                for (std::size_t i = 1; i <= 4; ++i)
-                    DecodificaMatrizCentros(
-                        fpl.constData() + (i - 1) * MatrizCentros::bytesEnFichero, CentrosFP[i]);
-        }
-        IndexaCentrosFP();
-        CalculaCodigosArea();
+        prueba::CargaLugaresInstalados();
     }
     static void TearDownTestSuite() {
         plataforma::establecerCarpetaBase(*anterior_);
@@ -64,13 +38,6 @@ protected:
         ASSERT_FALSE(Terminar) << prueba::grabador().textos().join(QLatin1Char('|')).toStdString();
         ASSERT_GT(NumFP, 0);
         ASSERT_GT(NumFP2, 0);
-    }
-
-    // The source of a place's listing on a screen and its centres.
-    static int centrosDeLugar(Variante p, const LugaresRegion& l, int lugar, CentrosDeLugar& c) {
-        const CodigoLugar codigo = CodigoDeLugar(p, l.primerCodigo, lugar);
-        c.reuneLugar(p, FuenteDe(p, codigo.fichero()), codigo.letra, NombresLargosDe(p, codigo));
-        return c.num();
     }
 
     static QString* anterior_;
@@ -112,8 +79,8 @@ TEST_F(LugaresInstalados, EveryPlaceAndAreaListsCentres) {
         if (r == 9 || r == 13)
             continue; // their maps list areas
         for (int p = 1; p <= l.num; ++p) {
-            const int fp = centrosDeLugar(Variante::Explorador, l, p, c);
-            const int gm = centrosDeLugar(Variante::GradoMedio, l, p, c);
+            const int fp = prueba::CentrosDeLugarEn(Variante::Explorador, l, p, c);
+            const int gm = prueba::CentrosDeLugarEn(Variante::GradoMedio, l, p, c);
             EXPECT_GT(fp + gm, 0) << "region " << r << " place " << l.nombres[sz(p)].texto();
         }
     }
@@ -151,7 +118,7 @@ TEST_F(LugaresInstalados, EveryExplorerListingShowsOnScreen) {
     for (int r = 1; r <= NumRegiones; ++r) {
         LugaresDeRegion(r, l);
         for (int p = 1; r != 9 && r != 13 && p <= l.num; ++p) {
-            centrosDeLugar(Variante::Explorador, l, p, c);
+            prueba::CentrosDeLugarEn(Variante::Explorador, l, p, c);
             const int fichero = CodigoDeLugar(Variante::Explorador, l.primerCodigo, p).fichero();
             EXPECT_GT(lineas(fichero), 3) << "region " << r << " place " << p;
         }
@@ -198,54 +165,15 @@ TEST_F(LugaresInstalados, SomeTitleNeedsTheRegionPickerAndAllFit) {
     EXPECT_GT(mayor, 150);
 }
 
-TEST_F(LugaresInstalados, TheBiggestListingsTakeAFractionOfAFrame) {
-    using Reloj = std::chrono::steady_clock;
-    // The place with most listing lines, found first.
-    LugaresRegion l;
-    static CentrosDeLugar c;
-    static TitulosPorFila tituloDeFila;
-    Variante pantalla = Variante::Explorador;
-    int region = 0, lugar = 0, mayor = 0;
-    for (Variante p : {Variante::Explorador, Variante::GradoMedio})
-        for (int r = 1; r <= NumRegiones; ++r) {
-            LugaresDeRegion(r, l);
-            for (int i = 1; i <= l.num; ++i) {
-                centrosDeLugar(p, l, i, c);
-                const CodigoLugar codigo = CodigoDeLugar(p, l.primerCodigo, i);
-                const ResultadoListado res =
-                    ListaTitulosDeLugar(p, FuenteDe(p, codigo.fichero()), c, 1, 0, BufferImpresion,
-                                        BufferImpresion2, tituloDeFila);
-                EXPECT_TRUE(res.completo);
-                if (res.n > mayor)
-                    pantalla = p, region = r, lugar = i, mayor = res.n;
-            }
-        }
-    ASSERT_GT(mayor, 50);
-    LugaresDeRegion(region, l);
-    auto mejor = Reloj::duration::max();
-    for (int vez = 0; vez < 5; ++vez) {
-        const auto inicio = Reloj::now();
-        centrosDeLugar(pantalla, l, lugar, c);
-        const CodigoLugar codigo = CodigoDeLugar(pantalla, l.primerCodigo, lugar);
-        ListaTitulosDeLugar(pantalla, FuenteDe(pantalla, codigo.fichero()), c, 1, 0,
-                            BufferImpresion, BufferImpresion2, tituloDeFila);
-        mejor = std::min(mejor, Reloj::now() - inicio);
-    }
-    EXPECT_LT(mejor, std::chrono::milliseconds(4)) << mayor << " lines";
-
-    // A title over the 19 regions, as a print collects it.
-    const std::vector<int> regiones{1,  2,  3,  4,  5,  6,  7,  8,  9, 10,
-                                    11, 12, 13, 14, 15, 16, 17, 18, 19};
-    mejor = Reloj::duration::max();
-    for (int vez = 0; vez < 5; ++vez) {
-        const auto inicio = Reloj::now();
-        for (int t = 1; t <= 5; ++t) {
-            int n = 0;
-            ImprimeTituloEnRegiones(Variante::Explorador, t, regiones, BufferImpresion, n);
-        }
-        mejor = std::min(mejor, (Reloj::now() - inicio) / 5);
-    }
-    EXPECT_LT(mejor, std::chrono::milliseconds(4));
+// Every place's listing fits its print buffers; how long the biggest take
+// is measured by bench_lugares.
+TEST_F(LugaresInstalados, EveryPlaceListingIsWholeAndSomeAreLong) {
+    const prueba::LugarMayor mayor =
+        prueba::RecorreListadosDeLugar([](Variante p, int r, int i, const ResultadoListado& res) {
+            EXPECT_TRUE(res.completo)
+                << "screen " << static_cast<int>(p) << " region " << r << " place " << i;
+        });
+    EXPECT_GT(mayor.lineas, 50);
 }
 
 } // namespace

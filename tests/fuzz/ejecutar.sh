@@ -3,6 +3,8 @@
 # input that once found a fault), then for a bounded time on new inputs
 # grown from the kept cases and the seed files named after the seconds.
 # ejecutar.sh <target> <kept cases folder> <work folder> <seconds> [seed...]
+# Any finding fails: libFuzzer's own exit code for one (77) is what CTest
+# reads as a skip, so it is set to 1.
 set -e
 objetivo=$1
 casos=$2
@@ -14,8 +16,9 @@ for s in "$@"; do
     [ -f "$s" ] && cp "$s" "$trabajo/corpus/"
 done
 if [ -d "$casos" ] && [ -n "$(ls -A "$casos")" ]; then
-    "$objetivo" -runs=0 "$casos"/*
+    "$objetivo" -error_exitcode=1 -runs=0 "$casos"/*
     cp "$casos"/* "$trabajo/corpus/"
 fi
-exec "$objetivo" -max_total_time="$segundos" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
-    -malloc_limit_mb=1024 -print_final_stats=1 -artifact_prefix="$trabajo/" "$trabajo/corpus"
+exec "$objetivo" -error_exitcode=1 -max_total_time="$segundos" -max_len=65536 -timeout=10 \
+    -rss_limit_mb=2048 -malloc_limit_mb=1024 -print_final_stats=1 -artifact_prefix="$trabajo/" \
+    "$trabajo/corpus"

@@ -2,21 +2,8 @@
 // write outside a table, whatever the lines, their number or their bytes.
 #include "core/enlace.h"
 #include "fuzz_comun.h"
-#include "platform/errores.h"
 
 using namespace sendalia;
-
-namespace {
-
-template <class F> void sinErrorES(F f) {
-    try {
-        f();
-    } catch (const plataforma::ErrorES&) {
-        // The second kind of failure: the caller's error box.
-    }
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) {
     static fuzz::Instalacion instalacion;
@@ -39,10 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
     CargaAsignaCar("f");
     CargaAsignaCarN("f");
     CargaAsignaOtras("f");
-    sinErrorES([&] { CargaComarcas("f", cuenta, ancho); });
-    sinErrorES([&] { CargaComarcasM("f", cuenta, ancho); });
-    sinErrorES([&] { CargaLugar("f", cuenta); });
-    sinErrorES([&] { CargaComuInt("f", cuenta); });
+    fuzz::sinErrorES([&] { CargaComarcas("f", cuenta, ancho); });
+    fuzz::sinErrorES([&] { CargaComarcasM("f", cuenta, ancho); });
+    fuzz::sinErrorES([&] { CargaLugar("f", cuenta); });
+    fuzz::sinErrorES([&] { CargaComuInt("f", cuenta); });
     CargaDobles("f", cuenta);
     CargaCentros("f", TablaLU1, CodigosLU1, cuenta);
     Terminar = false;

@@ -1,18 +1,21 @@
 #!/bin/sh
 # Builds the fuzz target with clang and runs it for a bounded time.
-# ejecutar.sh <source folder of this script> <build folder> [seconds]
-# Exits 77 (skipped) when clang or its fuzzer runtime is missing.
+# ejecutar.sh <source folder of this script> <build folder> [seconds] [clang++]
+# Fails, never skips, when clang, its fuzzer runtime or the build is missing:
+# a fuzz target that does not run finds nothing. A finding fails too
+# (libFuzzer's own exit code for one, 77, is what CTest reads as a skip).
 set -e
 mkdir -p "$2"
 fuente=$(cd "$1" && pwd)
 build=$(cd "$2" && pwd)
 segundos=${3:-30}
-command -v clang++ >/dev/null 2>&1 || { echo "clang++ not installed"; exit 77; }
-if [ ! -x "$build/zip_fuzz" ]; then
-    cmake -S "$fuente" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug >/dev/null ||
-        { echo "fuzz project does not configure"; exit 77; }
+compilador=${4:-clang++}
+command -v "$compilador" >/dev/null 2>&1 || { echo "$compilador not installed"; exit 1; }
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S "$fuente" -B "$build" -DCMAKE_CXX_COMPILER="$compilador" -DCMAKE_BUILD_TYPE=Debug \
+        >/dev/null || { echo "fuzz project does not configure"; exit 1; }
 fi
-cmake --build "$build" -j2 >/dev/null
+cmake --build "$build" -j2 >/dev/null || { echo "fuzz target does not build"; exit 1; }
 corpus="$build/corpus"
 mkdir -p "$corpus"
 # Seeds: a few archives of the kinds the reader meets.
@@ -27,5 +30,5 @@ if command -v zip >/dev/null 2>&1 && [ ! -f "$corpus/semilla-deflate.zip" ]; the
     rm -rf "$t"
 fi
 ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 \
-    "$build/zip_fuzz" -max_total_time="$segundos" -max_len=16384 -timeout=10 -rss_limit_mb=2048 \
+    "$build/zip_fuzz" -error_exitcode=1 -max_total_time="$segundos" -max_len=16384 -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$build/" "$corpus"

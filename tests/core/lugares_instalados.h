@@ -1,0 +1,93 @@
+#pragma once
+// The place and centre tables of the generated installation, loaded as the
+// screens load them, for the tests and the benchmark of the listings.
+
+#include "core/lugares.h"
+
+#include "platform/ficheros.h"
+
+#include <QByteArray>
+#include <QFile>
+
+#include <string>
+
+namespace prueba {
+
+// Reads the files of the installation folder in use; `Terminar` tells
+// whether one failed.
+inline void CargaLugaresInstalados() {
+    using namespace sendalia;
+    Terminar = false;
+    RepiteInicializaEnlace();
+    CargaCodigos();
+    CargaLista("FP", TablaFP, NumFP, AnchoCampo);
+    CargaLista("FP2", TablaFP2, NumFP2, AnchoCampo);
+    CargaLista("COMUNIDA", TablaComunida, NumComunida, AnchoLista - 7);
+    CargaComarcas("comarcas", NumComarcas, 20);
+    CargaComarcasM("comarcasm", NumComarcasM, 25);
+    TablaLineas* tablas[] = {&TablaLU1, &TablaLU2, &TablaLU3, &TablaLU4};
+    CodigosCentros* codigos[] = {&CodigosLU1, &CodigosLU2, &CodigosLU3, &CodigosLU4};
+    int* cuentas[] = {&NumLU1, &NumLU2, &NumLU3, &NumLU4};
+    for (std::size_t d = 0; d < 4; ++d)
+        CargaCentros("LU" + std::to_string(d + 1), *tablas[d], *codigos[d], *cuentas[d]);
+    CargaDatFPL2("datFPL2");
+    QFile f(plataforma::resolverRuta(std::string_view("datFPL")));
+    if (f.open(QIODevice::ReadOnly)) {
+        const QByteArray fpl = f.readAll();
+        if (static_cast<std::size_t>(fpl.size()) == 4 * MatrizCentros::bytesEnFichero)
+            for (std::size_t i = 1; i <= 4; ++i)
+                DecodificaMatrizCentros(fpl.constData() + (i - 1) * MatrizCentros::bytesEnFichero,
+                                        CentrosFP[i]);
+    }
+    IndexaCentrosFP();
+    CalculaCodigosArea();
+}
+
+// The source of a place's listing on a screen and its centres.
+inline int CentrosDeLugarEn(sendalia::Variante p, const sendalia::LugaresRegion& l, int lugar,
+                            sendalia::CentrosDeLugar& c) {
+    using namespace sendalia;
+    const CodigoLugar codigo = CodigoDeLugar(p, l.primerCodigo, lugar);
+    c.reuneLugar(p, FuenteDe(p, codigo.fichero()), codigo.letra, NombresLargosDe(p, codigo));
+    return c.num();
+}
+
+// The listing of titles of place `lugar` of `l` on screen `p`, into the
+// first two print buffers, as the screen asks for it.
+inline sendalia::ResultadoListado ListadoDeLugar(sendalia::Variante p,
+                                                 const sendalia::LugaresRegion& l, int lugar) {
+    using namespace sendalia;
+    static CentrosDeLugar c;
+    static TitulosPorFila tituloDeFila;
+    CentrosDeLugarEn(p, l, lugar, c);
+    const CodigoLugar codigo = CodigoDeLugar(p, l.primerCodigo, lugar);
+    return ListaTitulosDeLugar(p, FuenteDe(p, codigo.fichero()), c, 1, 0, BufferImpresion,
+                               BufferImpresion2, tituloDeFila);
+}
+
+// The place whose listing has most lines, over both screens.
+struct LugarMayor {
+    sendalia::Variante pantalla = sendalia::Variante::Explorador;
+    int region = 0, lugar = 0, lineas = 0;
+};
+
+// Lists every place of every region on both screens, calling `visto` with
+// each result; returns the place with the longest listing.
+template <class F> LugarMayor RecorreListadosDeLugar(F visto) {
+    using namespace sendalia;
+    LugarMayor mayor;
+    LugaresRegion l;
+    for (Variante p : {Variante::Explorador, Variante::GradoMedio})
+        for (int r = 1; r <= NumRegiones; ++r) {
+            LugaresDeRegion(r, l);
+            for (int i = 1; i <= l.num; ++i) {
+                const ResultadoListado res = ListadoDeLugar(p, l, i);
+                visto(p, r, i, res);
+                if (res.n > mayor.lineas)
+                    mayor = {p, r, i, res.n};
+            }
+        }
+    return mayor;
+}
+
+} // namespace prueba
