@@ -8,7 +8,7 @@
 //
 // The explorer's loaders are declared here only, so that where they live
 // changes one line.
-#include "routes/sn98_datos.h"
+#include "core/estudios.h"
 
 #include "fuzz_comun.h"
 
