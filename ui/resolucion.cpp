@@ -98,30 +98,36 @@ bool ExisteModo(int ancho, int alto, int bits) {
     return false;
 }
 
-void CompruebaResolucion(plataforma::ServicioModos& servicio) {
+void UsaServicioModos(plataforma::ServicioModos& servicio) {
     usado() = &servicio;
+}
+
+bool CambiaA1024x768() {
+    ResolucionCambiada = false;
+    if (!ExisteModo(1024, 768, 16))
+        return false;
     const int b = BitsPorPixel();
     const auto actual = modos().actual();
-    if (actual.ancho == 1024 && actual.alto == 768 && b >= 16)
-        return;
-    const bool si = plataforma::preguntaSistema(TextoQ(253) + QLatin1Char(' ') + TextoQ(254));
-    ResolucionCambiada = false;
-    if (!si)
-        return;
-    if (!ExisteModo(1024, 768, 16)) {
-        avisaModoImposible();
-        return;
-    }
     ResolucionCambiada = true;
     AnchoPantallaAnterior = actual.ancho;
     AltoPantallaAnterior = actual.alto;
     BitsPantallaAnterior = b;
     const plataforma::ModoPantalla nuevo{1024, 768, b < 16 ? 16 : b};
     pendiente() = modos().aplicar(nuevo);
-    if (!pendiente()) {
-        ResolucionCambiada = false;
+    ResolucionCambiada = pendiente();
+    return pendiente();
+}
+
+void CompruebaResolucion(plataforma::ServicioModos& servicio) {
+    UsaServicioModos(servicio);
+    const int b = BitsPorPixel();
+    const auto actual = modos().actual();
+    if (actual.ancho == 1024 && actual.alto == 768 && b >= 16)
+        return;
+    const bool si = plataforma::preguntaSistema(TextoQ(253) + QLatin1Char(' ') + TextoQ(254));
+    ResolucionCambiada = false;
+    if (si && !CambiaA1024x768())
         avisaModoImposible();
-    }
 }
 
 void RestauraResolucion() {

@@ -21,6 +21,12 @@ bool ExisteModo(int ancho, int alto, int bits);
 // when it does not, or the display refuses it, says so in the program's
 // language.
 void CompruebaResolucion(plataforma::ServicioModos& servicio);
+// The translation editor makes its own offer: it names the display service
+// first, then switches on its own answer. `CambiaA1024x768` switches when
+// the display lists 1024 x 768 x 16 (keeping a deeper depth) and keeps the
+// mode before for the restores; false when nothing was switched.
+void UsaServicioModos(plataforma::ServicioModos& servicio);
+bool CambiaA1024x768();
 // Back to the mode in use before the switch (nothing when none was made).
 void RestauraResolucion();
 void RestauraPantalla();

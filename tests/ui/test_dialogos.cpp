@@ -3,6 +3,7 @@
 #include "platform/ui/modopantalla.h"
 #include "platform/ui/piel.h"
 #include "tests/testutil.h"
+#include "tests/ui/pantalla_falsa.h"
 #include "tests/ui/servicios_prueba.h"
 #include "ui/aviso.h"
 #include "ui/hintU.h"
@@ -155,27 +156,7 @@ TEST(Globo, everyHintIsABalloonReshapedAfterEachActivation) {
     OcultaGlobo();
 }
 
-namespace {
-
-// A display that lists `modos` and records what is applied.
-class PantallaFalsa final : public plataforma::ServicioModos {
-public:
-    plataforma::ModoPantalla actual() const override { return actual_; }
-    std::vector<plataforma::ModoPantalla> modos() const override { return modos_; }
-    bool aplicar(const plataforma::ModoPantalla& m) override {
-        aplicados.push_back(m);
-        if (!acepta)
-            return false;
-        actual_ = m;
-        return true;
-    }
-    bool acepta = true;
-    plataforma::ModoPantalla actual_;
-    std::vector<plataforma::ModoPantalla> modos_;
-    std::vector<plataforma::ModoPantalla> aplicados;
-};
-
-} // namespace
+using prueba::PantallaFalsa;
 
 TEST(Resolucion, checkAtStartAndRestoreTable) {
     using M = plataforma::ModoPantalla;

@@ -1,0 +1,411 @@
+// The editor's window driven headless on a small installation made in a
+// temporary folder: a translation opens beside its Spanish original, edits
+// reach the file byte for byte, F2 and F7 keep typed text, and no failure
+// loses an edit or writes one file's lines over another.
+#include "translator/ventana.h"
+
+#include "core/enlace.h"
+#include "tests/testutil.h"
+#include "tests/ui/pantalla_falsa.h"
+#include "tests/ui/servicios_prueba.h"
+#include "ui/resolucion.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kSi = QMessageBox::Yes;
+constexpr int kNo = QMessageBox::No;
+
+std::string leer(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : "<no se abre>";
+}
+
+std::string muchasLineas(int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i)
+        s += "linea\r\n";
+    return s;
+}
+
+class Traductor : public ::testing::Test {
+protected:
+    Traductor() {
+        inst.escribir(QStringLiteral("FP"), "Administraci\xF3n\r\nComercio\r\nInform\xE1tica\r\n");
+        inst.escribir(QStringLiteral("galego/FP"),
+                      "Administraci\xF3n gal\r\nComercio gal\r\nInform\xE1tica\r\n");
+        pantalla.actual_ = {1280, 1024, 32};
+        pantalla.modos_ = {{1280, 1024, 32}, {1024, 768, 16}};
+        servicios.s.modos = &pantalla;
+        plataforma::entorno().modal = [this](QDialog& d) {
+            auto* caja = qobject_cast<QMessageBox*>(&d);
+            preguntas << (caja ? caja->text() : d.objectName());
+            return respuesta;
+        };
+    }
+    ~Traductor() override { sendalia::ResolucionCambiada = false; }
+
+    void crear() {
+        form = std::make_unique<TForm1>(servicios.s);
+        form->FormCreate();
+        form->show();
+        QApplication::processEvents();
+    }
+
+    template <typename T> T* hijo(const char* nombre) {
+        return form->findChild<T*>(QString::fromLatin1(nombre));
+    }
+    QTableWidget* reja() { return hijo<QTableWidget>("reja"); }
+
+    // The language button, then the file chosen in the list.
+    void abre(const char* boton, const QString& nombre) {
+        hijo<QPushButton>(boton)->click();
+        auto* lista = hijo<QListWidget>("FileListBox1");
+        const auto items = lista->findItems(nombre, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << nombre.toStdString();
+        lista->setCurrentItem(items.front());
+        form->FileListBox1DblClick();
+    }
+
+    QStringList columna(int c) {
+        QStringList t;
+        for (int i = 0; i < reja()->rowCount(); ++i)
+            t << reja()->item(i, c)->text();
+        return t;
+    }
+
+    // Opens the cell editor of the translation on `fila`.
+    QLineEdit* edita(int fila) {
+        reja()->setCurrentCell(fila, 2);
+        reja()->edit(reja()->model()->index(fila, 2));
+        QLineEdit* e = reja()->viewport()->findChild<QLineEdit*>();
+        EXPECT_NE(e, nullptr);
+        return e;
+    }
+
+    void suelta(QWidget* w, int tecla) {
+        QKeyEvent e(QEvent::KeyRelease, tecla, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+
+    bool guardarActivo() {
+        auto* b = hijo<QPushButton>("BotGuardar");
+        return b->isVisible() && b->isEnabled();
+    }
+
+    prueba::CarpetaTemporal inst;
+    prueba::PantallaFalsa pantalla;
+    prueba::ServiciosPrueba servicios;
+    QStringList preguntas;
+    int respuesta = kSi;
+    std::unique_ptr<TForm1> form;
+};
+
+} // namespace
+
+TEST_F(Traductor, opensATranslationBesideItsSpanishOriginal) {
+    crear();
+    EXPECT_FALSE(reja()->isVisible());
+    EXPECT_FALSE(hijo<QWidget>("BotGuardar")->isVisible());
+    abre("BotGal", QStringLiteral("FP"));
+    EXPECT_FALSE(hijo<QWidget>("BotEus")->isVisible());
+    EXPECT_FALSE(hijo<QWidget>("BotCat")->isVisible());
+    EXPECT_TRUE(hijo<QWidget>("BotGal")->isVisible());
+    EXPECT_FALSE(hijo<QWidget>("PanelFicheros")->isVisible());
+    EXPECT_EQ(hijo<QLabel>("Label1")->text(), QStringLiteral("FP"));
+    EXPECT_EQ(columna(0),
+              (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+    EXPECT_EQ(columna(1), (QStringList{QStringLiteral("Administración"), QStringLiteral("Comercio"),
+                                       QStringLiteral("Informática")}));
+    EXPECT_EQ(columna(2),
+              (QStringList{QStringLiteral("Administración gal"), QStringLiteral("Comercio gal"),
+                           QStringLiteral("Informática")}));
+    // Only the translation can be edited.
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(bool(reja()->item(0, c)->flags() & Qt::ItemIsEditable), c == 2) << c;
+    EXPECT_TRUE(guardarActivo());
+    EXPECT_TRUE(prueba::grabador().textos().isEmpty());
+}
+
+TEST_F(Traductor, anEditStillOpenIsSavedAndEveryOtherByteKept) {
+    inst.escribir(QStringLiteral("galego/FP"),
+                  std::string(134, '9') + "\r\n\x81\x8D \xAA\r\n" + "\r\n" + "sin fin");
+    crear();
+    abre("BotGal", QStringLiteral("FP"));
+    ASSERT_EQ(reja()->rowCount(), 4);
+    QLineEdit* e = edita(2);
+    e->setText(QStringLiteral("Informática galega ñ €"));
+    // The editor is still open when the button is pressed.
+    hijo<QPushButton>("BotGuardar")->click();
+    EXPECT_EQ(leer(inst.ruta(QStringLiteral("galego/FP"))),
+              std::string(std::string(134, '9') + "\r\n\x81\x8D \xAA\r\n" +
+                          "Inform\xE1tica galega \xF1 \x80\r\n" + "sin fin\r\n"));
+    EXPECT_EQ(prueba::grabador().textos(), QStringList{QStringLiteral("Texto guardado")});
+    // Saved: closing asks nothing.
+    EXPECT_TRUE(form->close());
+    EXPECT_TRUE(preguntas.isEmpty());
+}
+
+TEST_F(Traductor, F2AndF7KeepTypedTextAndNeverTouchTheSpanishColumn) {
+    crear();
+    abre("BotGal", QStringLiteral("FP"));
+    const QStringList castellano = columna(1);
+    // Typed in the first row, then F2 released while its editor is open.
+    QLineEdit* e = edita(0);
+    e->setText(QStringLiteral("escrito"));
+    suelta(e, Qt::Key_F2);
+    EXPECT_EQ(columna(2),
+              (QStringList{QString(), QStringLiteral("escrito"), QStringLiteral("Comercio gal"),
+                           QStringLiteral("Informática")}));
+    EXPECT_EQ(columna(1), castellano + QStringList{QString()});
+    // Typed in a row, F7 on another: the typed text stays.
+    reja()->item(2, 2)->setText(QStringLiteral("Comercio galego"));
+    reja()->setCurrentCell(0, 2);
+    suelta(reja(), Qt::Key_F7);
+    EXPECT_EQ(columna(2), (QStringList{QStringLiteral("escrito"), QStringLiteral("Comercio galego"),
+                                       QStringLiteral("Informática"), QString()}));
+    // F7 on the empty trailing row does nothing.
+    reja()->setCurrentCell(3, 2);
+    suelta(reja(), Qt::Key_F7);
+    EXPECT_EQ(reja()->rowCount(), 4);
+    EXPECT_EQ(columna(2).mid(0, 3),
+              (QStringList{QStringLiteral("escrito"), QStringLiteral("Comercio galego"),
+                           QStringLiteral("Informática")}));
+    hijo<QPushButton>("BotGuardar")->click();
+    EXPECT_EQ(leer(inst.ruta(QStringLiteral("galego/FP"))),
+              std::string("escrito\r\nComercio galego\r\nInform\xE1tica\r\n"));
+}
+
+TEST_F(Traductor, F7AtNoLinesDoesNothingAndF2StartsTheTranslation) {
+    inst.escribir(QStringLiteral("galego/FP"), "");
+    crear();
+    abre("BotGal", QStringLiteral("FP"));
+    ASSERT_EQ(reja()->rowCount(), 3);
+    reja()->setCurrentCell(0, 2);
+    suelta(reja(), Qt::Key_F7);
+    EXPECT_EQ(columna(2), (QStringList{QString(), QString(), QString()}));
+    reja()->setCurrentCell(1, 2);
+    suelta(reja(), Qt::Key_F2);
+    hijo<QPushButton>("BotGuardar")->click();
+    EXPECT_EQ(leer(inst.ruta(QStringLiteral("galego/FP"))), std::string("\r\n\r\n"));
+}
+
+TEST_F(Traductor, F2PastTheLimitIsRefusedWithAMessage) {
+    inst.escribir(QStringLiteral("galego/FP"), muchasLineas(5000));
+    crear();
+    abre("BotGal", QStringLiteral("FP"));
+    ASSERT_EQ(reja()->rowCount(), 5000);
+    reja()->setCurrentCell(10, 2);
+    suelta(reja(), Qt::Key_F2);
+    EXPECT_EQ(prueba::grabador().textos(),
+              QStringList{QStringLiteral("No caben más de 5000 líneas.")});
+    EXPECT_EQ(reja()->rowCount(), 5000);
+    hijo<QPushButton>("BotGuardar")->click();
+    EXPECT_EQ(leer(inst.ruta(QStringLiteral("galego/FP"))), std::string(muchasLineas(5000)));
+}
+
+TEST_F(Traductor, aFailedSaveKeepsTheWindowAndEveryEdit) {
+    crear();
+    abre("BotGal", QStringLiteral("FP"));
+    reja()->item(1, 2)->setText(QStringLiteral("Comercio galego"));
+    suelta(reja(), Qt::Key_Down);
+    // The translation's place is taken by a folder: nothing can be written.
+    const QString ruta = inst.ruta(QStringLiteral("galego/FP"));
+    ASSERT_TRUE(QFile::remove(ruta));
+    ASSERT_TRUE(QDir().mkdir(ruta));
+    hijo<QPushButton>("BotGuardar")->click();
+    const QStringList mensajes = prueba::grabador().textos();
+    ASSERT_EQ(mensajes.size(), 1);
+    EXPECT_TRUE(mensajes[0].startsWith(QStringLiteral("IMPOSIBLE  GUARDAR\n") + ruta))
+        << mensajes[0].toStdString();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(reja()->item(1, 2)->text(), QStringLiteral("Comercio galego"));
+    // Still unsaved: leaving asks, and No stays.
+    respuesta = kNo;
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(preguntas, QStringList{QStringLiteral("¡¡¡NO grabado!!!! ¿Acabar?")});
+    EXPECT_TRUE(form->isVisible());
+    // Once the cause is gone the same edits save.
+    ASSERT_TRUE(QDir().rmdir(ruta));
+    hijo<QPushButton>("BotGuardar")->click();
+    EXPECT_EQ(leer(ruta),
+              std::string("Administraci\xF3n gal\r\nComercio galego\r\nInform\xE1tica\r\n"));
+}
+
+TEST_F(Traductor, aFailedReadClearsTheGridAndDisablesSaving) {
+    const std::string larga(1001, 'a');
+    struct Caso {
+        const char* nombre;
+        const char* castellano; // null: no Spanish file
+        std::string traduccion;
+        QString mensaje;
+    } casos[] = {
+        {"SOLO", nullptr, "uno\r\n", QStringLiteral("Faltan ficheros o Mal situado el Traductor")},
+        {"LARGO", "uno\r\n", "uno\r\n" + larga + "\r\n", QString()},
+        {"MUCHAS", "uno\r\n", muchasLineas(5001), QString()},
+        {"ESLARGO", nullptr, "", QString()},
+    };
+    casos[1].mensaje = QStringLiteral("La línea 2 tiene más de 1000 caracteres (") +
+                       inst.ruta(QStringLiteral("galego/LARGO")) + QStringLiteral(").");
+    casos[2].mensaje = QStringLiteral("El fichero tiene más de 5000 líneas (") +
+                       inst.ruta(QStringLiteral("galego/MUCHAS")) + QStringLiteral(").");
+    casos[3].mensaje = QStringLiteral("La línea 1 tiene más de 1000 caracteres (") +
+                       inst.ruta(QStringLiteral("ESLARGO")) + QStringLiteral(").");
+    inst.escribir(QStringLiteral("ESLARGO"), larga);
+    for (const auto& c : casos) {
+        if (c.castellano)
+            inst.escribir(QString::fromLatin1(c.nombre), c.castellano);
+        inst.escribir(QStringLiteral("galego/") + QString::fromLatin1(c.nombre), c.traduccion);
+    }
+    crear();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        // A good file first, so there is something to lose.
+        abre("BotGal", QStringLiteral("FP"));
+        ASSERT_EQ(reja()->rowCount(), 3);
+        prueba::grabador().vaciar();
+        abre("BotGal", QString::fromLatin1(c.nombre));
+        EXPECT_EQ(prueba::grabador().textos(), QStringList{c.mensaje});
+        EXPECT_EQ(reja()->rowCount(), 0);
+        EXPECT_FALSE(guardarActivo());
+        form->BotGuardarClick();
+        EXPECT_EQ(leer(inst.ruta(QStringLiteral("galego/") + QString::fromLatin1(c.nombre))),
+                  std::string(c.traduccion));
+    }
+    EXPECT_EQ(leer(inst.ruta(QStringLiteral("galego/FP"))),
+              std::string("Administraci\xF3n gal\r\nComercio gal\r\nInform\xE1tica\r\n"));
+}
+
+TEST_F(Traductor, aCellTakesNoLineBreakAndNoCharacterTheFilesCannotHold) {
+    crear();
+    abre("BotGal", QStringLiteral("FP"));
+    QLineEdit* e = edita(0);
+    e->setText(QStringLiteral("Ola"));
+    e->setCursorPosition(3);
+    e->insert(QStringLiteral(" mundo\r\nnovo\n"));
+    EXPECT_EQ(e->text(), QStringLiteral("Ola mundo novo"));
+    QKeyEvent tecla(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("\u015D"));
+    QApplication::sendEvent(e, &tecla);
+    e->insert(QStringLiteral("x\u2028y"));
+    EXPECT_EQ(e->text(), QStringLiteral("Ola mundo novo"));
+    QApplication::processEvents();
+    EXPECT_EQ(
+        prueba::grabador().textos(),
+        (QStringList{QStringLiteral("El carácter «\u015D» no se puede guardar en los ficheros "
+                                    "de datos: no se ha añadido."),
+                     QStringLiteral("El carácter «\u2028» no se puede guardar en los ficheros "
+                                    "de datos: no se ha añadido.")}));
+    prueba::grabador().vaciar();
+    hijo<QPushButton>("BotGuardar")->click();
+    EXPECT_EQ(leer(inst.ruta(QStringLiteral("galego/FP"))),
+              std::string("Ola mundo novo\r\nComercio gal\r\nInform\xE1tica\r\n"));
+}
+
+TEST_F(Traductor, namesAreMatchedWithoutRegardToCase) {
+    inst.escribir(QStringLiteral("CARRERA"), "Medicina\r\n");
+    inst.escribir(QStringLiteral("catVal/carrera"), "Medicina cat\r\n");
+    crear();
+    abre("BotCat", QStringLiteral("carrera"));
+    EXPECT_TRUE(prueba::grabador().textos().isEmpty());
+    EXPECT_EQ(columna(1), QStringList{QStringLiteral("Medicina")});
+    EXPECT_EQ(columna(2), QStringList{QStringLiteral("Medicina cat")});
+    hijo<QPushButton>("BotGuardar")->click();
+    EXPECT_EQ(leer(inst.ruta(QStringLiteral("catVal/carrera"))), std::string("Medicina cat\r\n"));
+}
+
+TEST_F(Traductor, theKeyNumbersNoteOnlyForTheFirstTwoFilesOpened) {
+    for (const char* n : {"activida", "FRACORTAS", "cuesgm"}) {
+        inst.escribir(QString::fromLatin1(n), "01 x\r\n");
+        inst.escribir(QStringLiteral("euskera/") + QString::fromLatin1(n), "01 y\r\n");
+    }
+    inst.escribir(QStringLiteral("euskera/FP"), "a\r\n");
+    crear();
+    struct Paso {
+        const char* nombre;
+        bool nota;
+        int ancho;
+        const char* familia;
+    } pasos[] = {
+        {"FP", false, 483, "arial"},
+        {"FRACORTAS", true, 900, "courier new"},
+        {"activida", false, 483, "courier new"},
+    };
+    for (const auto& p : pasos) {
+        SCOPED_TRACE(p.nombre);
+        prueba::grabador().vaciar();
+        abre("BotEus", QString::fromLatin1(p.nombre));
+        const QStringList t = prueba::grabador().textos();
+        EXPECT_EQ(t.size(), p.nota ? 1 : 0);
+        if (p.nota) {
+            EXPECT_TRUE(t[0].startsWith(QStringLiteral("    ¡¡ OJO  !!\n")));
+        }
+        EXPECT_EQ(reja()->columnWidth(2), p.ancho);
+        EXPECT_EQ(hijo<QLabel>("LabelOjo")->isVisible(), p.ancho == 900);
+        EXPECT_EQ(reja()->font().family(), QString::fromLatin1(p.familia));
+    }
+}
+
+TEST_F(Traductor, unsavedEditsAskBeforeAnotherFileOrLeaving) {
+    crear();
+    abre("BotGal", QStringLiteral("FP"));
+    // Any key released in the grid counts as a change.
+    suelta(reja(), Qt::Key_Down);
+    respuesta = kNo;
+    hijo<QPushButton>("BotGal")->click();
+    EXPECT_EQ(preguntas, QStringList{QStringLiteral("¡¡¡NO grabado!!!! ¿Continuar?")});
+    EXPECT_FALSE(hijo<QWidget>("PanelFicheros")->isVisible());
+    EXPECT_TRUE(reja()->isVisible());
+    respuesta = kSi;
+    preguntas.clear();
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(preguntas, QStringList{QStringLiteral("¡¡¡NO grabado!!!! ¿Acabar?")});
+}
+
+TEST_F(Traductor, theDisplayOfferAndItsRestore) {
+    using M = plataforma::ModoPantalla;
+    struct Caso {
+        M actual;
+        int respuesta;
+        bool pregunta;
+        std::vector<M> aplicados; // at start, then on "Acabar"
+    } casos[] = {
+        {{1280, 1024, 32}, QMessageBox::Ok, false, {}},
+        {{1024, 768, 8}, QMessageBox::Ok, false, {}},
+        {{800, 600, 32}, QMessageBox::Cancel, true, {}},
+        {{800, 600, 32}, QMessageBox::Ok, true, {{1024, 768, 32}, {800, 600, 32}}},
+        {{800, 600, 8}, QMessageBox::Ok, true, {{1024, 768, 16}, {800, 600, 8}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.actual.ancho) + "x" + std::to_string(c.actual.bits));
+        pantalla.actual_ = c.actual;
+        pantalla.modos_ = {c.actual, {1024, 768, 16}};
+        pantalla.aplicados.clear();
+        preguntas.clear();
+        respuesta = c.respuesta;
+        crear();
+        EXPECT_EQ(preguntas.size(), c.pregunta ? 1 : 0);
+        if (c.pregunta) {
+            EXPECT_EQ(preguntas[0], QStringLiteral("Voy a cambiar la configuración de la pantalla\n"
+                                                   "a 1024 por 768, para poder leer los textos.\n"
+                                                   " ¿De acuerdo?"));
+        }
+        hijo<QPushButton>("BitBtn2")->click();
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_EQ(pantalla.aplicados, c.aplicados);
+        form.reset();
+    }
+}
