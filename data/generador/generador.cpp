@@ -105,6 +105,7 @@ void Instalacion::textoBytes(const QString& nombre, const std::vector<std::strin
         todo.append("\r\n");
     }
     binario(nombre, todo);
+    lineas_[nombre] = static_cast<int>(lineas.size());
 }
 
 void Instalacion::binario(const QString& nombre, const QByteArray& bytes) {

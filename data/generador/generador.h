@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+
+#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -48,11 +50,14 @@ public:
 
     QString destino() const { return destino_; }
     const QStringList& escritos() const { return escritos_; }
+    // The line files written, with their number of lines.
+    const std::map<QString, int>& lineasEscritas() const { return lineas_; }
 
 private:
     QString fuentes_;
     QString destino_;
     QStringList escritos_;
+    std::map<QString, int> lineas_;
 };
 
 using FuncionModulo = void (*)(Instalacion&);

@@ -1,5 +1,6 @@
 // Writes the sample installation: generador <fuentes> <destino>
 #include "data/generador/generador.h"
+#include "data/generador/idiomas.h"
 
 #include <QGuiApplication>
 #include <algorithm>
@@ -23,5 +24,8 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    return 0;
+    const QStringList faltas = gen::FaltasDeIdioma(inst.lineasEscritas());
+    for (const QString& f : faltas)
+        std::fprintf(stderr, "generador: %s\n", f.toLocal8Bit().constData());
+    return faltas.isEmpty() ? 0 : 1;
 }
