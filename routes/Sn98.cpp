@@ -6,6 +6,7 @@
 #include "routes/sn98_datos.h"
 #include "ui/aviso.h"
 #include "ui/controles.h"
+#include "ui/imagenesmenu.h"
 #include "ui/resolucion.h"
 #include "ui/servicios.h"
 
@@ -133,7 +134,8 @@ void TForm1::creaControles() {
     menuFP3 = ui::boton(PanelFP, "menuFP3", QRect(10, 114, 330, 44));
 
     payuda = ui::panel(Panelinicio, "payuda", QRect(50, 516, 280, 160));
-    chica = ui::etiqueta(payuda, "chica", QRect(210, 10, 64, 64));
+    // The figure's frames are 56 x 168: their shape, in the panel's height.
+    chica = ui::etiqueta(payuda, "chica", QRect(224, 6, 49, 148));
     chica->setScaledContents(true);
     for (int i = 1; i <= 8; ++i) {
         const QByteArray n = "LabelAyu" + QByteArray::number(i);
@@ -207,7 +209,7 @@ void TForm1::FormCreate() {
             etiqueta->setPixmap(QPixmap::fromImage(*imagen));
             etiqueta->resize(imagen->size());
         }
-    chica->setPixmap(QPixmap::fromImage(LogoCabecera));
+    chica->setPixmap(QPixmap::fromImage(ImageList1().front()));
 
     ListaDeUniversidad = false;
     CargaTextosYDatos();
@@ -298,10 +300,11 @@ void TForm1::CargaTextosYDatos() {
 
 void TForm1::colores() {
     ui::colorFondo(this, QColor(ColorCrema));
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{payuda, ListSel, ListComunidad, PanelMenu, PanelCar,
-                                         PanelFP, PanelMenu2, PanelMenu3, PanelMenu4})
+    for (QWidget* w : std::initializer_list<QWidget*>{payuda, PanelMenu, PanelCar, PanelFP,
+                                                      PanelMenu2, PanelMenu3, PanelMenu4})
         ui::colorFondo(w, QColor(ColorArena));
+    for (QListWidget* l : {ListSel, ListComunidad})
+        ui::fondoLista(l, QColor(ColorArena));
     const QColor titulo(ColoresTema.ColorPanelTitulo);
     const QColor textoTitulo(ColoresTema.ColorTextoTitulo);
     for (QWidget* w :
@@ -477,8 +480,10 @@ bool TForm1::FormCloseQuery() {
     servicios_.navega(ui::IrMenu{});
     if (ResolucionCambiada)
         RestauraPantalla();
-    Terminar = true;
-    QCoreApplication::quit();
+    // exit, not quit: quit closes every window first, and the main screen
+    // would ask its own exit question again. `Terminar` stays clear so that
+    // screen, shown again, asks nothing before the loop ends.
+    QCoreApplication::exit(0);
     return true;
 }
 

@@ -9,7 +9,6 @@
 #include <QSaveFile>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace sendalia {
 
@@ -36,9 +35,7 @@ int GruposCuestionario() {
 }
 
 std::string TextoPuntuacion(double puntos) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%4.1f", puntos);
-    return b;
+    return UnDecimal(puntos, 4);
 }
 
 std::string FilaPuntuacion(std::string_view grupo, double puntos) {

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 
 namespace sendalia {
 
@@ -158,9 +157,7 @@ VistaGrado VistaAcceso(int grado) {
     if (a.baja)
         l.push_back(texto(720));
     if (a.alta) {
-        char media[16];
-        std::snprintf(media, sizeof media, "%3.1f", a.media / 10);
-        l.push_back(texto(721) + " " + media);
+        l.push_back(texto(721) + " " + UnDecimal(a.media / 10, 3));
     }
     if (a.mixta)
         l.push_back(texto(722));

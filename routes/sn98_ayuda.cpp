@@ -5,10 +5,12 @@
 
 #include "core/enlace.h"
 #include "ui/controles.h"
+#include "ui/imagenesmenu.h"
 #include "ui/servicios.h"
 #include "ui/sonidos.h"
 
 #include <QLabel>
+#include <QPixmap>
 #include <QTimer>
 
 using namespace sendalia;
@@ -37,4 +39,10 @@ void TForm1::TimerAyudaTimer() {
     LabelAyu[static_cast<std::size_t>(PasoAyuda)]->setText(ui::texto(linea));
     if (!linea.empty())
         SonidoTecla(servicios_.sonidoActual(), true);
+    // The figure walks while the lines are typed: one frame a tick.
+    const auto& figura = ImageList1();
+    if (static_cast<std::size_t>(PasoAyuda) <= figura.size()) {
+        BitmapAyuda = figura[static_cast<std::size_t>(PasoAyuda - 1)];
+        chica->setPixmap(QPixmap::fromImage(BitmapAyuda));
+    }
 }

@@ -7,6 +7,7 @@
 
 #include "core/enlace.h"
 #include "core/estudios.h"
+#include "core/lugares.h"
 #include "platform/codigo1252.h"
 #include "platform/ui/impresion.h"
 #include "ui/listados.h"
@@ -25,6 +26,8 @@ void TForm1::llenaListSel(const std::vector<std::string>& filas) {
     ListSel->clear();
     for (const auto& f : filas)
         ListSel->addItem(ui::texto(f));
+    // The old scroll position would be clamped to the new list's end.
+    ListSel->scrollToTop();
 }
 
 void TForm1::ListaCarrerasOrdenada() {
@@ -311,8 +314,7 @@ void TForm1::mapaClick(int x, int y) {
                 ui::texto(QuitaBlancosFinal(TablaLugar[static_cast<std::size_t>(u)].vista())));
         break;
     }
-    PanelSelTit->setText(
-        ui::texto(QuitaBlancosFinal(TablaComunida[static_cast<std::size_t>(region)].vista())));
+    PanelSelTit->setText(ui::texto(NombreRegion(region)));
     mapa->hide();
     mapac->hide();
     mapam->hide();

@@ -5,6 +5,7 @@
 #include "platform/codigo1252.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace sendalia {
 
@@ -30,6 +31,14 @@ int numGrados() {
 }
 
 } // namespace
+
+std::string UnDecimal(double v, int ancho) {
+    char b[48];
+    std::snprintf(b, sizeof b, "%*.1f", std::clamp(ancho, 0, 40), v);
+    std::string s(b);
+    std::replace(s.begin(), s.end(), '.', ',');
+    return s;
+}
 
 std::string TextoNota(int nota) {
     if (nota == 10)

@@ -15,6 +15,10 @@
 
 namespace sendalia {
 
+// `v` with one decimal, right-aligned in `ancho` characters, with the decimal
+// comma whatever the desktop's locale: the four languages write it so.
+std::string UnDecimal(double v, int ancho);
+
 // A cut-off mark x 10 as shown: three characters with a comma before the
 // last digit; 10 (no cut-off) is "  - ".
 std::string TextoNota(int nota);

@@ -406,6 +406,39 @@ TEST_F(Menu, exitQuestionNoKeepsTheScreenYesEndsTheProgram) {
     Terminar = false;
 }
 
+// Closing the explorer asks once: No changes nothing, not even on the later
+// returns to the main screen; Yes ends the running program with no second
+// question from the main screen it shows.
+TEST_F(Menu, closingTheExplorerAsksTheExitQuestionOnce) {
+    crea();
+    creaDestinos();
+    form->hide();
+    f1->show();
+    responde(TForm4::No);
+    EXPECT_FALSE(f1->close());
+    EXPECT_EQ(preguntas, 1);
+    EXPECT_FALSE(f1->isHidden());
+    EXPECT_FALSE(Terminar);
+    f1->hide();
+    form->show();
+    QApplication::processEvents();
+    EXPECT_EQ(preguntas, 1);
+
+    form->hide();
+    f1->show();
+    responde(TForm4::Si);
+    QTimer::singleShot(0, f1.get(), [this] { f1->close(); });
+    // Only a guard against a loop that never ends.
+    QTimer guardia;
+    guardia.setSingleShot(true);
+    QObject::connect(&guardia, &QTimer::timeout, [] { QCoreApplication::exit(9); });
+    guardia.start(5000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(preguntas, 2);
+    EXPECT_FALSE(form->isHidden());
+    Terminar = false;
+}
+
 TEST_F(Menu, doorFinishingDuringTheExitQuestionWaitsForTheAnswer) {
     const struct {
         int respuesta;

@@ -87,12 +87,12 @@ TEST_F(Cuestionario, PuntuacionDeUnGrupoYSuTexto) {
         double puntos;
         const char* texto;
     } casos[] = {
-        {{1, 2, 3, 4, 5}, {2, 5}, 4.02, " 4.0"},
-        {{1, 2, 3, 4, 5}, {}, 0.02, " 0.0"},
-        {{1, 2, 3}, {1, 2, 3}, 10.0333, "10.0"},
-        {{4, 9, 7}, {1, 2, 3}, 0.0333, " 0.0"},
-        {{3}, {3, 3}, 20.1, "20.1"}, // a line selected twice counts twice
-        {{}, {1, 2}, 0.0, " 0.0"},   // no items: nothing to divide by
+        {{1, 2, 3, 4, 5}, {2, 5}, 4.02, " 4,0"},
+        {{1, 2, 3, 4, 5}, {}, 0.02, " 0,0"},
+        {{1, 2, 3}, {1, 2, 3}, 10.0333, "10,0"},
+        {{4, 9, 7}, {1, 2, 3}, 0.0333, " 0,0"},
+        {{3}, {3, 3}, 20.1, "20,1"}, // a line selected twice counts twice
+        {{}, {1, 2}, 0.0, " 0,0"},   // no items: nothing to divide by
     };
     for (const auto& c : casos) {
         std::vector<std::uint8_t> b(c.items.begin(), c.items.end());
@@ -100,7 +100,7 @@ TEST_F(Cuestionario, PuntuacionDeUnGrupoYSuTexto) {
         EXPECT_NEAR(p, c.puntos, 1e-3);
         EXPECT_EQ(TextoPuntuacion(p), c.texto);
     }
-    EXPECT_EQ(TextoPuntuacion(3.3), " 3.3");
+    EXPECT_EQ(TextoPuntuacion(3.3), " 3,3");
 }
 
 TEST_F(Cuestionario, PuntuaSoloLosDoceGruposQueCaben) {
@@ -134,8 +134,8 @@ TEST_F(Cuestionario, ClasificacionDescendenteYEmpatesEnOrdenDeGrupo) {
         EXPECT_EQ(r.filas[0], FilaPuntuacion(TablaGrupos[g].vista(), c.puntos[g - 1]));
     }
     const std::string nombre(50, 'x');
-    EXPECT_EQ(FilaPuntuacion(nombre, 4.02), std::string(40, 'x') + " 4.0");
-    EXPECT_EQ(FilaPuntuacion("Salud", 10), "Salud" + std::string(35, ' ') + "10.0");
+    EXPECT_EQ(FilaPuntuacion(nombre, 4.02), std::string(40, 'x') + " 4,0");
+    EXPECT_EQ(FilaPuntuacion("Salud", 10), "Salud" + std::string(35, ' ') + "10,0");
 }
 
 TEST_F(Cuestionario, MediaDeLasDosListas) {

@@ -153,7 +153,7 @@ TEST_F(Grados, NotaDeAccesoSegunNotasYRama) {
 
     // Sciences with a high average of 68.33: one decimal, point.
     registro(DatCarnNotas[5], {68, 69, 68, 10});
-    EXPECT_EQ(VistaAcceso(5).lineas, une({{"-     T277", "", "T674", "T721 6.8"},
+    EXPECT_EQ(VistaAcceso(5).lineas, une({{"-     T277", "", "T674", "T721 6,8"},
                                           formula,
                                           {"T726", m("M19"), m("M11"), "", "T727", m("M3"),
                                            m("M21"), m("M4"), m("M10"), m("M23")},

@@ -425,8 +425,11 @@ TEST_P(Mapas, UniversitiesKeepTheirListsAndCeutaShowsAndalusia) {
     clicRegion(19);
     EXPECT_EQ(f->estado().RegionElegida, 1);
     EXPECT_TRUE(f->controles().ListComunidad->isVisible());
-    EXPECT_EQ(f->controles().PanelSelTit->text(),
-              plataforma::desde1252(QuitaBlancosFinal(TablaComunida[1].vista())));
+    // The name alone, without the region's code digits.
+    const QString titulo = f->controles().PanelSelTit->text();
+    EXPECT_EQ(titulo, plataforma::desde1252(NombreRegion(1)));
+    ASSERT_FALSE(titulo.isEmpty());
+    EXPECT_FALSE(titulo[0].isDigit()) << titulo.toStdString();
     EXPECT_EQ(f->controles().ListComunidad->count(),
               static_cast<int>(UniversidadesDeRegion(1, true).size()));
 }

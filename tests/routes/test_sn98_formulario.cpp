@@ -13,6 +13,7 @@
 #include "tests/testutil.h"
 #include "tests/ui/servicios_prueba.h"
 #include "ui/aviso.h"
+#include "ui/imagenesmenu.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -31,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 using namespace sendalia;
 
@@ -300,8 +303,12 @@ TEST_P(Explorador, AyudaEscribeUnaLineaPorTicYSoloSuenanLasQueTienenTexto) {
     PasoAyuda = 0;
     f->MuestraAyuda(14); // -, -, 400, 401, 402, 403, -, -
     ASSERT_TRUE(f->controles().TimerAyuda->isActive());
+    std::set<qint64> cuadros;
     for (int tic = 1; tic <= 8; ++tic) {
         f->TimerAyudaTimer();
+        // The figure shows frame tic - 1 of the main screen's list.
+        EXPECT_EQ(BitmapAyuda, ImageList1()[static_cast<std::size_t>(tic - 1)]) << tic;
+        cuadros.insert(f->controles().chica->pixmap().cacheKey());
         const bool conTexto = tic >= 3 && tic <= 6;
         EXPECT_EQ(f->controles().LabelAyu[static_cast<std::size_t>(tic)]->text().isEmpty(),
                   !conTexto)
@@ -309,6 +316,7 @@ TEST_P(Explorador, AyudaEscribeUnaLineaPorTicYSoloSuenanLasQueTienenTexto) {
     }
     EXPECT_EQ(f->controles().LabelAyu[3]->text(), TextoQ(400).left(35));
     EXPECT_EQ(sonido->teclas, 4);
+    EXPECT_EQ(cuadros.size(), 8u);
     f->TimerAyudaTimer();
     EXPECT_FALSE(f->controles().TimerAyuda->isActive());
     EXPECT_EQ(PasoAyuda, 0);

@@ -5,8 +5,12 @@
 
 #include "core/estudios.h"
 #include "platform/codigo1252.h"
+#include "routes/cuestionario.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
+
+#include <clocale>
 
 #include <string>
 #include <vector>
@@ -69,6 +73,36 @@ TEST(TextoNota, TresCifrasConComaYGuionSinCorte) {
     EXPECT_EQ(FilaConNota("Medicina", 125),
               std::string("Medicina") + std::string(37, ' ') + "12,5");
     EXPECT_EQ(FilaConNota(std::string(60, 'x'), 10).size(), 49u);
+}
+
+// Scores and averages read the same under any desktop locale: the C and
+// English ones write a point, the Spanish one a comma.
+TEST(UnDecimal, ComaDecimalEnCualquierLocale) {
+    const std::string antes = std::setlocale(LC_ALL, nullptr);
+    const QLocale qtAntes;
+    const struct {
+        const char* c;
+        QLocale::Language qt;
+    } locales[] = {{"C", QLocale::C},
+                   {"en_US.UTF-8", QLocale::English},
+                   {"es_ES.UTF-8", QLocale::Spanish},
+                   {"de_DE.UTF-8", QLocale::German}};
+    int probados = 0;
+    for (const auto& l : locales) {
+        if (!std::setlocale(LC_ALL, l.c))
+            continue;
+        ++probados;
+        QLocale::setDefault(QLocale(l.qt));
+        SCOPED_TRACE(l.c);
+        EXPECT_EQ(UnDecimal(4.3, 4), " 4,3");
+        EXPECT_EQ(UnDecimal(6.84, 3), "6,8");
+        EXPECT_EQ(UnDecimal(10, 4), "10,0");
+        EXPECT_EQ(TextoPuntuacion(3.3), " 3,3");
+        EXPECT_EQ(FilaPuntuacion("Salud", 7.25).substr(40), " 7,2");
+    }
+    std::setlocale(LC_ALL, antes.c_str());
+    QLocale::setDefault(qtAntes);
+    EXPECT_GE(probados, 1);
 }
 
 TEST_F(Listas, OrdenSoloEnCopiasDeIdiomaYFiltroPorTipo) {
