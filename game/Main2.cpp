@@ -225,9 +225,14 @@ void TMainForm::crearControles() {
         t->setGeometry(QRect(lugares[s - 1], QSize(365, 175)));
         t->horizontalHeader()->hide();
         t->verticalHeader()->hide();
+        // The columns keep their widths (the style's minimum would widen the
+        // answers past the grid's edge) and a drag never scrolls: the
+        // statements' first letters and the left border stay in view.
+        t->horizontalHeader()->setMinimumSectionSize(1);
         t->setColumnWidth(0, 305);
         t->setColumnWidth(1, 27);
         t->setColumnWidth(2, 24);
+        t->setAutoScroll(false);
         t->verticalHeader()->setMinimumSectionSize(1);
         t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         t->verticalHeader()->setDefaultSectionSize(20);
