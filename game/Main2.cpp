@@ -35,6 +35,12 @@ void habilitar(QTimer& t, bool si) {
 
 const QColor Crema(255, 239, 206);
 
+// The caption: the game's name, " [Pause]" added while the program is not
+// the active one.
+QString tituloJuego() {
+    return QStringLiteral("Bachillerato");
+}
+
 // Numeric-pad keys get codes of their own, so 8 on the pad steers and 8 on
 // the main keys does nothing.
 constexpr int TeclaPad = 0x01200000;
@@ -75,6 +81,12 @@ void fondo(QWidget* w, QColor c) {
 
 // ---------------------------------------------------------------------------
 
+void PrepararAplicacion() {
+    QApplication::setApplicationName(QStringLiteral("bachillerato"));
+}
+
+// ---------------------------------------------------------------------------
+
 VistaJuego::VistaJuego(dx::Superficie& s, QWidget* padre) : QWidget(padre), superficie_(s) {
     setObjectName(QStringLiteral("DXDraw"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -89,7 +101,7 @@ void VistaJuego::paintEvent(QPaintEvent*) {
 
 TMainForm::TMainForm(QWidget* padre) : QWidget(padre) {
     setObjectName(QStringLiteral("MainForm"));
-    titulo_ = QApplication::applicationDisplayName();
+    titulo_ = tituloJuego();
     setWindowTitle(titulo_);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

@@ -28,6 +28,10 @@ class TLEDLabel;
 class TNeatoMeter;
 class TShadowButton;
 
+// Names the program. No display name is set: Qt would add it after every
+// caption ("Bachillerato [Pause] — Bachillerato").
+void PrepararAplicacion();
+
 // `DXDraw`: shows the surface's front picture over its whole area.
 class VistaJuego final : public QWidget {
     Q_OBJECT

@@ -149,3 +149,18 @@ TEST_F(VentanaTest, gridsNeverScrollSideways) {
         }
     }
 }
+
+TEST_F(VentanaTest, pausedCaptionIsTheGameNameAndPauseOnly) {
+    PrepararAplicacion();
+    // Qt writes an explicitly set display name after every caption; unset,
+    // it reads as the program's name.
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QGuiApplication::applicationName());
+    EXPECT_EQ(ventana.windowTitle(), QStringLiteral("Bachillerato"));
+    QApplication::setActiveWindow(nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(ventana.windowTitle(), QStringLiteral("Bachillerato [Pause]"));
+    ventana.activateWindow();
+    QApplication::setActiveWindow(&ventana);
+    QApplication::processEvents();
+    EXPECT_EQ(ventana.windowTitle(), QStringLiteral("Bachillerato"));
+}
