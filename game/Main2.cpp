@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -92,9 +93,10 @@ VistaJuego::VistaJuego(dx::Superficie& s, QWidget* padre) : QWidget(padre), supe
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void VistaJuego::paintEvent(QPaintEvent*) {
+void VistaJuego::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    p.drawImage(rect(), superpuesta.isNull() ? superficie_.frontal() : superpuesta);
+    pintor_.pintar(p, e->region(), rect(),
+                   superpuesta.isNull() ? superficie_.frontal() : superpuesta);
 }
 
 // ---------------------------------------------------------------------------

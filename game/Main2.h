@@ -6,6 +6,7 @@
 
 #include "game/partida.h"
 #include "game/viaje.h"
+#include "game/vista.h"
 #include "platform/dx/entrada.h"
 #include "platform/dx/listaimagenes.h"
 #include "platform/dx/ondas.h"
@@ -45,6 +46,7 @@ protected:
 
 private:
     dx::Superficie& superficie_;
+    juego::PintorVista pintor_;
 };
 
 class TMainForm final : public QWidget, private juego::AccionesJuego {
