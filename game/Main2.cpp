@@ -240,13 +240,15 @@ void TMainForm::crearControles() {
         t->horizontalHeader()->hide();
         t->verticalHeader()->hide();
         // The columns keep their widths (the style's minimum would widen the
-        // answers past the grid's edge) and a drag never scrolls: the
-        // statements' first letters and the left border stay in view.
+        // answers past the grid's edge), the last one ending at the edge so
+        // "NO" is whole, and a drag never scrolls: the statements' first
+        // letters and the left border stay in view.
         t->horizontalHeader()->setMinimumSectionSize(1);
         t->setColumnWidth(0, 305);
         t->setColumnWidth(1, 27);
-        t->setColumnWidth(2, 24);
+        t->setColumnWidth(2, t->width() - 2 * t->frameWidth() - 305 - 27);
         t->setAutoScroll(false);
+        t->setTextElideMode(Qt::ElideNone);
         t->verticalHeader()->setMinimumSectionSize(1);
         t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         t->verticalHeader()->setDefaultSectionSize(20);

@@ -144,8 +144,12 @@ TEST_F(VentanaTest, gridsNeverScrollSideways) {
                 EXPECT_EQ(lista->horizontalScrollBar()->value(), 0);
                 EXPECT_EQ(lista->visualRect(lista->model()->index(r, 0)).x(), 0);
             }
-            // The row's choice is whole on screen, not cut at the right.
-            EXPECT_LE(lista->visualRect(lista->model()->index(r, 2)).right(), ancho - 1);
+            // The row's choices are whole on screen: "NO" not cut at the
+            // grid's right edge, and wide enough for its text and margin.
+            EXPECT_LE(no.right(), ancho - 1);
+            const QFontMetrics fm(lista->font());
+            EXPECT_GE(si.width(), fm.horizontalAdvance(QStringLiteral("SI")) + 3);
+            EXPECT_GE(no.width(), fm.horizontalAdvance(QStringLiteral("NO")) + 3);
         }
     }
 }
