@@ -158,6 +158,15 @@ void TMainForm::crearControles() {
     nivel = new TNeatoMeter(PanelTablero);
     nivel->setObjectName(QStringLiteral("nivel"));
     nivel->setGeometry(46, 32, 21, 133);
+    // The fuel gauge: maroon over yellow from the bottom up, its pattern
+    // upright in the filled part and inverted above it, no label.
+    nivel->ForeColor = QColor(128, 0, 0);
+    nivel->BackColor = amarillo;
+    nivel->BevelType = juego::BiselMedidor::Elevado;
+    nivel->BevelDepth = 3;
+    nivel->BitmapDrawStyle = juego::EstiloBitmapMedidor::MosaicoInvertido;
+    nivel->Direction = juego::DireccionMedidor::AbajoArriba;
+    nivel->ShowPercent = false;
     if (const auto* i = tablero_.buscar(QStringLiteral("nivel")))
         nivel->Bitmap = i->original();
     nivel->ponerPercent(0);
@@ -166,8 +175,15 @@ void TMainForm::crearControles() {
     botReponer->setObjectName(QStringLiteral("botReponer"));
     botReponer->setGeometry(16, 168, 81, 65);
     botReponer->setFont(fuente("Arial", 12, true));
+    botReponer->Shape = juego::FormaBoton::Capsula;
+    botReponer->ButtonColor = amarillo;
+    botReponer->ponerFrameWidth(6);
+    botReponer->ponerCornerRadius(10);
+    botReponer->TextStyle = juego::EstiloTexto::Elevado;
+    botReponer->GlyphLayout = juego::DisposicionGlifo::Arriba;
+    botReponer->ponerTransparentColor(QColor(Qt::black));
     if (const auto* i = tablero_.buscar(QStringLiteral("glifo")))
-        botReponer->Glyph = i->imagen();
+        botReponer->ponerGlyph(i->original());
     connect(botReponer, &QAbstractButton::clicked, this, &TMainForm::reponerClick);
 
     labelAviso = etiqueta(PanelTablero, "labelAviso", QRect(4, 236, 106, 20),
@@ -275,6 +291,7 @@ void TMainForm::crearControles() {
     Continuar->setGeometry(384, 304, 105, 33);
     Continuar->FaceColor = QColor(255, 255, 0);
     Continuar->ShadowColor = QColor(128, 0, 128);
+    Continuar->Color = Qt::black;
     Continuar->setFont(fuente("Times New Roman", 16, true));
     {
         QPalette p = Continuar->palette();
