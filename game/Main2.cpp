@@ -21,7 +21,9 @@
 
 namespace {
 
-// Form timers never fire faster than the system's timer tick.
+// The messages' typing and the blinking were paced on a system whose form
+// timers never fired faster than its 16 ms tick; a shorter interval here
+// would type and blink far too fast.
 constexpr int MinIntervalo = 16;
 void intervalo(QTimer& t, int ms) {
     t.setInterval(std::max(ms, MinIntervalo));
@@ -129,6 +131,8 @@ TMainForm::~TMainForm() {
 
 void TMainForm::crearControles() {
     DXDraw = new VistaJuego(superficie_, this);
+    // The display is never switched to 640 x 480 on a shared desktop: the
+    // play area is scaled up to fill the window's drawing area instead.
     DXDraw->setGeometry(112, 63, 688, 516);
 
     PanelTablero = new QWidget(this);
@@ -554,8 +558,8 @@ void TMainForm::tocarSonido(const QString& nombre) {
 void TMainForm::fundirPaleta(QRgb color, int ms) {
     if (!superficie_.puedeDibujar())
         return;
-    // No palette to animate: the shown picture itself is blended towards
-    // the colour, step by step, over the given time.
+    // True-colour pictures have no palette to animate, so the shown picture
+    // itself is blended towards the colour, step by step, over the time.
     const QImage inicio = superficie_.frontal().convertToFormat(QImage::Format_RGB32);
     QElapsedTimer t;
     t.start();
