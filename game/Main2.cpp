@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -20,7 +21,9 @@
 
 namespace {
 
-// Form timers never fire faster than the system's timer tick.
+// The messages' typing and the blinking were paced on a system whose form
+// timers never fired faster than its 16 ms tick; a shorter interval here
+// would type and blink far too fast.
 constexpr int MinIntervalo = 16;
 void intervalo(QTimer& t, int ms) {
     t.setInterval(std::max(ms, MinIntervalo));
@@ -34,6 +37,12 @@ void habilitar(QTimer& t, bool si) {
 }
 
 const QColor Crema(255, 239, 206);
+
+// The caption: the game's name, " [Pause]" added while the program is not
+// the active one.
+QString tituloJuego() {
+    return QStringLiteral("Bachillerato");
+}
 
 // Numeric-pad keys get codes of their own, so 8 on the pad steers and 8 on
 // the main keys does nothing.
@@ -75,21 +84,28 @@ void fondo(QWidget* w, QColor c) {
 
 // ---------------------------------------------------------------------------
 
+void PrepararAplicacion() {
+    QApplication::setApplicationName(QStringLiteral("bachillerato"));
+}
+
+// ---------------------------------------------------------------------------
+
 VistaJuego::VistaJuego(dx::Superficie& s, QWidget* padre) : QWidget(padre), superficie_(s) {
     setObjectName(QStringLiteral("DXDraw"));
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void VistaJuego::paintEvent(QPaintEvent*) {
+void VistaJuego::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    p.drawImage(rect(), superpuesta.isNull() ? superficie_.frontal() : superpuesta);
+    pintor_.pintar(p, e->region(), rect(),
+                   superpuesta.isNull() ? superficie_.frontal() : superpuesta);
 }
 
 // ---------------------------------------------------------------------------
 
 TMainForm::TMainForm(QWidget* padre) : QWidget(padre) {
     setObjectName(QStringLiteral("MainForm"));
-    titulo_ = QApplication::applicationDisplayName();
+    titulo_ = tituloJuego();
     setWindowTitle(titulo_);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -115,6 +131,8 @@ TMainForm::~TMainForm() {
 
 void TMainForm::crearControles() {
     DXDraw = new VistaJuego(superficie_, this);
+    // The display is never switched to 640 x 480 on a shared desktop: the
+    // play area is scaled up to fill the window's drawing area instead.
     DXDraw->setGeometry(112, 63, 688, 516);
 
     PanelTablero = new QWidget(this);
@@ -144,6 +162,15 @@ void TMainForm::crearControles() {
     nivel = new TNeatoMeter(PanelTablero);
     nivel->setObjectName(QStringLiteral("nivel"));
     nivel->setGeometry(46, 32, 21, 133);
+    // The fuel gauge: maroon over yellow from the bottom up, its pattern
+    // upright in the filled part and inverted above it, no label.
+    nivel->ForeColor = QColor(128, 0, 0);
+    nivel->BackColor = amarillo;
+    nivel->BevelType = juego::BiselMedidor::Elevado;
+    nivel->BevelDepth = 3;
+    nivel->BitmapDrawStyle = juego::EstiloBitmapMedidor::MosaicoInvertido;
+    nivel->Direction = juego::DireccionMedidor::AbajoArriba;
+    nivel->ShowPercent = false;
     if (const auto* i = tablero_.buscar(QStringLiteral("nivel")))
         nivel->Bitmap = i->original();
     nivel->ponerPercent(0);
@@ -152,8 +179,15 @@ void TMainForm::crearControles() {
     botReponer->setObjectName(QStringLiteral("botReponer"));
     botReponer->setGeometry(16, 168, 81, 65);
     botReponer->setFont(fuente("Arial", 12, true));
+    botReponer->Shape = juego::FormaBoton::Capsula;
+    botReponer->ButtonColor = amarillo;
+    botReponer->ponerFrameWidth(6);
+    botReponer->ponerCornerRadius(10);
+    botReponer->TextStyle = juego::EstiloTexto::Elevado;
+    botReponer->GlyphLayout = juego::DisposicionGlifo::Arriba;
+    botReponer->ponerTransparentColor(QColor(Qt::black));
     if (const auto* i = tablero_.buscar(QStringLiteral("glifo")))
-        botReponer->Glyph = i->imagen();
+        botReponer->ponerGlyph(i->original());
     connect(botReponer, &QAbstractButton::clicked, this, &TMainForm::reponerClick);
 
     labelAviso = etiqueta(PanelTablero, "labelAviso", QRect(4, 236, 106, 20),
@@ -225,9 +259,16 @@ void TMainForm::crearControles() {
         t->setGeometry(QRect(lugares[s - 1], QSize(365, 175)));
         t->horizontalHeader()->hide();
         t->verticalHeader()->hide();
+        // The columns keep their widths (the style's minimum would widen the
+        // answers past the grid's edge), the last one ending at the edge so
+        // "NO" is whole, and a drag never scrolls: the statements' first
+        // letters and the left border stay in view.
+        t->horizontalHeader()->setMinimumSectionSize(1);
         t->setColumnWidth(0, 305);
         t->setColumnWidth(1, 27);
-        t->setColumnWidth(2, 24);
+        t->setColumnWidth(2, t->width() - 2 * t->frameWidth() - 305 - 27);
+        t->setAutoScroll(false);
+        t->setTextElideMode(Qt::ElideNone);
         t->verticalHeader()->setMinimumSectionSize(1);
         t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         t->verticalHeader()->setDefaultSectionSize(20);
@@ -254,6 +295,7 @@ void TMainForm::crearControles() {
     Continuar->setGeometry(384, 304, 105, 33);
     Continuar->FaceColor = QColor(255, 255, 0);
     Continuar->ShadowColor = QColor(128, 0, 128);
+    Continuar->Color = Qt::black;
     Continuar->setFont(fuente("Times New Roman", 16, true));
     {
         QPalette p = Continuar->palette();
@@ -516,8 +558,8 @@ void TMainForm::tocarSonido(const QString& nombre) {
 void TMainForm::fundirPaleta(QRgb color, int ms) {
     if (!superficie_.puedeDibujar())
         return;
-    // No palette to animate: the shown picture itself is blended towards
-    // the colour, step by step, over the given time.
+    // True-colour pictures have no palette to animate, so the shown picture
+    // itself is blended towards the colour, step by step, over the time.
     const QImage inicio = superficie_.frontal().convertToFormat(QImage::Format_RGB32);
     QElapsedTimer t;
     t.start();

@@ -6,6 +6,7 @@
 
 #include "game/partida.h"
 #include "game/viaje.h"
+#include "game/vista.h"
 #include "platform/dx/entrada.h"
 #include "platform/dx/listaimagenes.h"
 #include "platform/dx/ondas.h"
@@ -28,6 +29,10 @@ class TLEDLabel;
 class TNeatoMeter;
 class TShadowButton;
 
+// Names the program. No display name is set: Qt would add it after every
+// caption ("Bachillerato [Pause] — Bachillerato").
+void PrepararAplicacion();
+
 // `DXDraw`: shows the surface's front picture over its whole area.
 class VistaJuego final : public QWidget {
     Q_OBJECT
@@ -41,6 +46,7 @@ protected:
 
 private:
     dx::Superficie& superficie_;
+    juego::PintorVista pintor_;
 };
 
 class TMainForm final : public QWidget, private juego::AccionesJuego {

@@ -43,8 +43,7 @@ public:
 int main(int argc, char** argv) {
     plataforma::callarAvisoQt(QString::fromLatin1(plataforma::kAvisoSinCarpetaRuntime));
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("bachillerato"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Bachillerato"));
+    PrepararAplicacion();
     plataforma::SumideroCajas cajas;
     plataforma::Entorno entorno;
     entorno.mensajes = &cajas;

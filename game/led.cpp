@@ -1,9 +1,11 @@
 #include "game/led.h"
 
 #include <QPainter>
+#include <QPen>
 #include <QPolygonF>
 #include <array>
 #include <cctype>
+#include <cmath>
 
 namespace juego {
 
@@ -199,24 +201,57 @@ const std::array<Segmento, 18> kSegmentos = {{
     {4, {{{6, 16}, {8, 16}, {8, 18}, {6, 18}}}},
 }};
 
-void segmento(QPainter& p, QPointF o, double e, int i, QColor c) {
-    const Segmento& s = kSegmentos[static_cast<std::size_t>(i)];
+// Line points of segments 1..18 at scale 1.
+const std::array<std::array<QPointF, 2>, 18> kLineas = {{
+    {{{2, 2}, {6, 2}}},
+    {{{2, 3}, {2, 7}}},
+    {{{2, 3}, {3.5, 7}}},
+    {{{4, 3}, {4, 7}}},
+    {{{6, 3}, {4.5, 7}}},
+    {{{6, 3}, {6, 7}}},
+    {{{2, 8}, {4, 8}}},
+    {{{4, 8}, {6, 8}}},
+    {{{2, 9}, {2, 13}}},
+    {{{3.5, 9}, {2, 13}}},
+    {{{4, 9}, {4, 13}}},
+    {{{4.5, 9}, {6, 13}}},
+    {{{6, 9}, {6, 13}}},
+    {{{2, 14}, {6, 14}}},
+    {{{7, 14}, {7.5, 14}}},
+    {{{7, 14}, {6, 16}}},
+    {{{4, 5}, {4, 6}}},
+    {{{4, 9}, {4, 10}}},
+}};
+
+// A point of the font scaled and rounded, placed at the cell's origin.
+QPointF escalar(QPointF o, QPointF punto, double e) {
+    return {o.x() + std::round(punto.x() * e), o.y() + std::round(punto.y() * e)};
+}
+
+void segmento(QPainter& p, QPointF o, const GeometriaLED& g, int i, QColor c) {
+    const auto indice = static_cast<std::size_t>(i);
+    if (g.lineas) {
+        p.setPen(QPen(c, g.grosor));
+        p.drawLine(escalar(o, kLineas[indice][0], g.escala),
+                   escalar(o, kLineas[indice][1], g.escala));
+        return;
+    }
+    const Segmento& s = kSegmentos[indice];
     QPolygonF pol;
     for (int k = 0; k < s.puntos; ++k)
-        pol << QPointF(o.x() + std::round(s.p[static_cast<std::size_t>(k)].x() * e),
-                       o.y() + std::round(s.p[static_cast<std::size_t>(k)].y() * e));
+        pol << escalar(o, s.p[static_cast<std::size_t>(k)], g.escala);
+    p.setPen(Qt::NoPen);
     p.setBrush(c);
     p.drawPolygon(pol);
 }
 
 } // namespace
 
-void DibujarCeldaLED(QPainter& p, QPointF o, double e, std::uint16_t patron, QColor encendido,
-                     QColor apagado, QColor fondo) {
-    p.setPen(Qt::NoPen);
+void DibujarCeldaLED(QPainter& p, QPointF o, const GeometriaLED& g, std::uint16_t patron,
+                     QColor encendido, QColor apagado, QColor fondo) {
     if (patron == PatronDosPuntos) {
-        segmento(p, o, e, 16, encendido);
-        segmento(p, o, e, 17, encendido);
+        segmento(p, o, g, 16, encendido);
+        segmento(p, o, g, 17, encendido);
         return;
     }
     for (int i = 0; i < 16; ++i) {
@@ -226,7 +261,7 @@ void DibujarCeldaLED(QPainter& p, QPointF o, double e, std::uint16_t patron, QCo
         const QColor c = luce ? encendido : apagado;
         if (c == fondo)
             continue;
-        segmento(p, o, e, i, c);
+        segmento(p, o, g, i, c);
     }
 }
 

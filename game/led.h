@@ -5,6 +5,8 @@
 // accented letters) are blank cells. A carriage return starts the next
 // row; a dot or comma after a plain character joins its cell.
 
+#include "game/medidas.h"
+
 #include <QColor>
 #include <QPointF>
 #include <cstdint>
@@ -32,10 +34,11 @@ struct CeldaLED {
 // display is drawn, blank ones included.
 std::vector<CeldaLED> DisponerLED(std::string_view texto, int columnas, int filas);
 
-// Draws one cell of the polygon geometry at `origen`, scale `escala` (the
-// segment size minus 1): lit segments in `encendido`, unlit ones in
-// `apagado` (never the dot and comma, never in the background colour).
-void DibujarCeldaLED(QPainter& p, QPointF origen, double escala, std::uint16_t patron,
+// Draws one cell at `origen` in the given geometry (filled polygons, or
+// lines as wide as the segment size): lit segments in `encendido`, unlit
+// ones in `apagado` (never the dot and comma, never in the background
+// colour).
+void DibujarCeldaLED(QPainter& p, QPointF origen, const GeometriaLED& g, std::uint16_t patron,
                      QColor encendido, QColor apagado, QColor fondo);
 
 } // namespace juego

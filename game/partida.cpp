@@ -499,8 +499,9 @@ void Partida::EscenaJuego(QImage& trasera) {
     for (int i = 0; i < std::min(k, NumOleadas); ++i)
         Lanzados[static_cast<std::size_t>(i)] = true;
     if (!JuegoEnMarcha) {
-        // While the introduction is typed nothing is spawned or counted;
-        // the scene is still drawn so the surface shows it.
+        // While the introduction is typed nothing is spawned or counted,
+        // but the scene is drawn: every frame flips the two pictures, so an
+        // undrawn frame would bring back the title's last picture.
         acciones_.empezarExplicacion();
         trasera.fill(Qt::black);
         QPainter p(&trasera);

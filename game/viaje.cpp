@@ -63,6 +63,8 @@ std::vector<std::string> LineasCierre(const TextosViaje& textos, const Cuestiona
     r.push_back(std::string(45, '-'));
     if (!jefeDerrotado)
         return r;
+    // Only this game's answers: the stored ones outlive a game, and a
+    // statement the student did not answer this time is not theirs to read.
     for (int i = 0; i < NumFrases; ++i)
         if (c.Respuestas[static_cast<std::size_t>(i)] &&
             c.RespondidaEnPartida[static_cast<std::size_t>(i)])

@@ -59,29 +59,34 @@ TEST(DisplayLED, captionsLayOutIntoCells) {
 }
 
 TEST(DisplayLED, cellDrawsLitAndUnlitSegmentsButNeverTheBackground) {
-    QImage img(17, 30, QImage::Format_RGB32);
-    auto contar = [&](QRgb c) {
-        int n = 0;
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-                n += img.pixel(x, y) == c;
-        return n;
-    };
-    const QColor verde(0, 255, 0), apagado(0, 64, 0), negro(0, 0, 0);
-    img.fill(negro);
-    {
-        QPainter p(&img);
-        juego::DibujarCeldaLED(p, {0, 0}, 1, juego::PatronLED('1'), verde, apagado, negro);
+    // Both geometries: filled polygons, and lines as wide as the size.
+    for (const auto modo : {juego::ModoLED::Poligono, juego::ModoLED::Linea}) {
+        SCOPED_TRACE(modo == juego::ModoLED::Poligono ? "polygons" : "lines");
+        const juego::GeometriaLED g = juego::CalcularGeometriaLED(modo, 2);
+        QImage img(g.anchoCelda + 4, g.altoCelda + 4, QImage::Format_RGB32);
+        auto contar = [&](QRgb c) {
+            int n = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    n += img.pixel(x, y) == c;
+            return n;
+        };
+        const QColor verde(0, 255, 0), apagado(0, 64, 0), negro(0, 0, 0);
+        img.fill(negro);
+        {
+            QPainter p(&img);
+            juego::DibujarCeldaLED(p, {0, 0}, g, juego::PatronLED('1'), verde, apagado, negro);
+        }
+        EXPECT_GT(contar(verde.rgb()), 0);
+        EXPECT_GT(contar(apagado.rgb()), contar(verde.rgb()));
+        // Unlit segments in the background colour are not drawn at all.
+        img.fill(negro);
+        {
+            QPainter p(&img);
+            juego::DibujarCeldaLED(p, {0, 0}, g, juego::PatronLED('8'), verde, negro, negro);
+        }
+        const int ocho = contar(verde.rgb());
+        EXPECT_GT(ocho, 0);
+        EXPECT_EQ(contar(apagado.rgb()), 0);
     }
-    EXPECT_GT(contar(verde.rgb()), 0);
-    EXPECT_GT(contar(apagado.rgb()), contar(verde.rgb()));
-    // Unlit segments in the background colour are not drawn at all.
-    img.fill(negro);
-    {
-        QPainter p(&img);
-        juego::DibujarCeldaLED(p, {0, 0}, 1, juego::PatronLED('8'), verde, negro, negro);
-    }
-    const int ocho = contar(verde.rgb());
-    EXPECT_GT(ocho, 0);
-    EXPECT_EQ(contar(apagado.rgb()), 0);
 }

@@ -1,6 +1,7 @@
 // The game window driven headless on the generated installation: the fire
 // key never presses a button, and the fuel button's questionnaire runs
-// from opening to the all-"SI" warning and the accepted set.
+// from opening to the all-"SI" warning and the accepted set; its grids
+// never scroll sideways.
 #include "game/Main2.h"
 #include "game/controles.h"
 
@@ -8,7 +9,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -41,6 +44,29 @@ protected:
     void responderTodoSi(QTableWidget* t) {
         for (int r = 0; r < 8; ++r)
             emit t->cellClicked(r, 1);
+    }
+
+    // A press and release on the grid's viewport as a mouse gives them;
+    // `arrastre` moves the mouse a pixel while the button is down and lets
+    // the view's auto-scroll timer run.
+    static void clicEn(QTableWidget* t, QPoint lugar, bool arrastre) {
+        QWidget* v = t->viewport();
+        auto enviar = [v](QEvent::Type tipo, QPoint p, Qt::MouseButtons botones) {
+            QMouseEvent e(tipo, QPointF(p), QPointF(v->mapToGlobal(p)), Qt::LeftButton, botones,
+                          Qt::NoModifier);
+            QApplication::sendEvent(v, &e);
+        };
+        enviar(QEvent::MouseButtonPress, lugar, Qt::LeftButton);
+        if (arrastre) {
+            lugar += QPoint(1, 0);
+            enviar(QEvent::MouseMove, lugar, Qt::LeftButton);
+            QElapsedTimer t;
+            t.start();
+            while (t.elapsed() < 120)
+                QApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        enviar(QEvent::MouseButtonRelease, lugar, Qt::NoButton);
+        QApplication::processEvents();
     }
 
     QString anterior_;
@@ -99,4 +125,46 @@ TEST_F(VentanaTest, fuelButtonQuestionnaireWarnsOnceAboutAllYesThenAccepts) {
     continuar->click();
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(nivel->percent(), 100);
+}
+
+TEST_F(VentanaTest, gridsNeverScrollSideways) {
+    hijo<QAbstractButton>("botReponer")->click();
+    auto* lista = hijo<QTableWidget>("list1");
+    ASSERT_TRUE(lista->isVisible());
+    const int ancho = lista->viewport()->width();
+    for (const bool arrastre : {false, true}) {
+        for (int r = 0; r < 8; ++r) {
+            SCOPED_TRACE(testing::Message() << "dragging " << arrastre << ", row " << r);
+            // "SI", "NO" at its centre, then "NO" at the grid's right edge.
+            const QRect si = lista->visualRect(lista->model()->index(r, 1));
+            const QRect no = lista->visualRect(lista->model()->index(r, 2));
+            for (const QPoint p : {si.center(), no.center(), QPoint(ancho - 2, no.center().y()),
+                                   QPoint(ancho - 1, no.bottom())}) {
+                clicEn(lista, p, arrastre);
+                EXPECT_EQ(lista->horizontalScrollBar()->value(), 0);
+                EXPECT_EQ(lista->visualRect(lista->model()->index(r, 0)).x(), 0);
+            }
+            // The row's choices are whole on screen: "NO" not cut at the
+            // grid's right edge, and wide enough for its text and margin.
+            EXPECT_LE(no.right(), ancho - 1);
+            const QFontMetrics fm(lista->font());
+            EXPECT_GE(si.width(), fm.horizontalAdvance(QStringLiteral("SI")) + 3);
+            EXPECT_GE(no.width(), fm.horizontalAdvance(QStringLiteral("NO")) + 3);
+        }
+    }
+}
+
+TEST_F(VentanaTest, pausedCaptionIsTheGameNameAndPauseOnly) {
+    PrepararAplicacion();
+    // Qt writes an explicitly set display name after every caption; unset,
+    // it reads as the program's name.
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QGuiApplication::applicationName());
+    EXPECT_EQ(ventana.windowTitle(), QStringLiteral("Bachillerato"));
+    QApplication::setActiveWindow(nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(ventana.windowTitle(), QStringLiteral("Bachillerato [Pause]"));
+    ventana.activateWindow();
+    QApplication::setActiveWindow(&ventana);
+    QApplication::processEvents();
+    EXPECT_EQ(ventana.windowTitle(), QStringLiteral("Bachillerato"));
 }
