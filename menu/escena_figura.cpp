@@ -2,6 +2,8 @@
 // the speech bubble, the widgets that follow it and the camera.
 #include "menu/escenario.h"
 
+#include "core/escena_medidas.h"
+
 #include <cmath>
 #include <limits>
 #include <span>
@@ -57,6 +59,16 @@ struct Muro {
     Sentido frena;
 };
 
+// Walking down towards a wall stops with the figure's feet on the top edge
+// of the wall's roof: the roofs are drawn over the figure, and a figure
+// walking on behind one would show only its head, or nothing.
+constexpr int kPieEntrada = kTejadoEntradaY - medidas::Figura.height();
+constexpr int kPieCentro = kTejadoCentroY - medidas::Figura.height();
+// The sides of a passage begin past the stop line and the longest step
+// beyond it (4.5 pixels at the usual pace), so a figure stopped on the
+// floor beside a passage still walks along the wall.
+constexpr int kHolgura = 6;
+
 // Tested every step, the introduction's walk included.
 constexpr Muro kParedes[] = {
     // Outer walls.
@@ -65,14 +77,14 @@ constexpr Muro kParedes[] = {
     {hasta(-470), entre(-995, -300), EjeY::Cruda, Sentido::Izquierda},
     {desde(870), entre(-823, -300), EjeY::Cruda, Sentido::Derecha},
     // The entrance wall either side of its passage (-4..89).
-    {hasta(-5), entre(-476, -300), EjeY::Redondeada, Sentido::Abajo},
-    {desde(90), entre(-476, -300), EjeY::Redondeada, Sentido::Abajo},
+    {hasta(-5), entre(kPieEntrada, -300), EjeY::Redondeada, Sentido::Abajo},
+    {desde(90), entre(kPieEntrada, -300), EjeY::Redondeada, Sentido::Abajo},
     {hasta(-5), entre(-299, -186), EjeY::Redondeada, Sentido::Arriba},
     {desde(90), entre(-299, -186), EjeY::Redondeada, Sentido::Arriba},
     // The middle wall, but for its two passages (-486..-363, 711..834).
-    {hasta(-487), entre(-999, -823), EjeY::Redondeada, Sentido::Abajo},
-    {entre(-362, 710), entre(-999, -823), EjeY::Redondeada, Sentido::Abajo},
-    {desde(835), entre(-999, -823), EjeY::Redondeada, Sentido::Abajo},
+    {hasta(-487), entre(kPieCentro, -823), EjeY::Redondeada, Sentido::Abajo},
+    {entre(-362, 710), entre(kPieCentro, -823), EjeY::Redondeada, Sentido::Abajo},
+    {desde(835), entre(kPieCentro, -823), EjeY::Redondeada, Sentido::Abajo},
     {hasta(-487), entre(-822, -709), EjeY::Redondeada, Sentido::Arriba},
     {entre(-362, 710), entre(-822, -709), EjeY::Redondeada, Sentido::Arriba},
     {desde(835), entre(-822, -709), EjeY::Redondeada, Sentido::Arriba},
@@ -83,13 +95,15 @@ constexpr Muro kParedes[] = {
 
 // Tested once the introduction's walk is over.
 constexpr Muro kParedesInteriores[] = {
-    // The entrance passage's sides.
-    {hasta(0), entre(-470, -190), EjeY::Redondeada, Sentido::Izquierda},
-    {desde(85), entre(-470, -190), EjeY::Redondeada, Sentido::Derecha},
-    // The middle corridor's passages and right end.
-    {entre(-382, -362), entre(-993, -713), EjeY::Redondeada, Sentido::Derecha},
-    {entre(706, 726), entre(-993, -713), EjeY::Redondeada, Sentido::Izquierda},
-    {desde(821), entre(-993, -713), EjeY::Redondeada, Sentido::Derecha},
+    // The entrance passage's sides, from the roof's edge to the hall.
+    {hasta(0), entre(kPieEntrada + kHolgura, -186), EjeY::Redondeada, Sentido::Izquierda},
+    {desde(85), entre(kPieEntrada + kHolgura, -186), EjeY::Redondeada, Sentido::Derecha},
+    // The middle corridor's passages and right end, from the roof's edge.
+    {entre(-382, -362), entre(kPieCentro + kHolgura, -709), EjeY::Redondeada, Sentido::Derecha},
+    {entre(706, 726), entre(kPieCentro + kHolgura, -709), EjeY::Redondeada, Sentido::Izquierda},
+    {desde(821), entre(kPieCentro + kHolgura, -709), EjeY::Redondeada, Sentido::Derecha},
+    // The left passage's left side above the middle corridor's outer wall.
+    {hasta(-470), entre(kPieCentro + kHolgura, -996), EjeY::Redondeada, Sentido::Izquierda},
     // The upper corridor's passage.
     {entre(-682, -662), entre(-1516, -1236), EjeY::Redondeada, Sentido::Derecha},
     // The entrance's sides.

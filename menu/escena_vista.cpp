@@ -35,6 +35,10 @@ void VistaEscena::finalizar() {
 
 void VistaEscena::detener() {
     hide();
+    congelar();
+}
+
+void VistaEscena::congelar() {
     temporizador_.activar(false);
     setCursor(Qt::ArrowCursor);
 }
@@ -68,18 +72,18 @@ void VistaEscena::mouseReleaseEvent(QMouseEvent* e) {
         trasDobleClic_ = false;
         return;
     }
-    if (escena_ && e->button() == Qt::LeftButton)
+    if (escena_ && temporizador_.activo() && e->button() == Qt::LeftButton)
         escena_->clic(e->position().toPoint());
 }
 
 void VistaEscena::mouseDoubleClickEvent(QMouseEvent* e) {
     trasDobleClic_ = true;
-    if (escena_ && e->button() == Qt::LeftButton)
+    if (escena_ && temporizador_.activo() && e->button() == Qt::LeftButton)
         escena_->dobleClic();
 }
 
 void VistaEscena::wheelEvent(QWheelEvent* e) {
-    if (escena_)
+    if (escena_ && temporizador_.activo())
         escena_->clic(e->position().toPoint());
 }
 

@@ -31,6 +31,9 @@ public:
     void finalizar();
     // DetieneEscena: hidden, frames stopped, arrow cursor.
     void detener();
+    // Frames stopped and the arrow cursor, the last picture left in sight
+    // (under the help panel).
+    void congelar();
     // The pointer on the surface.
     QPoint raton() const;
     // One frame (the timer's tick; tests call it directly).

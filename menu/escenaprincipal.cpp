@@ -74,7 +74,10 @@ public:
         f_.setCursor(Qt::ArrowCursor);
     }
 
-    void RuedaRaton() override { escena_->clic(vista_->raton()); }
+    void RuedaRaton() override {
+        if (vista_->temporizador().activo())
+            escena_->clic(vista_->raton());
+    }
 
     void abrirPuerta(int codigo) override {
         switch (codigo) {
@@ -120,10 +123,13 @@ public:
         return fin;
     }
 
+    // The help panel stands over the scene it was opened from, which stays
+    // in sight with its frames stopped and takes no clicks.
     void ayuda(bool transicion) override {
         if (transicion)
             vista_->transicionDeslizante(fondo_);
-        Detiene();
+        vista_->congelar();
+        f_.setCursor(Qt::ArrowCursor);
         f_.IniciaAyuda();
     }
 

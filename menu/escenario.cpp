@@ -120,7 +120,9 @@ void Escena::construir(const dx::ListaImagenes* decoracion) {
     const QString paredUp = QStringLiteral("paredUp");
     coloca(T, paredUp, -868, 4, -1462);
     paredArriba_ = &coloca(T, paredUp, 325, 4, -1462);
-    coloca(T, paredUp, 68, 4, -939);
+    // Its neighbours at X -868 and 325 cover all of it but the right
+    // passage's gap, where it would hide the figure on the stairs.
+    coloca(T, paredUp, 68, 4, -939).visible = false;
     coloca(T, paredUp, 325, 4, -939);
     paredCentro_ = &coloca(T, paredUp, -868, 4, -939);
     coloca(T, paredUp, -400, 4, -416);

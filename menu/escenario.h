@@ -79,6 +79,11 @@ class TSeleccionSprite;
 
 // The top of the front wall, the entrance's lower edge.
 inline constexpr int kParedFrontalY = 107;
+// The top edges of the roofs below the middle corridor (the entrance wall
+// and the outer blocks beside it) and below the upper corridor (the middle
+// wall; its outer block at X 68 stands 3 pixels higher).
+inline constexpr int kTejadoEntradaY = -416;
+inline constexpr int kTejadoCentroY = -942;
 
 // Door codes of the static menu, by scene door.
 inline constexpr std::array<int, 6> CodigoPuertaArriba{1, 2, 3, 4, 5, 6};

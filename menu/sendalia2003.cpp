@@ -492,6 +492,14 @@ void Tform0::FormCreate(const QStringList& parametros) {
             ModoEstatico = false;
             mosaico->hide();
             ImageTodo->show();
+            // The scene has doors of its own: the static menu's controls
+            // would take clicks whenever the scene is not in front.
+            for (QWidget* w :
+                 std::initializer_list<QWidget*>{LabelDejar, ImageDejar, Imagefaraon, LabelCentro,
+                                                 LabelCentro2, LabelAno, Labelano2, Bocadillo1})
+                w->hide();
+            for (Rotulo* r : puertas())
+                r->hide();
         } else {
             escena_.reset();
             ModoEstatico = true;
@@ -795,6 +803,10 @@ void Tform0::IniciaAyuda() {
     TimerAyuda->start();
 }
 
+bool Tform0::AyudaAbierta() const {
+    return TimerAyuda->isActive() || PanelAyuda->isVisible();
+}
+
 void Tform0::TimerAyudaTimer() {
     PanelAyuda->show();
     PanelAyuda->raise();
@@ -867,7 +879,7 @@ void Tform0::FormShow(bool alMostrarse) {
     if (!isVisible())
         show();
     raise();
-    if (!ModoEstatico && escena_ && !BotRetroce->isVisible())
+    if (!ModoEstatico && escena_ && !AyudaAbierta())
         escena_->Inicia();
 }
 

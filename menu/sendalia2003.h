@@ -117,6 +117,8 @@ public:
     bool FormCloseQuery();
     // Starts the help panel (the animated scene calls it).
     void IniciaAyuda();
+    // The help panel is up, or about to show.
+    bool AyudaAbierta() const;
     // The modal assistant was closed: the main screen is active again.
     void VuelveDelAsistente();
 

@@ -7,8 +7,11 @@
 #include "platform/dx/ondas.h"
 #include "platform/dx/superficie.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace prueba {
@@ -87,6 +90,39 @@ public:
     std::vector<bool> ayudas;
     bool mano = false;
     std::vector<QString> ondas;
+};
+
+// A theme's shipped lists as the generator wrote them, and its scene.
+struct EscenaInstalada {
+    dx::ListaImagenes tema, deco;
+    AccionesGrabadas acciones;
+    std::unique_ptr<escena::Escena> e;
+
+    // False when the theme's picture list cannot be read.
+    bool construir(const QString& carpeta, const dx::ListaImagenes& comun, escena::ConfigEscena c) {
+        const escena::TemaEscena* t = escena::temaPorLetra(c.letraTema);
+        const QString sep = QStringLiteral("/");
+        if (!t || !tema.cargar(carpeta + sep + t->listaSprites).ok)
+            return false;
+        const bool hayDeco =
+            !t->listaDecoracion.isEmpty() && deco.cargar(carpeta + sep + t->listaDecoracion).ok;
+        e = std::make_unique<escena::Escena>(c, comun, tema, hayDeco ? &deco : nullptr, false,
+                                             acciones);
+        return true;
+    }
+};
+
+// The generated installation's folder and its common list; the test is
+// skipped when the data set was not generated.
+class ConListasInstaladas : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!QFileInfo::exists(dir.filePath(QStringLiteral("segdxg1.DXG"))))
+            GTEST_SKIP() << "data set not generated";
+        ASSERT_TRUE(comun.cargar(dir.filePath(QStringLiteral("segdxg1.DXG"))).ok);
+    }
+    const QDir dir{QStringLiteral(SENDALIA_INSTALL_DIR)};
+    dx::ListaImagenes comun;
 };
 
 struct EscenaPrueba {

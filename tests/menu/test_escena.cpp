@@ -9,6 +9,8 @@
 
 namespace {
 
+using ListasInstaladas = prueba::ConListasInstaladas;
+
 using prueba::EscenaPrueba;
 
 TEST(Presentacion, TypesTheNameAtThePaceThenShowsTheYearAndWalks) {
@@ -362,12 +364,7 @@ TEST(Render, TwoClicksTowardsTheFrontWallLeaveTheFigureInFrontOfIt) {
     EXPECT_EQ(img.pixel(512, 300 + 168 + 8), 0xff606060);
 }
 
-TEST(ListasInstaladas, EveryThemeBuildsItsSceneFromTheShippedLists) {
-    const QDir dir(QStringLiteral(SENDALIA_INSTALL_DIR));
-    if (!QFileInfo::exists(dir.filePath(QStringLiteral("segdxg1.DXG"))))
-        GTEST_SKIP() << "data set not generated";
-    dx::ListaImagenes comun;
-    ASSERT_TRUE(comun.cargar(dir.filePath(QStringLiteral("segdxg1.DXG"))).ok);
+TEST_F(ListasInstaladas, EveryThemeBuildsItsSceneFromTheShippedLists) {
     for (char l : {'H', 'I', 'C', 'N', 'A', 'P'}) {
         const escena::TemaEscena* t = escena::temaPorLetra(l);
         ASSERT_NE(t, nullptr);
@@ -391,12 +388,7 @@ TEST(ListasInstaladas, EveryThemeBuildsItsSceneFromTheShippedLists) {
     }
 }
 
-TEST(ListasInstaladas, EachThemeRendersItsBuildingAroundTheFigure) {
-    const QDir dir(QStringLiteral(SENDALIA_INSTALL_DIR));
-    if (!QFileInfo::exists(dir.filePath(QStringLiteral("segdxg1.DXG"))))
-        GTEST_SKIP() << "data set not generated";
-    dx::ListaImagenes comun;
-    ASSERT_TRUE(comun.cargar(dir.filePath(QStringLiteral("segdxg1.DXG"))).ok);
+TEST_F(ListasInstaladas, EachThemeRendersItsBuildingAroundTheFigure) {
     // Set SENDALIA_CAPTURAS to a folder to keep the frames as PNG.
     const QString capturas = qEnvironmentVariable("SENDALIA_CAPTURAS");
     struct {
@@ -407,17 +399,13 @@ TEST(ListasInstaladas, EachThemeRendersItsBuildingAroundTheFigure) {
                          {-300, -1300, "upper corridor left"},
                          {700, -1300, "upper corridor right"}};
     for (char l : {'H', 'I', 'C', 'N', 'A', 'P'}) {
-        const escena::TemaEscena* t = escena::temaPorLetra(l);
-        dx::ListaImagenes tema, deco;
-        ASSERT_TRUE(tema.cargar(dir.filePath(t->listaSprites)).ok);
-        const bool hayDeco =
-            !t->listaDecoracion.isEmpty() && deco.cargar(dir.filePath(t->listaDecoracion)).ok;
-        prueba::AccionesGrabadas acciones;
         escena::ConfigEscena c;
         c.letraTema = l;
         c.NombreCentro = QStringLiteral("IES Miguel de Cervantes");
         c.textoUI = [](int n) { return QStringLiteral("Texto %1").arg(n); };
-        escena::Escena e(c, comun, tema, hayDeco ? &deco : nullptr, false, acciones);
+        prueba::EscenaInstalada instalada;
+        ASSERT_TRUE(instalada.construir(dir.path(), comun, c)) << l;
+        escena::Escena& e = *instalada.e;
         dx::Superficie sup;
         sup.inicializar();
         for (const auto& lugar : lugares) {

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -132,6 +133,56 @@ TEST_F(EscenaEnMenu, AnimatedAndStaticWindowsStandAlikeOnTheScreen) {
             {QStringLiteral("H"), QString::fromLatin1(animacion), QStringLiteral("0")});
         EXPECT_EQ(ModoEstatico, *animacion == 'N');
         EXPECT_EQ(form->pos(), esperada);
+    }
+}
+
+TEST_F(EscenaEnMenu, WithTheHelpUpTheDoorsBehindItTakeNoClicksAndNoneStaysLit) {
+    for (const bool lupa : {false, true}) {
+        SCOPED_TRACE(lupa ? "through the magnifier" : "walking out at the bottom right");
+        form = std::make_unique<Tform0>(instalacion.servicios.s, escena);
+        form->FormCreate({QStringLiteral("H"), QStringLiteral("S"), QStringLiteral("0")});
+        ASSERT_FALSE(ModoEstatico);
+        form->show();
+        form->FormShow();
+        auto* acciones = dynamic_cast<escena::AccionesEscena*>(form->Escena());
+        ASSERT_NE(acciones, nullptr);
+        acciones->ayuda(lupa);
+        for (int i = 0; i < 9; ++i)
+            form->TimerAyudaTimer();
+        ASSERT_TRUE(form->PanelAyuda->isVisible());
+        // Over the scene, stopped.
+        EXPECT_TRUE(vista()->isVisible());
+        EXPECT_FALSE(vista()->temporizador().activo());
+        const Rotulo* puertas[] = {form->LabelCarreras,  form->LabelCat,   form->LabelFpS,
+                                   form->LabelIti,       form->LabelFPM,   form->LabelFPip,
+                                   form->LabelProfe,     form->LabelCuesB, form->LabelCuesE,
+                                   form->LabelAsistente, form->LabelDejar};
+        for (const Rotulo* puerta : puertas) {
+            const QPoint centro = puerta->geometry().center();
+            QWidget* debajo = form->childAt(centro);
+            ASSERT_NE(debajo, nullptr) << puerta->objectName().toStdString();
+            const QPoint p = debajo->mapFrom(form.get(), centro);
+            for (QEvent::Type tipo :
+                 {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                  QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+                QMouseEvent ev(tipo, QPointF(p), debajo->mapToGlobal(QPointF(p)),
+                               tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                               tipo == QEvent::MouseButtonRelease || tipo == QEvent::MouseMove
+                                   ? Qt::NoButton
+                                   : Qt::LeftButton,
+                               Qt::NoModifier);
+                QCoreApplication::sendEvent(debajo, &ev);
+            }
+            EXPECT_EQ(form->PuertaElegida, 0) << puerta->objectName().toStdString();
+            EXPECT_FALSE(form->TimerZoom->isActive()) << puerta->objectName().toStdString();
+            EXPECT_TRUE(form->isVisible());
+            for (const Rotulo* r : puertas)
+                EXPECT_FALSE(r->isVisible() && r->palette().color(r->backgroundRole()) ==
+                                                   QColor(ColoresTema.ColorResalte))
+                    << r->objectName().toStdString() << " lit";
+        }
+        form->BotRetroceClick();
+        EXPECT_TRUE(vista()->temporizador().activo());
     }
 }
 
