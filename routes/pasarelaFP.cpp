@@ -238,17 +238,20 @@ void TForm6::muestraPanel(QWidget* panel) {
 
 void TForm6::MuestraPasarelaFP() {
     muestraPanel(PanelFP);
-    ListFP->clear();
     ListCar->clear();
+    ListFP->clear();
+    estado_.GradoElegido = 0;
     llena(ListCar, pasarela::GradosNuevos());
 }
 
 void TForm6::ListCarClick() {
+    // The chosen Grado is the selected row, not the current one: focus
+    // alone makes the first row current without anyone choosing it.
+    const auto elegidos = ListCar->selectedItems();
+    estado_.GradoElegido = elegidos.isEmpty() ? 0 : ListCar->row(elegidos.front()) + 1;
     ListFP->clear();
-    const int fila = ListCar->currentRow();
-    if (fila < 0)
-        return;
-    llena(ListFP, pasarela::TitulosDeGrado(fila + 1));
+    if (estado_.GradoElegido > 0)
+        llena(ListFP, pasarela::TitulosDeGrado(estado_.GradoElegido));
 }
 
 void TForm6::BotEjemploClick() {
@@ -270,8 +273,8 @@ void TForm6::BotImpriFPClick() {
     QPrinter impresora;
     if (!plataforma::dialogoImpresion(impresora, this))
         return;
-    const int fila = ListCar->currentRow();
-    if (fila < 0) {
+    const int grado = estado_.GradoElegido;
+    if (grado <= 0) {
         plataforma::mostrarMensaje(TextoQ(716));
         return;
     }
@@ -279,9 +282,9 @@ void TForm6::BotImpriFPClick() {
     for (int i = 0; i < ListFP->count(); ++i)
         titulos.push_back(plataforma::a1252(ListFP->item(i)->text()));
     BotEjemploClick();
-    const int n = pasarela::BufferPasarelaFP(
-        TablaCarreraN[static_cast<std::size_t>(fila + 1)].texto(),
-        plataforma::a1252(LabelFP1->text()), titulos, pasarela::EjemploFP());
+    const int n = pasarela::BufferPasarelaFP(TablaCarreraN[static_cast<std::size_t>(grado)].texto(),
+                                             plataforma::a1252(LabelFP1->text()), titulos,
+                                             pasarela::EjemploFP());
     plataforma::SuperficieQPrinter superficie(impresora);
     if (!ImprimeListado(superficie, BufferImpresion, n, false, 10))
         plataforma::mostrarMensaje(QStringLiteral("No se pudo imprimir."));

@@ -78,6 +78,7 @@ Pesos PesosDeMateria(int universidad, int materia);
 
 // What the screen keeps between openings, apart from its controls.
 struct Estado {
+    int GradoElegido = 0;           // the Grado the student chose in `ListCar`; 0 while none is
     int UniversidadPonderacion = 0; // the public university chosen in the run; 0 until one is
     CortesMayores cortes;           // the rows of the last threshold button
     std::vector<int> GradoPFila;    // the "gradosp" line of each row of `ListGradosP`

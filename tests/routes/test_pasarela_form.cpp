@@ -12,7 +12,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace sendalia;
@@ -102,4 +105,34 @@ TEST_F(Pasarela, theFPBridgeReplacesTheExplanationLeftOpenByTheCloseBox) {
     EXPECT_EQ(c.ListCar->count(), NumCarreraN);
     c.ListCar->setCurrentRow(0);
     EXPECT_GT(c.ListFP->count(), 0);
+}
+
+TEST_F(Pasarela, reopenedBridgeShowsNoTitlesAndRefusesToPrintAGradoNobodyChose) {
+    f.Abre({ui::IrPasarela::Vista::FP});
+    c.ListCar->setCurrentRow(3);
+    ASSERT_GT(c.ListFP->count(), 0);
+    f.BotCerrar1Click();
+
+    f.Abre({ui::IrPasarela::Vista::FP});
+    EXPECT_EQ(c.ListFP->count(), 0);
+    EXPECT_TRUE(c.ListCar->selectedItems().isEmpty());
+    // Focus makes the first row current without choosing it.
+    c.ListCar->selectionModel()->setCurrentIndex(c.ListCar->model()->index(0, 0),
+                                                 QItemSelectionModel::NoUpdate);
+    EXPECT_EQ(c.ListFP->count(), 0);
+
+    QTemporaryDir temporal;
+    const QString pdf = temporal.filePath(QStringLiteral("pasarela.pdf"));
+    servicios.s.entorno.modal = [&](QDialog& d) {
+        if (auto* p = qobject_cast<QPrintDialog*>(&d)) {
+            p->printer()->setOutputFormat(QPrinter::PdfFormat);
+            p->printer()->setOutputFileName(pdf);
+        }
+        return static_cast<int>(QDialog::Accepted);
+    };
+    prueba::grabador().vaciar();
+    f.BotImpriFPClick();
+    EXPECT_EQ(prueba::grabador().textos(), QStringList{TextoQ(716)});
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_TRUE(c.PanelEjemplo->isHidden());
 }
