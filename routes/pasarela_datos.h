@@ -16,7 +16,8 @@ namespace pasarela {
 
 using Lineas = std::vector<std::string>;
 
-// The Grados of "carreran" as `ListCar` lists them: row r is Grado r + 1.
+// The Grados of "carreran" as `ListCar` lists them, without the blanks that
+// pad them to their field: row r is Grado r + 1.
 Lineas GradosNuevos();
 
 // The FP Grado Superior titles that give access to the branch of Grado g

@@ -10,11 +10,13 @@
 #include "tests/ui/servicios_prueba.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -103,6 +105,13 @@ TEST_F(Pasarela, theFPBridgeReplacesTheExplanationLeftOpenByTheCloseBox) {
     EXPECT_TRUE(c.PanelSelectividad->isHidden());
     EXPECT_FALSE(c.PanelFP->isHidden());
     EXPECT_EQ(c.ListCar->count(), NumCarreraN);
+    // Every Grado fits the list's width: no sideways scrolling.
+    f.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(c.ListCar->horizontalScrollBar()->maximum(), 0);
+    c.ListCar->scrollToBottom();
+    foto("pasarela_fp");
+    f.hide();
     c.ListCar->setCurrentRow(0);
     EXPECT_GT(c.ListFP->count(), 0);
 }
