@@ -56,7 +56,9 @@ QPushButton* rotuloPulsable(QWidget* padre, const char* nombre, const QRect& r, 
                             const QColor& fondo) {
     QPushButton* b = ui::boton(padre, nombre, r, ui::fuente("Comic Sans MS", pixeles, true));
     b->setFlat(true);
-    ui::colorFondo(b, fondo);
+    // The skin paints every button beige; these keep their own colour.
+    b->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; border: none; }").arg(fondo.name()));
     return b;
 }
 
@@ -108,16 +110,21 @@ QTimer* temporizador(QObject* padre, int ms) {
     return t;
 }
 
-// The widgets of one of the two level panels, in its own coordinates.
+// The widgets of one of the two level panels, in its own coordinates. The
+// two small lists open at (480, 0) and (470, 0) of the panel, so the title,
+// the arrows and the buttons that open them stay left of x 470 or below
+// y 190; the panel is tall enough for the lowest marker's whole flight.
 struct Medidas {
-    static constexpr QRect panel{32, 34, 960, 640};
-    static constexpr QRect titulo{20, 6, 920, 44};
-    static constexpr QRect niveles{20, 56, 520, 560};
-    static constexpr int etiquetaX = 20, etiquetaAncho = 480, etiquetaAlto = 140;
-    static constexpr std::array<int, 3> etiquetaY{20, 190, 360}; // top, middle, bottom
-    static constexpr int flechaX = 548;
-    static constexpr int botonX = 690, botonAncho = 250, botonAlto = 34;
+    static constexpr QRect panel{32, 14, 960, 680};
+    static constexpr QRect titulo{20, 4, 440, 62};
+    static constexpr QRect niveles{20, 70, 392, 522};
+    static constexpr int etiquetaX = 20, etiquetaAncho = 352, etiquetaAlto = 130;
+    static constexpr std::array<int, 3> etiquetaY{16, 176, 336}; // top, middle, bottom
+    static constexpr QRect centro{20, 476, 352, 36};
+    static constexpr int flechaX = 416, flechaBajo = 40; // arrow: right of the levels, mid-label
+    static constexpr int botonX = 600, botonAncho = 340, botonAlto = 34;
 };
+static_assert(Medidas::flechaX + 50 < 470, "the small lists would cover the arrows");
 
 QRect rectBoton(int y) {
     return {Medidas::botonX, y, Medidas::botonAncho, Medidas::botonAlto};
@@ -165,7 +172,7 @@ TForm5::TForm5(ui::Servicios& servicios)
                             std::array<const char*, 3> nombresFlecha, QLabel*& marcador,
                             const char* nombreMarcador) {
         panel = ui::panel(this, nombrePanel, Medidas::panel, QColor(ColorArena));
-        titulo = rotuloPulsable(panel, nombreTitulo, Medidas::titulo, 26, QColor(ColorArena));
+        titulo = rotuloPulsable(panel, nombreTitulo, Medidas::titulo, 20, QColor(ColorArena));
         niveles = ui::panel(panel, nombreNiveles, Medidas::niveles);
         mosaico = new Mosaico(niveles, nombreMosaico);
         mosaico->setGeometry(0, 0, Medidas::niveles.width(), Medidas::niveles.height());
@@ -178,10 +185,11 @@ TForm5::TForm5(ui::Servicios& servicios)
             *flechas[static_cast<std::size_t>(i)] = botonFlecha(
                 panel, nombresFlecha[static_cast<std::size_t>(i)],
                 QRect(Medidas::flechaX,
-                      Medidas::niveles.top() + Medidas::etiquetaY[static_cast<std::size_t>(i)] + 45,
+                      Medidas::niveles.top() + Medidas::etiquetaY[static_cast<std::size_t>(i)] +
+                          Medidas::flechaBajo,
                       50, 50));
         }
-        centro = nivel(niveles, nombreCentro, QRect(20, 512, 480, 36));
+        centro = nivel(niveles, nombreCentro, Medidas::centro);
         centro->setFont(ui::fuente("Arial", 16, true));
         cajaTexto = ui::panel(niveles, nombreCaja,
                               QRect(Medidas::etiquetaX + kEntrada, Medidas::etiquetaY[2],
@@ -209,22 +217,22 @@ TForm5::TForm5(ui::Servicios& servicios)
               {"Image6", "Image7", "Image8"}, HeB, "HeB");
 
     // Option buttons, beside the level they belong to.
-    BGarantia = ui::botonSinMano(PanelEso, "BGarantia", rectBoton(64), letraBotones);
-    BDejar = ui::botonSinMano(PanelEso, "BDejar", rectBoton(104), letraBotones);
-    BotDiversi = ui::botonSinMano(PanelEso, "BotDiversi", rectBoton(144), letraBotones);
-    BtGM = ui::botonSinMano(PanelEso, "BtGM", rectBoton(234), letraBotones);
-    Biti = ui::botonSinMano(PanelEso, "Biti", rectBoton(274), letraBotones);
-    CatTit = ui::botonSinMano(PanelEso, "CatTit", rectBoton(314), letraBotones);
-    BcBachi = ui::botonSinMano(PanelEso, "BcBachi", rectBoton(434), letraBotones);
-    BotProfe = ui::botonSinMano(PanelEso, "BotProfe", rectBoton(474), letraBotones);
-    BotFP = ui::botonSinMano(PanelBachi, "BotFP", rectBoton(84), letraBotones);
-    BotFP2 = ui::botonSinMano(PanelBachi, "BotFP2", rectBoton(124), letraBotones);
-    BFpTitGsAsis = ui::botonSinMano(PanelBachi, "BFpTitGsAsis", rectBoton(214), letraBotones);
-    BiCar = ui::botonSinMano(PanelBachi, "BiCar", rectBoton(254), letraBotones);
-    CatTitB = ui::botonSinMano(PanelBachi, "CatTitB", rectBoton(294), letraBotones);
-    BitiB = ui::botonSinMano(PanelBachi, "BitiB", rectBoton(334), letraBotones);
-    BConsejoAsis = ui::botonSinMano(PanelBachi, "BConsejoAsis", rectBoton(434), letraBotones);
-    BotProfeB = ui::botonSinMano(PanelBachi, "BotProfeB", rectBoton(474), letraBotones);
+    BGarantia = ui::botonSinMano(PanelEso, "BGarantia", rectBoton(176), letraBotones);
+    BDejar = ui::botonSinMano(PanelEso, "BDejar", rectBoton(214), letraBotones);
+    BotDiversi = ui::botonSinMano(PanelEso, "BotDiversi", rectBoton(252), letraBotones);
+    BtGM = ui::botonSinMano(PanelEso, "BtGM", rectBoton(300), letraBotones);
+    Biti = ui::botonSinMano(PanelEso, "Biti", rectBoton(338), letraBotones);
+    CatTit = ui::botonSinMano(PanelEso, "CatTit", rectBoton(376), letraBotones);
+    BcBachi = ui::botonSinMano(PanelEso, "BcBachi", rectBoton(440), letraBotones);
+    BotProfe = ui::botonSinMano(PanelEso, "BotProfe", rectBoton(478), letraBotones);
+    BotFP = ui::botonSinMano(PanelBachi, "BotFP", rectBoton(196), letraBotones);
+    BotFP2 = ui::botonSinMano(PanelBachi, "BotFP2", rectBoton(234), letraBotones);
+    BFpTitGsAsis = ui::botonSinMano(PanelBachi, "BFpTitGsAsis", rectBoton(290), letraBotones);
+    BiCar = ui::botonSinMano(PanelBachi, "BiCar", rectBoton(328), letraBotones);
+    CatTitB = ui::botonSinMano(PanelBachi, "CatTitB", rectBoton(366), letraBotones);
+    BitiB = ui::botonSinMano(PanelBachi, "BitiB", rectBoton(404), letraBotones);
+    BConsejoAsis = ui::botonSinMano(PanelBachi, "BConsejoAsis", rectBoton(460), letraBotones);
+    BotProfeB = ui::botonSinMano(PanelBachi, "BotProfeB", rectBoton(498), letraBotones);
     for (QPushButton* b :
          {BGarantia, BDejar, BotDiversi, BtGM, Biti, CatTit, BcBachi, BotProfe, BotFP, BotFP2,
           BFpTitGsAsis, BiCar, CatTitB, BitiB, BConsejoAsis, BotProfeB})
@@ -333,10 +341,10 @@ void TForm5::FormCreate() {
     BotEso->setText(TextoQ(12));
     LabelCentro->setText(TextoQ(493));
     LabelCentroB->setText(TextoQ(493));
-    // The two bridge captions are fixed Spanish.
-    BotFP->setText(QStringLiteral("de FP_GS a ") + TextoQ(46));
+    // The two bridges in words, in the student's language.
+    BotFP->setText(TextoQ(320));
     BotFP->setToolTip(TextoQ(320));
-    BotFP2->setText(QStringLiteral("de FP_GM a FP_GS"));
+    BotFP2->setText(TextoQ(480));
     setWindowTitle(TextoQ(338) + QStringLiteral("  ") + ui::texto(NombreCentro));
 
     const QChar cr = QLatin1Char('\n');

@@ -59,10 +59,17 @@ TForm6::TForm6(ui::Servicios& servicios)
     PanelFP = panel(this, "PanelFP", todo, arena);
     LabelFP = etiqueta(PanelFP, "LabelFP", QRect(20, 10, 760, 50), negrita);
     LabelMal1 = etiqueta(PanelFP, "LabelMal1", QRect(20, 62, 370, 20), texto);
-    LabelMal2 = etiqueta(PanelFP, "LabelMal2", QRect(400, 62, 380, 20), texto);
+    // The two halves of one sentence, one under the other.
+    LabelMal2 = etiqueta(PanelFP, "LabelMal2", QRect(20, 84, 370, 20), texto);
     ListCar = lista(PanelFP, "ListCar", QRect(20, 110, 370, 420), texto);
     LabelFP1 = etiqueta(PanelFP, "LabelFP1", QRect(400, 88, 380, 20), negrita);
     ListFP = lista(PanelFP, "ListFP", QRect(400, 110, 380, 380), texto);
+    // A long Grado or title wraps onto a second line rather than scrolling
+    // sideways.
+    for (QListWidget* l : {ListCar, ListFP}) {
+        l->setWordWrap(true);
+        l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
     LabelFP2 = etiqueta(PanelFP, "LabelFP2", QRect(400, 492, 380, 40), texto);
     BotEjemplo = botonSinMano(PanelFP, "BotEjemplo", QRect(20, 545, 180, 34));
     BotImpriFP = botonSinMano(PanelFP, "BotImpriFP", QRect(310, 545, 180, 34));
@@ -231,6 +238,10 @@ void TForm6::muestraPanel(QWidget* panel) {
     for (QWidget* p : {PanelFP, PanelCorte, PanelPonderacion, PanelSelectividad})
         p->setVisible(p == panel);
     panel->raise();
+    // Each opening starts its lists at their first row, also those that
+    // keep what they showed.
+    for (QListWidget* l : findChildren<QListWidget*>())
+        l->scrollToTop();
 }
 
 // ---------------------------------------------------------------------------
@@ -238,17 +249,20 @@ void TForm6::muestraPanel(QWidget* panel) {
 
 void TForm6::MuestraPasarelaFP() {
     muestraPanel(PanelFP);
-    ListFP->clear();
     ListCar->clear();
+    ListFP->clear();
+    estado_.GradoElegido = 0;
     llena(ListCar, pasarela::GradosNuevos());
 }
 
 void TForm6::ListCarClick() {
+    // The chosen Grado is the selected row, not the current one: focus
+    // alone makes the first row current without anyone choosing it.
+    const auto elegidos = ListCar->selectedItems();
+    estado_.GradoElegido = elegidos.isEmpty() ? 0 : ListCar->row(elegidos.front()) + 1;
     ListFP->clear();
-    const int fila = ListCar->currentRow();
-    if (fila < 0)
-        return;
-    llena(ListFP, pasarela::TitulosDeGrado(fila + 1));
+    if (estado_.GradoElegido > 0)
+        llena(ListFP, pasarela::TitulosDeGrado(estado_.GradoElegido));
 }
 
 void TForm6::BotEjemploClick() {
@@ -270,8 +284,8 @@ void TForm6::BotImpriFPClick() {
     QPrinter impresora;
     if (!plataforma::dialogoImpresion(impresora, this))
         return;
-    const int fila = ListCar->currentRow();
-    if (fila < 0) {
+    const int grado = estado_.GradoElegido;
+    if (grado <= 0) {
         plataforma::mostrarMensaje(TextoQ(716));
         return;
     }
@@ -279,9 +293,9 @@ void TForm6::BotImpriFPClick() {
     for (int i = 0; i < ListFP->count(); ++i)
         titulos.push_back(plataforma::a1252(ListFP->item(i)->text()));
     BotEjemploClick();
-    const int n = pasarela::BufferPasarelaFP(
-        TablaCarreraN[static_cast<std::size_t>(fila + 1)].texto(),
-        plataforma::a1252(LabelFP1->text()), titulos, pasarela::EjemploFP());
+    const int n = pasarela::BufferPasarelaFP(TablaCarreraN[static_cast<std::size_t>(grado)].texto(),
+                                             plataforma::a1252(LabelFP1->text()), titulos,
+                                             pasarela::EjemploFP());
     plataforma::SuperficieQPrinter superficie(impresora);
     if (!ImprimeListado(superficie, BufferImpresion, n, false, 10))
         plataforma::mostrarMensaje(QStringLiteral("No se pudo imprimir."));
@@ -365,6 +379,16 @@ void TForm6::MuestraPonderaciones() {
     ComboGrados->setPlaceholderText(ui::texto(pasarela::AvisoRamas()));
     llena(ComboGrados, pasarela::RamasPonderacion());
     ComboGrados->setCurrentIndex(-1);
+    muestraBusquedas();
+}
+
+void TForm6::muestraBusquedas() {
+    // The searches have no weights to show before a university is chosen,
+    // so their buttons wait for one.
+    const bool hayUniversidad = estado_.UniversidadPonderacion > 0;
+    for (QWidget* w : std::initializer_list<QWidget*>{LabelPincha, ButPorGrados, Labeltedire1,
+                                                      ButtPorMaterias, Labeltedire2})
+        w->setVisible(hayUniversidad);
 }
 
 void TForm6::limpiaPuntos() {
@@ -375,6 +399,7 @@ void TForm6::limpiaPuntos() {
 
 void TForm6::ComboUnisChange() {
     estado_.UniversidadPonderacion = ComboUnis->currentIndex() + 1;
+    muestraBusquedas();
     PanelPonGra->hide();
     PanelPonMater->hide();
     PanelPuntos->hide();

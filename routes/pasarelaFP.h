@@ -101,6 +101,7 @@ private:
     void muestraPanel(QWidget* panel);
     void muestraPesos(const pasarela::Pesos& p);
     void limpiaPuntos();
+    void muestraBusquedas();
 
     pasarela::Estado estado_;
 };

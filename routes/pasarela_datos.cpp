@@ -31,7 +31,7 @@ template <typename Tabla> Lineas primeras(const Tabla& t, int cuenta) {
 Lineas GradosNuevos() {
     Lineas r;
     for (int g = 1, fin = enUso(NumCarreraN, MaxGrados); g <= fin; ++g)
-        r.push_back(TablaCarreraN[static_cast<std::size_t>(g)].texto());
+        r.push_back(QuitaBlancosFinal(TablaCarreraN[static_cast<std::size_t>(g)].texto()));
     return r;
 }
 

@@ -16,7 +16,8 @@ namespace pasarela {
 
 using Lineas = std::vector<std::string>;
 
-// The Grados of "carreran" as `ListCar` lists them: row r is Grado r + 1.
+// The Grados of "carreran" as `ListCar` lists them, without the blanks that
+// pad them to their field: row r is Grado r + 1.
 Lineas GradosNuevos();
 
 // The FP Grado Superior titles that give access to the branch of Grado g
@@ -79,6 +80,7 @@ Pesos PesosDeMateria(int universidad, int materia);
 
 // What the screen keeps between openings, apart from its controls.
 struct Estado {
+    int GradoElegido = 0;           // the Grado the student chose in `ListCar`; 0 while none is
     int UniversidadPonderacion = 0; // the public university chosen in the run; 0 until one is
     CortesMayores cortes;           // the rows of the last threshold button
     std::vector<int> GradoPFila;    // the "gradosp" line of each row of `ListGradosP`

@@ -101,3 +101,52 @@ TEST_F(Asistente, theStartTextLoopsUntilAPanelIsChosen) {
     EXPECT_FALSE(c.PanelEso->isHidden());
     EXPECT_FALSE(c.TimerMueTexBotBACHI->isActive());
 }
+
+TEST_F(Asistente, everyMarkerFliesWholeInsideItsPanel) {
+    f.ShowModal();
+    struct Caso {
+        int flecha;
+        QWidget* panel;
+        QLabel* marcador;
+        QTimer* temporizador;
+        void (TForm5::*tick)();
+    };
+    const Caso casos[] = {
+        {2, c.PanelEso, c.he, c.TimerVuela, &TForm5::TimerVuelaTimer},
+        {3, c.PanelEso, c.he, c.TimerVuela, &TForm5::TimerVuelaTimer},
+        {4, c.PanelEso, c.he, c.TimerVuela, &TForm5::TimerVuelaTimer},
+        {6, c.PanelBachi, c.HeB, c.TimerVuela2, &TForm5::TimerVuela2Timer},
+        {7, c.PanelBachi, c.HeB, c.TimerVuela2, &TForm5::TimerVuela2Timer},
+        {8, c.PanelBachi, c.HeB, c.TimerVuela2, &TForm5::TimerVuela2Timer},
+    };
+    for (const Caso& k : casos) {
+        f.FlechaClick(k.flecha);
+        for (int i = 0; i < 40 && k.temporizador->isActive(); ++i) {
+            (f.*k.tick)();
+            EXPECT_TRUE(k.panel->rect().contains(k.marcador->geometry()))
+                << "arrow " << k.flecha << ", tick " << i;
+        }
+    }
+}
+
+TEST_F(Asistente, theSmallListsLeaveTheTitleArrowsAndTheirButtonsInView) {
+    f.ShowModal();
+    f.L41Click();
+    f.BotDiversiClick();
+    f.Lb1Click();
+    f.BotFP2Click();
+    struct Caso {
+        QWidget* lista;
+        std::vector<QWidget*> visibles;
+    };
+    const Caso casos[] = {
+        {c.PanelDiversifi,
+         {c.L41, c.Image2, c.Image3, c.Image4, c.BGarantia, c.BDejar, c.BotDiversi}},
+        {c.PanelFP2, {c.Lb1, c.Image6, c.Image7, c.Image8, c.BotFP, c.BotFP2}},
+    };
+    for (const Caso& k : casos)
+        for (QWidget* w : k.visibles)
+            EXPECT_FALSE(k.lista->geometry().intersects(w->geometry()))
+                << k.lista->objectName().toStdString() << " covers "
+                << w->objectName().toStdString();
+}

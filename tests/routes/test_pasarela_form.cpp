@@ -10,9 +10,14 @@
 #include "tests/ui/servicios_prueba.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace sendalia;
@@ -100,6 +105,43 @@ TEST_F(Pasarela, theFPBridgeReplacesTheExplanationLeftOpenByTheCloseBox) {
     EXPECT_TRUE(c.PanelSelectividad->isHidden());
     EXPECT_FALSE(c.PanelFP->isHidden());
     EXPECT_EQ(c.ListCar->count(), NumCarreraN);
+    // Every Grado fits the list's width: no sideways scrolling.
+    f.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(c.ListCar->horizontalScrollBar()->maximum(), 0);
+    c.ListCar->scrollToBottom();
+    foto("pasarela_fp");
+    f.hide();
     c.ListCar->setCurrentRow(0);
     EXPECT_GT(c.ListFP->count(), 0);
+}
+
+TEST_F(Pasarela, reopenedBridgeShowsNoTitlesAndRefusesToPrintAGradoNobodyChose) {
+    f.Abre({ui::IrPasarela::Vista::FP});
+    c.ListCar->setCurrentRow(3);
+    ASSERT_GT(c.ListFP->count(), 0);
+    f.BotCerrar1Click();
+
+    f.Abre({ui::IrPasarela::Vista::FP});
+    EXPECT_EQ(c.ListFP->count(), 0);
+    EXPECT_TRUE(c.ListCar->selectedItems().isEmpty());
+    // Focus makes the first row current without choosing it.
+    c.ListCar->selectionModel()->setCurrentIndex(c.ListCar->model()->index(0, 0),
+                                                 QItemSelectionModel::NoUpdate);
+    EXPECT_EQ(c.ListFP->count(), 0);
+
+    QTemporaryDir temporal;
+    const QString pdf = temporal.filePath(QStringLiteral("pasarela.pdf"));
+    servicios.s.entorno.modal = [&](QDialog& d) {
+        if (auto* p = qobject_cast<QPrintDialog*>(&d)) {
+            p->printer()->setOutputFormat(QPrinter::PdfFormat);
+            p->printer()->setOutputFileName(pdf);
+        }
+        return static_cast<int>(QDialog::Accepted);
+    };
+    prueba::grabador().vaciar();
+    f.BotImpriFPClick();
+    EXPECT_EQ(prueba::grabador().textos(), QStringList{TextoQ(716)});
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_TRUE(c.PanelEjemplo->isHidden());
 }
