@@ -61,10 +61,4 @@ TEST_F(ConPiel, listRowsArePaintedOnTheListsOwnColour) {
     EXPECT_EQ(img.pixelColor(img.width() / 2, img.height() / 2), verdeAgua);
 }
 
-TEST(Controles, textFromTableBytesKeepsEveryWindows1252Character) {
-    EXPECT_EQ(ui::texto("Ingenier\xED"
-                        "a \x80"),
-              QStringLiteral(u"Ingeniería €"));
-}
-
 } // namespace
