@@ -3,13 +3,17 @@
 // the title lists in the four languages, the centre files and the matrices
 // and records that point into them by line number.
 #include "core/enlace.h"
+#include "platform/codigo1252.h"
 #include "platform/ficheros.h"
 #include "tests/testutil.h"
 
 #include <QByteArray>
 #include <QFile>
+#include <QStringList>
 #include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -458,6 +462,115 @@ TEST_F(FPInstalado, jobBlocksFollowTheTitleLinesInEveryLanguage) {
         compruebaBloques(c + "FP", c + "asignafp", AsignaturasFP);
         compruebaBloques(c + "FP2", c + "asignagm", AsignaturasGM);
         sinMensajes();
+    }
+}
+
+// Rows of a source table (tab-separated, '#' and blank lines skipped);
+// empty when the file is not there.
+std::vector<QStringList> filasFuente(const char* relativa) {
+    QFile f(QStringLiteral(SENDALIA_FUENTES_DATOS "/") + QLatin1String(relativa));
+    std::vector<QStringList> filas;
+    if (!f.open(QIODevice::ReadOnly))
+        return filas;
+    for (const QString& l : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+        const QString x = QString(l).remove(QLatin1Char('\r'));
+        if (!x.trimmed().isEmpty() && !x.startsWith(QLatin1Char('#')))
+            filas.push_back(x.split(QLatin1Char('\t')));
+    }
+    return filas;
+}
+
+using Nombres = std::array<std::string, 4>; // Windows-1252, per language
+
+Nombres nombres(const QStringList& fila, int desde) {
+    Nombres n;
+    for (std::size_t i = 0; i < n.size(); ++i)
+        n[i] = plataforma::a1252(fila.value(desde + static_cast<int>(i)).trimmed());
+    return n;
+}
+
+TEST_F(FPInstalado, everyTitleListsItsOwnModulesBeforeTheSharedOnesInEveryLanguage) {
+    // The title decrees' modules come from two sources written apart; once
+    // both are there every ordinary title has its own, until then the
+    // titles present are checked.
+    const char* const fuentes[] = {"fp/modulos-titulos-1.tsv", "fp/modulos-titulos-2.tsv"};
+    std::map<std::string, std::vector<Nombres>> propios;
+    bool completas = true;
+    for (const char* fuente : fuentes) {
+        const auto filas = filasFuente(fuente);
+        completas = completas && !filas.empty();
+        for (const QStringList& f : filas)
+            propios[f.value(0).toStdString()].push_back(nombres(f, 1));
+    }
+    std::vector<Nombres> comunes;
+    Nombres cabecera;
+    for (const QStringList& f : filasFuente("fp/modulos.tsv")) {
+        if (f.value(0) == QLatin1String("COMUN"))
+            comunes.push_back(nombres(f, 1));
+        if (f.value(0) == QLatin1String("TITULO"))
+            cabecera = nombres(f, 1);
+    }
+    ASSERT_EQ(comunes.size(), 2u);
+
+    struct Titulo {
+        std::string clave;
+        bool superior;
+        Nombres nombre;
+    };
+    std::vector<Titulo> titulos;
+    std::set<std::string> deportivas;
+    bool deportiva = false;
+    for (const QStringList& f : filasFuente("fp/titulos.tsv")) {
+        if (f.value(0) == QLatin1String("familia"))
+            deportiva = f.value(3) == QLatin1String("DEP");
+        else if (!deportiva)
+            titulos.push_back(
+                {f.value(1).toStdString(), f.value(2) == QLatin1String("GS"), nombres(f, 3)});
+    }
+    ASSERT_GT(titulos.size(), 100u);
+
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::string c = Carpetas[i];
+        SCOPED_TRACE(c);
+        TablaLineas fp, fp2;
+        int nfp = 0, nfp2 = 0;
+        CargaLista(c + "FP", fp, nfp, AnchoCampo);
+        CargaLista(c + "FP2", fp2, nfp2, AnchoCampo);
+        AsignaturasFP.vaciar();
+        AsignaturasGM.vaciar();
+        CargaAsignaturas(c + "asignafp", AsignaturasFP);
+        CargaAsignaturas(c + "asignagm", AsignaturasGM);
+        sinMensajes();
+        for (const Titulo& t : titulos) {
+            SCOPED_TRACE(t.clave);
+            const TablaLineas& lista = t.superior ? fp : fp2;
+            const int n = t.superior ? nfp : nfp2;
+            int linea = 0;
+            for (int k = 1; k <= n && !linea; ++k)
+                linea =
+                    recortado(lista[static_cast<std::size_t>(k)].texto()) == t.nombre[i] ? k : 0;
+            ASSERT_GT(linea, 0) << "the title is listed";
+            std::vector<std::string> celdas(26);
+            for (std::size_t k = 1; k <= 25; ++k)
+                celdas[k] = recortado(
+                    t.superior ? AsignaturasFP[static_cast<std::size_t>(linea)][k].texto()
+                               : AsignaturasGM[static_cast<std::size_t>(linea)][k].texto());
+            std::size_t k = 6;
+            if (t.superior) {
+                EXPECT_EQ(celdas[k++], cabecera[i]);
+            }
+            const auto p = propios.find(t.clave);
+            if (p == propios.end()) {
+                EXPECT_FALSE(completas) << "the title lists its own modules";
+            } else {
+                for (const Nombres& m : p->second)
+                    EXPECT_EQ(celdas[k++], m[i]);
+            }
+            for (const Nombres& m : comunes)
+                EXPECT_EQ(celdas[k++], m[i]) << "the shared modules come last";
+            for (; k <= 25; ++k)
+                EXPECT_EQ(celdas[k], "") << "cell " << k;
+        }
     }
 }
 

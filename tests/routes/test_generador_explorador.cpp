@@ -54,6 +54,15 @@ void PrintTo(const Caso& c, std::ostream* os) {
 
 class GeneradorExplorador : public ::testing::TestWithParam<Caso> {};
 
+// A title's modules past the capacity of its block: 18 more rows among its
+// own.
+#define MODULO_AFD21                                                                               \
+    "AFD21\tAtención a grupos\tAtenció a grups\tAtención a grupos\tTaldeen arreta\n"
+#define CUATRO_AFD21 MODULO_AFD21 MODULO_AFD21 MODULO_AFD21 MODULO_AFD21
+const char* const kBloqueLleno =
+    CUATRO_AFD21 CUATRO_AFD21 CUATRO_AFD21 CUATRO_AFD21 MODULO_AFD21 MODULO_AFD21
+    "AFD21\tPrimeros auxilios\t";
+
 } // namespace
 
 TEST_P(GeneradorExplorador, FuenteEstropeadaParaLaGeneracion) {
@@ -112,5 +121,19 @@ INSTANTIATE_TEST_SUITE_P(
              "el límite es 43"},
         Caso{"topicTextWiderThanItsField", "../pasarela/informa.tsv",
              "la fase general. Se aprueba con un 5.",
-             "la fase general. Se aprueba con un 5, y la nota vale siempre.", "el límite es 58"}),
+             "la fase general. Se aprueba con un 5, y la nota vale siempre.", "el límite es 58"},
+        // The vocational titles' own modules.
+        Caso{"moduleOfNoTitle", "../fp/modulos-titulos-1.tsv", "AFD31\tPrimeros", "AFD39\tPrimeros",
+             "AFD39 no es un título"},
+        Caso{"moduleOfASportsTitle", "../fp/modulos-titulos-1.tsv", "AFD31\tPrimeros",
+             "DEP31\tPrimeros", "título deportivo"},
+        Caso{"moduleWiderThanItsCell", "../fp/modulos-titulos-1.tsv",
+             "\tPrimeros auxilios y socorrismo acuático\t",
+             "\tPrimeros auxilios, salvamento y socorrismo acuático\t", "pasa de 50"},
+        Caso{"moduleWithoutTranslation", "../fp/modulos-titulos-1.tsv",
+             "\tLehen sorospenak eta uretako sorospena", "\t", "falta el texto del idioma 4"},
+        Caso{"modulesOfATitleApart", "../fp/modulos-titulos-1.tsv", "AFD31\tOrg. y",
+             "AFD21\tOrg. y", "van seguidos"},
+        Caso{"modulesPastTheBlock", "../fp/modulos-titulos-1.tsv", "AFD21\tPrimeros auxilios\t",
+             kBloqueLleno, "27 módulos, el bloque admite 20"}),
     [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nombre); });

@@ -2,7 +2,9 @@
 // with their families, the requirement lines "REQFP" and the records that
 // point into them ("datFPR"), and "carreFP" (the university branch each line
 // of "FP" leads to), every language-dependent file in its four copies.
-// Sources: data/fuentes/fp/titulos.tsv, requisitos.tsv, ramas.tsv.
+// The blocks "asignafp" and "asignagm" hold each title's jobs and modules.
+// Sources: data/fuentes/fp/titulos.tsv, requisitos.tsv, ramas.tsv,
+// salidas.tsv, modulos.tsv, modulos-titulos-1.tsv, modulos-titulos-2.tsv.
 #include "data/generador/modulos/fp_comun.h"
 
 #include <QDir>
@@ -14,6 +16,11 @@ namespace gen::fp {
 namespace {
 
 const QString kTitulos = QStringLiteral("fp/titulos.tsv");
+
+// Sports titles keep their own requirement lines and module blocks.
+bool esDeportiva(const Familia& fam) {
+    return fam.bachillerato == QStringList{QStringLiteral("DEP")};
+}
 
 Textos textos(const Instalacion::Fila& f, int desde, const QString& donde) {
     Textos t;
@@ -114,7 +121,7 @@ TablaClaves leerClaves(const Instalacion& inst, const QString& fuente) {
 // The "REQFP" lines of a Grado Superior title, in the order shown.
 std::vector<int> requisitosDe(const Familia& fam, const TablaClaves& req, const QString& donde) {
     QStringList claves;
-    if (fam.bachillerato == QStringList{QStringLiteral("DEP")}) {
+    if (esDeportiva(fam)) {
         claves = {QStringLiteral("DIRECTO"), QStringLiteral("BACH"),   QStringLiteral("DEPTEC"),
                   QStringLiteral("DEPESP"),  QStringLiteral("DEPMER"), QStringLiteral("DEPBLO")};
     } else {
@@ -183,20 +190,25 @@ int lineasGrupos(const Instalacion& inst) {
     return std::min(n, kCapacidad);
 }
 
+// The four texts of a keyed row, each within `ancho` bytes.
+Textos textosDeFila(const Instalacion::Fila& f, const QString& donde, int ancho) {
+    if (f.campos.size() != 1 + kIdiomas)
+        throw ErrorGen(QStringLiteral("%1: se esperan clave y cuatro textos").arg(donde));
+    const Textos t = textos(f, 1, donde);
+    for (const QString& x : t)
+        if (static_cast<int>(bytes1252(x, donde).size()) > ancho)
+            throw ErrorGen(
+                QStringLiteral("%1: \"%2\" pasa de %3 caracteres").arg(donde, x).arg(ancho));
+    return t;
+}
+
 // A four-language table whose rows share keys: key -> its rows in order.
 std::map<QString, std::vector<Textos>> leerGrupos(const Instalacion& inst, const QString& fuente,
                                                   int ancho) {
     std::map<QString, std::vector<Textos>> grupos;
     for (const auto& f : inst.leerTabla(fuente)) {
         const QString donde = QStringLiteral("%1:%2").arg(fuente).arg(f.linea);
-        if (f.campos.size() != 1 + kIdiomas)
-            throw ErrorGen(QStringLiteral("%1: se esperan clave y cuatro textos").arg(donde));
-        const Textos t = textos(f, 1, donde);
-        for (const QString& x : t)
-            if (static_cast<int>(bytes1252(x, donde).size()) > ancho)
-                throw ErrorGen(
-                    QStringLiteral("%1: \"%2\" pasa de %3 caracteres").arg(donde, x).arg(ancho));
-        grupos[f.campos[0].trimmed()].push_back(t);
+        grupos[f.campos[0].trimmed()].push_back(textosDeFila(f, donde, ancho));
     }
     return grupos;
 }
@@ -209,12 +221,49 @@ const std::vector<Textos>& grupo(const std::map<QString, std::vector<Textos>>& g
     return it->second;
 }
 
+// A title's own modules, as its title decree names them: two files (the
+// catalogue split between two sources), either of which may be missing
+// while it is written. Each row is key and four names; a title's rows are
+// one run, in the decree's order, in one file only. A title without rows
+// keeps the shared modules alone.
+std::map<QString, std::vector<Textos>> leerModulosPropios(const Instalacion& inst,
+                                                          const Catalogo& cat, int ancho) {
+    const QString fuentes[] = {QStringLiteral("fp/modulos-titulos-1.tsv"),
+                               QStringLiteral("fp/modulos-titulos-2.tsv")};
+    std::map<QString, std::vector<Textos>> propios;
+    for (const QString& fuente : fuentes) {
+        if (!QFileInfo::exists(inst.fuente(fuente)))
+            continue;
+        QString anterior;
+        for (const auto& f : inst.leerTabla(fuente)) {
+            const QString donde = QStringLiteral("%1:%2").arg(fuente).arg(f.linea);
+            const Textos t = textosDeFila(f, donde, ancho);
+            const QString clave = f.campos[0].trimmed();
+            const auto it = cat.indice.find(clave);
+            if (it == cat.indice.end())
+                throw ErrorGen(QStringLiteral("%1: %2 no es un título").arg(donde, clave));
+            const Titulo& tit = cat.titulos[static_cast<std::size_t>(it->second)];
+            if (esDeportiva(cat.familias[static_cast<std::size_t>(tit.familia)]))
+                throw ErrorGen(QStringLiteral("%1: %2 es un título deportivo, con sus bloques")
+                                   .arg(donde, clave));
+            if (clave != anterior && propios.count(clave))
+                throw ErrorGen(
+                    QStringLiteral("%1: los módulos de %2 van seguidos, en un solo fichero")
+                        .arg(donde, clave));
+            anterior = clave;
+            propios[clave].push_back(t);
+        }
+    }
+    return propios;
+}
+
 // "asignafp" and "asignagm": one block of 26 lines per line of the list (a
 // heading the loader drops, then 25 cells of 50 characters). A title's first
 // cells hold its jobs (Grado Superior: cells 1-4, the explanation the
 // explorer shows when the pointer rests on the title; Grado Medio: cells
-// 1-5), then the shared modules from cell 6 (Grado Superior: a heading in
-// cell 6, the modules from cell 7). Family blocks stay blank.
+// 1-5), then its modules from cell 6 (Grado Superior: a heading in cell 6,
+// the modules from cell 7): its own, then the shared ones. Family blocks
+// stay blank.
 void escribirBloques(Instalacion& inst, const Catalogo& cat, bool superior) {
     constexpr int kCeldas = 25, kAncho = 50;
     const ListaFP& lista = superior ? cat.superior : cat.medio;
@@ -224,6 +273,7 @@ void escribirBloques(Instalacion& inst, const Catalogo& cat, bool superior) {
     const QString fModulos = QStringLiteral("fp/modulos.tsv");
     const auto salidas = leerGrupos(inst, fSalidas, kAncho);
     const auto modulos = leerGrupos(inst, fModulos, kAncho);
+    const auto propios = leerModulosPropios(inst, cat, kAncho);
     for (const auto& [clave, filas] : salidas) {
         const auto it = cat.indice.find(clave);
         if (it == cat.indice.end())
@@ -244,16 +294,31 @@ void escribirBloques(Instalacion& inst, const Catalogo& cat, bool superior) {
             const auto& suyas = grupo(salidas, tit.clave, fSalidas);
             for (std::size_t k = 0; k < suyas.size(); ++k)
                 celdas[k + 1] = &suyas[k];
-            const bool deportivo =
-                cat.familias[static_cast<std::size_t>(tit.familia)].bachillerato ==
-                QStringList{QStringLiteral("DEP")};
-            std::size_t c = 6;
-            if (superior)
-                celdas[c++] = &grupo(modulos, QStringLiteral("TITULO"), fModulos).front();
+            const bool deportivo = esDeportiva(cat.familias[static_cast<std::size_t>(tit.familia)]);
+            std::vector<const Textos*> suyos;
+            if (const auto p = propios.find(tit.clave); p != propios.end())
+                for (const Textos& m : p->second)
+                    suyos.push_back(&m);
             for (const Textos& m :
                  grupo(modulos, deportivo ? QStringLiteral("DEP") : QStringLiteral("COMUN"),
                        fModulos))
-                celdas[c++] = &m;
+                suyos.push_back(&m);
+            std::size_t c = 6;
+            if (superior)
+                celdas[c++] = &grupo(modulos, QStringLiteral("TITULO"), fModulos).front();
+            if (c + suyos.size() > kCeldas + 1)
+                throw ErrorGen(QStringLiteral("%1, %2: %3 módulos, el bloque admite %4")
+                                   .arg(nombre, tit.clave)
+                                   .arg(suyos.size())
+                                   .arg(kCeldas + 1 - c));
+            std::set<QString> vistos;
+            for (const Textos* m : suyos)
+                if (!vistos.insert((*m)[0]).second)
+                    throw ErrorGen(QStringLiteral("%1, %2: el módulo \"%3\" está repetido (los "
+                                                  "comunes ya van en todos)")
+                                       .arg(nombre, tit.clave, (*m)[0]));
+            for (const Textos* m : suyos)
+                celdas[c++] = m;
         }
         for (std::size_t i = 0; i < kIdiomas; ++i) {
             lineas[i] << lista.lineas[i][t];
