@@ -447,6 +447,7 @@ void TForm1::BotRetrocederClick() {
         ModoDobles = ModoOtrasCarreras = false;
         for (QWidget* w : std::initializer_list<QWidget*>{mapa, ListComunidad, BotRetroceder})
             w->hide();
+        MuestraAyuda(1);
         TransicionCortina(PanelMenu);
     }
     if (p.cierraMapa) {
@@ -458,6 +459,7 @@ void TForm1::BotRetrocederClick() {
     if (p.vuelveAlMapa) {
         ListComunidad->hide();
         mapa->show();
+        MuestraAyuda(31);
     }
 }
 

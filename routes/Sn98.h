@@ -193,6 +193,8 @@ struct Sn98Estado {
     int PosicionListaFP = 0;
     std::vector<int> CarreraDeFila, CarreraDeFilaUni, EntradaDeFila;
     std::array<std::string, 9> LineasAyuda{};
+    // The help topic on show; 0 while the panel is hidden.
+    int TemaAyuda = 0;
 
     // Interest questionnaire.
     bool CualidadesRespondidas = false;
@@ -424,6 +426,9 @@ public:
     // Help assistant.
     void MuestraAyuda(int tema);
     void TimerAyudaTimer();
+    // A view with no topic of its own hides the panel rather than keep
+    // describing the view before it.
+    void OcultaAyuda();
 
     // Where printing goes; empty: the print dialog and the chosen printer.
     // The function gets the orientation-neutral surface and prints on it.

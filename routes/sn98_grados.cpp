@@ -101,6 +101,7 @@ void TForm1::textosGrados() {
 void TForm1::menunuevo1Click() {
     MuestraSubmenu(nullptr);
     ModoGrados = GradosEnLista = true;
+    OcultaAyuda();
     // Rows of the selection list are a Grado's lines, never a card to open.
     ListaSeleccionable = false;
     PanelMenu->hide();
