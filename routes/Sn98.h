@@ -509,7 +509,7 @@ private:
     void TitulosDeLugar(int fichero, char letra);
     void reuneCentros(const sendalia::FuenteCentros& f, char letra);
     void llenaReja(int n, const std::function<QString(int)>& col0,
-                   const std::function<QString(int)>& col1, int arriba);
+                   const std::function<QString(int)>& col1, int arriba, bool soloCentros = false);
     void colocaRotulo(QWidget* mapa, int x, int y, int ancho);
     void ajustaRotulo();
     int anchoRotulo_ = 115;
