@@ -97,9 +97,10 @@ QPixmap dibujoGrado() {
 void TForm1::creaArtes() {
     for (QPushButton* b : {BotArtesPlas, BotMusica, BotDanza, BotDramatico, menunuevo0})
         b->setEnabled(true);
-    BotArtesTit = ui::boton(Panelinicio, "BotArtesTit", QRect(60, 470, 110, 40));
-    BotArtesEsp = ui::boton(Panelinicio, "BotArtesEsp", QRect(175, 470, 110, 40));
-    BotArtesLug = ui::boton(Panelinicio, "BotArtesLug", QRect(290, 470, 110, 40));
+    // Sized to their captions, the longest last, in the room left of the list.
+    BotArtesTit = ui::boton(Panelinicio, "BotArtesTit", QRect(60, 470, 90, 40));
+    BotArtesEsp = ui::boton(Panelinicio, "BotArtesEsp", QRect(154, 470, 124, 40));
+    BotArtesLug = ui::boton(Panelinicio, "BotArtesLug", QRect(282, 470, 132, 40));
     // The Grados' print button prints an arts list too.
     Q_ASSERT(BotImprimirN);
     for (QWidget* w :
