@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -314,8 +315,18 @@ void TForm1::colores() {
     }
     ui::colorTexto(LabelSeleccion, textoTitulo);
     ui::colorTexto(ListComunidad, textoTitulo);
-    ui::colorTexto(LabelAno, QColor(ColoresTema.ColorRotulo));
-    ui::colorTexto(LabelAno2, QColor(ColoresTema.ColorRotulo));
+    const QColor rotulo(ColoresTema.ColorRotulo);
+    for (QLabel* l : {LabelAno, LabelAno2}) {
+        ui::colorTexto(l, rotulo);
+        // The theme's caption colour is pale on some floors: a shadow of the
+        // opposite lightness keeps it readable, as the main screen's
+        // captions are shadowed.
+        auto* sombra = new QGraphicsDropShadowEffect(l);
+        sombra->setOffset(2, 2);
+        sombra->setBlurRadius(2);
+        sombra->setColor(rotulo.lightness() > 128 ? QColor(40, 30, 20) : QColor(255, 255, 255));
+        l->setGraphicsEffect(sombra);
+    }
     for (QWidget* w : std::initializer_list<QWidget*>{menui6, menui5, MenuCarUni1, menuCarUni3})
         w->setFont(ui::fuentePuntos("Times New Roman", 12));
     for (QWidget* w : std::initializer_list<QWidget*>{Menui3, menui2, Menui4, LabelSeleccion})
@@ -447,6 +458,7 @@ void TForm1::BotRetrocederClick() {
         ModoDobles = ModoOtrasCarreras = false;
         for (QWidget* w : std::initializer_list<QWidget*>{mapa, ListComunidad, BotRetroceder})
             w->hide();
+        MuestraAyuda(1);
         TransicionCortina(PanelMenu);
     }
     if (p.cierraMapa) {
@@ -458,6 +470,7 @@ void TForm1::BotRetrocederClick() {
     if (p.vuelveAlMapa) {
         ListComunidad->hide();
         mapa->show();
+        MuestraAyuda(31);
     }
 }
 

@@ -193,6 +193,8 @@ struct Sn98Estado {
     int PosicionListaFP = 0;
     std::vector<int> CarreraDeFila, CarreraDeFilaUni, EntradaDeFila;
     std::array<std::string, 9> LineasAyuda{};
+    // The help topic on show; 0 while the panel is hidden.
+    int TemaAyuda = 0;
 
     // Interest questionnaire.
     bool CualidadesRespondidas = false;
@@ -424,6 +426,9 @@ public:
     // Help assistant.
     void MuestraAyuda(int tema);
     void TimerAyudaTimer();
+    // A view with no topic of its own hides the panel rather than keep
+    // describing the view before it.
+    void OcultaAyuda();
 
     // Where printing goes; empty: the print dialog and the chosen printer.
     // The function gets the orientation-neutral surface and prints on it.
@@ -504,7 +509,7 @@ private:
     void TitulosDeLugar(int fichero, char letra);
     void reuneCentros(const sendalia::FuenteCentros& f, char letra);
     void llenaReja(int n, const std::function<QString(int)>& col0,
-                   const std::function<QString(int)>& col1, int arriba);
+                   const std::function<QString(int)>& col1, int arriba, bool soloCentros = false);
     void colocaRotulo(QWidget* mapa, int x, int y, int ancho);
     void ajustaRotulo();
     int anchoRotulo_ = 115;

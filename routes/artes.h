@@ -102,6 +102,37 @@ struct ImpresionArte {
 };
 ImpresionArte ImpresionDeArte(Arte a, const ListaArte& l);
 
+// Where the Grado-Master-Doctorate diagram's parts lie in its panel.
+struct RectGrado {
+    int x = 0, y = 0, ancho = 0, alto = 0;
+};
+// A box of the diagram and the covering panel that hides it.
+struct CajaGrado {
+    RectGrado r;
+    int panel = 0;
+};
+// The covering panels, in the order they go. The world of work stands in a
+// narrow column, so that it is uncovered as quickly as the rest. A box's
+// border (2 pixels wide, so one pixel outside the box) lies under its own
+// panel only: a panel that goes later never reaches it, so a finished box
+// shows all four sides.
+inline constexpr std::array<RectGrado, 7> CubiertasGrado{{
+    {24, 150, 228, 200},  // the Grado
+    {252, 205, 50, 50},   // the arrow to the Master
+    {288, 150, 170, 222}, // the Master's column
+    {302, 156, 158, 72},  // the professional Master
+    {302, 246, 156, 72},  // the research Master
+    {458, 246, 345, 120}, // the Doctorate
+    {800, 140, 104, 310}, // the world of work
+}};
+inline constexpr std::array<CajaGrado, 5> CajasGrado{{
+    {{30, 190, 220, 80}, 0},  // Grado
+    {{306, 160, 150, 64}, 3}, // professional Master
+    {{306, 250, 150, 64}, 4}, // research Master
+    {{470, 250, 325, 64}, 5}, // Doctorate
+    {{818, 150, 78, 290}, 6}, // world of work
+}};
+
 // The Grado-Master-Doctorate diagram, stepped by its two timers. Seven
 // covering panels are narrowed from the left to uncover the diagram's parts
 // one by one, and each step's text is revealed left to right.

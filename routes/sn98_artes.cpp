@@ -47,24 +47,9 @@ constexpr QColor ColorGrado(127, 178, 229);
 constexpr QColor ColorMaster(150, 210, 150);
 constexpr QColor ColorDoctorado(245, 170, 90);
 constexpr QColor ColorTrabajo(250, 225, 110);
-const QRect CajaGrado(30, 190, 220, 80);
-const QRect CajaMasterProfesional(306, 160, 150, 64);
-const QRect CajaMasterInvestigacion(306, 250, 150, 64);
-const QRect CajaDoctorado(470, 250, 325, 64);
-const QRect CajaTrabajo(818, 150, 78, 290);
-
-// The covering panels over the diagram's parts, in the order they go. The
-// world of work stands in a narrow column, so that it is uncovered as
-// quickly as the rest.
-const QRect Cubiertas[AnimacionGrado::Paneles] = {
-    {24, 150, 232, 200},  // the Grado
-    {250, 205, 52, 50},   // the arrow to the Master
-    {288, 150, 176, 222}, // the Master's column
-    {302, 156, 158, 72},  // the professional Master
-    {302, 246, 158, 72},  // the research Master
-    {456, 246, 345, 120}, // the Doctorate
-    {800, 140, 104, 310}, // the world of work
-};
+QRect aRect(const RectGrado& r) {
+    return {r.x, r.y, r.ancho, r.alto};
+}
 
 void flecha(QPainter& p, QPointF a, QPointF b) {
     p.drawLine(a, b);
@@ -92,18 +77,17 @@ QPixmap dibujoGrado() {
         p.setBrush(c);
         p.drawRoundedRect(r, 10, 10);
     };
-    caja(CajaGrado, ColorGrado);
-    caja(CajaMasterProfesional, ColorMaster);
-    caja(CajaMasterInvestigacion, ColorMaster);
-    caja(CajaDoctorado, ColorDoctorado);
-    caja(CajaTrabajo, ColorTrabajo);
+    const QColor colores[] = {ColorGrado, ColorMaster, ColorMaster, ColorDoctorado, ColorTrabajo};
+    for (std::size_t i = 0; i < CajasGrado.size(); ++i)
+        caja(aRect(CajasGrado[i].r), colores[i]);
+    // Each arrow starts clear of the box it leaves, under its own panel.
     p.setPen(QPen(QColor(70, 70, 70), 3));
-    flecha(p, {252, 230}, {298, 230});
+    flecha(p, {256, 230}, {298, 230});
     // The fork to the two Masters, and the research one on to the Doctorate.
     p.drawLine(QPointF(300, 192), QPointF(300, 282));
     flecha(p, {300, 192}, {305, 192});
     flecha(p, {300, 282}, {305, 282});
-    flecha(p, {458, 282}, {468, 282});
+    flecha(p, {462, 282}, {468, 282});
     flecha(p, {802, 282}, {816, 282});
     return d;
 }
@@ -113,9 +97,10 @@ QPixmap dibujoGrado() {
 void TForm1::creaArtes() {
     for (QPushButton* b : {BotArtesPlas, BotMusica, BotDanza, BotDramatico, menunuevo0})
         b->setEnabled(true);
-    BotArtesTit = ui::boton(Panelinicio, "BotArtesTit", QRect(60, 470, 110, 40));
-    BotArtesEsp = ui::boton(Panelinicio, "BotArtesEsp", QRect(175, 470, 110, 40));
-    BotArtesLug = ui::boton(Panelinicio, "BotArtesLug", QRect(290, 470, 110, 40));
+    // Sized to their captions, the longest last, in the room left of the list.
+    BotArtesTit = ui::boton(Panelinicio, "BotArtesTit", QRect(60, 470, 90, 40));
+    BotArtesEsp = ui::boton(Panelinicio, "BotArtesEsp", QRect(154, 470, 124, 40));
+    BotArtesLug = ui::boton(Panelinicio, "BotArtesLug", QRect(282, 470, 132, 40));
     // The Grados' print button prints an arts list too.
     Q_ASSERT(BotImprimirN);
     for (QWidget* w :
@@ -157,8 +142,8 @@ void TForm1::creaArtes() {
                                                 "Panelmueve7"};
     std::array<AnimacionGrado::Panel, AnimacionGrado::Paneles> inicio{};
     for (std::size_t i = 0; i < PanelMueve.size(); ++i) {
-        PanelMueve[i] = ui::panel(PanelGrado, cubiertas[i], Cubiertas[i], Qt::white);
-        inicio[i] = {Cubiertas[i].x(), Cubiertas[i].width()};
+        PanelMueve[i] = ui::panel(PanelGrado, cubiertas[i], aRect(CubiertasGrado[i]), Qt::white);
+        inicio[i] = {CubiertasGrado[i].x, CubiertasGrado[i].ancho};
     }
     animacion_ = std::make_unique<AnimacionGrado>(inicio);
     auto* texto = new EtiquetaQueSeDescubre(PanelGrado, AnimacionGrado::AnchoTextoFinal + 4);
@@ -259,6 +244,7 @@ void TForm1::abreArte(Arte a) {
         UltimaEspecialidad = EspecialidadesPlasticas - 1;
     MuestraSubmenu(nullptr);
     PanelMenu->hide();
+    OcultaAyuda();
     PanelSelTit->clear();
     for (QWidget* w : std::initializer_list<QWidget*>{PanelSel, PanelSelTit, ListSel, BotRetroceder,
                                                       BotImprimirN, BotArtesTit, BotArtesEsp,
@@ -296,6 +282,7 @@ void TForm1::BotDramaticoClick() {
 
 void TForm1::BotArtesTitClick() {
     ListSel->setCursor(Qt::ForbiddenCursor);
+    OcultaAyuda();
     llenaListaArtes(TitulosArte(listaArte()));
     ListaSeleccionable = false;
     hintArtes();
@@ -303,6 +290,7 @@ void TForm1::BotArtesTitClick() {
 
 void TForm1::BotArtesEspClick() {
     ListSel->setCursor(Qt::ForbiddenCursor);
+    OcultaAyuda();
     if (ArteElegido == Arte::Plasticas) {
         const std::vector<std::string> nombres = NombresPlasticas(listaArte());
         NombresEspecialidad.fill({});
@@ -440,6 +428,7 @@ void TForm1::muestraGrado() {
 
 void TForm1::menunuevo0Click() {
     PanelMenu3->hide();
+    OcultaAyuda();
     PanelGrado->show();
     PanelGrado->raise();
     for (QPushButton* b : {MenuCarUni1, menuCarUni3, Menui3, menui2, Menui4, menui6, menui5})
@@ -484,4 +473,5 @@ void TForm1::BotAcabarGClick() {
     muestraGrado();
     for (QPushButton* b : {MenuCarUni1, menuCarUni3, Menui3, menui2, Menui4, menui6, menui5})
         b->setEnabled(true);
+    MuestraAyuda(1);
 }

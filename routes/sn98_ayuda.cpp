@@ -23,10 +23,17 @@ void TForm1::MuestraAyuda(int tema) {
         l->setFont(f);
         ui::colorTexto(l, Qt::black);
     }
-    if (const auto lineas = LineasDeAyuda(tema))
+    if (const auto lineas = LineasDeAyuda(tema)) {
         LineasAyuda = *lineas;
+        TemaAyuda = tema;
+    }
     TimerAyuda->start();
     payuda->show();
+}
+
+void TForm1::OcultaAyuda() {
+    payuda->hide();
+    TemaAyuda = 0;
 }
 
 void TForm1::TimerAyudaTimer() {

@@ -153,6 +153,7 @@ void TForm1::UniversidadClick() {
 
 void TForm1::RequisitosClick() {
     ResaltaBoton(MenuCar[2]);
+    OcultaAyuda();
     ListSel->setFont(ui::fuentePuntos("Times New Roman", 12));
     muestraBloque(
         DetalleCarrera(TablaRequisit, DatCarRequisitos, false, Bloque::Requisitos, CarreraElegida));
@@ -160,6 +161,7 @@ void TForm1::RequisitosClick() {
 
 void TForm1::SalidasClick() {
     ResaltaBoton(MenuCar[3]);
+    OcultaAyuda();
     ListSel->setFont(ui::fuentePuntos("Times New Roman", 12));
     muestraBloque(
         DetalleCarrera(TablaSalidas, DatCarSalidas, false, Bloque::Salidas, CarreraElegida));
@@ -167,6 +169,7 @@ void TForm1::SalidasClick() {
 
 void TForm1::MenuCar4Click() {
     ResaltaBoton(MenuCar[4]);
+    OcultaAyuda();
     ListSel->setFont(ui::fuentePuntos("Times New Roman", 12));
     LineasBloque b;
     b.titulo = std::string(Texto(312));
@@ -219,6 +222,7 @@ void TForm1::MenuCar8Click() {
     for (QWidget* w : std::initializer_list<QWidget*>{PanelSel, PanelSelTit, ListSel, PanelCar,
                                                       BotSelcar, LabelSeleccion, BitRetroSelCar})
         w->hide();
+    MuestraAyuda(1);
     TransicionCortina(PanelMenu);
 }
 

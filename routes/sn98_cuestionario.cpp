@@ -382,6 +382,8 @@ void TForm1::revisaClick() {
     QListWidget* l = ListaCualidadesActiva ? ListCua : Listint;
     l->show();
     l->setFocus();
+    // Back at the list: its own help, not the ranking's.
+    MuestraAyuda(ListaCualidadesActiva ? 4 : 5);
 }
 
 void TForm1::acabarCuaClick() {
@@ -397,6 +399,8 @@ void TForm1::acabarCuaClick() {
                                                       acabarCua, ImpResul, grabar, LabelAviso})
         w->hide();
     muestraCarrerasGrupo(false);
+    // Back at the questionnaire's menu, whose help is the entry's.
+    MuestraAyuda(3);
 }
 
 void TForm1::MenuRetroConClick() {

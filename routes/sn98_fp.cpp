@@ -413,6 +413,7 @@ void TForm1::MenuFpTit7Click() {
                                          ListTitFP, Labeltitulo, ListFPExpli})
         w->hide();
     PanelFP->show();
+    MuestraAyuda(2);
     ModoImpresion = false;
 }
 
@@ -454,6 +455,8 @@ void TForm1::BotRetrocederFPClick() {
                                                           listBarcelona, BotCerrar})
             w->hide();
         PanelFpTit->show();
+        // Back at the title's menu, whose help is the chosen title's.
+        MuestraAyuda(14);
         break;
     }
 }

@@ -44,9 +44,10 @@ public:
 };
 
 QPushButton* botonGrado(QWidget* padre, const char* nombre, int i) {
-    // Two rows of three beside the back button.
+    // Two rows of three beside the back button, clear of the help panel's
+    // corner above it.
     QPushButton* b =
-        ui::boton(padre, nombre, QRect(230 + 244 * (i % 3), 668 + 40 * (i / 3), 240, 36));
+        ui::boton(padre, nombre, QRect(340 + 208 * (i % 3), 668 + 40 * (i / 3), 204, 36));
     b->hide();
     return b;
 }
@@ -101,6 +102,7 @@ void TForm1::textosGrados() {
 void TForm1::menunuevo1Click() {
     MuestraSubmenu(nullptr);
     ModoGrados = GradosEnLista = true;
+    OcultaAyuda();
     // Rows of the selection list are a Grado's lines, never a card to open.
     ListaSeleccionable = false;
     PanelMenu->hide();

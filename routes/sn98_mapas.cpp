@@ -18,7 +18,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 using namespace sendalia;
@@ -99,6 +101,46 @@ QWidget* hijo(QWidget* padre, const char* nombre) {
     return padre->findChild<QWidget*>(QString::fromLatin1(nombre));
 }
 
+// A centre row of the grid holds the place in a field of 17 characters and
+// the centre after it. In a proportional font the padding does not line the
+// centres up, so they are drawn at a column of their own; the place keeps
+// the offset where its field ends (Qt::UserRole).
+constexpr int AnchoCampoLugar = 17;
+
+class ColumnasCentro final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+        const int corte = i.data(Qt::UserRole).toInt();
+        const QString t = i.data().toString();
+        if (corte <= 0 || t.size() <= corte) {
+            QStyledItemDelegate::paint(p, o, i);
+            return;
+        }
+        QStyleOptionViewItem op(o);
+        initStyleOption(&op, i);
+        op.text.clear();
+        const QWidget* w = op.widget;
+        QStyle* estilo = w ? w->style() : QApplication::style();
+        estilo->drawControl(QStyle::CE_ItemViewItem, &op, p, w);
+        const QRect r =
+            estilo->subElementRect(QStyle::SE_ItemViewItemText, &op, w).adjusted(3, 0, 0, 0);
+        const QFontMetrics fm(op.font);
+        const QString lugar = t.left(corte).trimmed();
+        const int columna = std::max(fm.horizontalAdvance(QString(corte, QLatin1Char('n'))),
+                                     fm.horizontalAdvance(lugar + QStringLiteral("  ")));
+        p->save();
+        p->setFont(op.font);
+        p->setPen(op.palette.color(op.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                     : QPalette::Text));
+        p->drawText(r, Qt::AlignLeft | Qt::AlignVCenter, lugar);
+        const QRect resto = r.adjusted(columna, 0, 0, 0);
+        p->drawText(resto, Qt::AlignLeft | Qt::AlignVCenter,
+                    fm.elidedText(t.mid(corte).trimmed(), Qt::ElideRight, resto.width()));
+        p->restore();
+    }
+};
+
 } // namespace
 
 void TForm1::creaMapas() {
@@ -135,6 +177,7 @@ void TForm1::creaMapas() {
     reja->setShowGrid(false);
     reja->setWordWrap(false);
     reja->setMouseTracking(true);
+    reja->setItemDelegateForColumn(0, new ColumnasCentro(reja));
     reja->hide();
 
     auto boton = [this](const char* nombre, const QRect& r) {
@@ -464,7 +507,7 @@ void TForm1::TitulosDeLugar(int fichero, char letra) {
 }
 
 void TForm1::llenaReja(int n, const std::function<QString(int)>& col0,
-                       const std::function<QString(int)>& col1, int arriba) {
+                       const std::function<QString(int)>& col1, int arriba, bool soloCentros) {
     TransicionRollo(PanelSel, 0);
     reja->clearContents();
     reja->setRowCount(n);
@@ -472,9 +515,14 @@ void TForm1::llenaReja(int n, const std::function<QString(int)>& col0,
     negrita.setBold(true);
     for (int i = 1; i <= n; ++i) {
         auto* a = new QTableWidgetItem(col0(i));
-        // Centre rows stand out from the titles under them.
-        if (a->text().startsWith(QLatin1Char('-')))
+        // Centre rows stand out from the titles under them; a grid of
+        // centres alone has no titles and no dash.
+        if (a->text().startsWith(QLatin1Char('-'))) {
             a->setFont(negrita);
+            a->setData(Qt::UserRole, AnchoCampoLugar + 1);
+        } else if (soloCentros) {
+            a->setData(Qt::UserRole, AnchoCampoLugar);
+        }
         reja->setItem(i - 1, 0, a);
         reja->setItem(i - 1, 1, new QTableWidgetItem(col1(i)));
     }
@@ -516,7 +564,7 @@ void TForm1::CentrosDeTitulo() {
             [this](int i) {
                 return ui::texto(filasCentros_.segunda[static_cast<std::size_t>(i)].vista());
             },
-            0);
+            0, true);
         ListaSeleccionable = false;
         return;
     }

@@ -96,6 +96,38 @@ TEST_F(Instalacion, everySmallMapBoxLiesInsideItsRegion) {
     }
 }
 
+// What a student sees as sea or as another country selects nothing: only
+// the small map's boxes (and the framed islands and cities drawn over them)
+// reach past the coast, where the programmes browser answers with their
+// region too.
+TEST_F(Instalacion, seaAndForeignLandSelectNothingOutsideTheBoxes) {
+    const QImage mapa(instalado("mapa"), "BMP");
+    ASSERT_FALSE(mapa.isNull());
+    const QRgb mar = qRgb(200, 226, 244), extranjero = qRgb(221, 216, 204);
+    auto cercaDeUnaCaja = [](int x, int y) {
+        for (int r = 1; r <= 19; ++r) {
+            const sendalia::Rectangulo& c =
+                sendalia::RectangulosRegion[static_cast<std::size_t>(r)];
+            if (QRect(QPoint(c.izquierda - 5, c.arriba - 91), QPoint(c.derecha - 6, c.abajo - 91))
+                    .adjusted(-3, -3, 3, 3)
+                    .contains(x, y))
+                return true;
+        }
+        return false;
+    };
+    int mares = 0, extranjeros = 0;
+    for (int y = 1; y <= 196; ++y)
+        for (int x = 1; x <= 281; ++x) {
+            const QRgb c = mapa.pixel(x, y) | 0xff000000u;
+            if ((c != mar && c != extranjero) || cercaDeUnaCaja(x, y))
+                continue;
+            ++(c == mar ? mares : extranjeros);
+            ASSERT_EQ(g.en(g.espana, 196, x, y), 0) << "pixel " << x << "," << y;
+        }
+    EXPECT_GT(mares, 5000);
+    EXPECT_GT(extranjeros, 2000) << "Portugal, France and Morocco";
+}
+
 // What a student sees painted in a region's colour is that region when clicked.
 TEST_F(Instalacion, mapOfSpainColoursMatchTheGrid) {
     const QImage mapa(instalado("mapa"), "BMP");

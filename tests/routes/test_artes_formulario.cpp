@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace sendalia;
 
 namespace {
@@ -290,6 +292,31 @@ TEST_P(ArtesEnElExplorador, ElDiagramaPasoAPasoConClicsYEscape) {
     EXPECT_EQ(f->estado().PasoGrado, 0);
     EXPECT_TRUE(f->controles().PanelMueve[0]->isVisible());
     EXPECT_EQ(f->controles().PanelMueve[5]->width(), 345);
+    f->controles().BotAcabarG->click();
+}
+
+// Once its own panel has gone, a box of the diagram shows all four sides:
+// no panel still covering a later part reaches over its border.
+TEST_P(ArtesEnElExplorador, CadaCajaDescubiertaMuestraSusCuatroBordes) {
+    f->controles().menunuevo0->click();
+    std::set<int> vistas;
+    for (int paso = 0; paso <= AnimacionGrado::UltimoPaso; ++paso) {
+        if (paso > 0)
+            f->controles().BotAvanza->click();
+        for (int t = 0; t < 1000 && f->controles().Timergrado->isActive(); ++t)
+            f->TimergradoTimer();
+        for (const CajaGrado& c : CajasGrado) {
+            if (f->controles().PanelMueve[static_cast<std::size_t>(c.panel)]->isVisible())
+                continue;
+            vistas.insert(c.panel);
+            const QRect borde = QRect(c.r.x, c.r.y, c.r.ancho, c.r.alto).adjusted(-1, -1, 1, 1);
+            for (QWidget* p : f->controles().PanelMueve)
+                EXPECT_FALSE(p->isVisible() && p->geometry().intersects(borde))
+                    << "step " << paso << ": " << p->objectName().toStdString()
+                    << " over the box of panel " << c.panel;
+        }
+    }
+    EXPECT_EQ(vistas.size(), CajasGrado.size());
     f->controles().BotAcabarG->click();
 }
 

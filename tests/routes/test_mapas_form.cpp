@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -432,6 +433,42 @@ TEST_P(Mapas, UniversitiesKeepTheirListsAndCeutaShowsAndalusia) {
     EXPECT_FALSE(titulo[0].isDigit()) << titulo.toStdString();
     EXPECT_EQ(f->controles().ListComunidad->count(),
               static_cast<int>(UniversidadesDeRegion(1, true).size()));
+}
+
+// Portugal across the border from Extremadura and Andalusia, and the sea
+// just off Galicia, as the map paints them: a click there lists nothing, in
+// each mode that lists a region.
+TEST_P(Mapas, AClickOnPortugalOrTheSeaSelectsNothing) {
+    const QImage dibujo(QStringLiteral(SENDALIA_INSTALL_DIR "/mapa"), "BMP");
+    ASSERT_FALSE(dibujo.isNull());
+    // The pixel of `color` in row y nearest to x0, going left.
+    auto alOeste = [&](QRgb color, int x0, int y) {
+        for (int x = x0; x >= 1; --x)
+            if ((dibujo.pixel(x, y) | 0xff000000u) == color)
+                return QPoint(x, y);
+        return QPoint();
+    };
+    const QPoint portugal = alOeste(qRgb(221, 216, 204), 62, 122);
+    const QPoint mar = alOeste(qRgb(200, 226, 244), 30, 45);
+    ASSERT_FALSE(portugal.isNull());
+    ASSERT_FALSE(mar.isNull());
+    const std::function<void()> modos[] = {
+        [this] { f->MenuCarUni3Click(); },
+        [this] { f->MenuCarUniDoble2Click(); },
+        [this] { f->EntraPorLugares(); },
+    };
+    for (const auto& modo : modos) {
+        f->BotInformacionClick();
+        modo();
+        for (const QPoint p : {portugal, mar}) {
+            f->estado().RegionElegida = 0;
+            pulsa(f->controles().mapa, p);
+            EXPECT_EQ(f->estado().RegionElegida, 0) << p.x() << "," << p.y();
+            EXPECT_TRUE(f->controles().mapa->isVisible());
+            EXPECT_FALSE(f->controles().ListComunidad->isVisible());
+            EXPECT_FALSE(f->controles().ListSelLugFP->isVisible());
+        }
+    }
 }
 
 TEST_P(Mapas, APlacePrintsItsCentresWithTelephones) {

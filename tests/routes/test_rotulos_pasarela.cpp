@@ -1,18 +1,24 @@
-// Every caption of the bridge screen and of the assistant fits its control,
-// measured with the control's font, in the four languages of the generated
-// installation.
+// Every caption of the explorer, the bridge screen and the assistant fits
+// its control, measured with the control's font, in the four languages of
+// the generated installation.
 #include "platform/fuentes.h"
 #include "platform/ui/piel.h"
+#include "routes/Sn98.h"
 #include "routes/nuevo.h"
 #include "routes/pasarelaFP.h"
+#include "routes/sn98_listas.h"
 #include "tests/routes/idioma_instalado.h"
 #include "tests/ui/servicios_prueba.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -26,6 +32,16 @@ std::string noCabe(const QWidget* w) {
     auto falta = [w](const QString& que) {
         return w->objectName().toStdString() + ": " + que.toStdString();
     };
+    if (const auto* c = qobject_cast<const QComboBox*>(w)) {
+        // The drop-down arrow takes the right end of the box.
+        const int ancho = c->width() - c->height() - 2 * 4;
+        for (int i = -1; i < c->count(); ++i) {
+            const QString t = i < 0 ? c->placeholderText() : c->itemText(i);
+            if (m.horizontalAdvance(t) > ancho)
+                return falta(QStringLiteral("too wide: ") + t);
+        }
+        return {};
+    }
     if (const auto* b = qobject_cast<const QPushButton*>(w)) {
         const QStringList l = lineas(b->text());
         for (const QString& t : l)
@@ -97,6 +113,39 @@ TEST_P(Rotulos, everyAssistantCaptionFits) {
     EXPECT_EQ(queNoCaben(f, {QStringLiteral("Textoinicio"), QStringLiteral("texto4"),
                              QStringLiteral("TextoBa")}),
               std::vector<std::string>{});
+}
+
+TEST_P(Rotulos, everyExplorerCaptionFits) {
+    TForm1 f(servicios.s);
+    f.FormCreate();
+    EXPECT_EQ(queNoCaben(f), std::vector<std::string>{});
+    // Some captions are set when their view opens: the Grado diagram, the
+    // questionnaire's menu, a vocational title's menu.
+    const std::pair<const char*, std::function<void()>> vistas[] = {
+        {"diagram", [&] { f.menunuevo0Click(); }},
+        {"questionnaire", [&] { f.botSendaliacionClick(); }},
+        {"title menu",
+         [&] {
+             f.MenuRetroConClick();
+             f.menuFP1Click();
+             f.listSelFPMouseUp(0, true);
+             f.ListTitFPClick(0);
+         }},
+    };
+    for (const auto& [vista, abre] : vistas) {
+        abre();
+        EXPECT_EQ(queNoCaben(f), std::vector<std::string>{}) << vista;
+    }
+    // Every help topic, typed to its end, in the help panel.
+    for (int tema = 1; tema <= 33; ++tema) {
+        if (!sendalia::LineasDeAyuda(tema))
+            continue;
+        f.MuestraAyuda(tema);
+        for (int tic = 0; tic < 9; ++tic)
+            f.TimerAyudaTimer();
+        EXPECT_EQ(queNoCaben(*f.controles().payuda), std::vector<std::string>{})
+            << "help topic " << tema;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(CuatroIdiomas, Rotulos, ::testing::Values(0, 1, 2, 3));

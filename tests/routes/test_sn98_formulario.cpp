@@ -322,6 +322,96 @@ TEST_P(Explorador, AyudaEscribeUnaLineaPorTicYSoloSuenanLasQueTienenTexto) {
     EXPECT_EQ(PasoAyuda, 0);
 }
 
+// Each view shows the help topic that describes it, or no help panel at
+// all: never the topic of the view before it.
+TEST_P(Explorador, CadaVistaMuestraSuAyudaONinguna) {
+    using Paso = std::function<void(TForm1&)>;
+    auto fila0 = [](QListWidget* l) {
+        l->setCurrentRow(0);
+        return l;
+    };
+    const struct {
+        const char* vista;
+        Paso paso;
+        int tema; // 0: the panel hidden
+    } pasos[] = {
+        {"menu", [](TForm1& v) { v.BotInformacionClick(); }, 1},
+        {"sorted list", [](TForm1& v) { v.MenuCarUni1Click(); }, 12},
+        {"card",
+         [&](TForm1& v) {
+             fila0(v.controles().ListSel);
+             v.ListSelDblClick();
+         },
+         14},
+        {"universities of the degree", [](TForm1& v) { v.controles().MenuCar[1]->click(); }, 21},
+        {"subjects", [](TForm1& v) { v.controles().MenuCar[4]->click(); }, 0},
+        {"related degrees", [](TForm1& v) { v.controles().MenuCar[5]->click(); }, 20},
+        {"requirements", [](TForm1& v) { v.controles().MenuCar[2]->click(); }, 0},
+        {"back to the list", [](TForm1& v) { v.controles().MenuCar[7]->click(); }, 12},
+        {"back to the menu", [](TForm1& v) { v.controles().MenuCar[8]->click(); }, 1},
+        {"Grados", [](TForm1& v) { v.controles().menunuevo1->click(); }, 0},
+        {"a Grado",
+         [&](TForm1& v) {
+             fila0(v.controles().ListComunidad);
+             v.abreGrado();
+         },
+         0},
+        {"menu from the Grados", [](TForm1& v) { v.controles().BotRetroceder->click(); }, 1},
+        {"other careers", [](TForm1& v) { v.controles().menui6->click(); }, 23},
+        {"menu from other careers", [](TForm1& v) { v.controles().BotRetroceder->click(); }, 1},
+        {"map of universities", [](TForm1& v) { v.controles().menuCarUni3->click(); }, 31},
+        {"a region",
+         [](TForm1& v) {
+             const QPoint p = prueba::PuntoDeRegion(1);
+             v.mapaClick(p.x(), p.y());
+         },
+         15},
+        {"back to the map", [](TForm1& v) { v.controles().BotRetroceder->click(); }, 31},
+        {"menu from the map", [](TForm1& v) { v.controles().BotRetroceder->click(); }, 1},
+        {"plastic arts", [](TForm1& v) { v.controles().BotArtesPlas->click(); }, 0},
+        {"its map", [](TForm1& v) { v.controles().BotArtesLug->click(); }, 31},
+        {"its titles", [](TForm1& v) { v.controles().BotArtesTit->click(); }, 0},
+        {"menu from the arts", [](TForm1& v) { v.controles().BotRetroceder->click(); }, 1},
+        {"Grado diagram", [](TForm1& v) { v.controles().menunuevo0->click(); }, 0},
+        {"diagram closed", [](TForm1& v) { v.controles().BotAcabarG->click(); }, 1},
+        {"vocational training",
+         [](TForm1& v) {
+             v.Abre(ui::IrExplorador{ui::IrExplorador::Vista::FP});
+             v.FormActivate();
+         },
+         2},
+        {"families", [](TForm1& v) { v.menuFP1Click(); }, 33},
+        {"a title",
+         [](TForm1& v) {
+             v.listSelFPMouseUp(0, true);
+             v.ListTitFPClick(0);
+         },
+         14},
+        {"where it is taught", [](TForm1& v) { v.MenuFPTit1Click(); }, 31},
+        {"back to the title", [](TForm1& v) { v.BotRetrocederFPClick(); }, 14},
+        {"back to vocational training", [](TForm1& v) { v.MenuFpTit7Click(); }, 2},
+        {"questionnaire", [](TForm1& v) { v.botSendaliacionClick(); }, 3},
+        {"qualities", [](TForm1& v) { v.MenuCuaClick(); }, 4},
+        {"scores", [](TForm1& v) { v.verresulClick(); }, 6},
+        {"a group's careers", [](TForm1& v) { v.ListResulClick(0); }, 7},
+        {"the careers closed", [](TForm1& v) { v.acabarCuaClick(); }, 7},
+        {"review", [](TForm1& v) { v.revisaClick(); }, 4},
+        {"scores again", [](TForm1& v) { v.verresulClick(); }, 6},
+        {"questionnaire menu", [](TForm1& v) { v.acabarCuaClick(); }, 3},
+        {"interests", [](TForm1& v) { v.MenuGusClick(); }, 5},
+    };
+    for (const auto& p : pasos) {
+        p.paso(*f);
+        EXPECT_EQ(f->estado().TemaAyuda, p.tema) << p.vista;
+        EXPECT_EQ(!f->controles().payuda->isHidden(), p.tema != 0) << p.vista;
+        if (p.tema != 0) {
+            const auto lineas = LineasDeAyuda(p.tema);
+            ASSERT_TRUE(lineas.has_value());
+            EXPECT_EQ(f->estado().LineasAyuda, *lineas) << p.vista;
+        }
+    }
+}
+
 TEST_P(Explorador, PreguntaAlCerrarNoDejaLaVentanaAbierta) {
     TForm4 pregunta;
     pregunta.FormCreate();

@@ -51,7 +51,6 @@ constexpr int kRegionBaleares = 4, kRegionCanarias = 5, kRegionCataluna = 9, kRe
               kRegionCeuta = 18, kRegionMelilla = 19;
 
 const QSize kTamEspana(286, 214);
-constexpr int kHalo = 8; // pixels of sea or foreign land that still count as the region
 const QSize kTamDetalle(282, 221);
 
 const QColor kMar(200, 226, 244);
@@ -457,31 +456,18 @@ MapaEspana etiquetarEspana(const Datos& d) {
         }
     m.rejilla = m.tierra;
 
-    // A click just off the coast or across the border still means the region
-    // there: the grid extends each region a few pixels over sea and abroad.
-    std::vector<QPoint> frente;
-    for (int y = 0; y < kTamEspana.height(); ++y)
-        for (int x = 0; x < kTamEspana.width(); ++x)
-            if (m.rejilla.en(x, y) != 0)
-                frente.push_back({x, y});
-    for (int paso = 0; paso < kHalo; ++paso) {
-        std::vector<std::pair<QPoint, int>> nuevos;
-        for (const QPoint& p : frente)
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const QPoint q = p + QPoint(dx, dy);
-                    if (q.x() < 0 || q.y() < 0 || q.x() >= kTamEspana.width() ||
-                        q.y() >= kTamEspana.height())
-                        continue;
-                    if (m.rejilla.en(q.x(), q.y()) == 0)
-                        nuevos.push_back({q, m.rejilla.en(p.x(), p.y())});
-                }
-        frente.clear();
-        for (const auto& [q, id] : nuevos)
-            if (m.rejilla.en(q.x(), q.y()) == 0) {
-                m.rejilla.en(q.x(), q.y()) = id;
-                frente.push_back(q);
-            }
+    // Off the land only the small map's boxes count: where a box reaches
+    // over the sea or abroad, the programmes browser answers with its
+    // region there, and the explorer answers the same. Anywhere else a click
+    // off Spain's land selects nothing.
+    for (int r = 1; r <= kNumRegiones; ++r) {
+        if (especial(r))
+            continue;
+        const QRect c = cajaEnMapa(r);
+        for (int y = c.top(); y <= c.bottom(); ++y)
+            for (int x = c.left(); x <= c.right(); ++x)
+                if (m.rejilla.en(x, y) == 0)
+                    m.rejilla.en(x, y) = r;
     }
 
     // The Balearic Islands are small: the sea around them counts as theirs.
