@@ -238,3 +238,41 @@ TEST_F(ItinerarioInstalado, questionnaireRecordsPointIntoItsQuestionsAndStudies)
     for (const auto& m : prueba::grabador().mensajes)
         ADD_FAILURE() << m.texto.toStdString();
 }
+
+TEST_F(ItinerarioInstalado, gradoMedioStatementsPointToFamiliesAndTitlesOfFP2) {
+    // The families of "FP2" in order, with their number of titles.
+    std::vector<int> titulosDe;
+    const int lineasFP2 = carga("FP2", 0, AnchoLista);
+    for (int l = 1; l <= lineasFP2; ++l) {
+        if (tabla_[static_cast<std::size_t>(l)].columnas(1, 1) == "-")
+            titulosDe.push_back(0);
+        else if (!titulosDe.empty())
+            ++titulosDe.back();
+    }
+    ASSERT_FALSE(titulosDe.empty());
+    for (int i = 0; i < 4; ++i) {
+        int n = 0;
+        static TablaLineas75 cues;
+        CargaLista75(std::string(Carpetas[i]) + "CUESGM", cues, n, 75);
+        ASSERT_GT(n, 11) << Carpetas[i];
+        for (int l = 1; l <= 11; ++l)
+            EXPECT_NE(recortado(cues[static_cast<std::size_t>(l)].vista()), "") << "area " << l;
+        for (int l = 12; l <= n; ++l) {
+            const std::string_view c = cues[static_cast<std::size_t>(l)].columnas(1, 4);
+            const int familia = c[0] >= '1' && c[0] <= '9'   ? c[0] - '0'
+                                : c[0] >= 'A' && c[0] <= 'U' ? c[0] - 'A' + 10
+                                                             : 0;
+            ASSERT_TRUE(familia >= 1 && familia <= static_cast<int>(titulosDe.size()))
+                << Carpetas[i] << " line " << l << ": " << c;
+            const int titulos = titulosDe[static_cast<std::size_t>(familia - 1)];
+            const bool titulo = (c[1] >= '1' && c[1] - '0' <= titulos) || c[1] == 'T' ||
+                                (c[1] == 'Z' && titulos >= 2);
+            EXPECT_TRUE(titulo) << Carpetas[i] << " line " << l << ": " << c;
+            EXPECT_TRUE(c[2] >= '0' && c[2] <= '9' && c[3] >= '0' && c[3] <= '9')
+                << Carpetas[i] << " line " << l << ": " << c;
+            EXPECT_NE(recortado(cues[static_cast<std::size_t>(l)].columnas(5, 74)), "");
+        }
+    }
+    for (const auto& m : prueba::grabador().mensajes)
+        ADD_FAILURE() << m.texto.toStdString();
+}

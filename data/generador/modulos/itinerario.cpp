@@ -427,6 +427,8 @@ void generarCUESGM(Instalacion& inst) {
             frases[i] << codigo + a1 + a2 + textos[i];
         }
     }
+    if (areas[0].size() + frases[0].size() > MaxLineas)
+        throw ErrorGen(QStringLiteral("%1: más de %2 líneas").arg(relativa).arg(MaxLineas));
     if (areas[0].size() != LineasAreasGM || frases[0].isEmpty())
         throw ErrorGen(QStringLiteral("%1: %2 áreas y la salida (se esperan %3) y %4 frases")
                            .arg(relativa)

@@ -21,6 +21,7 @@ constexpr int AnchoFPS = 50; // columns 1-7 the marks, 8-50 the title
 constexpr int ColumnasFPS = 7;
 constexpr int AnchoTituloFPS = AnchoFPS - ColumnasFPS;
 constexpr int MaxTema = 99;
+constexpr int MaxLineasInforma = 1000; // TablaInforma
 
 void generarInforma(Instalacion& inst) {
     const QString relativa = QStringLiteral("pasarela/informa.tsv");
@@ -43,6 +44,11 @@ void generarInforma(Instalacion& inst) {
             lineas[i] << codigo + t;
         }
     }
+    if (lineas[0].size() > MaxLineasInforma)
+        throw ErrorGen(QStringLiteral("%1: %2 líneas, la tabla admite %3")
+                           .arg(relativa)
+                           .arg(lineas[0].size())
+                           .arg(MaxLineasInforma));
     for (int i = 0; i < kIdiomas; ++i)
         inst.texto(QLatin1String(kCarpetas[i]) + QStringLiteral("INFORMA"), lineas[i],
                    AnchoInforma);
