@@ -71,17 +71,18 @@ const dx::Sprite* tejadoEnLaFigura(escena::Escena& e) {
     return nullptr;
 }
 
-// The figure walked from where the introduction leaves it by clicks towards
-// random points of the building (the screen's edge when they lie off it),
-// each followed by at most 120 frames' moves; `cadaPaso` sees every step.
-void paseosAleatorios(escena::Escena& e, char l, const std::function<void(int clic)>& cadaPaso) {
+// The figure walked from where the introduction leaves it (all `clics` = 0
+// leaves it there) by clicks towards random points of the building (the screen's edge when they lie
+// off it), each followed by at most 120 frames' moves; `cadaPaso` sees every step.
+void paseosAleatorios(escena::Escena& e, char l, const std::function<void(int clic)>& cadaPaso,
+                      int clics = 200) {
     e.PresentacionTexto = e.PresentacionPaseo = false;
     e.figura().x = 60;
     e.figura().y = -252;
     e.figura().mover(0);
     std::mt19937 azar(2009 + l);
     std::uniform_int_distribution<int> rx(-900, 1150), ry(-1400, 100);
-    for (int clic = 0; clic < 200; ++clic) {
+    for (int clic = 0; clic < clics; ++clic) {
         const int x = rx(azar), y = ry(azar);
         e.clic(QPoint(std::clamp(x - e.FiguraX + 512, 0, 1023),
                       std::clamp(y - e.FiguraY + 384, 0, 767)));
@@ -189,6 +190,28 @@ TEST_F(ListasInstaladas, NoBoardHidesTheHeadButOverAPassageWalkedThrough) {
         });
         // The passages' boards were walked under.
         EXPECT_GT(cruces, 0) << l;
+    }
+}
+
+// The clicks that once left the student's head behind the entrance's boards
+// ("Cuestionario", then "Bienvenida"): the figure walks on until it is clear.
+TEST_F(ListasInstaladas, ClicksUpTheEntranceNeverStopTheFigureUnderABoard) {
+    for (char l : kTemas) {
+        const auto instalada = instalar(dir, comun, l);
+        ASSERT_NE(instalada, nullptr) << l;
+        escena::Escena& e = *instalada->e;
+        paseosAleatorios(
+            e, l, [](int) {}, 0);
+        for (QPoint clic : {QPoint(512, 200), QPoint(512, 150), QPoint(512, 500)}) {
+            const int antes = e.FiguraY;
+            e.clic(clic);
+            for (int i = 0; i < 400 && (e.AndaArriba || e.AndaAbajo); ++i)
+                e.motor().mover(e.MovimientosPorFotograma);
+            EXPECT_NE(e.FiguraY, antes) << l;
+            const dx::Sprite* tablero = tableroEnLaCabeza(e);
+            EXPECT_EQ(tablero, nullptr) << l << ": the figure at (" << e.FiguraX << ", "
+                                        << e.FiguraY << ") after the click at " << clic.y();
+        }
     }
 }
 
