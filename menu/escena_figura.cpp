@@ -126,13 +126,22 @@ constexpr Parada kParadas[] = {
     {&Escena::AndaIzquierda, "manizq01"},
 };
 
-// The passages between the floors, by the figure's X (rounded). The boards
-// hung over them are walked under: there the head may pass beneath one.
-constexpr Tramo kPasos[] = {{-4, 89}, {-486, -363}, {711, 834}};
+// The passages between the floors, by the figure's rounded position, from
+// floor to floor. The boards hung over them are walked under: there the head
+// may pass beneath one.
+struct Paso {
+    Tramo x, y;
+};
+constexpr Paso kPasos[] = {
+    {{-4, 89}, {kPieEntrada, -186}},
+    {{-486, -363}, {kPieCentro, -600}},
+    {{711, 834}, {kPieCentro, -600}},
+};
 
-bool enPaso(int fx) {
-    for (const Tramo& t : kPasos)
-        if (t.contiene(fx))
+bool enPaso(double x, double y) {
+    const double fx = std::lround(x), fy = std::lround(y);
+    for (const Paso& p : kPasos)
+        if (p.x.contiene(fx) && p.y.contiene(fy))
             return true;
     return false;
 }
@@ -397,10 +406,9 @@ bool TPlayerSprite::pasoBajoRotulos(double dx, double dy) {
                         ((e.HaciaPuertaArriba || e.HaciaPuertaCentro) && dx == 0 && dy < 0);
     // Out of a passage the head may not go under a board; a figure found
     // under one there anyway may walk out.
-    const bool atrapada = e.bajoRotulo(antes) && !enPaso(e.FiguraX);
+    const bool atrapada = e.bajoRotulo(antes) && !enPaso(x, y);
     auto frena = [&](double nx, double ny) {
-        return !puerta && !atrapada && e.bajoRotulo(Escena::cabeza(nx, ny)) &&
-               !enPaso(static_cast<int>(std::lround(nx)));
+        return !puerta && !atrapada && e.bajoRotulo(Escena::cabeza(nx, ny)) && !enPaso(nx, ny);
     };
     const bool frenaX = dx != 0 && frena(x + dx, y);
     const bool frenaY = dy != 0 && frena(x, y + dy);

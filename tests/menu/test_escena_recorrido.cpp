@@ -167,8 +167,12 @@ const dx::Sprite* tableroEnLaCabeza(escena::Escena& e) {
     return nullptr;
 }
 
-bool enUnPaso(int x) {
-    return (x >= -4 && x <= 89) || (x >= -486 && x <= -363) || (x >= 711 && x <= 834);
+// The passages from floor to floor, where the figure's feet reach the roofs'
+// edges (Y -584 and -1110).
+bool enUnPaso(int x, int y) {
+    const bool entrada = x >= -4 && x <= 89 && y >= -584 && y <= -186;
+    const bool centro = (x >= -486 && x <= -363) || (x >= 711 && x <= 834);
+    return entrada || (centro && y >= -1110 && y <= -600);
 }
 
 TEST_F(ListasInstaladas, NoBoardHidesTheHeadButOverAPassageWalkedThrough) {
@@ -182,7 +186,7 @@ TEST_F(ListasInstaladas, NoBoardHidesTheHeadButOverAPassageWalkedThrough) {
             if (!tablero)
                 return;
             const bool anda = e.AndaArriba || e.AndaAbajo || e.AndaDerecha || e.AndaIzquierda;
-            ASSERT_TRUE(anda && enUnPaso(e.FiguraX))
+            ASSERT_TRUE(anda && enUnPaso(e.FiguraX, e.FiguraY))
                 << l << ", click " << clic << ": the figure " << (anda ? "walking" : "standing")
                 << " at (" << e.FiguraX << ", " << e.FiguraY
                 << ") has its head under the board at (" << tablero->x << ", " << tablero->y << ")";
