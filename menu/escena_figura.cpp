@@ -42,6 +42,8 @@ struct Tramo {
     constexpr bool contiene(double v) const { return v >= desde && v <= hasta; }
 };
 constexpr double kInf = std::numeric_limits<double>::infinity();
+// Beyond any point of the world: a target that cannot be reached.
+constexpr int kMaxCoord = 1 << 20;
 constexpr Tramo entre(double a, double b) {
     return {a, b};
 }
@@ -124,14 +126,38 @@ constexpr Parada kParadas[] = {
     {&Escena::AndaIzquierda, "manizq01"},
 };
 
+// The passages between the floors, by the figure's rounded position, from
+// floor to floor. The boards hung over them are walked under: there the head
+// may pass beneath one.
+struct Paso {
+    Tramo x, y;
+};
+constexpr Paso kPasos[] = {
+    {{-4, 89}, {kPieEntrada, -186}},
+    {{-486, -363}, {kPieCentro, -600}},
+    {{711, 834}, {kPieCentro, -600}},
+};
+
+bool enPaso(double x, double y) {
+    const double fx = std::lround(x), fy = std::lround(y);
+    for (const Paso& p : kPasos)
+        if (p.x.contiene(fx) && p.y.contiene(fy))
+            return true;
+    return false;
+}
+
+void parar(Sentido s, TPlayerSprite& figura, Escena& e) {
+    const Parada& p = kParadas[static_cast<std::size_t>(s)];
+    e.*p.anda = false;
+    figura.mostrar(QString::fromLatin1(p.imagen));
+}
+
 void detenerEnMuros(std::span<const Muro> muros, TPlayerSprite& figura, Escena& e) {
     for (const Muro& m : muros) {
-        const Parada& p = kParadas[static_cast<std::size_t>(m.frena)];
         const double y = m.ejeY == EjeY::Cruda ? figura.y : e.FiguraY;
-        if (e.*p.anda && m.x.contiene(e.FiguraX) && m.y.contiene(y)) {
-            e.*p.anda = false;
-            figura.mostrar(QString::fromLatin1(p.imagen));
-        }
+        if (e.*kParadas[static_cast<std::size_t>(m.frena)].anda && m.x.contiene(e.FiguraX) &&
+            m.y.contiene(y))
+            parar(m.frena, figura, e);
     }
 }
 
@@ -185,8 +211,7 @@ void TPlayerSprite::mover(double n) {
     e.bocadillo_->visible = lineas[0] != 0;
 
     if (e.PresentacionPaseo) {
-        e.bocadillo_->x = x + 60;
-        e.bocadillo_->y = y - 90;
+        e.colocarBocadillo(x, y);
         y -= 2;
         if (y < -250) {
             e.PresentacionTexto = false;
@@ -205,9 +230,11 @@ void TPlayerSprite::mover(double n) {
     if (fy + alto >= kParedFrontalY)
         e.AndaAbajo = false;
 
-    // Target reached.
-    const int tx = e.DestinoX - 10;
-    const int ty = e.DestinoY - 30;
+    // Target reached; but not with the head under a board over a passage:
+    // the figure walks on until it is clear.
+    const bool bajoRotulo = e.bajoRotulo(Escena::cabeza(x, y));
+    const int tx = bajoRotulo ? (e.AndaDerecha ? kMaxCoord : -kMaxCoord) : e.DestinoX - 10;
+    const int ty = bajoRotulo ? (e.AndaAbajo ? kMaxCoord : -kMaxCoord) : e.DestinoY - 30;
     const bool horizontal = e.AndaDerecha || e.AndaIzquierda;
     const bool vertical = e.AndaArriba || e.AndaAbajo;
     if (e.AndaArriba && !horizontal && fy <= ty) {
@@ -309,6 +336,13 @@ void TPlayerSprite::mover(double n) {
     }
     salir(e.SaliendoPuertaCentro, e.PuertaCentroElegida, -808, centro);
 
+    // Stopped by a wall under a board: on down, out from under it.
+    const bool anda = e.AndaArriba || e.AndaAbajo || e.AndaDerecha || e.AndaIzquierda;
+    const bool enPuerta = e.HaciaPuertaArriba || e.HaciaPuertaCentro || e.SaliendoPuertaArriba ||
+                          e.SaliendoPuertaCentro || e.LlegadaPuerta;
+    if (!anda && bajoRotulo && !enPuerta)
+        e.AndaAbajo = true;
+
     caminar(n);
     camara();
 }
@@ -320,14 +354,10 @@ void TPlayerSprite::caminar(double n) {
         if (e.AndaArriba != c.arriba || e.AndaAbajo != c.abajo || e.AndaDerecha != c.derecha ||
             e.AndaIzquierda != c.izquierda)
             continue;
-        if (c.arriba)
-            y -= paso;
-        if (c.abajo)
-            y += paso;
-        if (c.derecha)
-            x += paso;
-        if (c.izquierda)
-            x -= paso;
+        const double dx = c.derecha ? paso : c.izquierda ? -paso : 0;
+        const double dy = c.abajo ? paso : c.arriba ? -paso : 0;
+        if (!pasoBajoRotulos(dx, dy))
+            break;
         const int k = (e.FotogramaPaso - 10) / 6 + 1;
         if ((e.FotogramaPaso - 10) % 6 == 0 && k >= 1 && k <= 10)
             mostrar(QString::asprintf("%s%02d", c.prefijo, k));
@@ -361,8 +391,40 @@ void TPlayerSprite::caminar(double n) {
     for (int j = 0; j < 3; ++j)
         if (e.HaciaPuertaCentro && e.PuertaCentroElegida[static_cast<size_t>(j)])
             e.puertaCentro(j).ponerImagen(&puer3);
-    e.bocadillo_->x = x + 60;
-    e.bocadillo_->y = y - 90;
+    e.colocarBocadillo(x, y);
+}
+
+bool TPlayerSprite::pasoBajoRotulos(double dx, double dy) {
+    // A board stands in the way of the head as a wall does, but for the
+    // boards hung over the passages and the doors, which the figure walks
+    // under going up or down. A vertical walk into a board stops; a
+    // horizontal one waits while the figure steps down, in front of the
+    // board, and goes on once its head is clear.
+    Escena& e = e_;
+    const QRectF antes = Escena::cabeza(x, y);
+    const bool puerta = e.SaliendoPuertaArriba || e.SaliendoPuertaCentro ||
+                        ((e.HaciaPuertaArriba || e.HaciaPuertaCentro) && dx == 0 && dy < 0);
+    // Out of a passage the head may not go under a board; a figure found
+    // under one there anyway may walk out.
+    const bool atrapada = e.bajoRotulo(antes) && !enPaso(x, y);
+    auto frena = [&](double nx, double ny) {
+        return !puerta && !atrapada && e.bajoRotulo(Escena::cabeza(nx, ny)) && !enPaso(nx, ny);
+    };
+    const bool frenaX = dx != 0 && frena(x + dx, y);
+    const bool frenaY = dy != 0 && frena(x, y + dy);
+    if (!frenaX)
+        x += dx;
+    if (!frenaY)
+        y += dy;
+    if (frenaY)
+        parar(dy > 0 ? Sentido::Abajo : Sentido::Arriba, *this, e);
+    if (frenaX && (dy == 0 || frenaY)) {
+        if (dy <= 0 && !frena(x, y + std::abs(dx)))
+            e.AndaAbajo = true;
+        else
+            parar(dx > 0 ? Sentido::Derecha : Sentido::Izquierda, *this, e);
+    }
+    return (dx != 0 && !frenaX) || (dy != 0 && !frenaY);
 }
 
 void TPlayerSprite::camara() {

@@ -1,6 +1,7 @@
 #include "menu/escenario.h"
 
 #include "core/enlace.h"
+#include "core/escena_medidas.h"
 #include "platform/dx/superficie.h"
 
 #include <QFontMetrics>
@@ -192,6 +193,71 @@ void Escena::construir(const dx::ListaImagenes* decoracion) {
         for (P p : {P{-175, 40}, P{240, -300}, P{26, -800}, P{-595, -1350}, P{964, -1350}})
             deco(antorcha, p.x, p.y, 0.01);
     }
+
+    // What may hide the head: the boards, and the decorations hung beside
+    // them (their whole frame, flame or flag included).
+    for (const dx::Sprite* s : motor_.ordenDibujo()) {
+        const dx::ImagenDX* img = s->imagenActual();
+        if (!img)
+            continue;
+        const QString& n = img->nombre();
+        const bool tablero = n.startsWith(QLatin1String("rotulo"), Qt::CaseInsensitive) ||
+                             n.compare(QLatin1String("tabla1"), Qt::CaseInsensitive) == 0;
+        if (tablero || dynamic_cast<const TPlayer*>(s))
+            rotulos_.emplace_back(s->x, s->y, s->ancho, s->alto);
+    }
+    const dx::ImagenDX& b = T.requerir(QStringLiteral("bocadillo"));
+    for (int k = 1; k < 4; ++k)
+        bocadillosVueltos_[static_cast<size_t>(k)] = std::make_unique<dx::ImagenDX>(
+            b.nombre(), b.original().mirrored(k & 1, k & 2), b.anchoPatron(), b.altoPatron(),
+            b.transparente(), b.colorTransparente());
+}
+
+QRectF Escena::cabeza(double x, double y) {
+    return QRectF(medidas::CabezaFigura).translated(x, y);
+}
+
+bool Escena::bajoRotulo(const QRectF& c) const {
+    return std::any_of(rotulos_.begin(), rotulos_.end(),
+                       [&](const QRectF& r) { return r.intersects(c); });
+}
+
+void Escena::colocarBocadillo(double x, double y) {
+    // Beside the head, on the right and above as the screen always had it;
+    // where that covers a board, a door's plaque or a torch: on the left,
+    // then level with the head, below it, higher up, and farther out, the
+    // picture turned so its tail still points at the figure. Where every
+    // place covers one, the first.
+    namespace m = medidas;
+    const int w = m::Bocadillo.width(), h = m::Bocadillo.height();
+    const int i = m::Figura.width() - 60 - w; // on the left, as far out as on the right
+    struct Sitio {
+        int dx = 60, dy = -90, vuelta = 0; // vuelta: 1 left-right, 2 upside down
+    };
+    Sitio elegido;
+    [&] {
+        for (int lejos : {0, 80, 160})
+            for (int dy : {-90, -30, 30, -150})
+                for (bool izquierda : {false, true}) {
+                    const Sitio s{izquierda ? i - lejos : 60 + lejos, dy,
+                                  (izquierda ? 1 : 0) | (dy > 0 ? 2 : 0)};
+                    if (!bajoRotulo(QRectF(x + s.dx, y + s.dy, w, h))) {
+                        elegido = s;
+                        return;
+                    }
+                }
+    }();
+    bocadillo_->x = x + elegido.dx;
+    bocadillo_->y = y + elegido.dy;
+    const auto k = static_cast<size_t>(elegido.vuelta);
+    const dx::ImagenDX& img =
+        k == 0 ? tema_.requerir(QStringLiteral("bocadillo")) : *bocadillosVueltos_[k];
+    if (bocadillo_->imagenActual() != &img)
+        bocadillo_->ponerImagen(&img);
+    const QRect cuerpo = m::CuerpoBocadillo;
+    const int cx = (k & 1) ? w - cuerpo.x() - cuerpo.width() : cuerpo.x();
+    const int cy = (k & 2) ? h - cuerpo.y() - cuerpo.height() : cuerpo.y();
+    textoBocadillo_ = QPoint(476 + elegido.dx + cx + 9, 300 + elegido.dy + cy + 12);
 }
 
 // ---------------------------------------------------------------- texts
@@ -302,7 +368,8 @@ void Escena::dibujarTextos(QPainter& p) {
     const QFontMetrics fm(fuenteBocadillo_);
     for (int i = 0; i < 4; ++i)
         if (!TextosBocadillo[static_cast<size_t>(i)].isEmpty())
-            p.drawText(567, 225 + 12 * i + fm.ascent(), TextosBocadillo[static_cast<size_t>(i)]);
+            p.drawText(textoBocadillo_.x(), textoBocadillo_.y() + 12 * i + fm.ascent(),
+                       TextosBocadillo[static_cast<size_t>(i)]);
 }
 
 void Escena::presentacion(QPainter& p) {

@@ -16,10 +16,12 @@
 #include <QColor>
 #include <QFont>
 #include <QPoint>
+#include <QRectF>
 #include <QStaticText>
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QPainter;
@@ -153,6 +155,16 @@ public:
     dx::SpriteImagen& capa() { return *capa_; }
     int fotogramasDesdeInicio() const { return fotogramas_; }
 
+    // The boards and decorations drawn over the figure, as world boxes: none
+    // may hide its head (the figure only walks under a board hung over a
+    // passage, and never stops there).
+    const std::vector<QRectF>& rotulos() const { return rotulos_; }
+    // The box of the figure's head with its picture at (x, y).
+    static QRectF cabeza(double x, double y);
+    bool bajoRotulo(const QRectF& cabeza) const;
+    // The screen point where the bubble's first line begins.
+    QPoint textoBocadillo() const { return textoBocadillo_; }
+
     // Picture lookups used by the sprites.
     const dx::ImagenDX& comun(const QString& nombre) const { return comun_.requerir(nombre); }
     const dx::ImagenDX& deTema(const QString& nombre) const { return tema_.requerir(nombre); }
@@ -174,6 +186,8 @@ private:
     bool sobre(const dx::Sprite& s) const;
     bool preguntarSalida();
     void elegirNuevaPuerta();
+    // Puts the bubble beside the figure at (x, y) where it covers no board.
+    void colocarBocadillo(double x, double y);
     void haciaBanda(const dx::Sprite& puerta);
 
     struct TextoRotulo {
@@ -207,6 +221,11 @@ private:
     dx::SpriteImagen* paredArriba_ = nullptr; // wall top at (325, -1462)
     dx::SpriteImagen* paredCentro_ = nullptr; // wall top at (-868, -939)
 
+    std::vector<QRectF> rotulos_;
+    // The bubble's picture turned: [1] left-right, [2] upside down, [3] both.
+    std::array<std::unique_ptr<dx::ImagenDX>, 4> bocadillosVueltos_;
+    QPoint textoBocadillo_{567, 225};
+
     QFont fuente16_, fuente14_, fuenteBocadillo_, fuenteNombre_, fuenteAno_;
     std::vector<TextoRotulo> textos_;
 };
@@ -223,6 +242,9 @@ public:
 
 private:
     void caminar(double n);
+    // Moves the figure by (dx, dy) but along an axis that would take its
+    // head under a board; false when it could not move at all.
+    bool pasoBajoRotulos(double dx, double dy);
     void camara();
     Escena& e_;
 };

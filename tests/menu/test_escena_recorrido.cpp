@@ -1,6 +1,8 @@
 // The figure walked by random clicks through the corridors and passages of
 // every shipped theme, stepping the scene's sprites without drawing: no
-// roof hides any of it and it never stands on one. The roofs are the
+// roof hides any of it and it never stands on one; no board hides its head
+// but where it walks under one through a passage; its bubble covers no
+// board. The roofs are the
 // scene's own wall tops and outer blocks, and what hides what follows the
 // engine's drawing order and the pictures' transparent pixels.
 #include "escena_fixture.h"
@@ -11,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <random>
 #include <set>
 
@@ -67,50 +71,184 @@ const dx::Sprite* tejadoEnLaFigura(escena::Escena& e) {
     return nullptr;
 }
 
+// The figure walked from where the introduction leaves it (all `clics` = 0
+// leaves it there) by clicks towards random points of the building (the screen's edge when they lie
+// off it), each followed by at most 120 frames' moves; `cadaPaso` sees every step.
+void paseosAleatorios(escena::Escena& e, char l, const std::function<void(int clic)>& cadaPaso,
+                      int clics = 200) {
+    e.PresentacionTexto = e.PresentacionPaseo = false;
+    e.figura().x = 60;
+    e.figura().y = -252;
+    e.figura().mover(0);
+    std::mt19937 azar(2009 + l);
+    std::uniform_int_distribution<int> rx(-900, 1150), ry(-1400, 100);
+    for (int clic = 0; clic < clics; ++clic) {
+        const int x = rx(azar), y = ry(azar);
+        e.clic(QPoint(std::clamp(x - e.FiguraX + 512, 0, 1023),
+                      std::clamp(y - e.FiguraY + 384, 0, 767)));
+        for (int i = 0; i < 120; ++i) {
+            cadaPaso(clic);
+            if (::testing::Test::HasFatalFailure())
+                return;
+            if (!(e.AndaArriba || e.AndaAbajo || e.AndaDerecha || e.AndaIzquierda))
+                break;
+            e.motor().mover(e.MovimientosPorFotograma);
+            e.motor().limpiarMuertos();
+        }
+    }
+}
+
+constexpr char kTemas[] = {'H', 'I', 'C', 'N', 'A', 'P'};
+
+// Theme `l`'s scene from the shipped lists; null when they cannot be read.
+std::unique_ptr<prueba::EscenaInstalada> instalar(const QDir& dir, const dx::ListaImagenes& comun,
+                                                  char l) {
+    escena::ConfigEscena c;
+    c.letraTema = l;
+    auto instalada = std::make_unique<prueba::EscenaInstalada>();
+    if (!instalada->construir(dir.path(), comun, c))
+        return nullptr;
+    return instalada;
+}
+
 TEST_F(ListasInstaladas, RandomWalksNeverTakeTheFigureIntoARoof) {
-    for (char l : {'H', 'I', 'C', 'N', 'A', 'P'}) {
-        escena::ConfigEscena c;
-        c.letraTema = l;
-        prueba::EscenaInstalada instalada;
-        ASSERT_TRUE(instalada.construir(dir.path(), comun, c)) << l;
-        escena::Escena& e = *instalada.e;
-        // Where the introduction's walk leaves the figure.
-        e.PresentacionTexto = e.PresentacionPaseo = false;
-        e.figura().x = 60;
-        e.figura().y = -252;
-        e.figura().mover(0);
-        // Clicks towards random points of the building (the screen's edge
-        // when they lie off it), each followed by at most 120 frames' moves.
-        std::mt19937 azar(2009 + l);
-        std::uniform_int_distribution<int> rx(-900, 1150), ry(-1400, 100);
+    for (char l : kTemas) {
+        const auto instalada = instalar(dir, comun, l);
+        ASSERT_NE(instalada, nullptr) << l;
+        escena::Escena& e = *instalada->e;
         // The floors reached (the hall, the two corridors) and the passages
         // walked through, by the figure's position.
         std::set<int> plantas;
         std::set<int> pasos;
-        for (int clic = 0; clic < 150; ++clic) {
-            const int x = rx(azar), y = ry(azar);
-            e.clic(QPoint(std::clamp(x - e.FiguraX + 512, 0, 1023),
-                          std::clamp(y - e.FiguraY + 384, 0, 767)));
-            for (int i = 0; i < 120; ++i) {
-                const dx::Sprite* tejado = tejadoEnLaFigura(e);
-                ASSERT_EQ(tejado, nullptr)
-                    << l << ", click " << clic << ": the figure at (" << e.FiguraX << ", "
-                    << e.FiguraY << ") meets the roof at (" << tejado->x << ", " << tejado->y
-                    << ")";
-                const int y = e.FiguraY;
-                plantas.insert(y > -300 ? 0 : y > -830 ? 1 : 2);
-                if (y > -590 && y < -300)
-                    pasos.insert(0);
-                if (y > -1110 && y < -830)
-                    pasos.insert(e.FiguraX < 0 ? 1 : 2);
-                if (!(e.AndaArriba || e.AndaAbajo || e.AndaDerecha || e.AndaIzquierda))
-                    break;
-                e.motor().mover(e.MovimientosPorFotograma);
-                e.motor().limpiarMuertos();
-            }
-        }
+        paseosAleatorios(e, l, [&](int clic) {
+            const dx::Sprite* tejado = tejadoEnLaFigura(e);
+            ASSERT_EQ(tejado, nullptr)
+                << l << ", click " << clic << ": the figure at (" << e.FiguraX << ", " << e.FiguraY
+                << ") meets the roof at (" << tejado->x << ", " << tejado->y << ")";
+            const int y = e.FiguraY;
+            plantas.insert(y > -300 ? 0 : y > -830 ? 1 : 2);
+            if (y > -590 && y < -300)
+                pasos.insert(0);
+            if (y > -1110 && y < -830)
+                pasos.insert(e.FiguraX < 0 ? 1 : 2);
+        });
         EXPECT_EQ(plantas.size(), 3u) << l;
         EXPECT_EQ(pasos.size(), 3u) << l;
+    }
+}
+
+// The boards, and the torches, flags, swords and clowns hung beside them.
+bool esTablero(const dx::Sprite& s) {
+    const dx::ImagenDX* img = s.imagenActual();
+    if (!img)
+        return false;
+    for (const char* n :
+         {"rotulos", "rotulo1", "rotulo2", "tabla1", "antorcha", "bandera", "espada", "payaso"})
+        if (img->nombre().compare(QLatin1String(n), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// A board drawn over a pixel of the figure's head; null when none is.
+const dx::Sprite* tableroEnLaCabeza(escena::Escena& e) {
+    const QPointF d = e.motor().desplazamiento;
+    const dx::Sprite& f = e.figura();
+    const QRect cabeza = escena::medidas::CabezaFigura.translated(enPantalla(f, d).topLeft());
+    const auto& orden = e.motor().ordenDibujo();
+    for (auto it = std::find(orden.begin(), orden.end(), &f) + 1; it != orden.end(); ++it) {
+        if (!esTablero(**it))
+            continue;
+        const QRect comun = cabeza & enPantalla(**it, d);
+        for (int y = comun.top(); y <= comun.bottom(); ++y)
+            for (int x = comun.left(); x <= comun.right(); ++x)
+                if (dibuja(f, d, {x, y}) && dibuja(**it, d, {x, y}))
+                    return *it;
+    }
+    return nullptr;
+}
+
+// The passages from floor to floor, where the figure's feet reach the roofs'
+// edges (Y -584 and -1110).
+bool enUnPaso(int x, int y) {
+    const bool entrada = x >= -4 && x <= 89 && y >= -584 && y <= -186;
+    const bool centro = (x >= -486 && x <= -363) || (x >= 711 && x <= 834);
+    return entrada || (centro && y >= -1110 && y <= -600);
+}
+
+TEST_F(ListasInstaladas, NoBoardHidesTheHeadButOverAPassageWalkedThrough) {
+    for (char l : kTemas) {
+        const auto instalada = instalar(dir, comun, l);
+        ASSERT_NE(instalada, nullptr) << l;
+        escena::Escena& e = *instalada->e;
+        int cruces = 0;
+        paseosAleatorios(e, l, [&](int clic) {
+            const dx::Sprite* tablero = tableroEnLaCabeza(e);
+            if (!tablero)
+                return;
+            const bool anda = e.AndaArriba || e.AndaAbajo || e.AndaDerecha || e.AndaIzquierda;
+            ASSERT_TRUE(anda && enUnPaso(e.FiguraX, e.FiguraY))
+                << l << ", click " << clic << ": the figure " << (anda ? "walking" : "standing")
+                << " at (" << e.FiguraX << ", " << e.FiguraY
+                << ") has its head under the board at (" << tablero->x << ", " << tablero->y << ")";
+            ++cruces;
+        });
+        // The passages' boards were walked under.
+        EXPECT_GT(cruces, 0) << l;
+    }
+}
+
+// The clicks that once left the student's head behind the entrance's boards
+// ("Cuestionario", then "Bienvenida"): the figure walks on until it is clear.
+TEST_F(ListasInstaladas, ClicksUpTheEntranceNeverStopTheFigureUnderABoard) {
+    for (char l : kTemas) {
+        const auto instalada = instalar(dir, comun, l);
+        ASSERT_NE(instalada, nullptr) << l;
+        escena::Escena& e = *instalada->e;
+        paseosAleatorios(
+            e, l, [](int) {}, 0);
+        for (QPoint clic : {QPoint(512, 200), QPoint(512, 150), QPoint(512, 500)}) {
+            const int antes = e.FiguraY;
+            e.clic(clic);
+            for (int i = 0; i < 400 && (e.AndaArriba || e.AndaAbajo); ++i)
+                e.motor().mover(e.MovimientosPorFotograma);
+            EXPECT_NE(e.FiguraY, antes) << l;
+            const dx::Sprite* tablero = tableroEnLaCabeza(e);
+            EXPECT_EQ(tablero, nullptr) << l << ": the figure at (" << e.FiguraX << ", "
+                                        << e.FiguraY << ") after the click at " << clic.y();
+        }
+    }
+}
+
+// The speech bubble covers no board nor a door's plaque, and its lines are
+// written inside it.
+TEST_F(ListasInstaladas, TheBubbleCoversNoBoard) {
+    for (char l : kTemas) {
+        const auto instalada = instalar(dir, comun, l);
+        ASSERT_NE(instalada, nullptr) << l;
+        escena::Escena& e = *instalada->e;
+        int mostrado = 0;
+        paseosAleatorios(e, l, [&](int clic) {
+            const dx::Sprite& b = e.bocadillo();
+            if (!b.visible)
+                return;
+            ++mostrado;
+            const QPointF d = e.motor().desplazamiento;
+            const QRect rb = enPantalla(b, d);
+            ASSERT_TRUE(rb.adjusted(8, 8, -60, -30).contains(e.textoBocadillo()))
+                << l << ", click " << clic;
+            for (const dx::Sprite* s : e.motor().ordenDibujo()) {
+                const dx::ImagenDX* img = s->imagenActual();
+                const bool rotulo = img && (img->nombre().startsWith(QLatin1String("rotulo")) ||
+                                            img->nombre() == QLatin1String("tabla1"));
+                if (!rotulo)
+                    continue;
+                ASSERT_FALSE(rb.intersects(enPantalla(*s, d)))
+                    << l << ", click " << clic << ": the bubble of the figure at (" << e.FiguraX
+                    << ", " << e.FiguraY << ") at (" << b.x << ", " << b.y
+                    << ") covers the board at (" << s->x << ", " << s->y << ")";
+            }
+        });
+        EXPECT_GT(mostrado, 0) << l;
     }
 }
 

@@ -277,9 +277,11 @@ QImage pared(const Paleta& t) {
     muro(p, t, QRectF(0, 0, img.width(), img.height()), 404);
     // Skirting where wall meets floor.
     p.fillRect(QRectF(0, img.height() - 10, img.width(), 10), t.mortero.darker(120));
-    // The archway of the passage (where a door stands, the door covers it).
-    const QRectF arcada(m::PasoMuro.first + 6, 14, m::PasoMuro.second - m::PasoMuro.first - 12,
-                        img.height() - 14);
+    // The archway of the passage, as wide as a door with a margin for its
+    // jambs: where a door stands in it, the door fills it.
+    const double centro = (m::PasoMuro.first + m::PasoMuro.second) / 2.0;
+    const double anchoArco = m::Puerta.width() + 16;
+    const QRectF arcada(centro - anchoArco / 2, 14, anchoArco, img.height() - 14);
     QLinearGradient fondo(arcada.topLeft(), arcada.bottomLeft());
     fondo.setColorAt(0, QColor(20, 16, 14));
     fondo.setColorAt(1, t.suelo2.darker(160));
@@ -858,7 +860,7 @@ QImage bocadillo() {
     QPainter p(&img);
     suave(p);
     QPainterPath b;
-    b.addRoundedRect(QRectF(22, 3, w - 26, h - 20), 18, 18);
+    b.addRoundedRect(QRectF(m::CuerpoBocadillo), 18, 18);
     QPainterPath cola;
     cola.moveTo(36, h - 24);
     cola.lineTo(4, h - 2);
@@ -871,36 +873,233 @@ QImage bocadillo() {
     return aplanar(img);
 }
 
-// Above the top wall: the theme's sky, so what lies beyond stays unseen.
+// Above the top wall: what lies beyond the building, seen over its back
+// wall. The overlay keeps its place on the screen while the floor scrolls,
+// as a far landscape would; only its lower part shows in play (the upper
+// corridor puts the wall's top some 190 pixels down the screen), so the
+// horizon sits low. Its two ends fade into the floor through an ordered
+// dither of the key colour, so no edge of it reads as a block.
+namespace cielo {
+
+// A ridge of peaks across the picture, filled down to its bottom.
+void sierra(QPainter& p, QSizeF s, double base, double alto, double paso, QColor c,
+            unsigned semilla, bool puntas = true) {
+    std::mt19937 rng(semilla);
+    std::uniform_real_distribution<double> u(0.35, 1.0);
+    QPainterPath cresta;
+    cresta.moveTo(0, s.height());
+    cresta.lineTo(0, base);
+    for (double x = 0; x < s.width() + paso; x += paso) {
+        const double cima = base - alto * u(rng);
+        if (puntas)
+            cresta.lineTo(x + paso / 2, cima);
+        else
+            cresta.quadTo(x + paso / 4, cima, x + paso / 2, cima);
+        cresta.lineTo(x + paso, base - alto * 0.2 * u(rng));
+    }
+    cresta.lineTo(s.width(), s.height());
+    cresta.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawPath(cresta);
+}
+
+// Snow on the summits of a ridge drawn just before with the same seed.
+void nevadas(QPainter& p, QSizeF s, double base, double alto, double paso, unsigned semilla) {
+    std::mt19937 rng(semilla);
+    std::uniform_real_distribution<double> u(0.35, 1.0);
+    p.setBrush(QColor(246, 250, 254));
+    for (double x = 0; x < s.width() + paso; x += paso) {
+        const double f = u(rng);
+        u(rng);
+        if (f < 0.7)
+            continue;
+        const double cima = base - alto * f, bajada = alto * f * 0.3;
+        const QPointF c(x + paso / 2, cima);
+        const double ancho = bajada * (paso / 2) / (alto * f - alto * 0.1);
+        p.drawPolygon(QPolygonF{c, c + QPointF(ancho, bajada), c + QPointF(ancho / 3, bajada * 0.8),
+                                c + QPointF(-ancho / 3, bajada),
+                                c + QPointF(-ancho, bajada * 0.85)});
+    }
+}
+
+// A volcano standing on the horizon `b` between x0 and x1, its smoke rising
+// from the crater.
+void volcan(QPainter& p, double x0, double x1, double b, double alto, QColor roca, QColor humo) {
+    const double c = (x0 + x1) / 2, crater = (x1 - x0) * 0.08;
+    p.setPen(Qt::NoPen);
+    p.setBrush(humo);
+    for (int i = 0; i < 4; ++i)
+        p.drawEllipse(QPointF(c - crater + i * 9, b - alto - 8 - i * 14), 10 + i * 5, 7 + i * 3);
+    p.setBrush(roca);
+    p.drawPolygon(QPolygonF{{x0, b}, {c - crater, b - alto}, {c + crater, b - alto}, {x1, b}});
+}
+
+void nube(QPainter& p, QPointF c, double r, QColor color) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    for (const QPointF d : {QPointF(-1.2, 0.2), QPointF(-0.4, -0.35), QPointF(0.5, -0.2),
+                            QPointF(1.2, 0.25), QPointF(0, 0.3)})
+        p.drawEllipse(c + d * r, r * 0.75, r * 0.55);
+}
+
+void pino(QPainter& p, QPointF pie, double alto, QColor hoja, bool nieve) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(70, 50, 36));
+    p.drawRect(QRectF(pie.x() - 2, pie.y() - alto * 0.2, 4, alto * 0.2));
+    for (int i = 0; i < 3; ++i) {
+        const double y0 = pie.y() - alto * (0.15 + i * 0.25), a = alto * (0.45 - i * 0.08);
+        p.setBrush(hoja);
+        p.drawPolygon(
+            QPolygonF{{pie.x(), y0 - a}, {pie.x() + a * 0.5, y0}, {pie.x() - a * 0.5, y0}});
+        if (nieve) {
+            p.setBrush(QColor(246, 250, 254));
+            p.drawPolygon(QPolygonF{{pie.x(), y0 - a},
+                                    {pie.x() + a * 0.2, y0 - a * 0.6},
+                                    {pie.x() - a * 0.2, y0 - a * 0.6}});
+        }
+    }
+}
+
+// The key colour over the two ends, thinning towards the middle (a 4 x 4
+// ordered dither), and over any pixel drawn in the key colour by chance.
+void fundirExtremos(QImage& img, int ancho) {
+    static constexpr int kBayer[4][4] = {
+        {0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    const QRgb clave = qRgb(255, 255, 255);
+    for (int y = 0; y < img.height(); ++y) {
+        auto* fila = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const int borde = std::min(x, img.width() - 1 - x);
+            if (borde >= ancho)
+                continue;
+            const double cubierto = (borde + 0.5) / ancho; // 0 at the edge, 1 inside
+            if (cubierto * 16 <= kBayer[y % 4][x % 4])
+                fila[x] = clave;
+        }
+    }
+}
+
+} // namespace cielo
+
 QImage capa(const Paleta& t) {
+    using namespace cielo;
     const int w = m::Capa.width(), h = m::Capa.height();
+    const QSizeF s(w, h);
     QImage img = lienzo(w, h);
     QPainter p(&img);
     suave(p);
-    QLinearGradient g(0, 0, 0, h);
-    g.setColorAt(0, t.cielo1);
-    g.setColorAt(1, t.cielo2);
-    p.fillRect(img.rect(), g);
     std::mt19937 rng(5);
     std::uniform_real_distribution<double> u(0, 1);
+    // Sky from its zenith down to the horizon's haze.
+    QLinearGradient g(0, 0, 0, h);
+    g.setColorAt(0, t.cielo1);
+    g.setColorAt(0.7, t.cielo2);
+    g.setColorAt(1, mezcla(t.cielo2, QColor(255, 244, 214), 0.45));
+    p.fillRect(img.rect(), g);
+    // The wall's top covers the last 10 rows and the upper corridor shows
+    // about 80 more: the landscape keeps within them.
+    const double b = h - 10;
     p.setPen(Qt::NoPen);
-    if (t.letra == 'A') { // a setting sun
-        p.setBrush(QColor(255, 230, 120));
-        p.drawEllipse(QPointF(w * 0.7, h * 0.8), 60, 60);
-    } else if (t.letra == 'N') { // snowflakes
+    switch (t.letra) {
+    case 'H': { // dusk over misty karst peaks, a pagoda on the nearest ridge
+        for (int i = 0; i < 60; ++i) {
+            p.setBrush(QColor(250, 246, 210));
+            p.drawEllipse(QPointF(u(rng) * w, u(rng) * (h - 90)), 1.1, 1.1);
+        }
+        p.setBrush(QColor(250, 232, 170));
+        p.drawEllipse(QPointF(w * 0.78, b - 64), 12, 12);
+        p.setBrush(mezcla(t.cielo2, QColor(255, 244, 214), 0.3));
+        p.drawEllipse(QPointF(w * 0.78 + 6, b - 67), 11, 11);
+        sierra(p, s, b - 26, 48, 46, QColor(110, 94, 132), 11, false);
+        sierra(p, s, b - 8, 34, 38, QColor(72, 66, 100), 12, false);
+        const double px = w * 0.3, py = b - 14;
+        p.setBrush(QColor(44, 40, 66));
+        for (int k = 0; k < 4; ++k) {
+            const double a = 18 - k * 3.5, y = py - k * 11;
+            p.drawRect(QRectF(px - a / 3, y - 8, a * 2 / 3, 8));
+            p.drawPolygon(QPolygonF{
+                {px - a, y - 7}, {px + a, y - 7}, {px + a * 0.4, y - 12}, {px - a * 0.4, y - 12}});
+        }
+        p.drawRect(QRectF(px - 1, py - 56, 2, 12));
+        sierra(p, s, b + 4, 14, 30, QColor(36, 70, 56), 13, false);
+        break;
+    }
+    case 'I': { // the Andes: snowy peaks, a sun, terraced hills
+        p.setBrush(QColor(255, 236, 140));
+        p.drawEllipse(QPointF(w * 0.22, b - 62), 16, 16);
+        for (int i = 0; i < 3; ++i)
+            nube(p, QPointF(w * (0.45 + i * 0.2), b - 70 - 40 * (i % 2)), 12,
+                 QColor(250, 252, 255));
+        sierra(p, s, b - 16, 62, 70, QColor(110, 116, 140), 21);
+        nevadas(p, s, b - 16, 62, 70, 21);
+        sierra(p, s, b, 24, 60, QColor(96, 132, 70), 22, false);
+        p.setPen(QPen(QColor(70, 104, 50), 1.5));
+        for (double y = b - 14; y < h; y += 5)
+            p.drawLine(QPointF(0, y), QPointF(w, y + 3));
+        break;
+    }
+    case 'C': { // a blue day over green hills and a far watchtower
+        for (int i = 0; i < 4; ++i)
+            nube(p, QPointF(w * (0.12 + i * 0.26), b - 66 - 30 * (i % 2)), 14,
+                 QColor(246, 248, 252));
+        sierra(p, s, b - 12, 30, 120, QColor(120, 150, 150), 31, false);
+        const double tx = w * 0.66, ty = b - 20;
+        p.setBrush(QColor(120, 116, 110));
+        p.drawRect(QRectF(tx - 9, ty - 34, 18, 40));
+        for (int k = 0; k < 3; ++k)
+            p.drawRect(QRectF(tx - 11 + k * 8, ty - 40, 6, 7));
+        p.setPen(QPen(QColor(90, 70, 50), 1.5));
+        p.drawLine(QPointF(tx, ty - 40), QPointF(tx, ty - 56));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(190, 40, 40));
+        p.drawPolygon(QPolygonF{{tx, ty - 56}, {tx + 11, ty - 52}, {tx, ty - 48}});
+        sierra(p, s, b + 2, 16, 100, QColor(80, 128, 70), 32, false);
+        break;
+    }
+    case 'N': { // a winter sky, white mountains and snowy pines
+        sierra(p, s, b - 14, 60, 66, QColor(176, 196, 222), 41);
+        nevadas(p, s, b - 14, 60, 66, 41);
+        sierra(p, s, b - 2, 20, 90, QColor(236, 242, 250), 42, false);
+        for (double x = 10; x < w; x += 34 + 16 * u(rng))
+            pino(p, QPointF(x, b + 6 - 6 * u(rng)), 26 + 12 * u(rng), QColor(40, 90, 80), true);
         p.setBrush(QColor(250, 252, 254));
-        for (int i = 0; i < 120; ++i)
-            p.drawEllipse(QPointF(u(rng) * w, u(rng) * h), 2, 2);
-    } else { // stars and a moon
-        p.setBrush(QColor(250, 246, 210));
-        for (int i = 0; i < 70; ++i)
-            p.drawEllipse(QPointF(u(rng) * w, u(rng) * h * 0.8), 1.2, 1.2);
-        p.drawEllipse(QPointF(w * 0.2, h * 0.3), 22, 22);
-        p.setBrush(t.cielo1);
-        p.drawEllipse(QPointF(w * 0.2 + 9, h * 0.3 - 5), 20, 20);
+        for (int i = 0; i < 90; ++i)
+            p.drawEllipse(QPointF(u(rng) * w, u(rng) * h), 1.4, 1.4);
+        break;
+    }
+    case 'A': { // sunset behind a smoking volcano, a pyramid and the jungle
+        p.setBrush(QColor(255, 226, 120));
+        p.drawEllipse(QPointF(w * 0.7, b - 22), 30, 30);
+        volcan(p, w * 0.16, w * 0.44, b, 70, QColor(120, 80, 90), QColor(150, 110, 120, 200));
+        const double px = w * 0.6;
+        p.setBrush(QColor(150, 96, 60));
+        for (int k = 0; k < 4; ++k)
+            p.drawRect(QRectF(px - 44 + k * 8, b - 14 - k * 11, 88 - k * 16, 12));
+        p.drawRect(QRectF(px - 8, b - 70, 16, 14));
+        for (double x = 0; x < w; x += 14)
+            nube(p, QPointF(x, b + 2 - 6 * u(rng)), 8, QColor(40, 110, 60));
+        break;
+    }
+    default: { // prehistoric dusk: a smoking volcano over rocky hills
+        volcan(p, w * 0.4, w * 0.76, b, 72, QColor(96, 56, 48), QColor(120, 100, 96, 210));
+        p.setBrush(QColor(250, 140, 40));
+        p.drawPolygon(QPolygonF{
+            {w * 0.545, b - 71}, {w * 0.595, b - 71}, {w * 0.585, b - 52}, {w * 0.555, b - 58}});
+        sierra(p, s, b + 2, 22, 60, QColor(90, 72, 60), 61, false);
+        p.setPen(QPen(QColor(40, 30, 30), 2));
+        for (int i = 0; i < 3; ++i) { // far birds
+            const QPointF c(w * (0.15 + i * 0.08), b - 60 - 8 * i);
+            p.drawLine(c, c + QPointF(-7, -3));
+            p.drawLine(c, c + QPointF(7, -3));
+        }
+        break;
+    }
     }
     p.end();
-    return opaco(img);
+    QImage fin = opaco(img);
+    fundirExtremos(fin, 110);
+    return fin;
 }
 
 void generarTemas(gen::Instalacion& inst) {
@@ -923,7 +1122,7 @@ void generarTemas(gen::Instalacion& inst) {
         l.anadir(QStringLiteral("tabla1"), cartel(t, m::Tabla));
         l.anadir(QStringLiteral("zoomC"), miniMapa(t));
         l.anadir(QStringLiteral("bocadillo"), bocadillo());
-        l.anadir(QStringLiteral("zoom"), capa(t), 0, 0, false);
+        l.anadir(QStringLiteral("zoom"), capa(t));
         guardarLista(inst, QString::fromLatin1(t.fichero), l);
     }
 }
