@@ -264,6 +264,12 @@ void recorreExplorador(TForm1& f, Vistas& v) {
     mira("interests", c.Listint, [&] { f.MenuGusClick(); });
     f.Abre({ui::IrExplorador::Vista::FP});
     mira("vocational families", c.listSelFP, [&] { f.menuFP1Click(); });
+    if (c.listSelFP->count() > 0) {
+        mira("titles of the first family", c.ListTitFP, [&] { f.listSelFPMouseUp(0, true); });
+        f.ListTitFPClick(0);
+        mira("title requirements", c.listSelFP, [&] { f.MenuFPTit2Click(); });
+        mira("title modules", c.listSelFP, [&] { f.MenuFPTit3Click(); });
+    }
 }
 
 struct Final {
