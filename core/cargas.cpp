@@ -48,6 +48,12 @@ void FaltaFichero(std::string_view nombre) {
         Terminar = true;
 }
 
+void FaltaContenido(std::string_view nombre) {
+    const QFileInfo info(plataforma::resolverRuta(nombre));
+    if (info.isFile() && info.isReadable())
+        FaltaFichero(nombre);
+}
+
 namespace {
 
 ModoApertura modoFicheros = ModoApertura::LecturaEscritura;
@@ -165,14 +171,16 @@ template <class Tabla> void cargaDirecta(std::string_view nombre, Tabla& tabla, 
 // Consecutive blocks of `porBloque` lines; the first line of each block is
 // a heading and is dropped, lines 2..porBloque become cells 1..porBloque-1.
 // `alEncabezado(b)` and `alaPrimera(b, celda)` let a caller read more.
-// Lines past the table's last block are ignored.
+// Lines past the table's last block are ignored. Returns how many blocks
+// the file began (0 for a missing file).
 template <class Tabla, class FEncabezado, class FPrimera>
-void cargaBloques(std::string_view nombre, Tabla& destino, std::size_t porBloque,
-                  FEncabezado alEncabezado, FPrimera alaPrimera) {
+int cargaBloques(std::string_view nombre, Tabla& destino, std::size_t porBloque,
+                 FEncabezado alEncabezado, FPrimera alaPrimera) {
     LectorLineas lector;
     if (!lector.abrirOAvisar(nombre))
-        return;
+        return 0;
     std::size_t i = 0;
+    std::size_t bloques = 0;
     std::string_view linea;
     while (lector.siguiente(linea)) {
         const std::size_t b = i / porBloque + 1;
@@ -180,6 +188,7 @@ void cargaBloques(std::string_view nombre, Tabla& destino, std::size_t porBloque
         ++i;
         if (b > Tabla::bloques)
             break;
+        bloques = b;
         if (pos == 0) {
             alEncabezado(b);
             continue;
@@ -190,11 +199,12 @@ void cargaBloques(std::string_view nombre, Tabla& destino, std::size_t porBloque
         if (pos == 1)
             alaPrimera(b, destino[b][pos]);
     }
+    return static_cast<int>(bloques);
 }
 
 template <class Tabla>
-void cargaBloques(std::string_view nombre, Tabla& destino, std::size_t porBloque) {
-    cargaBloques(
+int cargaBloques(std::string_view nombre, Tabla& destino, std::size_t porBloque) {
+    return cargaBloques(
         nombre, destino, porBloque, [](std::size_t) {}, [](std::size_t, const auto&) {});
 }
 
@@ -217,6 +227,11 @@ const uchar* leeLE(const uchar* p, std::array<T, N>& fila, std::size_t desde, st
 
 [[noreturn]] void ErrorLectura(std::string_view nombre) {
     throw plataforma::ErrorES(plataforma::ErrorES::FinDeFichero, plataforma::desde1252(nombre));
+}
+
+[[noreturn]] void ErrorContenido(std::string_view nombre) {
+    throw plataforma::ErrorES(plataforma::ErrorES::FicheroNoEncontrado,
+                              plataforma::desde1252(nombre));
 }
 
 // ---------------------------------------------------------------------------
@@ -292,18 +307,18 @@ int CargaTextos(std::string_view nombre, TablaLineas75& tabla) {
     return cuenta;
 }
 
-void CargaAsignaturas(std::string_view nombre, TablaAsignaturasFP& destino) {
-    cargaBloques(nombre, destino, 26);
+int CargaAsignaturas(std::string_view nombre, TablaAsignaturasFP& destino) {
+    return cargaBloques(nombre, destino, 26);
 }
 
-void CargaAsignaturas(std::string_view nombre, TablaAsignaturasGM& destino) {
-    cargaBloques(nombre, destino, 26);
+int CargaAsignaturas(std::string_view nombre, TablaAsignaturasGM& destino) {
+    return cargaBloques(nombre, destino, 26);
 }
 
-void CargaAsignaCar(std::string_view nombre) {
+int CargaAsignaCar(std::string_view nombre) {
     // Each block's difficulty is the digit that begins its first cell; a
     // block without one gets 0.
-    cargaBloques(
+    return cargaBloques(
         nombre, AsignaturasCarrera, 31, [](std::size_t b) { DificultadCarrera[b] = 0; },
         [](std::size_t b, const Cadena<50>& celda) {
             int v = 0;
@@ -311,30 +326,32 @@ void CargaAsignaCar(std::string_view nombre) {
         });
 }
 
-void CargaAsignaCarN(std::string_view nombre) {
-    cargaBloques(nombre, AsignaturasCarreraN, 15);
+int CargaAsignaCarN(std::string_view nombre) {
+    return cargaBloques(nombre, AsignaturasCarreraN, 15);
 }
 
-void CargaAsignaOtras(std::string_view nombre) {
-    cargaBloques(nombre, AsignaturasOtras, 51);
+int CargaAsignaOtras(std::string_view nombre) {
+    return cargaBloques(nombre, AsignaturasOtras, 51);
 }
 
-void CargaComarcas(std::string_view nombre, int& cuenta, int ancho) {
+int CargaComarcas(std::string_view nombre, int& cuenta, int ancho) {
     constexpr int kComarcasMapa = 41; // one line per comarca of the map
     constexpr int kMaximo = 60;
     LectorLineas lector;
     lector.abrirOLanzar(nombre);
     std::string_view linea;
+    int enSuSitio = 0;
     for (int n = 1; n <= kComarcasMapa; ++n) {
         if (!lector.siguiente(linea))
             linea = {}; // past the end every line reads empty
         int v = 0;
         if (!LeeNumero(columnas(linea, 3, 4), v)) {
             plataforma::mostrarMensaje(QStringLiteral("mal %1").arg(n));
-            return;
+            return -1;
         }
         if (v < 1 || v > kMaximo)
             continue;
+        ++enSuSitio;
         NombresComarcas[static_cast<std::size_t>(v)] = columnas(linea, 5, 4 + ancho);
         CodigosComarcas[static_cast<std::size_t>(v)] = columnas(linea, 1, 2);
     }
@@ -345,9 +362,10 @@ void CargaComarcas(std::string_view nombre, int& cuenta, int ancho) {
         CodigosComarcas[static_cast<std::size_t>(n)] = columnas(linea, 1, 2);
     }
     cuenta = n;
+    return enSuSitio;
 }
 
-void CargaComarcasM(std::string_view nombre, int& cuenta, int ancho) {
+bool CargaComarcasM(std::string_view nombre, int& cuenta, int ancho) {
     constexpr std::size_t kMaximo = 100;
     constexpr std::size_t kZonas = 28;
     constexpr std::size_t kLineasPorZona = 3;
@@ -362,7 +380,7 @@ void CargaComarcasM(std::string_view nombre, int& cuenta, int ancho) {
         int z = 0;
         if (!LeeNumero(columnas(linea, 3, 4), z)) {
             plataforma::mostrarMensaje(QStringLiteral("mal %1").arg(n - 1));
-            return;
+            return false;
         }
         zona[n] = z;
         NombresZonas[n] = columnas(linea, 5, 4 + ancho);
@@ -375,6 +393,7 @@ void CargaComarcasM(std::string_view nombre, int& cuenta, int ancho) {
                 TernasZonas[z][++k] = static_cast<int>(l);
     }
     cuenta = static_cast<int>(n);
+    return true;
 }
 
 void CargaLugar(std::string_view nombre, int& cuenta) {

@@ -287,6 +287,12 @@ void AdelantaRejillas(std::function<void()> despues = {});
 // programa" and `Terminar`; the start-up ends at its next test.
 void FaltaFichero(std::string_view nombre);
 
+// A file that opened but cannot serve the screens that read it (empty, cut
+// short, another file's bytes, numbers past every line) is told as the
+// missing file it amounts to: `FaltaFichero`, unless its loader could not
+// open it and has told it already.
+void FaltaContenido(std::string_view nombre);
+
 // While it lives, `FaltaFichero` on the calling thread records its request
 // to end the program here instead of setting `Terminar`: loading done ahead
 // on another thread hands it to the start-up at its own place.
@@ -319,16 +325,20 @@ void CargaListaMarcada(std::string_view nombre, TablaLineas& tabla, int& cuenta,
 // number of lines read (0 for a missing file).
 int CargaTextos(std::string_view nombre, TablaLineas75& tabla);
 
-// Block files: blocks of B lines whose first line is a heading.
-void CargaAsignaturas(std::string_view nombre, TablaAsignaturasFP& destino); // B = 26
-void CargaAsignaturas(std::string_view nombre, TablaAsignaturasGM& destino); // B = 26
-void CargaAsignaCar(std::string_view nombre);   // AsignaturasCarrera, DificultadCarrera; B = 31
-void CargaAsignaCarN(std::string_view nombre);  // AsignaturasCarreraN; B = 15
-void CargaAsignaOtras(std::string_view nombre); // AsignaturasOtras; B = 51
+// Block files: blocks of B lines whose first line is a heading. Each
+// returns how many blocks the file began, within the table.
+int CargaAsignaturas(std::string_view nombre, TablaAsignaturasFP& destino); // B = 26
+int CargaAsignaturas(std::string_view nombre, TablaAsignaturasGM& destino); // B = 26
+int CargaAsignaCar(std::string_view nombre);   // AsignaturasCarrera, DificultadCarrera; B = 31
+int CargaAsignaCarN(std::string_view nombre);  // AsignaturasCarreraN; B = 15
+int CargaAsignaOtras(std::string_view nombre); // AsignaturasOtras; B = 51
 
 // Second kind of failure.
-void CargaComarcas(std::string_view nombre, int& cuenta, int ancho);
-void CargaComarcasM(std::string_view nombre, int& cuenta, int ancho);
+// Returns how many of the map's 41 comarcas got their place (a number in
+// 1..60), or -1 when a bad number stopped the loading ("mal").
+int CargaComarcas(std::string_view nombre, int& cuenta, int ancho);
+// False when a bad zone number stopped the loading ("mal").
+bool CargaComarcasM(std::string_view nombre, int& cuenta, int ancho);
 void CargaLugar(std::string_view nombre, int& cuenta);
 void CargaComuInt(std::string_view nombre, int& cuenta);
 
@@ -368,6 +378,8 @@ bool AbreFicheroBinario(QFile& f, std::string_view nombre);
 // ends before the data it must hold.
 [[noreturn]] void ErrorApertura(std::string_view nombre);
 [[noreturn]] void ErrorLectura(std::string_view nombre);
+// The second kind's `FaltaContenido`: the error of the missing file.
+[[noreturn]] void ErrorContenido(std::string_view nombre);
 
 // A whole binary file opened as `AbreFicheroBinario` opens it, with at least
 // `minimo` bytes, or the input/output error. Mapped where the file system

@@ -1,6 +1,7 @@
 #include "core/informa.h"
 
 #include <algorithm>
+#include <array>
 
 namespace sendalia {
 
@@ -21,7 +22,17 @@ int lineasEnUso(int cuenta) {
 
 void CargaInformaFPS() {
     CargaLista(idioma("INFORMA"), TablaInforma, NumInforma, AnchoInforma);
+    // The topics the bridge and the assistant show.
+    if (!std::ranges::all_of(std::array{19, 30, 34},
+                             [](int tema) { return !LineasTema(tema).empty(); }))
+        FaltaContenido(idioma("INFORMA"));
     CargaLista(idioma("FPS"), TablaFPS, NumFPS, AnchoFPS);
+    // The bridge lists the titles of a Grado's branch b (1..5) from column b+1.
+    for (int rama = 1; rama <= 5; ++rama)
+        if (TitulosFPS(rama + 1).empty()) {
+            FaltaContenido(idioma("FPS"));
+            break;
+        }
 }
 
 std::vector<std::string> LineasTema(int tema) {

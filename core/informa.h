@@ -28,7 +28,9 @@ extern TablaLineas TablaFPS;
 extern int NumFPS;
 
 // Loads "INFORMA" into TablaInforma/NumInforma and "FPS" into
-// TablaFPS/NumFPS (missing file: the first kind of failure).
+// TablaFPS/NumFPS (missing file: the first kind of failure). A file without
+// the topics the bridge and the assistant show, or without titles for each
+// of the five branches, is told as missing too.
 void CargaInformaFPS();
 
 // Columns 3-60 of every "INFORMA" line whose columns 1-2 are the topic

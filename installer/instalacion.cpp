@@ -4,7 +4,7 @@
 #include "platform/ajustes.h"
 
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace colocador {
@@ -38,25 +38,20 @@ QString textoFallo(const ResultadoExtraccion& r) {
 
 // The settings a teacher chose in an earlier installation (centre, theme,
 // language) outlive a reinstallation: the archive's copy is only for a
-// first one. Every other file is replaced.
+// first one. Every other file is replaced. Only what the programs read of
+// it is kept, read as they read it: a FIFO, a device or a runaway file in
+// its place must neither stop nor swamp the installation.
 class AjustesConservados {
 public:
     explicit AjustesConservados(const QString& carpeta)
-        : ruta_(QDir(carpeta).filePath(QString::fromLatin1(plataforma::kFicheroAjustes))) {
-        QFile f(ruta_);
-        habia_ = f.open(QIODevice::ReadOnly);
-        if (habia_)
-            contenido_ = f.readAll();
-    }
+        : ruta_(QDir(carpeta).filePath(QString::fromLatin1(plataforma::kFicheroAjustes))),
+          habia_(QFileInfo(ruta_).isFile()),
+          contenido_(habia_ ? plataforma::Ajustes::leerBytes(ruta_) : QByteArray()) {}
 
     // Puts the earlier file back when the extraction replaced it.
     bool restaurar(QString* error) const {
-        if (!habia_)
+        if (!habia_ || plataforma::Ajustes::leerBytes(ruta_) == contenido_)
             return true;
-        QFile actual(ruta_);
-        if (actual.open(QIODevice::ReadOnly) && actual.readAll() == contenido_)
-            return true;
-        actual.close();
         QSaveFile f(ruta_);
         if (!f.open(QIODevice::WriteOnly) || f.write(contenido_) != contenido_.size() ||
             !f.commit()) {
@@ -70,8 +65,8 @@ public:
 
 private:
     QString ruta_;
+    bool habia_;
     QByteArray contenido_;
-    bool habia_ = false;
 };
 
 } // namespace

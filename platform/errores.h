@@ -24,7 +24,8 @@ public:
 
     int codigo() const { return codigo_; }
     const QString& fichero() const { return fichero_; }
-    // The text of the default error box.
+    // The text of the default error box: the library's words, then the
+    // file's name in brackets ("Fichier non trouvé (LUGAR)").
     QString texto() const;
 
     static QString textoDeCodigo(int codigo);

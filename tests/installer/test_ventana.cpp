@@ -17,6 +17,9 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <sys/stat.h>
+
 using namespace colocador;
 using prueba::grabador;
 
@@ -232,6 +235,28 @@ TEST_F(Ventana, reinstallingKeepsTheSettingsFileWhateverTheExtractionDid) {
         QFile f(ini);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), c.habia ? delProfesor : delArchivo);
+    }
+}
+
+// Something other than a settings file in its place is no earlier choice
+// to keep, and reading it must neither wait for a writer nor fill memory.
+TEST_F(Ventana, aFifoOrADeviceInPlaceOfTheSettingsDoesNotStopTheInstallation) {
+    const struct {
+        const char* caso;
+        std::function<bool(const QString&)> crear;
+    } casos[] = {
+        {"fifo", [](const QString& ini) { return ::mkfifo(QFile::encodeName(ini), 0600) == 0; }},
+        {"dev zero",
+         [](const QString& ini) { return QFile::link(QStringLiteral("/dev/zero"), ini); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString destino = v.ruta(QString::fromLatin1(c.caso));
+        ASSERT_TRUE(QDir().mkpath(destino));
+        ASSERT_TRUE(c.crear(destino + QStringLiteral("/sendalia.ini")));
+        grabador().vaciar();
+        v.instalarEn(destino);
+        EXPECT_EQ(grabador().textos(), QStringList{kFinalizada});
     }
 }
 

@@ -52,9 +52,6 @@ public:
             escribir(QString::fromLatin1(f), bmp(20, 100, qRgb(0, 100, 0)));
         escribir(QStringLiteral("textos"), textosNumerados());
         escribir(QStringLiteral("galego/textos"), textosNumerados("G"));
-        // Topics and titles by branch, read by the bridge screen at creation.
-        escribir(QStringLiteral("INFORMA"), "30Selectividad\r\n");
-        escribir(QStringLiteral("FPS"), "1      Imagen\r\n");
         escribir(QStringLiteral("sendalia.ini"), "NombreCentro=IES Castro\nLetraTema=H\n");
         copiaDatosExplorador();
         sendalia::RepiteInicializaEnlace();
@@ -65,12 +62,15 @@ public:
     }
 
     void copiaDatosExplorador() {
+        // With the bridge screen's topics and titles by branch, read at its
+        // creation: a file that cannot serve a screen is told as missing.
         static const char* const ficheros[] = {
-            "ponde",   "uniP",     "gradosp",   "materiasp", "carreran", "CARRERA",  "asignacarn",
-            "OTROS",   "REQUISIT", "SALIDAS",   "CUALIDAD",  "INTERES",  "GRUPOS",   "FP",
-            "carreFP", "REQFP",    "asignacar", "asignafp",  "asignaot", "COMUNIDA", "LUGAR",
-            "COMUINT", "LU1",      "LU2",       "LU3",       "LU4",      "datgru",   "datcarn",
-            "datcar",  "datFPL",   "datFPR",    "dobles",    "comarcas", "comarcasm"};
+            "INFORMA",   "FPS",      "ponde",      "uniP",     "gradosp",  "materiasp",
+            "carreran",  "CARRERA",  "asignacarn", "OTROS",    "REQUISIT", "SALIDAS",
+            "CUALIDAD",  "INTERES",  "GRUPOS",     "FP",       "carreFP",  "REQFP",
+            "asignacar", "asignafp", "asignaot",   "COMUNIDA", "LUGAR",    "COMUINT",
+            "LU1",       "LU2",      "LU3",        "LU4",      "datgru",   "datcarn",
+            "datcar",    "datFPL",   "datFPR",     "dobles",   "comarcas", "comarcasm"};
         const QDir origen(QStringLiteral(SENDALIA_INSTALL_DIR));
         for (const char* f : ficheros) {
             const QStringList hallado = origen.entryList({QString::fromLatin1(f)}, QDir::Files);

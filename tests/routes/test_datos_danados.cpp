@@ -1,0 +1,385 @@
+// Every file the explorer, the bridge and the assistant read, damaged one at
+// a time on a copy of the generated installation: the start-up either tells
+// that file by name, as it tells a missing one, or every screen walked shows
+// content. Never a list left blank without a word.
+#include "routes/Sn98.h"
+#include "routes/asistente_datos.h"
+#include "routes/pasarelaFP.h"
+#include "routes/pasarela_datos.h"
+#include "tests/routes/idioma_instalado.h"
+
+#include "core/estudios.h"
+#include "core/informa.h"
+#include "platform/codigo1252.h"
+#include "platform/errores.h"
+#include "tests/testutil.h"
+#include "tests/ui/servicios_prueba.h"
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
+
+using namespace sendalia;
+
+namespace {
+
+// The files in the order the bridge and then the explorer read them.
+const char* const kFicheros[] = {
+    "INFORMA",   "FPS",      "ponde",      "uniP",     "gradosp",  "materiasp",
+    "carreran",  "CARRERA",  "asignacarn", "OTROS",    "REQUISIT", "SALIDAS",
+    "CUALIDAD",  "INTERES",  "GRUPOS",     "FP",       "carreFP",  "REQFP",
+    "asignacar", "asignafp", "asignaot",   "COMUNIDA", "LUGAR",    "COMUINT",
+    "LU1",       "LU2",      "LU3",        "LU4",      "datgru",   "datcarn",
+    "datcar",    "datFPL",   "datFPR",     "dobles",   "comarcas", "comarcasm",
+};
+
+bool esBinario(const QString& nombre) {
+    return QStringList{QStringLiteral("ponde"),   QStringLiteral("datgru"),
+                       QStringLiteral("datcarn"), QStringLiteral("datcar"),
+                       QStringLiteral("datFPL"),  QStringLiteral("datFPR")}
+        .contains(nombre);
+}
+
+enum class Dano { Falta, Vacio, Mitad, Azar, LineaLarga, Enormes, Carpeta };
+
+const char* nombreDano(Dano d) {
+    static const char* const nombres[] = {"Missing",     "Empty",       "CutInHalf", "RandomBytes",
+                                          "OneLongLine", "HugeNumbers", "Folder"};
+    return nombres[static_cast<int>(d)];
+}
+
+// The damaged bytes of a file; the same for the same file on every run.
+QByteArray dana(const QByteArray& bytes, Dano d, const QString& nombre) {
+    constexpr qsizetype kLineaLarga = 100 * 1024;
+    switch (d) {
+    case Dano::Vacio:
+        return {};
+    case Dano::Mitad:
+        return bytes.left(bytes.size() / 2);
+    case Dano::Azar: {
+        std::mt19937 azar(static_cast<std::uint32_t>(qHash(nombre, 1)));
+        QByteArray r(bytes.size(), Qt::Uninitialized);
+        for (char& c : r)
+            c = static_cast<char>(azar() & 0xff);
+        return r;
+    }
+    case Dano::LineaLarga: {
+        // The file's text with its line ends lost, to 100 KB.
+        QByteArray texto = bytes;
+        texto.replace('\r', QByteArray()).replace('\n', QByteArray());
+        QByteArray r;
+        while (r.size() < kLineaLarga)
+            r += texto;
+        return r.left(kLineaLarga);
+    }
+    case Dano::Enormes: {
+        // Every count and number at the most its field holds.
+        QByteArray r = bytes;
+        for (char& c : r)
+            if (esBinario(nombre))
+                c = '\xff';
+            else if (c >= '0' && c <= '8')
+                c = '9';
+        return r;
+    }
+    default:
+        return bytes;
+    }
+}
+
+// Every table the loaders fill back to empty, as in a fresh program, so no
+// run shows what an earlier one read.
+template <class T> void vacia(T& t) {
+    static const T cero{};
+    t = cero;
+}
+
+void olvidaDatos() {
+    for (TablaLineas* t :
+         {&TablaCarrera, &TablaCarreraN, &TablaFP,    &TablaRequisit,   &TablaSalidas,
+          &TablaReqFP,   &TablaComunida, &TablaLugar, &WebLugar,        &WebComunidad,
+          &TablaLU1,     &TablaLU2,      &TablaLU3,   &TablaLU4,        &TablaInforma,
+          &TablaFPS,     &TablaCarreFP,  &TablaOtros, &TablaCualidades, &TablaIntereses,
+          &TablaGrupos,  &FamiliasFP})
+        vacia(*t);
+    for (int* n : {&NumCarrera,
+                   &NumCarreraN,
+                   &NumFP,
+                   &NumRequisit,
+                   &NumSalidas,
+                   &NumReqFP,
+                   &NumComunida,
+                   &NumLugar,
+                   &NumComuInt,
+                   &NumLU1,
+                   &NumLU2,
+                   &NumLU3,
+                   &NumLU4,
+                   &NumInforma,
+                   &NumFPS,
+                   &NumCarreFP,
+                   &NumOtros,
+                   &NumCualidades,
+                   &NumIntereses,
+                   &NumGrupos,
+                   &NumFamiliasFP,
+                   &NumComarcas,
+                   &NumComarcasM,
+                   &NumDobles,
+                   &NumUniversidadesP,
+                   &NumGradosP,
+                   &NumMateriasP,
+                   &NumFamiliasGrupo1})
+        *n = 0;
+    for (BloqueIndices200* b :
+         {&DatCarRequisitos, &DatCarSalidas, &DatGruCualidades, &DatGruIntereses,
+          &DatCarUniversidades, &DatCarNotas, &DatCarGrupos})
+        vacia(*b);
+    for (BloqueIndices300* b :
+         {&DatCarnUniversidades, &DatCarnNotas, &DatCarnBloque2, &DatCarnBloque4, &DatCarnBloque5})
+        vacia(*b);
+    for (CodigosCentros* c : {&CodigosLU1, &CodigosLU2, &CodigosLU3, &CodigosLU4})
+        vacia(*c);
+    for (ListaCorta* l : {&UniversidadesP, &GradosP, &MateriasP})
+        vacia(*l);
+    vacia(AsignaturasFP);
+    vacia(AsignaturasCarrera);
+    vacia(DificultadCarrera);
+    vacia(AsignaturasCarreraN);
+    vacia(AsignaturasOtras);
+    vacia(DatFPR);
+    vacia(CentrosFP);
+    vacia(TablaPonderaciones);
+    vacia(NombresComarcas);
+    vacia(CodigosComarcas);
+    vacia(NombresZonas);
+    vacia(CodigosZonas);
+    vacia(TernasZonas);
+    vacia(RegionLugar);
+    vacia(NombresDobles);
+    vacia(CodigosDobles);
+    vacia(CifraDobles);
+    vacia(PrimeraCarreraDobles);
+    vacia(SegundaCarreraDobles);
+    vacia(RamaGradoP);
+    vacia(RamaCarreraN);
+    vacia(LineasFamiliasFP);
+}
+
+bool conTexto(const QListWidget* l) {
+    for (int i = 0; i < l->count(); ++i)
+        if (!l->item(i)->text().trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+bool conTexto(const std::vector<std::string>& lineas) {
+    for (const std::string& l : lineas)
+        if (!EsBlanco(l))
+            return true;
+    return false;
+}
+
+// The views walked and whether each showed content.
+using Vistas = std::vector<std::pair<std::string, bool>>;
+
+// The bridge's and the assistant's lists, as their windows fill them.
+void recorrePasarela(Vistas& v) {
+    v.emplace_back("bridge Grados", conTexto(pasarela::GradosNuevos()));
+    for (int rama = 1; rama <= 5; ++rama) {
+        const std::string de = " of branch " + std::to_string(rama);
+        v.emplace_back("bridge weighting Grados" + de, !pasarela::GradosDeRama(rama).empty());
+        int grado = 1;
+        while (grado < NumCarreraN && RamaCarreraN[static_cast<std::size_t>(grado)] != rama)
+            ++grado;
+        v.emplace_back("bridge titles" + de, conTexto(pasarela::TitulosDeGrado(grado)));
+    }
+    v.emplace_back("bridge universities", conTexto(pasarela::UniversidadesPonderacion()));
+    v.emplace_back("bridge subjects", conTexto(pasarela::MateriasPonderacion()));
+    v.emplace_back("bridge explanation", conTexto(pasarela::ExplicacionSelectividad()));
+    v.emplace_back("assistant diversification", conTexto(asistente::ListaDiversificacion()));
+    v.emplace_back("assistant FP", conTexto(asistente::ListaGradoMedioASuperior()));
+}
+
+// The explorer's views a student reaches first: each menu's list, the first
+// row's card or detail, the universities of every region, the
+// questionnaire and the vocational families. Each list is emptied before
+// the step that fills it, so what it shows is what that step put there.
+void recorreExplorador(TForm1& f, Vistas& v) {
+    const auto& c = f.controles();
+    const auto mira = [&](const std::string& nombre, QListWidget* l, auto paso) {
+        l->clear();
+        paso();
+        v.emplace_back(nombre, conTexto(l));
+    };
+    const auto primera = [&](QListWidget* l) {
+        l->setCurrentRow(0);
+        return l->count() > 0;
+    };
+    f.BotInformacionClick();
+    mira("degree list", c.ListSel, [&] { f.MenuCarUni1Click(); });
+    if (primera(c.ListSel)) {
+        f.ListSelDblClick();
+        const std::pair<const char*, void (TForm1::*)()> ficha[] = {
+            {"card universities", &TForm1::UniversidadClick},
+            {"card requirements", &TForm1::RequisitosClick},
+            {"card outlets", &TForm1::SalidasClick},
+            {"card subjects", &TForm1::MenuCar4Click},
+        };
+        for (const auto& [nombre, boton] : ficha)
+            mira(nombre, c.ListSel, [&, boton = boton] { (f.*boton)(); });
+        f.MenuCar8Click();
+    }
+    // Before the Grados, whose mode the map keeps.
+    for (int region = 1; region <= 19; ++region) {
+        f.BotInformacionClick();
+        f.MenuCarUni3Click();
+        const QPoint p = prueba::PuntoDeRegion(region);
+        mira("universities of region " + std::to_string(region), c.ListComunidad,
+             [&] { f.mapaClick(p.x(), p.y()); });
+    }
+    const std::pair<const char*, void (TForm1::*)()> menus[] = {
+        {"other careers", &TForm1::menui6Click},
+        {"double degrees", &TForm1::MenuCarUniDobleClick},
+        {"Grados", &TForm1::menunuevo1Click},
+    };
+    for (const auto& [nombre, menu] : menus) {
+        f.BotInformacionClick();
+        mira(nombre, c.ListComunidad, [&, menu = menu] { (f.*menu)(); });
+        if (primera(c.ListComunidad))
+            mira(std::string(nombre) + ", first row", c.ListSel, [&] { f.ListComunidadClick(); });
+    }
+    for (int rama = 1; rama <= 5; ++rama)
+        mira("Grados of branch " + std::to_string(rama), c.ListComunidad,
+             [&] { f.ComboNuevasChange(rama); });
+    f.botSendaliacionClick();
+    mira("qualities", c.ListCua, [&] { f.MenuCuaClick(); });
+    mira("interests", c.Listint, [&] { f.MenuGusClick(); });
+    f.Abre({ui::IrExplorador::Vista::FP});
+    mira("vocational families", c.listSelFP, [&] { f.menuFP1Click(); });
+    if (c.listSelFP->count() > 0) {
+        mira("titles of the first family", c.ListTitFP, [&] { f.listSelFPMouseUp(0, true); });
+        f.ListTitFPClick(0);
+        mira("title requirements", c.listSelFP, [&] { f.MenuFPTit2Click(); });
+        mira("title modules", c.listSelFP, [&] { f.MenuFPTit3Click(); });
+    }
+}
+
+struct Final {
+    QStringList mensajes;
+    Vistas vistas; // empty when the start-up stopped
+};
+
+// The start-up's steps of the bridge and the explorer on the installation in
+// `carpeta`, as the program runs them, then the walk when it went on.
+Final arranca(const QString& carpeta) {
+    olvidaDatos();
+    prueba::CargaIdioma(0, carpeta);
+    prueba::grabador().vaciar();
+    prueba::ServiciosPrueba servicios;
+    Final r;
+    TForm6 pasarela(servicios.s);
+    plataforma::ejecutarMostrandoError([&] { pasarela.FormCreate(); });
+    if (!Terminar) {
+        TForm1 f(servicios.s);
+        f.abreWeb = [](const QUrl&) {};
+        f.impresora = [](const auto&) { return false; };
+        plataforma::ejecutarMostrandoError([&] { f.FormCreate(); });
+        if (!Terminar && prueba::grabador().mensajes.empty()) {
+            f.show();
+            recorrePasarela(r.vistas);
+            recorreExplorador(f, r.vistas);
+        }
+    }
+    r.mensajes = prueba::grabador().textos();
+    Terminar = false;
+    return r;
+}
+
+void sinVistasEnBlanco(const Final& r) {
+    ASSERT_FALSE(r.vistas.empty());
+    for (const auto& [vista, contenido] : r.vistas)
+        EXPECT_TRUE(contenido) << vista << " is blank and nothing was said";
+}
+
+class Instalado : public ::testing::Test {
+protected:
+    void SetUp() override { anterior_ = plataforma::carpetaBase(); }
+    void TearDown() override { prueba::OlvidaIdioma(anterior_); }
+
+private:
+    QString anterior_;
+};
+
+using Caso = std::tuple<const char*, Dano>;
+
+class DatosDanados : public ::testing::TestWithParam<Caso> {
+protected:
+    void SetUp() override { anterior_ = plataforma::carpetaBase(); }
+    void TearDown() override { prueba::OlvidaIdioma(anterior_); }
+
+private:
+    QString anterior_;
+};
+
+} // namespace
+
+// The walk itself: on the intact installation every view has content.
+TEST_F(Instalado, EveryViewWalkedShowsContent) {
+    const Final r = arranca(QStringLiteral(SENDALIA_INSTALL_DIR));
+    EXPECT_TRUE(r.mensajes.isEmpty()) << r.mensajes.join(u'|').toStdString();
+    sinVistasEnBlanco(r);
+}
+
+TEST_P(DatosDanados, TellTheFileOrShowContent) {
+    const QString nombre = QString::fromLatin1(std::get<0>(GetParam()));
+    const Dano dano = std::get<1>(GetParam());
+    const QDir instalacion(QStringLiteral(SENDALIA_INSTALL_DIR));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const QFileInfo& i : instalacion.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        if (i.fileName() != nombre) {
+            ASSERT_TRUE(QFile::link(i.absoluteFilePath(), dir.filePath(i.fileName())));
+        }
+    if (dano == Dano::Carpeta) {
+        ASSERT_TRUE(QDir(dir.path()).mkdir(nombre));
+    } else if (dano != Dano::Falta) {
+        QFile original(instalacion.filePath(nombre));
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        QFile copia(dir.filePath(nombre));
+        ASSERT_TRUE(copia.open(QIODevice::WriteOnly));
+        copia.write(dana(original.readAll(), dano, nombre));
+    }
+
+    const Final r = arranca(dir.path());
+    if (r.mensajes.isEmpty()) {
+        sinVistasEnBlanco(r);
+        return;
+    }
+    // Named as a missing file is, in either kind's words; the comarcas
+    // files' bad numbers and the double degrees' bad fields keep their own.
+    const QString entre = QLatin1Char('(') + nombre + QLatin1Char(')');
+    const bool propio = (nombre.startsWith(QStringLiteral("comarcas")) &&
+                         r.mensajes.front().startsWith(QStringLiteral("mal "))) ||
+                        (nombre == QStringLiteral("dobles") &&
+                         r.mensajes.contains(QStringLiteral("ERROR en fichero de dobles")));
+    EXPECT_TRUE(propio || !r.mensajes.filter(entre).isEmpty())
+        << r.mensajes.join(u'|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(CadaFicheroYDano, DatosDanados,
+                         ::testing::Combine(::testing::ValuesIn(kFicheros),
+                                            ::testing::Values(Dano::Falta, Dano::Vacio, Dano::Mitad,
+                                                              Dano::Azar, Dano::LineaLarga,
+                                                              Dano::Enormes, Dano::Carpeta)),
+                         [](const ::testing::TestParamInfo<Caso>& i) {
+                             return std::string(std::get<0>(i.param)) + "_" +
+                                    nombreDano(std::get<1>(i.param));
+                         });
