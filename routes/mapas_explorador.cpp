@@ -95,17 +95,18 @@ ImpresionLugar PreparaImpresionLugar(std::string_view rotulo, std::string_view n
     col0[0] = std::string(rotulo) + ": " + std::string(nombre);
     const ResultadoListado r =
         ListaTitulosDeLugar(Variante::Explorador, f, c, 0, 0, col0, col1, tituloDeFila);
-    // A centre's name gives way to its telephone at column 45. A title line
-    // has no telephone: it keeps as much as a centre line holds, so no line
-    // is wider than the print's columns are made for.
-    constexpr std::size_t anchoNombre = 44, anchoLinea = 44 + 9;
+    // A centre's telephone follows at column 45, where a name that fills
+    // its 44 columns still ends: the name stays whole, one blank before the
+    // telephone. Title lines stay whole too; the print breaks a line wider
+    // than its column at a blank.
+    constexpr std::size_t anchoNombre = 44;
     for (int i = 1; i <= r.n; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        const std::string_view texto = col0[k].vista();
-        if (!EsBlanco(col1[k].vista()))
-            col0[k] = std::string(texto.substr(0, anchoNombre)) + col1[k].texto();
-        else
-            col0[k] = texto.substr(0, anchoLinea);
+        if (EsBlanco(col1[k].vista()))
+            continue;
+        std::string nombre = QuitaBlancosFinal(col0[k].vista());
+        nombre.resize(std::max(nombre.size() + 1, anchoNombre), ' ');
+        col0[k] = nombre + col1[k].texto();
     }
     ImpresionLugar p;
     p.n = r.n;
