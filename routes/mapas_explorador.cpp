@@ -95,19 +95,7 @@ ImpresionLugar PreparaImpresionLugar(std::string_view rotulo, std::string_view n
     col0[0] = std::string(rotulo) + ": " + std::string(nombre);
     const ResultadoListado r =
         ListaTitulosDeLugar(Variante::Explorador, f, c, 0, 0, col0, col1, tituloDeFila);
-    // A centre's telephone follows at column 45, where a name that fills
-    // its 44 columns still ends: the name stays whole, one blank before the
-    // telephone. Title lines stay whole too; the print breaks a line wider
-    // than its column at a blank.
-    constexpr std::size_t anchoNombre = 44;
-    for (int i = 1; i <= r.n; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        if (EsBlanco(col1[k].vista()))
-            continue;
-        std::string nombre = QuitaBlancosFinal(col0[k].vista());
-        nombre.resize(std::max(nombre.size() + 1, anchoNombre), ' ');
-        col0[k] = nombre + col1[k].texto();
-    }
+    JuntaTelefonos(col0, col1, r.n);
     ImpresionLugar p;
     p.n = r.n;
     p.completo = r.completo;
