@@ -418,6 +418,19 @@ std::string_view Texto(int n);
 // Slot n as text.
 QString TextoQ(int n);
 
+// Our own texts, which no numbered UI text covers: the lines after the last
+// one of "textos", so every language copy carries them and the translation
+// editor shows them. Copied whole (up to 75 characters) with the slots; empty
+// when a copy lacks the line.
+enum class TextoPropio {
+    SinNavegador = UltimoTexto + 1, // no browser opened: the address follows
+};
+inline constexpr int UltimoTextoPropio = UltimoTexto + 1;
+// The width a line of ours may take, 0 for any other line.
+int AnchoTextoPropio(int linea);
+std::string_view Texto(TextoPropio t);
+QString TextoQ(TextoPropio t);
+
 // ---------------------------------------------------------------------------
 // Helpers.
 

@@ -530,10 +530,14 @@ int ImprimeTituloEnRegiones(Variante p, int titulo, std::span<const int> regione
 }
 
 void JuntaTelefonos(TablaImpresion& col0, const TablaImpresion& col1, int n) {
+    constexpr std::size_t anchoNombre = 44;
     n = std::clamp(n, 0, MaxFilasListado);
     for (int i = 1; i <= n; ++i) {
-        const std::string_view primera = col0[sz(i)].vista().substr(0, 44);
-        col0[sz(i)] = std::string(primera) + col1[sz(i)].texto();
+        if (EsBlanco(col1[sz(i)].vista()))
+            continue;
+        std::string nombre = QuitaBlancosFinal(col0[sz(i)].vista());
+        nombre.resize(std::max(nombre.size() + 1, anchoNombre), ' ');
+        col0[sz(i)] = nombre + col1[sz(i)].texto();
     }
 }
 

@@ -307,9 +307,11 @@ int ImprimeTituloEnRegiones(Variante p, int titulo, std::span<const int> regione
                             TablaImpresion& buffer, int& numLineas,
                             const TablaLineas* lu2Programas = nullptr);
 
-// A place print's lines 1..n as the FP Grado Medio screen and the
-// programmes browser print them: each line's first 44 characters followed by
-// its telephone (`col1`), cut to 60.
+// A place print's lines 1..n: each line with a telephone (`col1`) gets it
+// at column 45, after its text without trailing blanks (one blank after a
+// text that fills the 44 columns, so a name is never cut); the other lines
+// (titles, blank rows) stay whole. The print breaks a line wider than its
+// column at a blank.
 void JuntaTelefonos(TablaImpresion& col0, const TablaImpresion& col1, int n);
 
 // ---------------------------------------------------------------------------

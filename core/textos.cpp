@@ -80,6 +80,12 @@ static_assert(cuentaSlots() == NumSlotsTexto);
 
 // TextosInterfaz: slot n at [n], 0 unused.
 std::array<Cadena<75>, UltimoTexto + 1> TextosInterfaz{};
+// Our own texts: line UltimoTexto + k at [k - 1].
+std::array<Cadena<75>, UltimoTextoPropio - UltimoTexto> TextosPropios{};
+
+std::size_t indicePropio(TextoPropio t) {
+    return static_cast<std::size_t>(static_cast<int>(t) - UltimoTexto - 1);
+}
 
 } // namespace
 
@@ -97,6 +103,10 @@ bool CargaTextosInterfaz(std::string_view nombre) {
         FaltaFichero(nombre);
         return false;
     }
+    // A copy without our own lines leaves them empty, not as an earlier
+    // file had them.
+    for (int n = lineas + 1; n <= UltimoTextoPropio; ++n)
+        TablaTextos[static_cast<std::size_t>(n)].vaciar();
     return true;
 }
 
@@ -108,6 +118,21 @@ void AsignaTextos() {
         if (ancho > 0)
             TextosInterfaz[i] = TablaTextos[i].vista().substr(0, static_cast<std::size_t>(ancho));
     }
+    for (int n = UltimoTexto + 1; n <= UltimoTextoPropio; ++n)
+        TextosPropios[static_cast<std::size_t>(n - UltimoTexto - 1)] =
+            TablaTextos[static_cast<std::size_t>(n)];
+}
+
+int AnchoTextoPropio(int linea) {
+    return linea > UltimoTexto && linea <= UltimoTextoPropio ? 75 : 0;
+}
+
+std::string_view Texto(TextoPropio t) {
+    return TextosPropios[indicePropio(t)].vista();
+}
+
+QString TextoQ(TextoPropio t) {
+    return plataforma::desde1252(Texto(t));
 }
 
 std::string_view Texto(int n) {

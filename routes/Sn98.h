@@ -14,6 +14,7 @@
 #include "routes/mapas_explorador.h"
 #include "routes/sn98_listas.h"
 #include "ui/navegacion.h"
+#include "ui/web.h"
 
 #include <QWidget>
 
@@ -436,7 +437,7 @@ public:
         std::function<bool(const std::function<bool(plataforma::SuperficieImpresion&)>&)>;
     Impresora impresora;
     // Where a web address goes; empty: the desktop's browser.
-    std::function<void(const QUrl&)> abreWeb;
+    ui::Navegador abreWeb;
 
 protected:
     void closeEvent(QCloseEvent* e) override;

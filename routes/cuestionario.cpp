@@ -249,7 +249,9 @@ bool ImprimeResultados(plataforma::SuperficieImpresion& s, const Informe& inform
 
 bool ImprimeGrupos(plataforma::SuperficieImpresion& s, const Informe& informe) {
     const int n = CargaSeccion(informe.grupos);
-    return ::ImprimeListado3Col(s, BufferImpresion, n, false);
+    // Wide columns, as the card prints: a title line is "   " and up to 60
+    // characters.
+    return ::ImprimeListado3Col(s, BufferImpresion, n, true);
 }
 
 namespace {

@@ -136,7 +136,10 @@ ListadoFP ListadoCompletoFP(int titulo, std::span<const int> regiones, bool toda
     int n = 0;
     const std::string nombre =
         esTitulo(titulo) ? QuitaBlancosFinal(TablaFP[sz(titulo)].vista()) : std::string();
-    BufferImpresion[0] = nombre + " (" + std::string(Texto(47)) + ")";
+    // The kind of title follows when the cell holds it; a long name stays
+    // whole instead.
+    const std::string conTipo = nombre + " (" + std::string(Texto(47)) + ")";
+    BufferImpresion[0] = conTipo.size() <= Cadena<60>::capacidad ? conTipo : nombre;
     auto seccion = [&](int negrita, std::string_view encabezado) {
         linea(n, "- " + std::string(encabezado));
         LineasNegrita[sz(negrita)] = n;

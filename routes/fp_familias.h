@@ -73,8 +73,9 @@ std::vector<std::string> RequisitosTitulo(int titulo);
 inline constexpr int MinLineasModulos = 14;
 std::vector<std::string> SalidasYModulos(int titulo);
 
-// The full listing of a title into `BufferImpresion` (cell 0 the title,
-// lines 1..`NumLineasImpresion`) with its four section headings in
+// The full listing of a title into `BufferImpresion` (cell 0 the title and
+// its kind, UI text 47, in brackets, or the title alone where both do not
+// fit the cell; lines 1..`NumLineasImpresion`) with its four section headings in
 // `LineasNegrita`[1..4]: requirements, jobs and modules, remarks (always
 // empty), then the centres of `regiones` region by region. Writes stop at
 // the buffer's 1300 lines.

@@ -95,18 +95,7 @@ ImpresionLugar PreparaImpresionLugar(std::string_view rotulo, std::string_view n
     col0[0] = std::string(rotulo) + ": " + std::string(nombre);
     const ResultadoListado r =
         ListaTitulosDeLugar(Variante::Explorador, f, c, 0, 0, col0, col1, tituloDeFila);
-    // A centre's name gives way to its telephone at column 45. A title line
-    // has no telephone: it keeps as much as a centre line holds, so no line
-    // is wider than the print's columns are made for.
-    constexpr std::size_t anchoNombre = 44, anchoLinea = 44 + 9;
-    for (int i = 1; i <= r.n; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        const std::string_view texto = col0[k].vista();
-        if (!EsBlanco(col1[k].vista()))
-            col0[k] = std::string(texto.substr(0, anchoNombre)) + col1[k].texto();
-        else
-            col0[k] = texto.substr(0, anchoLinea);
-    }
+    JuntaTelefonos(col0, col1, r.n);
     ImpresionLugar p;
     p.n = r.n;
     p.completo = r.completo;

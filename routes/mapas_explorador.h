@@ -79,8 +79,9 @@ RotuloMapa RotuloCataluna(int comarca, int anchoRotulo);
 RotuloMapa RotuloMadrid(int zona, int anchoActual);
 
 // A place's printout: cell 0 "<label>: <name>", then the listing of
-// `TitulosDeLugar`, each centre line's first 44 characters followed by its
-// telephone, each title line cut to the same 53 characters. The centre
+// `TitulosDeLugar`, each centre line's name padded to 44 characters (or
+// whole, and a blank, when longer) followed by its telephone, each title
+// line whole. The centre
 // lines (those that begin with "-") are bold, at most 90 of them. Returns
 // the number of lines; an exact single centre with a single title prints
 // too.

@@ -11,9 +11,9 @@
 #include "platform/codigo1252.h"
 #include "platform/ui/impresion.h"
 #include "ui/listados.h"
+#include "ui/web.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QListWidget>
 #include <QPrinter>
@@ -477,12 +477,7 @@ void TForm1::BotIntUniMouseUp() {
 }
 
 void TForm1::abrePagina(const QUrl& url) {
-    if (url.isEmpty())
-        return;
-    if (abreWeb)
-        abreWeb(url);
-    else
-        QDesktopServices::openUrl(url);
+    ui::AbrePaginaWeb(url, abreWeb);
 }
 
 void TForm1::BotImprimirClick() {

@@ -513,6 +513,13 @@ void TForm1::llenaReja(int n, const std::function<QString(int)>& col0,
     reja->setRowCount(n);
     QFont negrita = reja->font();
     negrita.setBold(true);
+    // The narrow telephone column drops trailing blanks: the 60 blanks of a
+    // separator row would show there as an elided "…".
+    const auto sinBlancosFinales = [](QString t) {
+        while (t.endsWith(QLatin1Char(' ')))
+            t.chop(1);
+        return t;
+    };
     for (int i = 1; i <= n; ++i) {
         auto* a = new QTableWidgetItem(col0(i));
         // Centre rows stand out from the titles under them; a grid of
@@ -524,7 +531,7 @@ void TForm1::llenaReja(int n, const std::function<QString(int)>& col0,
             a->setData(Qt::UserRole, AnchoCampoLugar);
         }
         reja->setItem(i - 1, 0, a);
-        reja->setItem(i - 1, 1, new QTableWidgetItem(col1(i)));
+        reja->setItem(i - 1, 1, new QTableWidgetItem(sinBlancosFinales(col1(i))));
     }
     // Laid out now, so the scroll range already covers the new rows.
     reja->doItemsLayout();

@@ -11,6 +11,8 @@ namespace listados {
 namespace {
 
 constexpr int kUltimaCelda = static_cast<int>(sendalia::TablaImpresion::capacidad);
+// The lines between the three columns of a landscape page, in inches.
+constexpr double kSeparadores[2] = {11.0 / 3.0, 7.40667};
 
 bool esNegrita(const Negritas& negritas, int linea) {
     return std::find(negritas.begin(), negritas.end(), linea) != negritas.end();
@@ -92,6 +94,88 @@ int redondeaArriba(int a, int b) {
     return (a + b - 1) / b;
 }
 
+// A printed line: a piece of a buffer line and whether it prints bold.
+struct LineaImpresa {
+    QString texto;
+    bool negrita = false;
+};
+
+int blancosIniciales(const QString& t) {
+    int i = 0;
+    while (i < t.size() && t.at(i) == QLatin1Char(' '))
+        ++i;
+    return i;
+}
+
+// Data lines are as wide as their files allow, wider than a column of the
+// page. A line that does not fit `ancho` pixels in the surface's current
+// font first gives up the padding inside it (a name padded up to its
+// telephone), the last run of blanks first, down to one blank; then it goes
+// on in further pieces, broken at the last blank that fits (a word wider
+// than the whole column is cut). Pieces after the first are indented two
+// blanks past the line's own indent, so they read as the same entry.
+QStringList partePorPalabras(const plataforma::SuperficieImpresion& s, const QString& texto,
+                             int ancho) {
+    const auto cabe = [&](const QString& t) { return s.anchoTexto(t) <= ancho; };
+    QString resto = sinBlancosFinales(texto);
+    if (cabe(resto))
+        return {texto};
+    const QLatin1Char blanco(' ');
+    const int indentado = blancosIniciales(resto);
+    for (qsizetype i = resto.size() - 1; i > indentado && !cabe(resto); --i)
+        if (resto.at(i) == blanco && resto.at(i - 1) == blanco)
+            resto.remove(i, 1);
+    if (cabe(resto))
+        return {resto};
+    QString sangria(blancosIniciales(resto) + 2, QLatin1Char(' '));
+    if (!cabe(sangria + QString(10, QLatin1Char('M'))))
+        sangria.clear();
+    QStringList partes;
+    QString prefijo;
+    while (!cabe(prefijo + resto)) {
+        // The longest start of `resto` that fits, at least one character.
+        qsizetype k = resto.size() - 1;
+        while (k > 1 && !cabe(prefijo + resto.left(k)))
+            --k;
+        // The last blank within it that ends some text, if any.
+        qsizetype corte = resto.lastIndexOf(QLatin1Char(' '), k);
+        while (corte > 0 && resto.at(corte - 1) == QLatin1Char(' '))
+            --corte;
+        const bool enPalabra = corte <= 0 || corte < blancosIniciales(resto);
+        if (enPalabra)
+            corte = std::max<qsizetype>(k, 1);
+        partes << prefijo + resto.left(corte);
+        resto = resto.mid(corte);
+        resto.remove(0, blancosIniciales(resto));
+        prefijo = sangria;
+        if (resto.isEmpty())
+            return partes;
+    }
+    partes << prefijo + resto;
+    return partes;
+}
+
+// Lines 1..n of the buffer as printed, each in the font it prints with.
+std::vector<LineaImpresa> lineasImpresas(plataforma::SuperficieImpresion& s, const QString& familia,
+                                         int puntos, const sendalia::TablaImpresion& buffer, int n,
+                                         const Negritas& negritas, int ancho) {
+    std::vector<LineaImpresa> r;
+    r.reserve(static_cast<std::size_t>(std::max(n, 0)));
+    for (int i = 1; i <= n; ++i) {
+        const bool negrita = esNegrita(negritas, i);
+        s.fuente(familia, puntos, negrita);
+        for (const QString& parte : partePorPalabras(s, celda(buffer, i), ancho))
+            r.push_back({parte, negrita});
+    }
+    return r;
+}
+
+// The x of grid column `columna` on the helper's grid.
+int xDeColumna(HardCopy& h, int columna) {
+    h.ImpMueveACelda(columna, 0);
+    return h.actual().x();
+}
+
 } // namespace
 
 bool ImprimeListado(plataforma::SuperficieImpresion& s, const Cabecera& c,
@@ -105,13 +189,16 @@ bool ImprimeListado(plataforma::SuperficieImpresion& s, const Cabecera& c,
     HardCopy h(s);
     h.IniciaImpresora(50, lineas + 8, 1);
     CabeceraVertical(h, familia, c, celda(buffer, 0));
+    const int margen = xDeColumna(h, 5);
+    const std::vector<LineaImpresa> impresas = lineasImpresas(
+        s, familia, puntos, buffer, n, negritas, s.areaImprimible().width() - margen);
     int k = 0;
-    for (int i = 1; i <= n; ++i) {
+    for (std::size_t i = 0; i < impresas.size(); ++i) {
         ++k;
-        s.fuente(familia, puntos, esNegrita(negritas, i));
+        s.fuente(familia, puntos, impresas[i].negrita);
         h.ImpMueveACelda(5, k + 5);
-        h.ImpTexto(celda(buffer, i));
-        if (k > lineas && i < n) {
+        h.ImpTexto(impresas[i].texto);
+        if (k > lineas && i + 1 < impresas.size()) {
             s.nuevaPagina();
             k = 0;
         }
@@ -143,7 +230,6 @@ bool ImprimeListado3Col(plataforma::SuperficieImpresion& s, const Cabecera& c,
     if (n <= 74)
         return ImprimeListado(s, c, buffer, n, true, 10, negritas);
     n = vaciaDesde(buffer, n);
-    const Reparto3Col r = reparto3Col(n, ancho);
     const int columnasRejilla = ancho ? 150 : 130;
     const int anchoColumna = ancho ? 50 : 40;
     const int margen = ancho ? 0 : 2;
@@ -153,24 +239,46 @@ bool ImprimeListado3Col(plataforma::SuperficieImpresion& s, const Cabecera& c,
 
     if (!s.comenzar(plataforma::Orientacion::Apaisada))
         return false;
-    s.fuente(familia, puntos, false);
     HardCopy h(s);
+    // Each column's text ends before the next column begins, and before the
+    // separator line after it where that comes first (on wide paper the
+    // grid's columns move right of the lines, fixed in inches).
+    h.IniciaImpresora(columnasRejilla, 1, 1);
+    int anchoTexto = s.areaImprimible().width() - xDeColumna(h, columnas[2]);
+    for (int col = 0; col < 2; ++col) {
+        const int inicio = xDeColumna(h, columnas[col]);
+        const int separador = h.PulgadasAPuntos(kSeparadores[col], 0).x();
+        int fin = xDeColumna(h, columnas[col + 1]);
+        if (separador > inicio)
+            fin = std::min(fin, separador);
+        anchoTexto = std::min(anchoTexto, fin - inicio);
+    }
+    s.fuente(familia, puntos, false);
+    anchoTexto -= s.anchoTexto(QStringLiteral(" "));
+    const std::vector<LineaImpresa> impresas =
+        lineasImpresas(s, familia, puntos, buffer, n, negritas, anchoTexto);
+    const int total = static_cast<int>(impresas.size());
+    const Reparto3Col r = reparto3Col(total, ancho);
+    s.fuente(familia, puntos, false);
     h.IniciaImpresora(columnasRejilla, r.filas + 8, 1);
     for (int pagina = 1; pagina <= r.paginas; ++pagina) {
         if (pagina > 1)
             s.nuevaPagina();
         CabeceraApaisada(h, familia, c, celda(buffer, 0), r.numerada ? pagina : 0);
-        h.ImpMueveA(11.0 / 3.0, 1.0);
-        h.ImpLineaA(11.0 / 3.0, 7.5);
-        h.ImpMueveA(7.40667, 1.0);
-        h.ImpLineaA(7.40667, 7.5);
+        for (double x : kSeparadores) {
+            h.ImpMueveA(x, 1.0);
+            h.ImpLineaA(x, 7.5);
+        }
         int i = (pagina - 1) * r.filas * 3 + 1;
         for (int fila = 1; fila <= r.filas; ++fila, ++i) {
             for (int col = 0; col < 3; ++col) {
+                // Lines past the last address empty cells.
                 const int linea = i + col * r.filas;
-                s.fuente(familia, puntos, esNegrita(negritas, linea));
+                const LineaImpresa l =
+                    linea <= total ? impresas[static_cast<std::size_t>(linea - 1)] : LineaImpresa{};
+                s.fuente(familia, puntos, l.negrita);
                 h.ImpMueveACelda(columnas[col], fila + 5);
-                h.ImpTexto(sinBlancosFinales(celda(buffer, linea)));
+                h.ImpTexto(sinBlancosFinales(l.texto));
             }
         }
     }

@@ -2,7 +2,9 @@
 // The two list printings of every screen: a portrait list with bold lines,
 // and a landscape list of up to three columns, both under the common page
 // header (logo, heading text, school year, centre name, title). The buffer's
-// cell 0 is the title, cells 1..n the lines (Windows-1252 bytes).
+// cell 0 is the title, cells 1..n the lines (Windows-1252 bytes). A line
+// wider than its column on the page goes on in the next line, broken at a
+// blank: nothing is cut and nothing runs into the next column.
 
 #include "core/tipos.h"
 #include "platform/ui/impresion.h"

@@ -715,18 +715,24 @@ TEST_F(CentrosDeTituloTest, PrintedRegionBlocks) {
     EXPECT_EQ(n, 0) << "a region without centres adds no lines";
 }
 
-TEST(JuntaTelefonosTest, FirstFortyFourCharactersThenTheTelephone) {
+// The telephone goes at column 45 after the name, which is never cut: one
+// that fills the columns keeps a blank before it. Titles stay whole.
+TEST(JuntaTelefonosTest, TheTelephoneAtColumn45AndNothingCut) {
     TablaImpresion a, b;
     a[0] = "heading stays";
-    a[1] = std::string(44, 'x') + "cut";
+    a[1] = "-IES Sur    ";
     b[1] = "953000001";
-    a[2] = std::string(60, 'y');
-    a[3] = "untouched";
-    JuntaTelefonos(a, b, 2);
+    a[2] = std::string(44, 'x') + "ab";
+    b[2] = "953000002";
+    a[3] = std::string(60, 'y');
+    a[4] = "untouched";
+    b[4] = "953000004";
+    JuntaTelefonos(a, b, 3);
     EXPECT_EQ(a[0], "heading stays");
-    EXPECT_EQ(a[1], std::string(44, 'x') + "953000001");
-    EXPECT_EQ(a[2], std::string(44, 'y'));
-    EXPECT_EQ(a[3], "untouched");
+    EXPECT_EQ(a[1], "-IES Sur" + std::string(36, ' ') + "953000001");
+    EXPECT_EQ(a[2], std::string(44, 'x') + "ab 953000002");
+    EXPECT_EQ(a[3], std::string(60, 'y'));
+    EXPECT_EQ(a[4], "untouched");
     JuntaTelefonos(a, b, 99999); // a count past the buffer stops at its end
 }
 

@@ -65,6 +65,30 @@ TEST(Enlace, AsignaTextosCutsEachEntryToItsSlot) {
     EXPECT_TRUE(Texto(1000).empty());
 }
 
+// Our own texts follow the last UI text; a copy without them (an older
+// translation) leaves them empty, whatever an earlier file held.
+TEST(Enlace, OwnTextsFollowTheLastUiTextAndAreEmptyInACopyWithoutThem) {
+    prueba::CarpetaTemporal carpeta;
+    std::string numerados;
+    for (int n = 1; n <= UltimoTexto; ++n)
+        numerados += "T" + std::to_string(n) + "\r\n";
+    const std::string propio = "No se ha podido abrir " + std::string(60, 'x');
+    carpeta.escribir(QStringLiteral("textos"), numerados + propio + "\r\n");
+    carpeta.escribir(QStringLiteral("antiguo"), numerados);
+
+    ASSERT_TRUE(CargaTextosInterfaz("textos"));
+    AsignaTextos();
+    EXPECT_EQ(AnchoTextoPropio(UltimoTextoPropio), 75);
+    EXPECT_EQ(AnchoTextoPropio(UltimoTexto), 0);
+    EXPECT_EQ(Texto(TextoPropio::SinNavegador), propio.substr(0, 75));
+    EXPECT_EQ(Texto(UltimoTexto), "T749");
+
+    ASSERT_TRUE(CargaTextosInterfaz("antiguo"));
+    AsignaTextos();
+    EXPECT_TRUE(Texto(TextoPropio::SinNavegador).empty());
+    EXPECT_EQ(Texto(UltimoTexto), "T749");
+}
+
 // --- Text helpers ------------------------------------------------------------
 
 TEST(Enlace, TextHelpers) {

@@ -52,8 +52,8 @@ class TextosInstalados : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
         lineas_ = leerLineas(QLatin1String(GetParam()) + QStringLiteral("textos"), finesCorrectos_);
-        ASSERT_EQ(lineas_.size(), static_cast<std::size_t>(sendalia::UltimoTexto))
-            << "one line per UI text in " << GetParam() << "textos";
+        ASSERT_EQ(lineas_.size(), static_cast<std::size_t>(sendalia::UltimoTextoPropio))
+            << "one line per UI text and per own text in " << GetParam() << "textos";
     }
     const std::string& texto(int n) const { return lineas_[static_cast<std::size_t>(n - 1)]; }
 
@@ -156,6 +156,20 @@ TEST_P(TextosInstalados, theDataLayerFillsEverySlotWithTheWholeLine) {
         if (sendalia::AnchoTexto(n) > 0) {
             EXPECT_EQ(sendalia::Texto(n), texto(n)) << "UI text " << n;
         }
+    }
+    EXPECT_EQ(sendalia::Texto(sendalia::TextoPropio::SinNavegador),
+              texto(static_cast<int>(sendalia::TextoPropio::SinNavegador)));
+}
+
+// Our own texts, after the UI texts: each one written in every language,
+// within its width, in showable bytes.
+TEST_P(TextosInstalados, everyOwnTextIsWrittenWithinItsWidth) {
+    for (int n = sendalia::UltimoTexto + 1; n <= sendalia::UltimoTextoPropio; ++n) {
+        const std::string& t = texto(n);
+        EXPECT_FALSE(t.empty()) << "own text " << n;
+        EXPECT_LE(t.size(), static_cast<std::size_t>(sendalia::AnchoTextoPropio(n))) << t;
+        for (unsigned char b : t)
+            EXPECT_TRUE(byteMostrable(b)) << "own text " << n << " byte " << int(b);
     }
 }
 

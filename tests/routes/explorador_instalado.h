@@ -46,7 +46,7 @@ protected:
             ++impresiones;
             return trabajo(grabadora);
         };
-        f->abreWeb = [this](const QUrl& u) { webs.push_back(u); };
+        f->abreWeb = [this](const QUrl& u, const auto&) { webs.push_back(u); };
         f->FormCreate();
         ASSERT_FALSE(sendalia::Terminar);
         ASSERT_TRUE(grabador().mensajes.empty());
@@ -69,23 +69,25 @@ private:
     QString anterior_;
 };
 
-// What a window on the castellano installation prints on the way through
-// `pasos`, as a real PDF and its text; empty when pdftotext did not run.
-// SENDALIA_PDF_DIR keeps the PDF there, to look at it.
-inline QString ImprimeEnPdf(const QString& nombre, const std::function<void(TForm1&)>& pasos) {
+// What a window on the installation in language `idioma` (castellano by
+// default) prints on the way through `pasos`, as a real PDF and its text;
+// empty when pdftotext did not run. SENDALIA_PDF_DIR keeps the PDF there,
+// to look at it.
+inline QString ImprimeEnPdf(const QString& nombre, const std::function<void(TForm1&)>& pasos,
+                            int idioma = 0) {
     ServiciosPrueba servicios;
     const QString antes = plataforma::carpetaBase();
-    CargaIdioma(0);
+    CargaIdioma(idioma);
     QTemporaryDir temporal;
     const QString pdf = RutaPdf(temporal, nombre);
     {
         TForm1 f{servicios.s};
         f.impresora = ImpresoraPdf(pdf);
-        f.abreWeb = [](const QUrl&) {};
+        f.abreWeb = [](const QUrl&, const auto&) {};
         f.FormCreate();
         pasos(f);
     }
-    plataforma::establecerCarpetaBase(antes);
+    OlvidaIdioma(antes);
     EXPECT_TRUE(QFile::exists(pdf)) << pdf.toStdString();
     QProcess texto;
     texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});

@@ -279,6 +279,18 @@ TEST_P(CuestionarioForm, ImprimeLasDosPartesTrasPedirElNombre) {
     EXPECT_EQ(negritas[3],
               plataforma::desde1252(QuitaBlancosFinal(
                   TablaGrupos[static_cast<std::size_t>(f->estado().OrdenGrupos[0])].vista())));
+    // The best groups print in the wide columns: every degree and title
+    // whole, none running into the next column.
+    const QString lectura = prueba::EnOrdenDeLectura(grabadora);
+    for (int i = 1; i <= NumLineasImpresion; ++i) {
+        const std::string_view l = BufferImpresion[static_cast<std::size_t>(i)].vista();
+        EXPECT_TRUE(lectura.contains(plataforma::desde1252(l).simplified())) << l;
+    }
+    EXPECT_EQ(prueba::TextosQueCruzan(grabadora), QStringList());
+    for (const auto& o : grabadora.textosDePagina(2))
+        if (o.p.y() > plataforma::SuperficieGrabadora::kPpp * 4 / 5) {
+            EXPECT_NE(o.puntos, 10) << "the narrow layout's size: " << o.texto.toStdString();
+        }
 
     // The name asked the next time starts with the last one.
     respuestas = {TForm4::No};

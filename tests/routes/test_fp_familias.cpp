@@ -128,6 +128,23 @@ TEST_F(FamiliasFPTest, LaImpresionSeAnadeHastaSuCapacidad) {
     EXPECT_EQ(BufferImpresion[1].vista(), "primera");
 }
 
+// The listing's title names the kind of title when the cell holds both; a
+// long name is never cut for it.
+TEST_F(FamiliasFPTest, ElTituloDelListadoNoSeCortaPorSuTipo) {
+    const std::string largo = "Mantenimiento de Instalaciones y Equipos del Buque Mercante";
+    ponFP({"-Mar", "Pesca", largo});
+    const std::string tipo = " (" + std::string(Texto(47)) + ")";
+    ASSERT_GT(largo.size() + tipo.size(), 60u);
+    const struct {
+        int titulo;
+        std::string celda;
+    } casos[] = {{2, "Pesca" + tipo}, {3, largo}};
+    for (const auto& c : casos) {
+        ListadoCompletoFP(c.titulo, {}, false, true);
+        EXPECT_EQ(BufferImpresion[0].vista(), c.celda);
+    }
+}
+
 TEST_F(FamiliasFPTest, ExplicacionSoloConPrimeraLinea) {
     ponFP({"-A", "a1", "a2"});
     ponBloque(2, {"Técnico de laboratorio", "Analista", "", "", "", "no se ve"});

@@ -264,6 +264,14 @@ TEST_P(ExploradorFP, ListadoLargoPideRegionesYVerTodoNunca) {
     ASSERT_EQ(regiones.size(), 2);
     EXPECT_TRUE(regiones[0].contains(
         plataforma::desde1252(Mayusculas1252(TablaComunida[sz(conCentros[0])].columnas(3, 12)))));
+    // Requirements, modules and centres printed whole, none running into the
+    // next column.
+    const QString lectura = prueba::EnOrdenDeLectura(grabadora);
+    for (int i = 1; i <= NumLineasImpresion; ++i)
+        EXPECT_TRUE(
+            lectura.contains(plataforma::desde1252(BufferImpresion[sz(i)].vista()).simplified()))
+            << BufferImpresion[sz(i)].vista();
+    EXPECT_EQ(prueba::TextosQueCruzan(grabadora), QStringList());
 }
 
 TEST_P(ExploradorFP, PorLugaresYVueltaAlMenu) {
@@ -362,6 +370,31 @@ TEST_P(ExploradorFP, PaginaDeLaRegionSoloHttpConServidor) {
     f->estado().RegionElegida = 5000;
     f->BotInternetCMouseUp();
     EXPECT_EQ(webs.size(), 1U);
+}
+
+// Where no browser starts, the region's and the university's pages say so
+// in the program's language, with the address to type.
+TEST_P(ExploradorFP, SinNavegadorLaPaginaSeAvisaConSuDireccion) {
+    f->abreWeb = [this](const QUrl& u, const std::function<void()>& siNoAbre) {
+        webs.push_back(u);
+        siNoAbre();
+    };
+    const QString aviso = TextoQ(TextoPropio::SinNavegador);
+    ASSERT_FALSE(aviso.isEmpty());
+    f->estado().RegionElegida = 1;
+    f->estado().UniversidadElegida = 1;
+    for (const auto& pulsa : {std::function<void()>([&] { f->BotInternetCMouseUp(); }),
+                              std::function<void()>([&] { f->BotIntUniMouseUp(); })}) {
+        prueba::grabador().vaciar();
+        webs.clear();
+        pulsa();
+        ASSERT_EQ(webs.size(), 1U);
+        ASSERT_EQ(prueba::grabador().mensajes.size(), 1U);
+        EXPECT_FALSE(prueba::grabador().mensajes[0].esError);
+        EXPECT_EQ(prueba::grabador().mensajes[0].texto,
+                  aviso + QLatin1Char('\n') + webs[0].toString());
+    }
+    prueba::grabador().vaciar();
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, ExploradorFP, ::testing::Values(0, 1, 2, 3));

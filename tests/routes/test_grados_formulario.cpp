@@ -289,12 +289,11 @@ TEST_P(GradosExplorador, ElGradoSeImprimeEnUnPdf) {
     const QStringList pantalla = filas(f->controles().ListSel);
     ASSERT_GT(pantalla.size(), 74); // past a portrait page
     ASSERT_TRUE(QFile::exists(pdf));
-    QProcess texto;
-    texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!texto.waitForFinished(20000) || texto.exitCode() != 0)
+    const QString t = prueba::PdfEnOrdenDeLectura(pdf, true);
+    if (t.isEmpty())
         GTEST_SKIP() << "pdftotext did not run";
-    const QString t = QString::fromUtf8(texto.readAllStandardOutput()).simplified();
-    // Every line printed whole; the extractor spaces columns its own way.
+    // Every line printed whole, read down the columns: a line wider than
+    // its column goes on in the next line.
     for (const QString& l : pantalla.mid(1))
         EXPECT_TRUE(t.contains(l.simplified())) << l.toStdString();
 }

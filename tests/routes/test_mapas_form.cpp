@@ -394,6 +394,15 @@ TEST_P(Mapas, ByTitleTheRegionsCentresOrTheEmptyRow) {
         celda(f->controles().reja, 0, 0).startsWith(QStringLiteral("- "))); // a place heading
     for (int r = 0; r < f->controles().reja->rowCount(); ++r)
         EXPECT_LE(celda(f->controles().reja, r, 0).size(), 44);
+    // The blank row closing each place shows nothing in the narrow telephone
+    // column (its 60 blanks would show as an elided "…").
+    int separadores = 0;
+    for (int r = 0; r < f->controles().reja->rowCount(); ++r)
+        if (celda(f->controles().reja, r, 0).trimmed().isEmpty()) {
+            ++separadores;
+            EXPECT_EQ(celda(f->controles().reja, r, 1), QString()) << r;
+        }
+    EXPECT_GT(separadores, 0);
 
     // Printing appends the region's block instead.
     ModoImpresion = true;
@@ -472,14 +481,14 @@ TEST_P(Mapas, AClickOnPortugalOrTheSeaSelectsNothing) {
 }
 
 TEST_P(Mapas, APlacePrintsItsCentresWithTelephones) {
-    // A comarca where some title runs past the 44 characters of a centre's
-    // name.
+    // A comarca where some title runs past the 53 characters of a centre's
+    // name with its telephone.
     int comarca = 0;
     for (int c = 1; c <= 41 && !comarca; ++c)
         for (int k = 1; k <= NumLU4 && !comarca; ++k)
             if (ComarcaLU4[std::size_t(k)] == CodigoComarca(c))
                 for (int t : IndiceFP[4].titulos(k, NumFP))
-                    if (QuitaBlancosFinal(TablaFP[std::size_t(t)].vista()).size() > 44)
+                    if (QuitaBlancosFinal(TablaFP[std::size_t(t)].vista()).size() > 53)
                         comarca = c;
     ASSERT_GT(comarca, 0);
     f->EntraPorLugares();
@@ -488,41 +497,40 @@ TEST_P(Mapas, APlacePrintsItsCentresWithTelephones) {
     ASSERT_TRUE(f->controles().BotImprimir->isVisible());
     f->controles().BotImprimir->click();
     ASSERT_EQ(impresiones, 1);
-    QStringList textos, negritas;
+    QStringList textos;
     for (const auto& o : grabadora.operaciones)
-        if (o.tipo == plataforma::SuperficieGrabadora::Tipo::Texto) {
+        if (o.tipo == plataforma::SuperficieGrabadora::Tipo::Texto)
             textos << o.texto;
-            if (o.negrita)
-                negritas << o.texto.trimmed();
-        }
     const QString todo = textos.join(QLatin1Char('\n'));
     EXPECT_TRUE(todo.contains(
         TextoQ(289) + QStringLiteral(": ") +
         plataforma::desde1252(QuitaBlancosFinal(NombresComarcas[std::size_t(comarca)].vista()))));
-    // Each centre with its telephone at column 45.
+    // Each centre with its whole name and its telephone, bold; titles whole;
+    // no line runs into the next column.
+    const QString lectura = prueba::EnOrdenDeLectura(grabadora);
+    const QString enNegrita = prueba::EnOrdenDeLectura(grabadora, true);
     int centros = 0;
     for (int k = 1; k <= NumLU4; ++k)
         if (ComarcaLU4[std::size_t(k)] == CodigoComarca(comarca) &&
             !IndiceFP[4].titulos(k, NumFP).empty()) {
             ++centros;
-            const std::string linea = "-" + std::string(TablaLU4[std::size_t(k)].columnas(2, 44)) +
-                                      std::string(TablaLU4[std::size_t(k)].columnas(46, 54));
-            EXPECT_TRUE(todo.contains(plataforma::desde1252(QuitaBlancosFinal(linea)))) << linea;
-            EXPECT_TRUE(
-                negritas.contains(plataforma::desde1252(QuitaBlancosFinal(linea)).trimmed()))
-                << linea;
+            const QString linea =
+                plataforma::desde1252("-" + std::string(TablaLU4[std::size_t(k)].columnas(2, 45)) +
+                                      " " + std::string(TablaLU4[std::size_t(k)].columnas(46, 54)))
+                    .simplified();
+            EXPECT_TRUE(lectura.contains(linea)) << linea.toStdString();
+            EXPECT_TRUE(enNegrita.contains(linea)) << linea.toStdString();
         }
     EXPECT_GT(centros, 0);
-    // Titles have no telephone: they keep 53 characters, a centre line's
-    // width.
     for (int r = 1; r <= f->controles().reja->rowCount(); ++r) {
         const int t = f->estado().TituloDeFila[std::size_t(r)];
         if (t > 0) {
-            EXPECT_TRUE(todo.contains(
-                plataforma::desde1252(TablaFP[std::size_t(t)].vista().substr(0, 53)).trimmed()))
+            EXPECT_TRUE(lectura.contains(
+                plataforma::desde1252(TablaFP[std::size_t(t)].vista()).simplified()))
                 << t;
         }
     }
+    EXPECT_EQ(prueba::TextosQueCruzan(grabadora), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, Mapas, ::testing::Values(0, 1, 2, 3));

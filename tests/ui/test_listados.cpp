@@ -6,8 +6,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
+#include <tuple>
 
 using namespace listados;
 using plataforma::SuperficieGrabadora;
@@ -250,6 +252,84 @@ TEST_F(Listado, countAboveTheBufferIsHeldToIt) {
     for (int p = 1; p <= superficie.paginas; ++p)
         total += static_cast<int>(lineas(p).size());
     EXPECT_EQ(total, 1300);
+}
+
+// Lines wider than a column: a centre padded up to its telephone, titles
+// of 60 characters, an indented title, a word longer than a whole column.
+// Every printed piece ends before the next column begins (the page's edge
+// for the last one), words are never cut unless a word alone is wider than
+// the column, and the pieces, read down each column, give back every line.
+TEST_F(Listado, longLinesBreakAtBlanksAndNeverRunIntoTheNextColumn) {
+    const std::string centro = "-IES Mar\xed"
+                               "a Moliner" +
+                               std::string(24, ' ') + "912345678";
+    const std::string lineas[] = {
+        centro,
+        "T\xe9"
+        "cnico Superior en Mantenimiento de Instalaciones del Buque",
+        "   Requisitos: Bachillerato de cualquier modalidad y prueba",
+        "Anticonstitucionalisimamente" + std::string(30, 'x'),
+        "***  COMUNIDAD DE MADRID***",
+    };
+    const struct {
+        bool tresColumnas;
+        bool ancho;
+    } casos[] = {{true, true}, {true, false}, {false, false}};
+    for (const auto& c : casos) {
+        SuperficieGrabadora s;
+        const int n = 100;
+        std::vector<std::string> fuente;
+        for (int i = 1; i <= n; ++i) {
+            fuente.push_back(lineas[(i - 1) % std::size(lineas)]);
+            (*buffer)[static_cast<std::size_t>(i)] = fuente.back();
+        }
+        ASSERT_TRUE(c.tresColumnas ? ImprimeListado3Col(s, cabecera, *buffer, n, c.ancho, {1, 2})
+                                   : ImprimeListado(s, cabecera, *buffer, n, true, 12, {1, 2}));
+        // Where each column begins, from the texts below the header's box.
+        const int anchoPagina = s.areaImprimible().width();
+        std::vector<int> columnas;
+        std::vector<SuperficieGrabadora::Operacion> cuerpo;
+        for (const auto& o : s.operaciones)
+            if (o.tipo == Tipo::Texto && o.p.y() > SuperficieGrabadora::kPpp * 4 / 5 &&
+                !o.texto.isEmpty()) {
+                cuerpo.push_back(o);
+                if (std::find(columnas.begin(), columnas.end(), o.p.x()) == columnas.end())
+                    columnas.push_back(o.p.x());
+            }
+        std::sort(columnas.begin(), columnas.end());
+        ASSERT_EQ(columnas.size(), c.tresColumnas ? 3u : 1u);
+        for (const auto& o : cuerpo) {
+            const auto sig = std::upper_bound(columnas.begin(), columnas.end(), o.p.x());
+            const int fin = sig == columnas.end() ? anchoPagina : *sig;
+            const int ancho = static_cast<int>(o.texto.size()) * o.puntos * 600 * 6 / 720;
+            EXPECT_LE(o.p.x() + ancho, fin) << o.texto.toStdString();
+        }
+        // Read down each column, page by page.
+        std::stable_sort(cuerpo.begin(), cuerpo.end(), [](const auto& a, const auto& b) {
+            return std::make_tuple(a.pagina, a.p.x(), a.p.y()) <
+                   std::make_tuple(b.pagina, b.p.x(), b.p.y());
+        });
+        QStringList impreso, esperado;
+        for (const auto& o : cuerpo)
+            impreso << o.texto.simplified();
+        for (const std::string& l : fuente)
+            esperado << plataforma::desde1252(l).simplified();
+        const QString todo = impreso.join(QLatin1Char(' '));
+        // The over-long word is cut; every other word comes whole and in order.
+        EXPECT_EQ(todo.count(QStringLiteral("Mar\u00eda Moliner 912345678")), n / 5);
+        EXPECT_EQ(todo.count(QStringLiteral("Instalaciones del Buque")), n / 5);
+        EXPECT_EQ(todo.count(QStringLiteral("de cualquier modalidad y prueba")), n / 5);
+        QString sinCortes = todo;
+        sinCortes.remove(QLatin1Char(' '));
+        QString entero = esperado.join(QString());
+        entero.remove(QLatin1Char(' '));
+        EXPECT_EQ(sinCortes, entero) << "every character printed, in order";
+        // Line 2 is bold, its continuation too; the same title further on is not.
+        int negritas = 0;
+        for (const auto& o : cuerpo)
+            negritas += o.negrita && o.texto.contains(QStringLiteral("Buque"));
+        EXPECT_EQ(negritas, 1);
+    }
 }
 
 namespace {

@@ -2,7 +2,8 @@
 // copies. Sources are the tables data/fuentes/textos/*.tsv, one row per line
 // of "textos" with its text in the four languages (format at the top of
 // textos-1.tsv). Line N of every copy is UI text N; a line no table gives is
-// written empty so the numbering never shifts.
+// written empty so the numbering never shifts. The lines after the last UI
+// text are our own texts (textos-3.tsv).
 #include "core/enlace.h"
 #include "data/generador/generador.h"
 
@@ -26,9 +27,9 @@ void generarTextos(gen::Instalacion& inst) {
 
     std::array<QStringList, NumIdiomas> lineas;
     for (auto& l : lineas)
-        for (int n = 1; n <= sendalia::UltimoTexto; ++n)
+        for (int n = 1; n <= sendalia::UltimoTextoPropio; ++n)
             l << QString();
-    std::array<QString, sendalia::UltimoTexto + 1> origen{};
+    std::array<QString, sendalia::UltimoTextoPropio + 1> origen{};
 
     for (const QString& tabla : tablas) {
         const QString relativa = QStringLiteral("textos/") + tabla;
@@ -41,9 +42,10 @@ void generarTextos(gen::Instalacion& inst) {
                                         .arg(fila.campos.size()));
             bool ok = false;
             const int n = fila.campos[0].toInt(&ok);
-            if (!ok || n < 1 || n > sendalia::UltimoTexto)
-                throw gen::ErrorGen(QStringLiteral("%1: número de texto '%2' fuera de 1..749")
-                                        .arg(donde, fila.campos[0]));
+            if (!ok || n < 1 || n > sendalia::UltimoTextoPropio)
+                throw gen::ErrorGen(QStringLiteral("%1: número de texto '%2' fuera de 1..%3")
+                                        .arg(donde, fila.campos[0])
+                                        .arg(sendalia::UltimoTextoPropio));
             if (!origen[n].isEmpty())
                 throw gen::ErrorGen(QStringLiteral("%1: el texto %2 ya está en %3")
                                         .arg(donde)
@@ -52,11 +54,13 @@ void generarTextos(gen::Instalacion& inst) {
             origen[n] = donde;
             // The slot widths are the data layer's, which cuts to them.
             const int ancho = fila.campos[1].toInt(&ok);
-            if (!ok || ancho != sendalia::AnchoTexto(n))
+            const int esperado = n <= sendalia::UltimoTexto ? sendalia::AnchoTexto(n)
+                                                            : sendalia::AnchoTextoPropio(n);
+            if (!ok || ancho != esperado)
                 throw gen::ErrorGen(QStringLiteral("%1: el texto %2 tiene ancho %3, no '%4'")
                                         .arg(donde)
                                         .arg(n)
-                                        .arg(sendalia::AnchoTexto(n))
+                                        .arg(esperado)
                                         .arg(fila.campos[1]));
             for (int i = 0; i < NumIdiomas; ++i) {
                 const QString& t = fila.campos[3 + i];
