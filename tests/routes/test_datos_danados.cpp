@@ -289,7 +289,7 @@ Final arranca(const QString& carpeta) {
     plataforma::ejecutarMostrandoError([&] { pasarela.FormCreate(); });
     if (!Terminar) {
         TForm1 f(servicios.s);
-        f.abreWeb = [](const QUrl&) {};
+        f.abreWeb = [](const QUrl&, const auto&) {};
         f.impresora = [](const auto&) { return false; };
         plataforma::ejecutarMostrandoError([&] { f.FormCreate(); });
         if (!Terminar && prueba::grabador().mensajes.empty()) {
