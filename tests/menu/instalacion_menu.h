@@ -55,6 +55,12 @@ public:
         // Topics and titles by branch, read by the bridge screen at creation.
         escribir(QStringLiteral("INFORMA"), "30Selectividad\r\n");
         escribir(QStringLiteral("FPS"), "1      Imagen\r\n");
+        // The itinerary screen's files, read at its start-up step.
+        for (const char* f :
+             {"MATERIAS", "TITULOS", "CUESTION", "CUESGM", "ITINERAR", "FP2", "asignagm"})
+            escribir(QString::fromLatin1(f), "Linea\r\n");
+        escribir(QStringLiteral("datitine"), std::string(6060, '\0'));
+        escribir(QStringLiteral("datFPL2"), std::string(4 * 119340, '\0'));
         escribir(QStringLiteral("sendalia.ini"), "NombreCentro=IES Castro\nLetraTema=H\n");
         copiaDatosExplorador();
         sendalia::RepiteInicializaEnlace();
