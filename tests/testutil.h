@@ -45,4 +45,20 @@ private:
     QString anterior_;
 };
 
+// An existing folder (the generated installation) used as installation
+// folder for the life of the object.
+class CarpetaBase {
+public:
+    explicit CarpetaBase(const QString& ruta) : anterior_(plataforma::carpetaBase()) {
+        plataforma::establecerCarpetaBase(ruta);
+        grabador().vaciar();
+    }
+    ~CarpetaBase() { plataforma::establecerCarpetaBase(anterior_); }
+    CarpetaBase(const CarpetaBase&) = delete;
+    CarpetaBase& operator=(const CarpetaBase&) = delete;
+
+private:
+    QString anterior_;
+};
+
 } // namespace prueba

@@ -52,6 +52,20 @@ std::vector<Instalacion::Fila> Instalacion::leerTabla(const QString& relativa) c
     return filas;
 }
 
+QString lugarFuente(const QString& relativa, int linea) {
+    return QStringLiteral("%1:%2").arg(relativa).arg(linea);
+}
+
+void compruebaAncho(const QString& texto, int ancho, const QString& lugar) {
+    const std::string bytes = Instalacion::a1252(texto, lugar);
+    if (static_cast<int>(bytes.size()) > ancho)
+        throw ErrorGen(QStringLiteral("%1: %2 caracteres, el límite es %3: \"%4\"")
+                           .arg(lugar)
+                           .arg(bytes.size())
+                           .arg(ancho)
+                           .arg(texto));
+}
+
 std::string Instalacion::a1252(const QString& texto, const QString& donde) {
     bool ok = true;
     std::string b = plataforma::a1252(texto, &ok);

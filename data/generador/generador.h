@@ -60,6 +60,12 @@ private:
     std::map<QString, int> lineas_;
 };
 
+// "relativa:linea", how messages name a row of a source table.
+QString lugarFuente(const QString& relativa, int linea);
+
+// Fails naming `lugar` unless `texto` fits in `ancho` Windows-1252 bytes.
+void compruebaAncho(const QString& texto, int ancho, const QString& lugar);
+
 using FuncionModulo = void (*)(Instalacion&);
 
 struct Modulo {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -15,17 +16,18 @@ struct Caso {
 
 // Theme pictures of every theme row, the shared ones and the logo.
 const Caso kImagenes[] = {
-    {"imageh", 200, 150},  {"imagei", 200, 150},     {"imagec", 200, 150},
-    {"imagen", 200, 150},  {"imagea", 200, 150},     {"imagep", 200, 150},
-    {"parteh", 174, 305},  {"partei", 174, 305},     {"partec", 174, 305},
-    {"parten", 174, 305},  {"partea", 174, 305},     {"partep", 174, 305},
-    {"sueloh", 96, 96},    {"sueloi", 96, 96},       {"sueloc", 96, 96},
-    {"suelon", 96, 96},    {"sueloa", 96, 96},       {"sueloP", 96, 96},
-    {"marcoh", 40, 96},    {"marcoDERa", 40, 96},    {"marcoIZQa", 40, 96},
-    {"marcoDERn", 40, 96}, {"marcoIZQn", 40, 96},    {"marcoDE", 40, 96},
-    {"marcoIZ", 40, 96},   {"rotuloa.bmp", 104, 72}, {"rotulon.bmp", 104, 72},
-    {"heli.bmp", 95, 55},  {"chica.bmp", 76, 118},   {"mapa", 286, 214},
-    {"mapac", 282, 221},   {"mapam", 282, 221},
+    {"imageh", 200, 150},    {"imagei", 200, 150},     {"imagec", 200, 150},
+    {"imagen", 200, 150},    {"imagea", 200, 150},     {"imagep", 200, 150},
+    {"parteh", 174, 305},    {"partei", 174, 305},     {"partec", 174, 305},
+    {"parten", 174, 305},    {"partea", 174, 305},     {"partep", 174, 305},
+    {"sueloh", 96, 96},      {"sueloi", 96, 96},       {"sueloc", 96, 96},
+    {"suelon", 96, 96},      {"sueloa", 96, 96},       {"sueloP", 96, 96},
+    {"marcoh", 40, 96},      {"marcoDERa", 40, 96},    {"marcoIZQa", 40, 96},
+    {"marcoDERn", 40, 96},   {"marcoIZQn", 40, 96},    {"marcoDE", 40, 96},
+    {"marcoIZ", 40, 96},     {"rotuloa.bmp", 104, 72}, {"rotulon.bmp", 104, 72},
+    {"heli.bmp", 95, 55},    {"chica.bmp", 76, 118},   {"mapa", 286, 214},
+    {"mapac", 282, 221},     {"mapam", 282, 221},      {"nodos.bmp", 1400, 28},
+    {"flechab.bmp", 20, 28}, {"flechad.bmp", 28, 20},  {"infoi.bmp", 22, 22},
 };
 
 QImage abrir(const char* nombre) {
@@ -55,11 +57,34 @@ TEST(Imagenes, leftFramesMirrorTheRightOnes) {
 
 TEST(Imagenes, transparentPicturesHaveAWhiteCorner) {
     // The screens take the bottom-left pixel as the transparent colour.
-    for (const char* nombre : {"chica.bmp", "heli.bmp", "rotuloa.bmp", "rotulon.bmp"}) {
+    for (const char* nombre : {"chica.bmp", "heli.bmp", "rotuloa.bmp", "rotulon.bmp", "nodos.bmp",
+                               "flechab.bmp", "flechad.bmp", "infoi.bmp"}) {
         const QImage img = abrir(nombre);
         ASSERT_FALSE(img.isNull()) << nombre;
         EXPECT_EQ(img.pixel(0, img.height() - 1), qRgb(255, 255, 255)) << nombre;
     }
+}
+
+TEST(Imagenes, everyNodeOfTheRouteDiagramHasItsOwnGlyph) {
+    // A strip of 28 x 28 cells, cell k - 2 for node k, each a drawing on
+    // the white key. Two nodes share a glyph only when they do the same for
+    // the same route (the two FP Grado Medio nodes, the two PCPI nodes).
+    const QImage tira = abrir("nodos.bmp");
+    ASSERT_EQ(tira.size(), QSize(28 * 50, 28));
+    std::set<std::vector<QRgb>> vistas;
+    for (int k = 0; k < 50; ++k) {
+        std::vector<QRgb> celda;
+        int tinta = 0;
+        for (int y = 0; y < 28; ++y)
+            for (int x = 0; x < 28; ++x) {
+                celda.push_back(tira.pixel(28 * k + x, y));
+                tinta += celda.back() != qRgb(255, 255, 255);
+            }
+        EXPECT_GT(tinta, 28 * 28 / 5) << "node " << k + 2;
+        EXPECT_EQ(tira.pixel(28 * k, 27), qRgb(255, 255, 255)) << "node " << k + 2;
+        vistas.insert(celda);
+    }
+    EXPECT_GT(vistas.size(), 40u);
 }
 
 } // namespace

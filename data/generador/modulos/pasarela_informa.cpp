@@ -9,6 +9,7 @@
 
 namespace {
 
+using gen::compruebaAncho;
 using gen::ErrorGen;
 using gen::Instalacion;
 using gen::fp::kCarpetas;
@@ -20,27 +21,13 @@ constexpr int AnchoFPS = 50; // columns 1-7 the marks, 8-50 the title
 constexpr int ColumnasFPS = 7;
 constexpr int AnchoTituloFPS = AnchoFPS - ColumnasFPS;
 constexpr int MaxTema = 99;
-
-QString donde(const QString& relativa, int linea) {
-    return QStringLiteral("%1:%2").arg(relativa).arg(linea);
-}
-
-// Fails unless `t` fits in `ancho` Windows-1252 bytes.
-void compruebaAncho(const QString& t, int ancho, const QString& lugar) {
-    const std::string bytes = Instalacion::a1252(t, lugar);
-    if (static_cast<int>(bytes.size()) > ancho)
-        throw ErrorGen(QStringLiteral("%1: %2 caracteres, el límite es %3: \"%4\"")
-                           .arg(lugar)
-                           .arg(bytes.size())
-                           .arg(ancho)
-                           .arg(t));
-}
+constexpr int MaxLineasInforma = 1000; // TablaInforma
 
 void generarInforma(Instalacion& inst) {
     const QString relativa = QStringLiteral("pasarela/informa.tsv");
     std::array<QStringList, kIdiomas> lineas;
     for (const auto& fila : inst.leerTabla(relativa)) {
-        const QString lugar = donde(relativa, fila.linea);
+        const QString lugar = gen::lugarFuente(relativa, fila.linea);
         if (fila.campos.size() != 1 + kIdiomas)
             throw ErrorGen(QStringLiteral("%1: %2 columnas, se esperan 5 (tema, es, ca, gl, eu)")
                                .arg(lugar)
@@ -57,6 +44,11 @@ void generarInforma(Instalacion& inst) {
             lineas[i] << codigo + t;
         }
     }
+    if (lineas[0].size() > MaxLineasInforma)
+        throw ErrorGen(QStringLiteral("%1: %2 líneas, la tabla admite %3")
+                           .arg(relativa)
+                           .arg(lineas[0].size())
+                           .arg(MaxLineasInforma));
     for (int i = 0; i < kIdiomas; ++i)
         inst.texto(QLatin1String(kCarpetas[i]) + QStringLiteral("INFORMA"), lineas[i],
                    AnchoInforma);
@@ -81,7 +73,7 @@ void generarFPS(Instalacion& inst) {
     std::array<QStringList, kIdiomas> lineas;
     std::set<QString> vistos;
     for (const auto& fila : inst.leerTabla(relativa)) {
-        const QString lugar = donde(relativa, fila.linea);
+        const QString lugar = gen::lugarFuente(relativa, fila.linea);
         if (fila.campos.size() != 2 && fila.campos.size() != 2 + kIdiomas)
             throw ErrorGen(QStringLiteral("%1: %2 columnas, se esperan 2 (clave, columnas) o 6")
                                .arg(lugar)
