@@ -3,6 +3,7 @@
 #include "core/bitmapstema.h"
 #include "core/enlace.h"
 #include "core/itinerario.h"
+#include "platform/ficheros.h"
 #include "platform/ui/impresion.h"
 #include "ui/aviso.h"
 #include "ui/controles.h"
@@ -73,6 +74,26 @@ QPixmap glifoNodo(const Accion& a) {
     }
     return p;
 }
+
+} // namespace
+
+// A picture of the installation with its white made transparent, as the
+// screen's glyphs are keyed; null when the file is not there.
+QImage DibujoInstalado(const char* nombre) {
+    QImage i(plataforma::resolverRuta(std::string_view(nombre)));
+    if (i.isNull())
+        return i;
+    i = i.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < i.height(); ++y) {
+        auto* fila = reinterpret_cast<QRgb*>(i.scanLine(y));
+        for (int x = 0; x < i.width(); ++x)
+            if ((fila[x] & 0xFFFFFF) == 0xFFFFFF)
+                fila[x] = 0;
+    }
+    return i;
+}
+
+namespace {
 
 void tamanoNombre(QLabel* l, int longitud) {
     if (longitud <= 0)
@@ -168,10 +189,16 @@ void TForm2::creaMenu() {
 }
 
 void TForm2::creaNodos() {
+    // The generator's strip: one 28 x 28 cell per node, node k in cell k - 2.
+    const QImage tira = DibujoInstalado("nodos.bmp");
     for (const Nodo& n : Nodos) {
         auto* b = ui::boton(this, n.boton, QRect(X(n.columna), Y(n.fila), kLadoNodo, kLadoNodo));
-        b->setIcon(glifoNodo(n.accion));
-        b->setIconSize(QSize(kLadoNodo - 6, kLadoNodo - 6));
+        const QRect celda(kLadoNodo * (n.numero - PrimerNodo), 0, kLadoNodo, kLadoNodo);
+        if (tira.rect().contains(celda))
+            b->setIcon(QPixmap::fromImage(tira.copy(celda)));
+        else
+            b->setIcon(glifoNodo(n.accion));
+        b->setIconSize(QSize(kLadoNodo - 4, kLadoNodo - 4));
         b->hide();
         nodos[static_cast<std::size_t>(n.numero)] = b;
         connect(b, &QPushButton::clicked, this, [this, k = n.numero] { b48Click(k); });
@@ -182,7 +209,7 @@ void TForm2::creaPopup() {
     List_Sel = ui::lista(this, "List_Sel", QRect(0, 0, AnchoPopup, 150));
     List_Sel->setWordWrap(false);
     List_Sel->hide();
-    BotCerrarV = ui::boton(this, "BotCerrarV", QRect(0, 0, 50, 23), ui::fuente("Arial", 12));
+    BotCerrarV = ui::boton(this, "BotCerrarV", QRect(0, 0, 50, 23), ui::fuente("Arial", 11));
     BotCerrarV->hide();
     botContextual = ui::boton(this, "botContextual", QRect(0, 0, 247, AltoContextual),
                               ui::fuente("Arial", 14, true));
@@ -197,18 +224,18 @@ void TForm2::creaPopup() {
 }
 
 void TForm2::FormCreate() {
-    CargaDatos();
-    PreparaControles();
+    CargaDatosAlArrancar();
+    CreaTrasArranque();
 }
 
-void TForm2::CargaDatos() {
+void TForm2::CargaDatosAlArrancar() {
     ModoCuestionarioGM = false;
     CargaDatosLogse();
     CargaDatitine("datitine");
     CargaDatFPL2("datFPL2");
 }
 
-void TForm2::PreparaControles() {
+void TForm2::CreaTrasArranque() {
     move(0, 0);
     if (ModoEstatico)
         ui::centraEnPantalla(this);
@@ -220,7 +247,8 @@ void TForm2::PreparaControles() {
     for (QWidget* w : {PanelMenu, PanelMenu2, payuda})
         ui::colorFondo(w, QColor(ColorArena));
     ui::fondoLista(List_Sel, QColor(ColorMarfil));
-    ui::colorFondo(botContextual, Qt::yellow);
+    // Yellow whatever the skin gives buttons.
+    botContextual->setStyleSheet(QStringLiteral("QPushButton { background: #ffff00; }"));
     ui::colorTexto(LabelAno, QColor(ColoresTema.ColorRotulo));
     ui::colorTexto(LabelAno2, QColor(ColoresTema.ColorRotulo));
     ui::colorFondo(PanelEx, QColor(ColoresTema.ColorPanelTitulo));
@@ -249,6 +277,10 @@ void TForm2::PreparaControles() {
     for (const auto& [nombre, texto] : RotulosDespistado())
         if (auto* l = qobject_cast<QLabel*>(parte(nombre)))
             l->setText(ui::texto(texto));
+    // The chart's three ways into work.
+    for (const char* oficios : {"Label1", "Label2", "Label3"})
+        if (auto* l = qobject_cast<QLabel*>(parte(oficios)))
+            l->setText(TextoQ(514));
     chica->setPixmap(QPixmap::fromImage(ImageList1().front()));
     explicacion_ = {};
     nodos_ = {};

@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 
+class QImage;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -29,6 +30,10 @@ class SuperficieImpresion;
 namespace ui {
 class Servicios;
 }
+
+// A picture of the installation with its white made transparent; null when
+// the file is not there.
+QImage DibujoInstalado(const char* nombre);
 
 // The screen's controls, named as its components.
 struct ItinerarioControles {
@@ -65,10 +70,11 @@ class TForm2 final : public QWidget, private ItinerarioControles {
 public:
     explicit TForm2(ui::Servicios& servicios);
 
-    // Loads the screen's files, then sets its controls up.
     void FormCreate();
-    static void CargaDatos();
-    void PreparaControles();
+    // Start-up loads the screen's files; the window, made on first use,
+    // then skips them.
+    static void CargaDatosAlArrancar();
+    void CreaTrasArranque();
     // The route diagram's menu, or the ESO questionnaire over its background.
     void Abre(const ui::IrItinerarios& p);
 

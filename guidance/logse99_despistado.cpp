@@ -134,9 +134,9 @@ constexpr Rotulo kRotulos[] = {
     {"LabelEx7r", {575, 342, 140, 24}, 15}, {"LabelEx15", {50, 386, 160, 30}, 20},
     {"LabelEx21", {50, 416, 160, 28}, 16},  {"LabelEx17", {290, 386, 160, 30}, 20},
     {"LabelEx23", {290, 416, 160, 28}, 16}, {"Label2", {520, 396, 190, 30}, 20},
-    {"LabelEx7", {575, 462, 140, 24}, 15},  {"LabelEx16", {365, 462, 200, 24}, 15},
-    {"LabelEx14", {365, 486, 120, 24}, 15}, {"LabelEx19", {50, 506, 140, 30}, 20},
-    {"LabelEx20", {50, 536, 160, 28}, 16},  {"LabelEx18", {290, 516, 190, 30}, 20},
+    {"LabelEx7", {575, 462, 140, 24}, 15},  {"LabelEx16", {365, 462, 170, 24}, 15},
+    {"LabelEx14", {150, 536, 80, 28}, 16},  {"LabelEx19", {50, 506, 140, 30}, 20},
+    {"LabelEx20", {50, 536, 100, 28}, 16},  {"LabelEx18", {290, 516, 190, 30}, 20},
     {"Label3", {520, 516, 190, 30}, 20},    {"Label4", {0, 0, 0, 0}, 12},
     {"Label5", {0, 0, 0, 0}, 12},           {"Label6", {0, 0, 0, 0}, 12},
     {"LabelNota", {40, 610, 680, 40}, 24},
@@ -200,10 +200,15 @@ void TForm2::creaDespistado() {
         nota->setAlignment(Qt::AlignCenter);
         ui::colorTexto(nota, QColor(0, 0, 160));
     }
+    // The generator's arrows and icon where the installation has them.
+    const QImage instaladas[] = {DibujoInstalado("flechab.bmp"), DibujoInstalado("flechad.bmp"),
+                                 DibujoInstalado("infoi.bmp")};
     auto imagen = [&](const Pieza& p, Tipo t, std::function<void()> clic) {
         auto* i = new Imagen(PanelExplica, std::move(clic));
         i->setGeometry(p.r);
-        i->setPixmap(dibujo(t, p.r.size()));
+        i->setAlignment(Qt::AlignCenter);
+        const QImage& hecha = t == Tipo::Adorno ? QImage() : instaladas[static_cast<int>(t)];
+        i->setPixmap(hecha.isNull() ? dibujo(t, p.r.size()) : QPixmap::fromImage(hecha));
         nombra(i, p.nombre);
     };
     for (const Pieza& p : kFlechasAbajo)

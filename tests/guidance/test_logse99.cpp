@@ -312,7 +312,7 @@ TEST_F(Itinerario, centreNamesSetTheYearLabelsSize) {
     for (const Caso& caso : {Caso{30, 20}, Caso{25, 22}, Caso{46, 16}, Caso{0, guardado}}) {
         NombreCentro = std::string(caso.largo, 'x') + "   ";
         TForm2 g(servicios.s);
-        g.PreparaControles();
+        g.CreaTrasArranque();
         EXPECT_EQ(g.controles().LabelAno2->font().pointSize(), caso.puntos) << caso.largo;
     }
 }
