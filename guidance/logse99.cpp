@@ -179,6 +179,8 @@ void TForm2::creaMenu() {
     connect(BitAcabarLogse, &QPushButton::clicked, this, &TForm2::BitAcabarLogseClick);
     connect(BotExplica, &QPushButton::clicked, this, &TForm2::BotExplicaClick);
     connect(BotBachEsp, &QPushButton::clicked, this, &TForm2::BotBachEspClick);
+    for (QPushButton* b : {BotCuestio1, BotCuestio2, BotCuestio3})
+        connect(b, &QPushButton::clicked, this, &TForm2::BotCuestioClick);
     // The questionnaire's menu shows while the pointer is over its button.
     for (QWidget* w : {static_cast<QWidget*>(botCuestio), static_cast<QWidget*>(BotItinerarios),
                        static_cast<QWidget*>(BitAcabarLogse), static_cast<QWidget*>(degradeIti),
@@ -433,6 +435,11 @@ void TForm2::CierraPopup() {
     if (!ModoDespistado)
         TimerParpadeo->stop();
     nodos_.PopupCerrado = true;
+}
+
+void TForm2::BotCuestioClick() {
+    explicacion_.ExplicacionEnCurso = false;
+    PanelMenu2->hide();
 }
 
 void TForm2::BotCerrarVMouseUp() {

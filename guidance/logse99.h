@@ -88,6 +88,9 @@ public:
     void payudaClick();
     void b48Click(int nodo);
     void BotCerrarVMouseUp();
+    // A questionnaire button: the explanation stops taking clicks and keys
+    // (the questionnaires themselves are not on this screen yet).
+    void BotCuestioClick();
     void botContextualMouseUp();
     void TimerParpadeoTimer();
     void TimerAyudaTimer();

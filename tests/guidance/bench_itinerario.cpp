@@ -1,9 +1,11 @@
-// The itinerary screen's frame budget on the generated installation: the
-// whole chart of the explanation painted, and a topic popup opened to its
-// full size, each well under one frame (16 ms).
+// The itinerary screen's budget on the generated installation: the whole
+// chart of the explanation painted and a topic popup opened to its full
+// size, each well under one frame (16 ms); and its files read at the
+// start-up step, a few milliseconds beside the program's start.
 #include "guidance/logse99.h"
 
 #include "core/enlace.h"
+#include "core/itinerario.h"
 #include "platform/ficheros.h"
 #include "ui/servicios.h"
 
@@ -38,6 +40,14 @@ void popupAbierto(benchmark::State& estado) {
     }
 }
 BENCHMARK(popupAbierto)->Unit(benchmark::kMillisecond);
+
+void cargaArranque(benchmark::State& estado) {
+    for (auto _ : estado) {
+        TForm2::CargaDatosAlArrancar();
+        benchmark::DoNotOptimize(NumMaterias);
+    }
+}
+BENCHMARK(cargaArranque)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

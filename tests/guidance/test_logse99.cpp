@@ -137,6 +137,14 @@ TEST_F(Itinerario, theExplanationShowsTheNodesOnlyAfterItsEighthClick) {
     EXPECT_EQ(f->explicacion().PasoDibujo, 7);
 }
 
+TEST_F(Itinerario, aQuestionnaireStartStopsTheExplanationTakingClicks) {
+    f->BotItinerariosClick();
+    c().BotCuestio1->click();
+    EXPECT_FALSE(f->explicacion().ExplicacionEnCurso);
+    f->FormClick();
+    EXPECT_EQ(f->explicacion().PasoDibujo, 0);
+}
+
 TEST_F(Itinerario, resetClearsTheRunAndHidesTheNodes) {
     f->BotItinerariosClick();
     f->PasoExplicacion();
