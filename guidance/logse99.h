@@ -17,6 +17,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <vector>
 
 class QImage;
 class QLabel;
@@ -146,6 +147,8 @@ private:
     bool CuestionarioActivo = false;
     bool ModoDespistado = false;
     int FlechaElegida = 0;
+    // Arrows still uncovering their parts: a new click does not stop them.
+    std::vector<int> flechasAbajo_, flechasDerecha_;
     QPoint PosicionAyuda;
     std::array<std::string, itinerario::LineasAyuda> lineasAyuda_;
     itinerario::Popup popup_;

@@ -125,7 +125,7 @@ struct Rotulo {
 constexpr Rotulo kRotulos[] = {
     {"LabelG3", {44, 30, 92, 50}, 22},      {"LabelEx3", {154, 30, 92, 50}, 22},
     {"LabelEx10", {310, 25, 360, 30}, 19},  {"LabelEx5", {310, 55, 360, 30}, 19},
-    {"LabelEx11", {44, 150, 70, 50}, 22},   {"LabelEx4", {160, 146, 250, 30}, 19},
+    {"LabelEx11", {44, 150, 68, 50}, 19},   {"LabelEx4", {160, 146, 250, 30}, 19},
     {"LabelEx8", {160, 176, 250, 28}, 16},  {"LabelEx9", {490, 150, 200, 50}, 19},
     {"LabelEx1", {115, 222, 130, 24}, 15},  {"LabelEx6", {365, 222, 120, 24}, 15},
     {"LabelEx2", {575, 222, 140, 24}, 15},  {"LabelEx12", {50, 266, 160, 30}, 20},
@@ -261,9 +261,14 @@ void TForm2::BotExplicaClick() {
 }
 
 void TForm2::FlechaClick(const QString& imagen) {
+    auto pon = [](std::vector<int>& activas, int f) {
+        if (std::find(activas.begin(), activas.end(), f) == activas.end())
+            activas.push_back(f);
+    };
     const QByteArray n = imagen.toLatin1();
     if (const int d = FlechaDerecha(n.toStdString())) {
         FlechaElegida = d;
+        pon(flechasDerecha_, d);
         TimerGradoDer->start();
         return;
     }
@@ -271,33 +276,41 @@ void TForm2::FlechaClick(const QString& imagen) {
     const int f = imagen.mid(5).toInt(&ok);
     if (ok && !PanelesFlechaAbajo(f).empty()) {
         FlechaElegida = f;
+        pon(flechasAbajo_, f);
         Timergrado->start();
     }
 }
 
 void TForm2::TimergradoTimer() {
-    // One pixel a tick off each cover of the arrow still showing; done
+    // One pixel a tick off each cover still showing of every arrow at
+    // work; an arrow whose covers are gone is done, and so is the timer
     // when none is left.
-    bool queda = false;
-    for (const char* nombre : PanelesFlechaAbajo(FlechaElegida))
-        if (QWidget* p = parte(nombre); p && p->height() > 0) {
-            p->resize(p->width(), p->height() - 1);
-            queda = queda || p->height() > 0;
-        }
-    if (!queda)
+    std::erase_if(flechasAbajo_, [this](int flecha) {
+        bool queda = false;
+        for (const char* nombre : PanelesFlechaAbajo(flecha))
+            if (QWidget* p = parte(nombre); p && p->height() > 0) {
+                p->resize(p->width(), p->height() - 1);
+                queda = queda || p->height() > 0;
+            }
+        return !queda;
+    });
+    if (flechasAbajo_.empty())
         Timergrado->stop();
 }
 
 void TForm2::TimerGradoDerTimer() {
-    const Desplazamiento d = PanelesFlechaDerecha(FlechaElegida);
-    bool queda = false;
-    for (const char* nombre : d.paneles)
-        if (QWidget* p = parte(nombre); p && p->width() > 0) {
-            const int paso = std::min(d.paso, p->width());
-            p->setGeometry(p->x() + paso, p->y(), p->width() - paso, p->height());
-            queda = queda || p->width() > 0;
-        }
-    if (!queda)
+    std::erase_if(flechasDerecha_, [this](int flecha) {
+        const Desplazamiento d = PanelesFlechaDerecha(flecha);
+        bool queda = false;
+        for (const char* nombre : d.paneles)
+            if (QWidget* p = parte(nombre); p && p->width() > 0) {
+                const int paso = std::min(d.paso, p->width());
+                p->setGeometry(p->x() + paso, p->y(), p->width() - paso, p->height());
+                queda = queda || p->width() > 0;
+            }
+        return !queda;
+    });
+    if (flechasDerecha_.empty())
         TimerGradoDer->stop();
 }
 

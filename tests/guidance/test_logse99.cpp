@@ -274,6 +274,16 @@ TEST_F(Itinerario, lostStudentArrowsRollTheirCoversAwayAndStop) {
     EXPECT_FALSE(c().Timergrado->isActive());
     EXPECT_EQ(t3i->height(), 0);
     EXPECT_EQ(t3d->height(), 0);
+    // Two arrows at once both finish.
+    QWidget* t1i = c().explica.at(QStringLiteral("PanelT1i"));
+    QWidget* t1d = c().explica.at(QStringLiteral("PanelT1d"));
+    f->FlechaClick(QStringLiteral("Image1"));
+    f->TimergradoTimer();
+    f->FlechaClick(QStringLiteral("Image2"));
+    for (int i = 0; i < 200 && c().Timergrado->isActive(); ++i)
+        f->TimergradoTimer();
+    EXPECT_EQ(t1i->height(), 0);
+    EXPECT_EQ(t1d->height(), 0);
     QWidget* t2c = c().explica.at(QStringLiteral("PanelT2C"));
     QWidget* t2d = c().explica.at(QStringLiteral("PanelT2D"));
     f->FlechaClick(QStringLiteral("Image24"));
