@@ -121,9 +121,10 @@ void generarMaterias(Instalacion& inst) {
 // "ITINERAR": line number, text.
 constexpr int AnchoItinerar = 54;
 constexpr int AnchoTextoRama = 35;
-constexpr int NumItinerarios = 20;     // lines 1-20 name them
-constexpr int ItinerariosRanking = 13; // the report ranks 1-13
-constexpr int LargoDistintivo = 20;    // the report tells names apart by these
+constexpr int AnchoNombreItinerario = 45; // what the report shows of a name
+constexpr int NumItinerarios = 20;        // lines 1-20 name them
+constexpr int ItinerariosRanking = 13;    // the report ranks 1-13
+constexpr int LargoDistintivo = 20;       // the report tells names apart by these
 constexpr int PrimerTextoRama = 21, UltimoTextoRama = 27;
 constexpr int PrimerTextoInforme = 30, UltimoTextoInforme = 52;
 
@@ -140,9 +141,11 @@ void generarItinerar(Instalacion& inst) {
                                .arg(UltimoTextoInforme));
         if (!porLinea.emplace(n, f.textos).second)
             throw ErrorGen(QStringLiteral("%1: la línea %2 está repetida").arg(lugar).arg(n));
-        if (n >= PrimerTextoRama && n <= UltimoTextoRama)
-            for (const QString& t : f.textos)
-                compruebaAncho(t, AnchoTextoRama, lugar);
+        const int ancho = n <= NumItinerarios    ? AnchoNombreItinerario
+                          : n <= UltimoTextoRama ? AnchoTextoRama
+                                                 : AnchoItinerar;
+        for (const QString& t : f.textos)
+            compruebaAncho(t, ancho, lugar);
     }
     const auto falta = [&](int n) { return !porLinea.count(n) || porLinea[n][0].isEmpty(); };
     for (int n = 1; n <= UltimoTextoInforme; ++n)
