@@ -149,10 +149,12 @@ void TForm2::creaMenu() {
     BotBachEsp->hide();
     botCuestio->hide();
 
-    PanelMenu2 = ui::panel(PanelItiner, "PanelMenu2", QRect(272, 150, 270, 172));
-    BotCuestio1 = boton(PanelMenu2, "BotCuestio1", QRect(10, 10, 250, 44), fuenteMenu);
-    BotCuestio2 = boton(PanelMenu2, "BotCuestio2", QRect(10, 64, 250, 44), fuenteMenu);
-    BotCuestio3 = boton(PanelMenu2, "BotCuestio3", QRect(10, 118, 250, 44), fuenteMenu);
+    // Wide enough for the longest caption of the four languages.
+    const QFont fuenteCuestionarios = ui::fuente("Arial", 15, true);
+    PanelMenu2 = ui::panel(PanelItiner, "PanelMenu2", QRect(272, 150, 400, 172));
+    BotCuestio1 = boton(PanelMenu2, "BotCuestio1", QRect(10, 10, 380, 44), fuenteCuestionarios);
+    BotCuestio2 = boton(PanelMenu2, "BotCuestio2", QRect(10, 64, 380, 44), fuenteCuestionarios);
+    BotCuestio3 = boton(PanelMenu2, "BotCuestio3", QRect(10, 118, 380, 44), fuenteCuestionarios);
     PanelMenu2->hide();
 
     LabelAviso = etiqueta(PanelItiner, "LabelAviso", QRect(320, 700, 600, 30),
