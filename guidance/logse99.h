@@ -1,23 +1,157 @@
 #pragma once
-// The itinerary screen. Until its screen lands: a plain form with the
-// components the main screen's doors set.
+// The itinerary screen: a menu column (year, centre, menu, typing help
+// panel) beside the drawn explanation of the education system, which
+// becomes the clickable route diagram of 50 nodes; their popup lists and
+// printed sheets; the "Más información" panel; the lost-student diagram;
+// the game start. What it lists, prints and draws comes from
+// guidance/itinerario_datos and guidance/explicacion; this form shows it.
+// The ESO questionnaire keeps its placeholder controls until its screen
+// lands.
 
+#include "guidance/explicacion.h"
+#include "guidance/itinerario_datos.h"
 #include "ui/navegacion.h"
-#include "ui/provisional.h"
 
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <vector>
+
+class QImage;
+class QLabel;
+class QListWidget;
 class QPushButton;
+class QTimer;
 
-class TForm2 final : public FormularioProvisional {
+namespace plataforma {
+class SuperficieImpresion;
+}
+namespace ui {
+class Servicios;
+}
+
+// A picture of the installation with its white made transparent; null when
+// the file is not there.
+QImage DibujoInstalado(const char* nombre);
+
+// The screen's controls, named as its components.
+struct ItinerarioControles {
+    QWidget* PanelItiner = nullptr;
+    QLabel* degradeIti = nullptr;
+    QLabel *LabelAno = nullptr, *LabelAno2 = nullptr, *LabelAviso = nullptr;
+    QLabel *TilIzq = nullptr, *TilDer = nullptr;
+    QWidget* PanelMenu = nullptr;
+    QPushButton *botCuestio = nullptr, *BotItinerarios = nullptr, *BotExplica = nullptr,
+                *BotBachEsp = nullptr, *BitAcabarLogse = nullptr;
+    QWidget* PanelMenu2 = nullptr;
+    QPushButton *BotCuestio1 = nullptr, *BotCuestio2 = nullptr, *BotCuestio3 = nullptr;
+    QWidget* payuda = nullptr;
+    std::array<QLabel*, 9> LabelAyu{}; // [1..8]
+    QLabel* chica = nullptr;
+    // The node buttons, by node number [2..51].
+    std::array<QPushButton*, itinerario::UltimoNodo + 1> nodos{};
+    QListWidget* List_Sel = nullptr;
+    QPushButton* BotCerrarV = nullptr;
+    QPushButton* botContextual = nullptr;
+    QTimer *TimerParpadeo = nullptr, *TimerAyuda = nullptr, *TimerCrece = nullptr,
+           *Timergrado = nullptr, *TimerGradoDer = nullptr;
+
+    // The lost-student diagram.
+    QWidget* PanelExplica = nullptr;
+    std::map<QString, QWidget*> explica; // its pictures, labels, shapes and covers by name
+    QWidget* PanelEx = nullptr;
+    QListWidget* ListBoxEx = nullptr;
+    QPushButton* BotCerrarEx = nullptr;
+};
+
+class TForm2 final : public QWidget, private ItinerarioControles {
     Q_OBJECT
 public:
-    explicit TForm2(ui::Servicios& s) : FormularioProvisional(s, "TForm2", 21, false) {}
-    void FormCreate() override;
-    void BotItinerariosClick() {}
-    // The route diagram, or the ESO questionnaire over its background.
+    explicit TForm2(ui::Servicios& servicios);
+
+    void FormCreate();
+    // Start-up loads the screen's files; the window, made on first use,
+    // then skips them.
+    static void CargaDatosAlArrancar();
+    void CreaTrasArranque();
+    // The route diagram's menu, or the ESO questionnaire over its background.
     void Abre(const ui::IrItinerarios& p);
 
-    QPushButton* BotItinerarios = nullptr;
-    QPushButton* BotExplica = nullptr;
-    QPushButton* botCuestio = nullptr;
-    QWidget* degradeIti = nullptr;
+    // The handlers, as the controls run them.
+    void BotItinerariosClick();
+    void BitAcabarLogseClick();
+    bool FormCloseQuery();
+    void FormActivate();
+    void FormClick();
+    void PanelMenuClick();
+    void payudaClick();
+    void b48Click(int nodo);
+    void BotCerrarVMouseUp();
+    // A questionnaire button: the explanation stops taking clicks and keys
+    // (the questionnaires themselves are not on this screen yet).
+    void BotCuestioClick();
+    void botContextualMouseUp();
+    void TimerParpadeoTimer();
+    void TimerAyudaTimer();
+    void BotExplicaClick();
+    void FlechaClick(const QString& imagen);
+    void TimergradoTimer();
+    void TimerGradoDerTimer();
+    void IconoClick(const QString& imagen);
+    void BotCerrarExClick();
+    void BotBachEspClick();
+    void MuestraAyuda(int tema);
+    void PasoExplicacion();
+    void ReiniciaItinerarios();
+
+    // Printing goes here instead of the print dialog when set (tests).
+    std::function<bool(const std::function<bool(plataforma::SuperficieImpresion&)>&)> impresora;
+    // Starts the game program; by default `bachillerato` beside this one.
+    std::function<bool()> lanzaJuego;
+
+    const ItinerarioControles& controles() const { return *this; }
+    const itinerario::EstadoNodos& nodosEstado() const { return nodos_; }
+    const itinerario::EstadoExplicacion& explicacion() const { return explicacion_; }
+    bool modoDespistado() const { return ModoDespistado; }
+    // The popup growing, to its end (tests and the growth timer).
+    void TerminaCrecimiento();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void creaMenu();
+    void creaNodos();
+    void creaPopup();
+    void creaDespistado();
+    void PonBotones(bool visible);
+    void MuestraLista(int nodo, const itinerario::Lineas& lineas, bool alta);
+    void CierraPopup();
+    void AccionNodo(int nodo);
+    void ImprimeHoja(int hoja);
+    bool imprime(const std::function<bool(plataforma::SuperficieImpresion&)>& trabajo);
+    void columnaMenu();
+    void avanzaCrecimiento();
+    QWidget* parte(const char* nombre) const;
+
+    ui::Servicios& servicios_;
+    itinerario::EstadoNodos nodos_;
+    itinerario::EstadoExplicacion explicacion_;
+    bool CuestionarioActivo = false;
+    bool ModoDespistado = false;
+    int FlechaElegida = 0;
+    // Arrows still uncovering their parts: a new click does not stop them.
+    std::vector<int> flechasAbajo_, flechasDerecha_;
+    QPoint PosicionAyuda;
+    std::array<std::string, itinerario::LineasAyuda> lineasAyuda_;
+    itinerario::Popup popup_;
+    int pasoCrece_ = 0;
+    bool datosCargados_ = false;
 };

@@ -487,17 +487,7 @@ bool TForm1::event(QEvent* e) {
 }
 
 bool TForm1::FormCloseQuery() {
-    TForm4* f = servicios_.pregunta();
-    if (f && !f->PreguntaSiNo(TextoQ(49)))
-        return false;
-    servicios_.navega(ui::IrMenu{});
-    if (ResolucionCambiada)
-        RestauraPantalla();
-    // exit, not quit: quit closes every window first, and the main screen
-    // would ask its own exit question again. `Terminar` stays clear so that
-    // screen, shown again, asks nothing before the loop ends.
-    QCoreApplication::exit(0);
-    return true;
+    return servicios_.PreguntaSalida();
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {

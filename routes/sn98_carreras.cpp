@@ -185,13 +185,7 @@ void TForm1::MenuCar5Click() {
 }
 
 bool TForm1::imprime(const std::function<bool(plataforma::SuperficieImpresion&)>& trabajo) {
-    if (impresora)
-        return impresora(trabajo);
-    QPrinter printer(QPrinter::HighResolution);
-    if (!plataforma::dialogoImpresion(printer, this))
-        return false;
-    plataforma::SuperficieQPrinter s(printer);
-    return trabajo(s);
+    return impresora ? impresora(trabajo) : listados::ImprimeConDialogo(this, trabajo);
 }
 
 void TForm1::MenuCar6Click() {

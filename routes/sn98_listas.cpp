@@ -1,5 +1,7 @@
 #include "routes/sn98_listas.h"
 
+#include "ui/listados.h"
+
 #include "core/estudios.h"
 #include "core/lugares.h"
 #include "platform/codigo1252.h"
@@ -437,43 +439,11 @@ std::vector<std::string> ImpresionUniversidad(int universidad,
 
 bool ImprimeListaTexto(plataforma::SuperficieImpresion& s, const std::vector<std::string>& lineas,
                        int negritas) {
-    if (!s.comenzar(plataforma::Orientacion::Vertical))
-        return false;
-    const int alto = std::max(1, s.puntosPorPulgadaY() * 11 * 6 / (72 * 5));
-    const int porPagina = std::max(1, s.areaImprimible().height() / alto);
-    int fila = 0;
-    int pagina = 1;
-    auto escribe = [&](const std::string& texto, bool negrita) {
-        if (fila >= porPagina) {
-            s.nuevaPagina();
-            ++pagina;
-            fila = 0;
-        }
-        s.fuente(QStringLiteral("Courier New"), 11, negrita);
-        if (!texto.empty())
-            s.texto(QPoint(0, fila * alto), plataforma::desde1252(texto));
-        ++fila;
-    };
-    auto numeroPagina = [&] { return blancos(29) + "-" + std::to_string(pagina) + "-"; };
-    const int n = static_cast<int>(lineas.size());
-    escribe({}, false);
-    escribe(n < 55 ? std::string() : numeroPagina(), false);
-    escribe({}, false);
-    int ultima = pagina;
-    for (int i = 1; i <= n; ++i) {
-        const std::string& linea = lineas[static_cast<std::size_t>(i - 1)];
-        const bool negrita =
-            i <= negritas ||
-            linea.substr(0, std::min<std::size_t>(10, linea.size())).find('-') != std::string::npos;
-        escribe(blancos(8) + cortada(linea, 68), negrita);
-        if (pagina > ultima) {
-            escribe({}, false);
-            escribe(numeroPagina(), false);
-            escribe({}, false);
-            ultima = pagina;
-        }
-    }
-    return s.terminar();
+    return listados::ImprimeTextoPlano(s, lineas, 1, [negritas](int i, const std::string& linea) {
+        return i <= negritas ||
+               linea.substr(0, std::min<std::size_t>(10, linea.size())).find('-') !=
+                   std::string::npos;
+    });
 }
 
 int TamanoNombreCentro(int longitud) {

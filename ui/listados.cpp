@@ -4,6 +4,8 @@
 #include "platform/codigo1252.h"
 #include "ui/HardCopy.h"
 
+#include <QPrinter>
+
 #include <algorithm>
 
 namespace listados {
@@ -283,6 +285,56 @@ bool ImprimeListado3Col(plataforma::SuperficieImpresion& s, const Cabecera& c,
         }
     }
     return s.terminar();
+}
+
+bool ImprimeTextoPlano(plataforma::SuperficieImpresion& s, const std::vector<std::string>& lineas,
+                       int blancosArriba,
+                       const std::function<bool(int, const std::string&)>& negrita) {
+    if (!s.comenzar(plataforma::Orientacion::Vertical))
+        return false;
+    const int alto = std::max(1, s.puntosPorPulgadaY() * 11 * 6 / (72 * 5));
+    const int porPagina = std::max(1, s.areaImprimible().height() / alto);
+    int fila = 0;
+    int pagina = 1;
+    auto escribe = [&](const std::string& texto, bool grueso) {
+        if (fila >= porPagina) {
+            s.nuevaPagina();
+            ++pagina;
+            fila = 0;
+        }
+        s.fuente(QStringLiteral("Courier New"), 11, grueso);
+        if (!texto.empty())
+            s.texto(QPoint(0, fila * alto), plataforma::desde1252(texto));
+        ++fila;
+    };
+    auto numeroPagina = [&] { return std::string(29, ' ') + "-" + std::to_string(pagina) + "-"; };
+    const int n = static_cast<int>(lineas.size());
+    for (int i = 0; i < blancosArriba; ++i)
+        escribe({}, false);
+    escribe(n < 55 ? std::string() : numeroPagina(), false);
+    escribe({}, false);
+    int ultima = pagina;
+    for (int i = 1; i <= n; ++i) {
+        const std::string& linea = lineas[static_cast<std::size_t>(i - 1)];
+        escribe(std::string(8, ' ') + linea.substr(0, std::min<std::size_t>(68, linea.size())),
+                negrita && negrita(i, linea));
+        if (pagina > ultima) {
+            escribe({}, false);
+            escribe(numeroPagina(), false);
+            escribe({}, false);
+            ultima = pagina;
+        }
+    }
+    return s.terminar();
+}
+
+bool ImprimeConDialogo(QWidget* padre,
+                       const std::function<bool(plataforma::SuperficieImpresion&)>& trabajo) {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!plataforma::dialogoImpresion(printer, padre))
+        return false;
+    plataforma::SuperficieQPrinter s(printer);
+    return trabajo(s);
 }
 
 } // namespace listados

@@ -11,7 +11,11 @@
 
 #include <QImage>
 #include <QString>
+#include <functional>
+#include <string>
 #include <vector>
+
+class QWidget;
 
 namespace listados {
 
@@ -38,6 +42,20 @@ bool ImprimeListado(plataforma::SuperficieImpresion& s, const Cabecera& c,
 bool ImprimeListado3Col(plataforma::SuperficieImpresion& s, const Cabecera& c,
                         sendalia::TablaImpresion& buffer, int n, bool ancho,
                         const Negritas& negritas);
+
+// Plain-text pages in "Courier New" 11: `blancosArriba` empty lines, the
+// page-number line (empty for lists under 55 lines) and an empty line;
+// then each line after eight blanks, cut to 68, bold when `negrita(i,
+// line)` says so (i from 1); a page-number line under each new page. False
+// when the surface refused the document.
+bool ImprimeTextoPlano(plataforma::SuperficieImpresion& s, const std::vector<std::string>& lineas,
+                       int blancosArriba,
+                       const std::function<bool(int, const std::string&)>& negrita);
+
+// The print dialog over `padre`, then `trabajo` on the chosen printer;
+// false when the student cancelled or the printing failed.
+bool ImprimeConDialogo(QWidget* padre,
+                       const std::function<bool(plataforma::SuperficieImpresion&)>& trabajo);
 
 // The page layout of the three-column printing, kept apart for its
 // arithmetic: `paginas` 1 and `numerada` false for a single page.

@@ -1,7 +1,11 @@
 #include "ui/servicios.h"
 
+#include "core/enlace.h"
 #include "platform/ui/modopantalla.h"
+#include "ui/aviso.h"
 #include "ui/resolucion.h"
+
+#include <QCoreApplication>
 
 namespace ui {
 
@@ -30,6 +34,20 @@ plataforma::ServicioModos& Servicios::modosActuales() {
 
 TForm4* Servicios::pregunta() const {
     return creaPregunta ? creaPregunta() : nullptr;
+}
+
+bool Servicios::PreguntaSalida() const {
+    TForm4* f = pregunta();
+    if (f && !f->PreguntaSiNo(sendalia::TextoQ(49)))
+        return false;
+    navega(IrMenu{});
+    if (sendalia::ResolucionCambiada)
+        RestauraPantalla();
+    // exit, not quit: quit closes every window first, and the main screen
+    // would ask its own exit question again. `Terminar` stays clear so that
+    // screen, shown again, asks nothing before the loop ends.
+    QCoreApplication::exit(0);
+    return true;
 }
 
 } // namespace ui

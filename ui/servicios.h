@@ -45,6 +45,10 @@ public:
     plataforma::ServicioModos& modosActuales();
     // The question dialog; null before start-up says how to make it.
     TForm4* pregunta() const;
+    // A screen's exit question (UI 49). On yes: back to where the student
+    // came from, the display restored, the message loop ended; true. On
+    // no: false, and the window stays.
+    bool PreguntaSalida() const;
 
 private:
     plataforma::EntornoEnVigor vigor_{entorno};

@@ -52,6 +52,12 @@ public:
             escribir(QString::fromLatin1(f), bmp(20, 100, qRgb(0, 100, 0)));
         escribir(QStringLiteral("textos"), textosNumerados());
         escribir(QStringLiteral("galego/textos"), textosNumerados("G"));
+        // The itinerary screen's files, read at its start-up step.
+        for (const char* f :
+             {"MATERIAS", "TITULOS", "CUESTION", "CUESGM", "ITINERAR", "FP2", "asignagm"})
+            escribir(QString::fromLatin1(f), "Linea\r\n");
+        escribir(QStringLiteral("datitine"), std::string(6060, '\0'));
+        escribir(QStringLiteral("datFPL2"), std::string(4 * 119340, '\0'));
         escribir(QStringLiteral("sendalia.ini"), "NombreCentro=IES Castro\nLetraTema=H\n");
         copiaDatosExplorador();
         sendalia::RepiteInicializaEnlace();

@@ -324,11 +324,11 @@ TEST_F(Menu, everyDoorOpensItsScreen) {
     prueba(&Tform0::LabelFpSClick, f1.get(), 3, 170);
     EXPECT_FALSE(f1->controles().PanelFP->isHidden());
     prueba(&Tform0::LabelItiClick, f2.get(), 4, 170);
-    EXPECT_FALSE(f2->BotItinerarios->isHidden());
-    EXPECT_TRUE(f2->botCuestio->isHidden());
-    EXPECT_EQ(f2->BotItinerarios->text(), QStringLiteral("T21"));
-    EXPECT_EQ(f2->BotExplica->text(), QStringLiteral("T263"));
-    EXPECT_EQ(f2->botCuestio->text(), QStringLiteral("T52"));
+    EXPECT_FALSE(f2->controles().BotItinerarios->isHidden());
+    EXPECT_TRUE(f2->controles().botCuestio->isHidden());
+    EXPECT_EQ(f2->controles().BotItinerarios->text(), QStringLiteral("T21"));
+    EXPECT_EQ(f2->controles().BotExplica->text(), QStringLiteral("T263"));
+    EXPECT_EQ(f2->controles().botCuestio->text(), QStringLiteral("T52"));
     IntroHelicoptero = true;
     prueba(&Tform0::LabelFPMClick, f3.get(), 5, 170);
     EXPECT_TRUE(f3->heli->isActive());
@@ -345,9 +345,9 @@ TEST_F(Menu, everyDoorOpensItsScreen) {
     prueba(&Tform0::LabelProfeClick, pro.get(), 7, 510);
     prueba(&Tform0::LabelCuesBClick, f1.get(), 8, 510);
     prueba(&Tform0::LabelCuesEClick, f2.get(), 9, 510);
-    EXPECT_TRUE(f2->BotItinerarios->isHidden());
-    EXPECT_FALSE(f2->botCuestio->isHidden());
-    EXPECT_FALSE(f2->degradeIti->isHidden());
+    EXPECT_TRUE(f2->controles().BotItinerarios->isHidden());
+    EXPECT_FALSE(f2->controles().botCuestio->isHidden());
+    EXPECT_FALSE(f2->controles().degradeIti->isHidden());
     prueba(&Tform0::LabelAsistenteClick, f5.get(), 11, 510);
     EXPECT_TRUE(ModoAsistente);
     // Back from a screen in assistant mode goes to the assistant.

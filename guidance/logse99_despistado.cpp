@@ -1,0 +1,370 @@
+// The itinerary screen's lost-student diagram: a chart of the education
+// system of 2009-10 from ESO to university and work, its parts hidden under
+// mint-green covers that the arrows slide or roll away, with information
+// icons that list topics; and the "Más información" panel's dispatch.
+
+#include "guidance/logse99.h"
+
+#include "core/enlace.h"
+#include "ui/controles.h"
+#include "ui/servicios.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace sendalia;
+using namespace itinerario;
+
+namespace {
+
+const QColor kMenta(170, 230, 200);
+const QColor kGranate(128, 0, 0);
+
+// A rounded box hatched in yellow, as the chart's stages are drawn.
+class Forma final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+        p.setPen(QPen(QColor(170, 130, 0), 2));
+        p.setBrush(QColor(255, 246, 190));
+        p.drawRoundedRect(r, 14, 14);
+        p.setBrush(QBrush(QColor(240, 200, 40), Qt::BDiagPattern));
+        p.drawRoundedRect(r, 14, 14);
+    }
+};
+
+// A picture that reports its clicks.
+class Imagen final : public QLabel {
+public:
+    Imagen(QWidget* padre, std::function<void()> clic) : QLabel(padre), clic_(std::move(clic)) {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (clic_ && rect().contains(e->position().toPoint()))
+            clic_();
+    }
+
+private:
+    std::function<void()> clic_;
+};
+
+enum class Tipo { Abajo, Derecha, Info, Adorno };
+
+QPixmap dibujo(Tipo t, QSize tam) {
+    QPixmap p(tam);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    const qreal w = tam.width(), h = tam.height();
+    g.setPen(QPen(QColor(150, 40, 0), 1.5));
+    g.setBrush(QColor(235, 90, 30));
+    if (t == Tipo::Abajo) {
+        const QPointF flecha[] = {{w * 0.3, 1},       {w * 0.7, 1},   {w * 0.7, h * 0.55},
+                                  {w - 1, h * 0.55},  {w / 2, h - 1}, {1, h * 0.55},
+                                  {w * 0.3, h * 0.55}};
+        g.drawPolygon(flecha, 7);
+    } else if (t == Tipo::Derecha) {
+        const QPointF flecha[] = {{1, h * 0.3},   {w * 0.55, h * 0.3}, {w * 0.55, 1},
+                                  {w - 1, h / 2}, {w * 0.55, h - 1},   {w * 0.55, h * 0.7},
+                                  {1, h * 0.7}};
+        g.drawPolygon(flecha, 7);
+    } else if (t == Tipo::Info) {
+        g.setPen(QPen(QColor(20, 50, 140), 1));
+        g.setBrush(QColor(40, 110, 220));
+        g.drawEllipse(QRectF(1, 1, w - 2, h - 2));
+        g.setPen(Qt::NoPen);
+        g.setBrush(Qt::white);
+        g.drawEllipse(QRectF(w / 2 - 1.8, h * 0.18, 3.6, 3.6));
+        g.drawRoundedRect(QRectF(w / 2 - 1.8, h * 0.4, 3.6, h * 0.42), 1, 1);
+    } else {
+        // A mortarboard beside the university.
+        g.setPen(QPen(QColor(30, 30, 60), 1));
+        g.setBrush(QColor(40, 40, 80));
+        const QPointF birrete[] = {
+            {w / 2, h * 0.15}, {w - 1, h * 0.4}, {w / 2, h * 0.65}, {1, h * 0.4}};
+        g.drawPolygon(birrete, 4);
+        g.drawRect(QRectF(w * 0.3, h * 0.5, w * 0.4, h * 0.3));
+        g.setPen(QPen(QColor(230, 180, 20), 2));
+        g.drawLine(QPointF(w * 0.8, h * 0.45), QPointF(w * 0.8, h * 0.85));
+    }
+    return p;
+}
+
+struct Pieza {
+    const char* nombre;
+    QRect r;
+};
+
+// The chart, in the panel's own pixels: ESO at the top, university and
+// work at the bottom; column A the Bachillerato route, B vocational
+// training, C the qualification programmes and work.
+constexpr Pieza kFormas[] = {
+    {"Shape1", {40, 20, 100, 70}},    {"Shape2", {150, 20, 100, 70}},
+    {"Shape3", {300, 20, 420, 70}},   {"Shape4", {40, 140, 100, 70}},
+    {"Shape5", {150, 140, 295, 70}},  {"Shape6", {480, 140, 240, 70}},
+    {"Shape7", {40, 260, 205, 70}},   {"Shape8", {280, 260, 210, 70}},
+    {"Shape9", {510, 260, 210, 70}},  {"Shape10", {40, 380, 205, 70}},
+    {"Shape11", {280, 380, 210, 70}}, {"Shape12", {40, 500, 205, 70}},
+};
+struct Rotulo {
+    const char* nombre;
+    QRect r;
+    int pixeles;
+};
+constexpr Rotulo kRotulos[] = {
+    {"LabelG3", {44, 30, 92, 50}, 22},      {"LabelEx3", {154, 30, 92, 50}, 22},
+    {"LabelEx10", {310, 25, 360, 30}, 19},  {"LabelEx5", {310, 55, 360, 30}, 19},
+    {"LabelEx11", {44, 150, 68, 50}, 19},   {"LabelEx4", {160, 146, 250, 30}, 19},
+    {"LabelEx8", {160, 176, 250, 28}, 16},  {"LabelEx9", {490, 150, 200, 50}, 19},
+    {"LabelEx1", {115, 222, 130, 24}, 15},  {"LabelEx6", {365, 222, 120, 24}, 15},
+    {"LabelEx2", {575, 222, 140, 24}, 15},  {"LabelEx12", {50, 266, 160, 30}, 20},
+    {"LabelEx22", {50, 296, 160, 28}, 16},  {"LabelEx13", {290, 266, 160, 30}, 20},
+    {"Label1", {520, 266, 160, 30}, 20},    {"LabelEx6r", {365, 342, 120, 24}, 15},
+    {"LabelEx7r", {575, 342, 140, 24}, 15}, {"LabelEx15", {50, 386, 160, 30}, 20},
+    {"LabelEx21", {50, 416, 160, 28}, 16},  {"LabelEx17", {290, 386, 160, 30}, 20},
+    {"LabelEx23", {290, 416, 160, 28}, 16}, {"Label2", {520, 396, 190, 30}, 20},
+    {"LabelEx7", {575, 462, 140, 24}, 15},  {"LabelEx16", {365, 462, 170, 24}, 15},
+    {"LabelEx14", {150, 536, 80, 28}, 16},  {"LabelEx19", {50, 506, 140, 30}, 20},
+    {"LabelEx20", {50, 536, 100, 28}, 16},  {"LabelEx18", {290, 516, 190, 30}, 20},
+    {"Label3", {520, 516, 190, 30}, 20},    {"Label4", {0, 0, 0, 0}, 12},
+    {"Label5", {0, 0, 0, 0}, 12},           {"Label6", {0, 0, 0, 0}, 12},
+    {"LabelNota", {40, 610, 680, 40}, 24},
+};
+constexpr Pieza kFlechasAbajo[] = {
+    {"Image1", {180, 95, 30, 40}},   {"Image2", {560, 95, 30, 40}},
+    {"Image3", {80, 215, 30, 40}},   {"Image5", {330, 215, 30, 40}},
+    {"Image6", {540, 215, 30, 40}},  {"Image7", {80, 335, 30, 40}},
+    {"Image8", {230, 335, 30, 40}},  {"Image9", {330, 335, 30, 40}},
+    {"Image10", {540, 335, 30, 40}}, {"Image11", {80, 455, 30, 40}},
+    {"Image12", {330, 455, 30, 40}}, {"Image13", {540, 455, 30, 40}},
+};
+constexpr Pieza kFlechasDerecha[] = {
+    {"Image29", {258, 40, 34, 30}},  {"Image28", {2, 160, 32, 30}},
+    {"Image4", {449, 160, 28, 30}},  {"Image27", {2, 280, 32, 30}},
+    {"Image24", {248, 280, 30, 30}}, {"Image26", {2, 400, 32, 30}},
+    {"Image30", {248, 400, 30, 30}},
+};
+constexpr Pieza kIconos[] = {
+    {"Image15", {690, 24, 24, 24}},  {"Image23", {112, 144, 24, 24}},
+    {"Image16", {415, 144, 24, 24}}, {"Image17", {690, 144, 24, 24}},
+    {"Image32", {215, 264, 24, 24}}, {"Image25", {215, 296, 24, 24}},
+    {"Image18", {460, 264, 24, 24}}, {"Image19", {460, 296, 24, 24}},
+    {"Image20", {690, 264, 24, 24}}, {"Image31", {215, 384, 24, 24}},
+    {"Image21", {460, 384, 24, 24}},
+};
+constexpr Pieza kCubiertas[] = {
+    {"PanelT0", {295, 15, 430, 80}},   {"PanelT1i", {35, 135, 414, 80}},
+    {"PanelT1d", {476, 135, 249, 80}}, {"PanelT2i", {35, 255, 213, 80}},
+    {"PanelT2C", {278, 255, 216, 80}}, {"PanelT2D", {505, 255, 220, 80}},
+    {"PanelT3i", {35, 375, 213, 80}},  {"PanelT3D", {278, 375, 447, 80}},
+    {"PanelT4i", {35, 495, 213, 80}},  {"PanelT4D", {278, 495, 447, 80}},
+};
+
+} // namespace
+
+QWidget* TForm2::parte(const char* nombre) const {
+    const auto it = explica.find(QString::fromLatin1(nombre));
+    return it == explica.end() ? nullptr : it->second;
+}
+
+void TForm2::creaDespistado() {
+    PanelExplica =
+        ui::panel(this, "PanelExplica", QRect(295, 0, 1024 - 295, 768), kMenta.lighter(112));
+    auto nombra = [this](QWidget* w, const char* nombre) {
+        w->setObjectName(QString::fromLatin1(nombre));
+        explica[w->objectName()] = w;
+    };
+    for (const Pieza& p : kFormas) {
+        auto* f = new Forma(PanelExplica);
+        f->setGeometry(p.r);
+        nombra(f, p.nombre);
+    }
+    for (const Rotulo& r : kRotulos) {
+        QLabel* l = ui::etiqueta(PanelExplica, r.nombre, r.r, ui::fuente("Arial", r.pixeles, true));
+        l->setWordWrap(true);
+        explica[l->objectName()] = l;
+    }
+    if (auto* nota = qobject_cast<QLabel*>(parte("LabelNota"))) {
+        nota->setFont(ui::fuente("Comic Sans MS", 24, true));
+        nota->setAlignment(Qt::AlignCenter);
+        ui::colorTexto(nota, QColor(0, 0, 160));
+    }
+    // The generator's arrows and icon where the installation has them.
+    const QImage instaladas[] = {DibujoInstalado("flechab.bmp"), DibujoInstalado("flechad.bmp"),
+                                 DibujoInstalado("infoi.bmp")};
+    auto imagen = [&](const Pieza& p, Tipo t, std::function<void()> clic) {
+        auto* i = new Imagen(PanelExplica, std::move(clic));
+        i->setGeometry(p.r);
+        i->setAlignment(Qt::AlignCenter);
+        const QImage& hecha = t == Tipo::Adorno ? QImage() : instaladas[static_cast<int>(t)];
+        i->setPixmap(hecha.isNull() ? dibujo(t, p.r.size()) : QPixmap::fromImage(hecha));
+        nombra(i, p.nombre);
+    };
+    for (const Pieza& p : kFlechasAbajo)
+        imagen(p, Tipo::Abajo, [this, n = QString::fromLatin1(p.nombre)] { FlechaClick(n); });
+    for (const Pieza& p : kFlechasDerecha)
+        imagen(p, Tipo::Derecha, [this, n = QString::fromLatin1(p.nombre)] { FlechaClick(n); });
+    for (const Pieza& p : kIconos)
+        imagen(p, Tipo::Info, [this, n = QString::fromLatin1(p.nombre)] { IconoClick(n); });
+    imagen({"Image14", {200, 530, 36, 32}}, Tipo::Adorno, {});
+    for (const Pieza& p : kCubiertas) {
+        QWidget* c = ui::panel(PanelExplica, p.nombre, p.r, kMenta);
+        explica[c->objectName()] = c;
+    }
+    // The arrows stay above the covers they roll away.
+    for (const Pieza& p : kFlechasAbajo)
+        parte(p.nombre)->raise();
+    for (const Pieza& p : kFlechasDerecha)
+        parte(p.nombre)->raise();
+
+    PanelEx = ui::panel(PanelExplica, "PanelEx", QRect(120, 120, 500, 430));
+    ListBoxEx = ui::lista(PanelEx, "ListBoxEx", QRect(10, 10, 480, 370), ui::fuente("Arial", 14));
+    BotCerrarEx = ui::boton(PanelEx, "BotCerrarEx", QRect(370, 390, 120, 30));
+    PanelEx->hide();
+    PanelExplica->hide();
+    Timergrado = new QTimer(this);
+    Timergrado->setInterval(16); // 10 ms asked: the original pace
+    TimerGradoDer = new QTimer(this);
+    TimerGradoDer->setInterval(16);
+    connect(Timergrado, &QTimer::timeout, this, &TForm2::TimergradoTimer);
+    connect(TimerGradoDer, &QTimer::timeout, this, &TForm2::TimerGradoDerTimer);
+    connect(BotCerrarEx, &QPushButton::clicked, this, &TForm2::BotCerrarExClick);
+}
+
+void TForm2::BotExplicaClick() {
+    ModoDespistado = true;
+    PanelMenu2->hide();
+    botCuestio->hide();
+    CuestionarioActivo = false;
+    CierraPopup();
+    columnaMenu();
+    PanelExplica->setGeometry(PanelItiner->width(), 0, width() - PanelItiner->width(), height());
+    PanelExplica->show();
+    PanelExplica->raise();
+    ContadorParpadeo = 0;
+    TimerParpadeo->start();
+    explicacion_.ExplicacionNueva = true;
+    explicacion_.ExplicacionEnCurso = false;
+    explicacion_.PasoDibujo = -1;
+    update();
+}
+
+void TForm2::FlechaClick(const QString& imagen) {
+    auto pon = [](std::vector<int>& activas, int f) {
+        if (std::find(activas.begin(), activas.end(), f) == activas.end())
+            activas.push_back(f);
+    };
+    const QByteArray n = imagen.toLatin1();
+    if (const int d = FlechaDerecha(n.toStdString())) {
+        FlechaElegida = d;
+        pon(flechasDerecha_, d);
+        TimerGradoDer->start();
+        return;
+    }
+    bool ok = false;
+    const int f = imagen.mid(5).toInt(&ok);
+    if (ok && !PanelesFlechaAbajo(f).empty()) {
+        FlechaElegida = f;
+        pon(flechasAbajo_, f);
+        Timergrado->start();
+    }
+}
+
+void TForm2::TimergradoTimer() {
+    // One pixel a tick off each cover still showing of every arrow at
+    // work; an arrow whose covers are gone is done, and so is the timer
+    // when none is left.
+    std::erase_if(flechasAbajo_, [this](int flecha) {
+        bool queda = false;
+        for (const char* nombre : PanelesFlechaAbajo(flecha))
+            if (QWidget* p = parte(nombre); p && p->height() > 0) {
+                p->resize(p->width(), p->height() - 1);
+                queda = queda || p->height() > 0;
+            }
+        return !queda;
+    });
+    if (flechasAbajo_.empty())
+        Timergrado->stop();
+}
+
+void TForm2::TimerGradoDerTimer() {
+    std::erase_if(flechasDerecha_, [this](int flecha) {
+        const Desplazamiento d = PanelesFlechaDerecha(flecha);
+        bool queda = false;
+        for (const char* nombre : d.paneles)
+            if (QWidget* p = parte(nombre); p && p->width() > 0) {
+                const int paso = std::min(d.paso, p->width());
+                p->setGeometry(p->x() + paso, p->y(), p->width() - paso, p->height());
+                queda = queda || p->width() > 0;
+            }
+        return !queda;
+    });
+    if (flechasDerecha_.empty())
+        TimerGradoDer->stop();
+}
+
+void TForm2::IconoClick(const QString& imagen) {
+    if (imagen == QLatin1String("Image21")) {
+        servicios_.navega(ui::IrPasarela{ui::IrPasarela::Vista::FP});
+        return;
+    }
+    ListBoxEx->clear();
+    for (const std::string& t : ListaIcono(imagen.toLatin1().toStdString())) {
+        auto* item = new QListWidgetItem(ui::texto(QuitaBlancosFinal(t)), ListBoxEx);
+        if (!t.empty() && t.front() == ' ')
+            item->setForeground(kGranate);
+    }
+    PanelEx->show();
+    PanelEx->raise();
+}
+
+void TForm2::BotCerrarExClick() {
+    PanelEx->hide();
+}
+
+void TForm2::botContextualMouseUp() {
+    const auto destino = MasInformacion(nodos_.NodoElegido);
+    if (const auto* c = std::get_if<MasCarreras>(&destino)) {
+        // A new popup of the same node: the next node click closes it.
+        List_Sel->hide();
+        botContextual->hide();
+        BotCerrarV->hide();
+        TimerParpadeo->stop();
+        nodos_.PopupInforma = false;
+        MuestraLista(nodos_.NodoElegido,
+                     ListaCarrerasFP(std::string(Texto(c->titulo)), c->rama, false), true);
+        return;
+    }
+    // Only what opens another screen: its way back then returns here.
+    switch (std::get<Destino>(destino)) {
+    case Destino::Certificados:
+        VieneDeMasInformacion = true;
+        servicios_.navega(ui::IrCertificados{});
+        break;
+    case Destino::IniPro:
+        VieneDeMasInformacion = true;
+        ModoPorTitulos = true;
+        ModoPorLugares = false;
+        servicios_.navega(ui::IrIniPro{false});
+        break;
+    case Destino::FPGradoMedio:
+        VieneDeMasInformacion = true;
+        if (IntroHelicoptero)
+            ModoCuestionarioGM = false;
+        servicios_.navega(ui::IrFPGradoMedio{false, IntroHelicoptero, false});
+        break;
+    case Destino::Ninguno:
+        break;
+    }
+}
