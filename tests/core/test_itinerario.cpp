@@ -34,8 +34,9 @@ void limpia() {
 void instalacionMinima(const prueba::CarpetaTemporal& c) {
     c.escribir(QStringLiteral("MATERIAS"), "30Lengua\r\n40Lengua\r\n");
     c.escribir(QStringLiteral("CARRERAN"), "1Medicina\r\n");
-    c.escribir(QStringLiteral("INFORMA"), " 5Uno\r\n");
-    c.escribir(QStringLiteral("FPS"), "1      Titulo\r\n");
+    // The bridge's topics and a title for each of the five branches.
+    c.escribir(QStringLiteral("INFORMA"), " 5Uno\r\n19Dos\r\n30Tres\r\n34Cuatro\r\n");
+    c.escribir(QStringLiteral("FPS"), "1      Titulo\r\n 23456 Otro\r\n");
     c.escribir(QStringLiteral("TITULOS"), "Bachillerato\r\nCiclo\r\n");
     c.escribir(QStringLiteral("CUESTION"), "P1\r\nP2\r\nP3\r\n");
     std::string cuesgm;
