@@ -50,7 +50,8 @@ protected:
         for (int i = 0; i < 10; ++i)
             informa += "41 Mas lineas del tema 41\r\n";
         carpeta.escribir(QStringLiteral("INFORMA"), informa);
-        carpeta.escribir(QStringLiteral("FPS"), "1      Diseno\r\n 2     Dietetica\r\n  3456 Otro\r\n");
+        carpeta.escribir(QStringLiteral("FPS"),
+                         "1      Diseno\r\n 2     Dietetica\r\n  3456 Otro\r\n");
         carpeta.escribir(QStringLiteral("MATERIAS"), "10Lengua 1\r\n40Lengua 4\r\n50Taller\r\n");
         carpeta.escribir(QStringLiteral("CARRERAN"), "0Bellas Artes\r\n1Medicina\r\n");
         for (const char* f : {"TITULOS", "CUESTION", "ITINERAR", "FP2", "asignagm"})
