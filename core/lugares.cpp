@@ -214,6 +214,21 @@ CodigoLugar CodigoDeLugar(Variante p, int primero, int lugar) {
     return CodigoDeIndice(indice);
 }
 
+// A locality that fills its field runs into the centre's name in the file
+// ("Villaviciosa OdónCIFP"): the blank goes in here, taken from the name's
+// padding when it has some.
+std::string NombreCentroListado(Variante p, int fichero, const Cadena<60>& linea) {
+    std::string nombre(nombreCentro(linea));
+    const CodigoLugar codigo{static_cast<char>('0' + fichero), letraDe(linea)};
+    const std::size_t largo = NombresLargosDe(p, codigo) ? 35 : 17;
+    if (nombre.size() > largo && nombre[largo - 1] != ' ' && nombre[largo] != ' ') {
+        nombre.insert(largo, 1, ' ');
+        if (nombre.back() == ' ')
+            nombre.pop_back();
+    }
+    return nombre;
+}
+
 bool NombresLargosDe(Variante p, CodigoLugar c) {
     const char codigo[2] = {c.digito, c.letra};
     const std::string_view v(codigo, 2);
@@ -336,6 +351,7 @@ FuenteCentros FuenteDe(Variante p, int fichero, const TablaLineas* lu2Programas)
     CodigosCentros* codigos[] = {nullptr, &CodigosLU1, &CodigosLU2, &CodigosLU3, &CodigosLU4};
     const std::size_t i = sz(fichero);
     FuenteCentros f;
+    f.fichero = fichero;
     f.centros = tablas[i];
     f.numCentros = cuentas[i];
     switch (p) {
@@ -430,7 +446,7 @@ ResultadoListado ListaTitulosDeLugar(Variante p, const FuenteCentros& f, const C
             if (k == primeraDeLocalidad)
                 r.filaSuperior = n;
             const int antes = n;
-            linea("-" + std::string(nombreCentro(l)), telefonoCentro(l), 0);
+            linea("-" + NombreCentroListado(p, f.fichero, l), telefonoCentro(l), 0);
             if (p == Variante::Programas) {
                 for (std::uint8_t t : numerosCentro(f, k))
                     if (t >= 1 && t <= f.numTitulos)
@@ -468,7 +484,7 @@ void CentrosDeTitulo(Variante p, const FuenteCentros& f, const LugaresRegion& lu
     };
     auto centro = [&](int k) {
         const Cadena<60>& l = lineaCentro(f, k);
-        fila(nombreCentro(l), telefonoCentro(l));
+        fila(NombreCentroListado(p, f.fichero, l), telefonoCentro(l));
     };
     const int numCentros = centrosDeLaFuente(f);
     for (int lugar = 1; lugar <= lugares.num; ++lugar) {

@@ -128,6 +128,10 @@ CodigoLugar CodigoDeLugar(Variante p, int primero, int lugar);
 // Whether a place's centres carry 35-character localities (17 otherwise);
 // the programmes browser does not count "2H" among them.
 bool NombresLargosDe(Variante p, CodigoLugar c);
+// The name (columns 2-45) of a line of centre file `fichero` as the
+// listings show and print it: one blank between a locality that fills its
+// field and the centre; the file keeps its layout.
+std::string NombreCentroListado(Variante p, int fichero, const Cadena<60>& linea);
 
 // What a click on the place list (or on an area of the Catalonia or Madrid
 // map) lists, from the screen's place state.
@@ -209,6 +213,7 @@ struct FuenteCentros {
     const CodigosCentros* codigos = nullptr; // programmes browser
     const TablaLineas* titulos = nullptr;    // "FP", "FP2" or "fpip" lines
     int numTitulos = 0;
+    int fichero = 0; // 1..4: with a centre's letter, its place code
     bool valida() const { return centros && titulos && ((matriz && indice) || codigos); }
 };
 // The source of centre file n (1..4) for a screen: "LU<n>" with `CentrosFP`

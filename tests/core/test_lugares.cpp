@@ -492,6 +492,46 @@ TEST_F(ListadosTest, PlaceListingRowsPerScreen) {
     }
 }
 
+// A locality that fills its field is shown apart from the centre's name; a
+// long-name place ("1J") has a 35-character field, so its 17th column is
+// left alone.
+TEST_F(ListadosTest, AFullLocalityIsShownApartFromTheName) {
+    const std::string lleno = "Villaviciosa Od\xF3n" + std::string("CIFP Alexander Fleming");
+    // Up to column 44, and an area code in column 45: nothing is cut.
+    const std::string hastaElFinal = "Mollet del Vall\xE8sInstitut Ildefons Cerd\xE0 Mo";
+    ASSERT_EQ(hastaElFinal.size(), 43u);
+    centros({
+        centro('K', lleno),
+        centro('K', hastaElFinal, "900000000", 'g'),
+        centro('K', "Baeza            IES Uno"),
+        centro('J', "Santa Cruz de TenerifeIES Dos"),
+    });
+    titulos(TablaFP, NumFP, {"-F", "T"});
+    pon(CentrosFP[1], 2, {1, 2, 3, 4});
+    const FuenteCentros f = fuente(Variante::Explorador);
+    const struct {
+        char letra;
+        std::vector<std::string> nombres;
+    } casos[] = {
+        {'K',
+         {"-" + cuarentaYCuatro("Villaviciosa Od\xF3n CIFP Alexander Fleming"),
+          "-Mollet del Vall\xE8s Institut Ildefons Cerd\xE0 Mog",
+          "-" + cuarentaYCuatro("Baeza            IES Uno")}},
+        {'J', {"-" + cuarentaYCuatro("Santa Cruz de TenerifeIES Dos")}},
+    };
+    for (const auto& caso : casos) {
+        CentrosDeLugar c;
+        c.reuneLugar(Variante::Explorador, f, caso.letra, caso.letra == 'J');
+        const ResultadoListado r = ListaTitulosDeLugar(
+            Variante::Explorador, f, c, 0, 0, BufferImpresion, BufferImpresion2, tituloDeFila);
+        std::vector<std::string> nombres;
+        for (int i = 1; i <= r.n; ++i)
+            if (BufferImpresion[sz(i)].vista().starts_with('-'))
+                nombres.push_back(BufferImpresion[sz(i)].texto());
+        EXPECT_EQ(nombres, caso.nombres) << caso.letra;
+    }
+}
+
 TEST_F(ListadosTest, AreaListingKeepsOnlyCentresWithTitles) {
     centros({
         centro('5', "Girona           IES Uno", "972000001", 'g'),
@@ -639,6 +679,19 @@ TEST_F(CentrosDeTituloTest, RowsPerPlaceInMatrixOrder) {
     EXPECT_EQ(filas_.num, 0);
     CentrosDeTitulo(Variante::Explorador, FuenteDe(Variante::Explorador, 7), l, 2, filas_);
     EXPECT_EQ(filas_.num, 0);
+}
+
+TEST_F(CentrosDeTituloTest, AFullLocalityIsShownApartFromTheName) {
+    titulos(TablaFP, NumFP, {"-F", "T"});
+    TablaLU2[6] = centro('6', "Villaviciosa Od\xF3nCIFP Alexander Fleming");
+    NumLU2 = 6;
+    IndexaCentrosFP();
+    pon(CentrosFP[2], 2, {6});
+    LugaresRegion l;
+    LugaresDeRegion(6, l);
+    CentrosDeTitulo(Variante::Explorador, FuenteDe(Variante::Explorador, 2), l, 2, filas_);
+    ASSERT_GE(filas_.num, 1);
+    EXPECT_EQ(filas_.texto[1], cuarentaYCuatro("Villaviciosa Od\xF3n CIFP Alexander Fleming"));
 }
 
 TEST_F(CentrosDeTituloTest, ProgrammesListACentreOncePerMatchingNumber) {

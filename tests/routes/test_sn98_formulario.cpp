@@ -431,6 +431,19 @@ TEST_P(Explorador, PreguntaAlCerrarNoDejaLaVentanaAbierta) {
     EXPECT_FALSE(Terminar);
 }
 
+// Rows are drawn over the base colour, not the window colour: both must be
+// the sand of the other panels, on the palette and on screen.
+TEST_P(Explorador, LasListasDeSeleccionSonColorArena) {
+    const QColor arena(ColorArena);
+    for (QListWidget* l : {f->controles().ListSel, f->controles().ListComunidad}) {
+        const std::string nombre = l->objectName().toStdString();
+        EXPECT_EQ(l->palette().color(QPalette::Base), arena) << nombre;
+        l->clear();
+        const QImage img = l->viewport()->grab().toImage();
+        EXPECT_EQ(img.pixelColor(img.width() / 2, img.height() / 2), arena) << nombre;
+    }
+}
+
 TEST_P(Explorador, LaCreacionCargaLoQueUsanMapasYLugares) {
     // Emptied first, so what the creation loads is seen rather than what an
     // earlier language left behind.
