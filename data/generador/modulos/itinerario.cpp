@@ -125,7 +125,7 @@ constexpr int AnchoNombreItinerario = 45; // what the report shows of a name
 constexpr int NumItinerarios = 20;        // lines 1-20 name them
 constexpr int ItinerariosRanking = 13;    // the report ranks 1-13
 constexpr int LargoDistintivo = 20;       // the report tells names apart by these
-constexpr int PrimerTextoRama = 21, UltimoTextoRama = 27;
+constexpr int UltimoTextoRama = 27;       // branch texts run from line 21
 constexpr int PrimerTextoInforme = 30, UltimoTextoInforme = 52;
 
 void generarItinerar(Instalacion& inst) {

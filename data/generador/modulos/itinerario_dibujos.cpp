@@ -18,7 +18,6 @@ namespace {
 using namespace gen::dibujo;
 
 constexpr int Lado = 28; // a node button's glyph
-constexpr int PrimerNodo = 2;
 constexpr int NumNodos = 50;
 
 enum class Figura {
