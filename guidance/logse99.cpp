@@ -77,6 +77,17 @@ QPixmap glifoNodo(const Accion& a) {
 
 } // namespace
 
+QFont FuenteTexto(const itinerario::Trazo& t) {
+    QFont f = ui::fuentePuntos("Times New Roman", std::max(6, t.puntos));
+    f.setBold(true);
+    return f;
+}
+
+QRect CajaTexto(const itinerario::Trazo& t) {
+    const QFontMetrics m(FuenteTexto(t));
+    return {t.x1, t.y1, m.horizontalAdvance(t.texto), m.height()};
+}
+
 // A picture of the installation with its white made transparent, as the
 // screen's glyphs are keyed; null when the file is not there.
 QImage DibujoInstalado(const char* nombre) {
@@ -516,11 +527,8 @@ void TForm2::paintEvent(QPaintEvent* e) {
             p.drawLine(t.x1, t.y1, t.x2, t.y2);
             break;
         case Trazo::Tipo::Texto: {
-            QFont f = ui::fuentePuntos("Times New Roman", std::max(6, t.puntos));
-            f.setBold(true);
-            p.setFont(f);
-            const QFontMetrics m(f);
-            const QRect caja(t.x1, t.y1, m.horizontalAdvance(t.texto), m.height());
+            p.setFont(FuenteTexto(t));
+            const QRect caja = CajaTexto(t);
             p.fillRect(caja, QColor(ColorVerdeAgua));
             p.setPen(QColor(t.color));
             p.drawText(caja, Qt::AlignLeft | Qt::AlignTop, t.texto);

@@ -101,3 +101,15 @@ TEST_P(Instalada, everySheetHoldsItsBlocks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CuatroIdiomas, Instalada, ::testing::Values(0, 1, 2, 3));
+
+TEST_P(Instalada, theFramesCaptionsDoNotRunIntoEachOther) {
+    std::vector<std::pair<QRect, QString>> cajas;
+    for (const itinerario::Trazo& t : itinerario::DibujaPaso(0))
+        if (t.tipo == itinerario::Trazo::Tipo::Texto && !t.texto.trimmed().isEmpty())
+            cajas.emplace_back(CajaTexto(t), t.texto);
+    ASSERT_GT(cajas.size(), 10u);
+    for (std::size_t i = 0; i < cajas.size(); ++i)
+        for (std::size_t j = i + 1; j < cajas.size(); ++j)
+            EXPECT_FALSE(cajas[i].first.intersects(cajas[j].first))
+                << cajas[i].second.toStdString() << " / " << cajas[j].second.toStdString();
+}
