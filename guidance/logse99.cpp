@@ -655,9 +655,13 @@ void TForm2::closeEvent(QCloseEvent* e) {
 }
 
 void TForm2::FormActivate() {
-    if (botCuestio->isVisible() || (BotItinerarios->isVisible() && !nodos_.NodosActivos &&
-                                    !explicacion_.ExplicacionEnCurso && PanelExplica->isHidden()))
+    // Topic 1 names the questionnaire: on the menu without its button the
+    // panel stays hidden rather than point at nothing.
+    if (botCuestio->isVisible())
         MuestraAyuda(1);
+    else if (BotItinerarios->isVisible() && !nodos_.NodosActivos &&
+             !explicacion_.ExplicacionEnCurso && PanelExplica->isHidden())
+        payuda->hide();
 }
 
 bool TForm2::event(QEvent* e) {

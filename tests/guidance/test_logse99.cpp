@@ -335,3 +335,13 @@ TEST_F(Itinerario, centreNamesSetTheYearLabelsSize) {
         EXPECT_EQ(g.controles().LabelAno2->font().pointSize(), caso.puntos) << caso.largo;
     }
 }
+
+TEST_F(Itinerario, theMenuHelpNamesTheQuestionnaireOnlyWhenItsButtonShows) {
+    f->show();
+    f->Abre(ui::IrItinerarios{true});
+    f->FormActivate();
+    EXPECT_FALSE(c().payuda->isHidden());
+    f->Abre(ui::IrItinerarios{false});
+    f->FormActivate();
+    EXPECT_TRUE(c().payuda->isHidden());
+}
