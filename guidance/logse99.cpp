@@ -564,6 +564,11 @@ void TForm2::MuestraAyuda(int tema) {
         ui::colorTexto(l, Qt::black);
     }
     lineasAyuda_ = TextosAyuda(tema);
+    // Typing goes on from the current line: the lines already passed show
+    // at once instead of staying blank.
+    for (int i = 1; i <= std::min(PasoAyuda2, LineasAyuda); ++i)
+        LabelAyu[static_cast<std::size_t>(i)]->setText(
+            ui::texto(lineasAyuda_[static_cast<std::size_t>(i - 1)]));
     TimerAyuda->start();
     payuda->show();
 }

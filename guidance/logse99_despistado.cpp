@@ -248,6 +248,9 @@ void TForm2::BotExplicaClick() {
     botCuestio->hide();
     CuestionarioActivo = false;
     CierraPopup();
+    // No help topic goes with this chart; the last one would talk about
+    // the route diagram.
+    payuda->hide();
     columnaMenu();
     PanelExplica->setGeometry(PanelItiner->width(), 0, width() - PanelItiner->width(), height());
     PanelExplica->show();
