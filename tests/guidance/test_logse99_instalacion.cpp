@@ -12,6 +12,7 @@
 #include "tests/testutil.h"
 #include "tests/ui/servicios_prueba.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QPrinter>
 #include <gtest/gtest.h>
@@ -112,4 +113,17 @@ TEST_P(Instalada, theFramesCaptionsDoNotRunIntoEachOther) {
         for (std::size_t j = i + 1; j < cajas.size(); ++j)
             EXPECT_FALSE(cajas[i].first.intersects(cajas[j].first))
                 << cajas[i].second.toStdString() << " / " << cajas[j].second.toStdString();
+}
+
+TEST_P(Instalada, theLostStudentChartWritesItsYearsInOneCase) {
+    const auto& explica = f->controles().explica;
+    auto ultimaPalabra = [&](const char* nombre) {
+        const auto* l = qobject_cast<const QLabel*>(explica.at(QString::fromLatin1(nombre)));
+        return l->text().split(QLatin1Char(' ')).last();
+    };
+    const QString uno = ultimaPalabra("LabelEx10"), dos = ultimaPalabra("LabelEx5");
+    ASSERT_FALSE(uno.isEmpty());
+    ASSERT_FALSE(dos.isEmpty());
+    EXPECT_EQ(uno.front().isUpper(), dos.front().isUpper())
+        << uno.toStdString() << " / " << dos.toStdString();
 }
