@@ -87,9 +87,16 @@ void textosMarco(Lienzo& l) {
     l.G(2, 43, -3, std::string(Texto(89)), 0);
     const std::string vertical =
         Corta(Corta(std::string(Texto(341)) + " ", 11) + std::string(Texto(514)), 21);
-    for (std::size_t i = 0; i < vertical.size(); ++i)
-        l.B(static_cast<int>(i) + 4, 28, 3, std::string(1, vertical[i]), 0);
-    l.G(19, 28, 3, trozo(87, 1, 2), -5);
+    // The big "2º" of row 19 covers rows 19 and 20: letters that would fall
+    // there go on below it, or they would run into each other.
+    constexpr int kFilaDos = 19;
+    int fila = 4;
+    for (const char letra : vertical) {
+        if (fila == kFilaDos)
+            fila = kFilaDos + 2;
+        l.B(fila++, 28, 3, std::string(1, letra), 0);
+    }
+    l.G(kFilaDos, 28, 3, trozo(87, 1, 2), -5);
     l.G(29, 28, -2, trozo(86, 1, 2), -5);
     l.G(36, 28, 3, std::string(Texto(188)), -5);
     for (int i = 0; i < 3; ++i)

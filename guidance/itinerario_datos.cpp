@@ -330,7 +330,9 @@ Popup ColocaPopup(int nodo, bool alta, bool informa, bool asistente, int ancho, 
     p.inicio = {l, t, 0, 0};
     const int arriba = p.baja ? t - 4 * p.pasos() : t;
     p.final_ = {p.izquierda, arriba, AnchoPopup, p.alto};
-    p.cerrar = {p.final_.x + p.final_.w - 66, p.final_.y + p.final_.h - 23, 50, 23};
+    // Just below the list's right edge: over it, it hid the last lines and
+    // the scroll bar cut its caption.
+    p.cerrar = {p.final_.x + p.final_.w - 50, p.final_.y + p.final_.h, 50, 23};
     p.masInformacion = !asistente && informa && ConMasInformacion(nodo);
     if (p.masInformacion) {
         if (nodo <= 20)

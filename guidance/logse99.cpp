@@ -77,6 +77,17 @@ QPixmap glifoNodo(const Accion& a) {
 
 } // namespace
 
+QFont FuenteTexto(const itinerario::Trazo& t) {
+    QFont f = ui::fuentePuntos("Times New Roman", std::max(6, t.puntos));
+    f.setBold(true);
+    return f;
+}
+
+QRect CajaTexto(const itinerario::Trazo& t) {
+    const QFontMetrics m(FuenteTexto(t));
+    return {t.x1, t.y1, m.horizontalAdvance(t.texto), m.height()};
+}
+
 // A picture of the installation with its white made transparent, as the
 // screen's glyphs are keyed; null when the file is not there.
 QImage DibujoInstalado(const char* nombre) {
@@ -516,11 +527,8 @@ void TForm2::paintEvent(QPaintEvent* e) {
             p.drawLine(t.x1, t.y1, t.x2, t.y2);
             break;
         case Trazo::Tipo::Texto: {
-            QFont f = ui::fuentePuntos("Times New Roman", std::max(6, t.puntos));
-            f.setBold(true);
-            p.setFont(f);
-            const QFontMetrics m(f);
-            const QRect caja(t.x1, t.y1, m.horizontalAdvance(t.texto), m.height());
+            p.setFont(FuenteTexto(t));
+            const QRect caja = CajaTexto(t);
             p.fillRect(caja, QColor(ColorVerdeAgua));
             p.setPen(QColor(t.color));
             p.drawText(caja, Qt::AlignLeft | Qt::AlignTop, t.texto);
@@ -556,6 +564,11 @@ void TForm2::MuestraAyuda(int tema) {
         ui::colorTexto(l, Qt::black);
     }
     lineasAyuda_ = TextosAyuda(tema);
+    // Typing goes on from the current line: the lines already passed show
+    // at once instead of staying blank.
+    for (int i = 1; i <= std::min(PasoAyuda2, LineasAyuda); ++i)
+        LabelAyu[static_cast<std::size_t>(i)]->setText(
+            ui::texto(lineasAyuda_[static_cast<std::size_t>(i - 1)]));
     TimerAyuda->start();
     payuda->show();
 }
@@ -647,9 +660,13 @@ void TForm2::closeEvent(QCloseEvent* e) {
 }
 
 void TForm2::FormActivate() {
-    if (botCuestio->isVisible() || (BotItinerarios->isVisible() && !nodos_.NodosActivos &&
-                                    !explicacion_.ExplicacionEnCurso && PanelExplica->isHidden()))
+    // Topic 1 names the questionnaire: on the menu without its button the
+    // panel stays hidden rather than point at nothing.
+    if (botCuestio->isVisible())
         MuestraAyuda(1);
+    else if (BotItinerarios->isVisible() && !nodos_.NodosActivos &&
+             !explicacion_.ExplicacionEnCurso && PanelExplica->isHidden())
+        payuda->hide();
 }
 
 bool TForm2::event(QEvent* e) {

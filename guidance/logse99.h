@@ -19,7 +19,9 @@
 #include <map>
 #include <vector>
 
+class QFont;
 class QImage;
+class QRect;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -35,6 +37,10 @@ class Servicios;
 // A picture of the installation with its white made transparent; null when
 // the file is not there.
 QImage DibujoInstalado(const char* nombre);
+
+// A chart text's font and the box it fills on the form.
+QFont FuenteTexto(const itinerario::Trazo& t);
+QRect CajaTexto(const itinerario::Trazo& t);
 
 // The screen's controls, named as its components.
 struct ItinerarioControles {

@@ -195,6 +195,9 @@ void TForm2::creaDespistado() {
         l->setWordWrap(true);
         explica[l->objectName()] = l;
     }
+    // Stored without a caption or a place on the chart: kept by name only.
+    for (const char* vacia : {"Label4", "Label5", "Label6"})
+        parte(vacia)->hide();
     if (auto* nota = qobject_cast<QLabel*>(parte("LabelNota"))) {
         nota->setFont(ui::fuente("Comic Sans MS", 24, true));
         nota->setAlignment(Qt::AlignCenter);
@@ -248,6 +251,9 @@ void TForm2::BotExplicaClick() {
     botCuestio->hide();
     CuestionarioActivo = false;
     CierraPopup();
+    // No help topic goes with this chart; the last one would talk about
+    // the route diagram.
+    payuda->hide();
     columnaMenu();
     PanelExplica->setGeometry(PanelItiner->width(), 0, width() - PanelItiner->width(), height());
     PanelExplica->show();

@@ -210,6 +210,21 @@ TEST(Nodos, hintsJoinThreePartsCutAndNodeFortyBuildsItsOwn) {
     EXPECT_EQ(NodoDe(1), nullptr);
 }
 
+TEST(Popup, closeButtonKeepsClearOfTheListInsideTheForm) {
+    const auto corta = [](const Rect& a, const Rect& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    for (int nodo = PrimerNodo; nodo <= UltimoNodo; ++nodo)
+        for (const bool alta : {false, true})
+            for (const bool informa : {false, true}) {
+                const Popup p = ColocaPopup(nodo, alta, informa, false, 1024, 768);
+                SCOPED_TRACE(nodo);
+                EXPECT_FALSE(corta(p.cerrar, p.final_));
+                EXPECT_LE(p.cerrar.y + p.cerrar.h, 768);
+                EXPECT_LE(p.cerrar.x + p.cerrar.w, 1024);
+            }
+}
+
 TEST(Ayuda, topicsCutTheirLinesAndLeaveTheEmptyOnesEmpty) {
     for (int i = 1; i <= UltimoTexto; ++i)
         TablaTextos[static_cast<std::size_t>(i)] = "T" + std::to_string(i);

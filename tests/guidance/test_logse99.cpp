@@ -335,3 +335,37 @@ TEST_F(Itinerario, centreNamesSetTheYearLabelsSize) {
         EXPECT_EQ(g.controles().LabelAno2->font().pointSize(), caso.puntos) << caso.largo;
     }
 }
+
+TEST_F(Itinerario, theMenuHelpNamesTheQuestionnaireOnlyWhenItsButtonShows) {
+    f->show();
+    f->Abre(ui::IrItinerarios{true});
+    f->FormActivate();
+    EXPECT_FALSE(c().payuda->isHidden());
+    f->Abre(ui::IrItinerarios{false});
+    f->FormActivate();
+    EXPECT_TRUE(c().payuda->isHidden());
+}
+
+TEST_F(Itinerario, aHelpTopicStartedMidTypingShowsTheLinesAlreadyPassed) {
+    f->MuestraAyuda(9);
+    for (int i = 0; i < 3; ++i)
+        f->TimerAyudaTimer();
+    f->MuestraAyuda(12); // the next explanation step, before the first topic ends
+    f->TimerAyudaTimer();
+    const char* const esperadas[] = {"T245", "T246", "", "", "", "", "", ""};
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(c().LabelAyu[static_cast<std::size_t>(i)]->text().toStdString(), esperadas[i - 1])
+            << i;
+    for (int i = 0; i < 5; ++i)
+        f->TimerAyudaTimer();
+    EXPECT_EQ(c().LabelAyu[8]->text(), QStringLiteral("T198"));
+}
+
+TEST_F(Itinerario, theLostStudentChartHidesTheDiagramsHelp) {
+    abreDiagrama();
+    EXPECT_FALSE(c().payuda->isHidden());
+    c().BotExplica->click();
+    EXPECT_TRUE(c().payuda->isHidden());
+    c().BotItinerarios->click(); // the explanation starts afresh, with its help
+    EXPECT_FALSE(c().payuda->isHidden());
+}

@@ -12,6 +12,7 @@
 #include "tests/testutil.h"
 #include "tests/ui/servicios_prueba.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QPrinter>
 #include <gtest/gtest.h>
@@ -101,3 +102,28 @@ TEST_P(Instalada, everySheetHoldsItsBlocks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CuatroIdiomas, Instalada, ::testing::Values(0, 1, 2, 3));
+
+TEST_P(Instalada, theFramesCaptionsDoNotRunIntoEachOther) {
+    std::vector<std::pair<QRect, QString>> cajas;
+    for (const itinerario::Trazo& t : itinerario::DibujaPaso(0))
+        if (t.tipo == itinerario::Trazo::Tipo::Texto && !t.texto.trimmed().isEmpty())
+            cajas.emplace_back(CajaTexto(t), t.texto);
+    ASSERT_GT(cajas.size(), 10u);
+    for (std::size_t i = 0; i < cajas.size(); ++i)
+        for (std::size_t j = i + 1; j < cajas.size(); ++j)
+            EXPECT_FALSE(cajas[i].first.intersects(cajas[j].first))
+                << cajas[i].second.toStdString() << " / " << cajas[j].second.toStdString();
+}
+
+TEST_P(Instalada, theLostStudentChartWritesItsYearsInOneCase) {
+    const auto& explica = f->controles().explica;
+    auto ultimaPalabra = [&](const char* nombre) {
+        const auto* l = qobject_cast<const QLabel*>(explica.at(QString::fromLatin1(nombre)));
+        return l->text().split(QLatin1Char(' ')).last();
+    };
+    const QString uno = ultimaPalabra("LabelEx10"), dos = ultimaPalabra("LabelEx5");
+    ASSERT_FALSE(uno.isEmpty());
+    ASSERT_FALSE(dos.isEmpty());
+    EXPECT_EQ(uno.front().isUpper(), dos.front().isUpper())
+        << uno.toStdString() << " / " << dos.toStdString();
+}
