@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 using namespace sendalia;
 using namespace itinerario;
@@ -293,7 +294,10 @@ TEST(Explicacion, stepsDrawOnTheGridAndTheWholeChartHoldsThemAll) {
 }
 
 TEST(Despistado, arrowsNameTheirCoversAndIconsTheirTopics) {
-    EXPECT_EQ(PanelesFlechaAbajo(8), (std::vector<const char*>{"PanelT3i", "PanelT3D"}));
+    // Compared as text: equal literals need not share an address.
+    const std::vector<const char*> abajo = PanelesFlechaAbajo(8);
+    EXPECT_EQ(std::vector<std::string>(abajo.begin(), abajo.end()),
+              (std::vector<std::string>{"PanelT3i", "PanelT3D"}));
     EXPECT_TRUE(PanelesFlechaAbajo(4).empty());
     EXPECT_EQ(FlechaDerecha("Image24"), 19);
     EXPECT_EQ(FlechaDerecha("Image25"), 0);
