@@ -6,7 +6,6 @@
 #include "ui/listados.h"
 
 #include <QPrinter>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -315,41 +314,6 @@ std::vector<std::string> LineasFichero(const Informe& informe) {
     std::vector<std::string> l = informe.resultados.lineas;
     l.insert(l.end(), informe.grupos.lineas.begin(), informe.grupos.lineas.end());
     return l;
-}
-
-QByteArray BytesFichero(const std::vector<std::string>& lineas) {
-    QByteArray b;
-    for (const std::string& l : lineas) {
-        b.append(l.data(), static_cast<qsizetype>(l.size()));
-        b.append("\r\n");
-    }
-    return b;
-}
-
-QString NombreFicheroInforme(std::string_view nombre) {
-    std::string limpio;
-    for (char c : nombre) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7F || c == '/' || c == '\\' || c == ':')
-            continue;
-        limpio += c;
-    }
-    // No hidden file, no "." or ".." name.
-    const std::size_t inicio = limpio.find_first_not_of(". ");
-    limpio = inicio == std::string::npos ? std::string() : limpio.substr(inicio);
-    limpio = QuitaBlancosFinal(limpio);
-    if (limpio.empty())
-        limpio = "informe";
-    return plataforma::desde1252(limpio) + QStringLiteral(".TXT");
-}
-
-bool GuardaFichero(const QString& ruta, const QByteArray& bytes, QString& error) {
-    QSaveFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-        error = f.errorString();
-        return false;
-    }
-    return true;
 }
 
 } // namespace sendalia

@@ -11,6 +11,7 @@
 #include "core/enlace.h"
 #include "core/estudios.h"
 #include "platform/ui/impresion.h"
+#include "ui/fichero_informe.h"
 
 #include <QByteArray>
 #include <QString>
@@ -113,12 +114,5 @@ bool ImprimeInformeEn(QPrinter& impresora, const Informe& informe);
 
 // The saved report: the results, then the best groups, one line each.
 std::vector<std::string> LineasFichero(const Informe& informe);
-// Windows-1252 bytes, each line ended by CR LF.
-QByteArray BytesFichero(const std::vector<std::string>& lineas);
-// The suggested file name: the student's name without path separators or
-// control characters, with ".TXT".
-QString NombreFicheroInforme(std::string_view nombre);
-// Writes `bytes` to `ruta` whole or not at all; false with the reason.
-bool GuardaFichero(const QString& ruta, const QByteArray& bytes, QString& error);
 
 } // namespace sendalia

@@ -12,6 +12,7 @@
 #include "routes/cuestionario.h"
 #include "ui/aviso.h"
 #include "ui/controles.h"
+#include "ui/fichero_informe.h"
 #include "ui/servicios.h"
 
 #include <QDir>
@@ -469,20 +470,7 @@ void TForm1::guardaInforme(const Informe& informe) {
         ListResul->addItem(ui::texto(l));
     QString error;
     if (!GuardaFichero(ruta, BytesFichero(lineas), error)) {
-        // The help would say the results are saved; they are not. No text
-        // slot holds this sentence.
-        static constexpr const char16_t* kTextos[] = {
-            u"No se ha podido guardar el archivo.",
-            u"No s'ha pogut desar el fitxer.",
-            u"Non se puido gardar o ficheiro.",
-            u"Ezin izan da fitxategia gorde.",
-        };
-        const QString aviso =
-            QString::fromUtf16(kTextos[IdiomaEnUso(UsaCarpetaIdioma, CarpetaIdioma)]);
-        if (TForm4* f = servicios_.pregunta())
-            f->Aviso(aviso, error);
-        else
-            plataforma::mostrarError(aviso + QStringLiteral("\n") + error);
+        ui::AvisoNoGuardado(servicios_, error);
         return;
     }
     MuestraAyuda(19);
@@ -491,19 +479,7 @@ void TForm1::guardaInforme(const Informe& informe) {
 QString TForm1::eligeFicheroInforme(const QString& sugerido) {
     if (eligeFichero)
         return eligeFichero(sugerido);
-    // The student's documents, not the installation folder.
-    QString carpeta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (carpeta.isEmpty() || !QDir(carpeta).exists())
-        carpeta = QDir::homePath();
-    QFileDialog d(this);
-    d.setDirectory(carpeta);
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setDefaultSuffix(QStringLiteral("TXT"));
-    d.selectFile(sugerido);
-    d.setOption(QFileDialog::DontUseNativeDialog);
-    if (plataforma::ejecutarModal(d) != QDialog::Accepted || d.selectedFiles().isEmpty())
-        return {};
-    return d.selectedFiles().constFirst();
+    return ui::EligeFicheroDocumentos(this, sugerido);
 }
 
 void TForm1::IMpResulClick() {
