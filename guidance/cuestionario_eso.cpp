@@ -219,8 +219,8 @@ void Empieza(Estado& e, bool soloPrimeraParte) {
     e.activo = true;
     e.segundaParte = false;
     e.primeraParte = soloPrimeraParte;
-    e.activas = soloPrimeraParte ? std::min(TamanoPrimeraParte, preguntasEnTabla())
-                                 : preguntasEnTabla();
+    e.activas =
+        soloPrimeraParte ? std::min(TamanoPrimeraParte, preguntasEnTabla()) : preguntasEnTabla();
 }
 
 void NuevoAlumno(Estado& e) {
@@ -463,8 +463,7 @@ Lineas TitulosDe(int k) {
 }
 
 Lineas HojaTitulos(const Lineas& titulos) {
-    Lineas l{std::string(10, ' ') + QuitaBlancosFinal(NombreCentro), "", std::string(60, '-'),
-             ""};
+    Lineas l{std::string(10, ' ') + QuitaBlancosFinal(NombreCentro), "", std::string(60, '-'), ""};
     l.insert(l.end(), titulos.begin(), titulos.end());
     return l;
 }

@@ -55,7 +55,7 @@ int CambiaRespuesta(int respuesta, int tipo);
 // none for a type outside 2..5.
 struct Etiquetas {
     int n = 0;
-    std::array<int, 6> textos{};            // [1..n]
+    std::array<int, 6> textos{};                 // [1..n]
     std::array<std::string_view, 6> estrellas{}; // [1..n]
 };
 std::optional<Etiquetas> EtiquetasRespuesta(int tipo);

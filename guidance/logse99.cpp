@@ -20,10 +20,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 
 using namespace sendalia;
@@ -122,6 +124,7 @@ TForm2::TForm2(ui::Servicios& servicios) : QWidget(nullptr, Qt::Window), servici
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
     creaMenu();
+    creaCuestionario();
     creaNodos();
     creaPopup();
     creaDespistado();
@@ -192,8 +195,6 @@ void TForm2::creaMenu() {
     connect(BitAcabarLogse, &QPushButton::clicked, this, &TForm2::BitAcabarLogseClick);
     connect(BotExplica, &QPushButton::clicked, this, &TForm2::BotExplicaClick);
     connect(BotBachEsp, &QPushButton::clicked, this, &TForm2::BotBachEspClick);
-    for (QPushButton* b : {BotCuestio1, BotCuestio2, BotCuestio3})
-        connect(b, &QPushButton::clicked, this, &TForm2::BotCuestioClick);
     // The questionnaire's menu shows while the pointer is over its button.
     for (QWidget* w : {static_cast<QWidget*>(botCuestio), static_cast<QWidget*>(BotItinerarios),
                        static_cast<QWidget*>(BitAcabarLogse), static_cast<QWidget*>(degradeIti),
@@ -300,6 +301,7 @@ void TForm2::CreaTrasArranque() {
     explicacion_ = {};
     nodos_ = {};
     CuestionarioActivo = false;
+    textosCuestionario();
     datosCargados_ = true;
 }
 
@@ -450,11 +452,6 @@ void TForm2::CierraPopup() {
     nodos_.PopupCerrado = true;
 }
 
-void TForm2::BotCuestioClick() {
-    explicacion_.ExplicacionEnCurso = false;
-    PanelMenu2->hide();
-}
-
 void TForm2::BotCerrarVMouseUp() {
     CierraPopup();
 }
@@ -491,10 +488,28 @@ void TForm2::keyPressEvent(QKeyEvent* e) {
         CierraPopup();
         return;
     }
+    // Esc closes the studies first; then it is the questionnaire's way out.
+    if (e->key() == Qt::Key_Escape && PanelCar->isVisible()) {
+        PanelCar->hide();
+        return;
+    }
+    if (e->key() == Qt::Key_Escape && AcabarCues->isVisible()) {
+        acabarCuesClick();
+        return;
+    }
     QWidget::keyPressEvent(e);
 }
 
 bool TForm2::eventFilter(QObject* o, QEvent* e) {
+    if (o == Gcuestio && e->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(e)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            GcuestioKeyPress();
+            return true;
+        }
+    }
+    if (o == ListresCues->viewport() && e->type() == QEvent::MouseMove)
+        ListresCuesMouseMove(static_cast<QMouseEvent*>(e)->position().toPoint().y());
     if (e->type() == QEvent::HoverEnter || e->type() == QEvent::HoverMove) {
         if (o == botCuestio)
             PanelMenu2->show();

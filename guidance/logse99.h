@@ -5,9 +5,10 @@
 // printed sheets; the "Más información" panel; the lost-student diagram;
 // the game start. What it lists, prints and draws comes from
 // guidance/itinerario_datos and guidance/explicacion; this form shows it.
-// The ESO questionnaire keeps its placeholder controls until its screen
-// lands.
+// The ESO questionnaire runs over the same menu (guidance/cuestionario_eso
+// scores it).
 
+#include "guidance/cuestionario_eso.h"
 #include "guidance/explicacion.h"
 #include "guidance/itinerario_datos.h"
 #include "ui/navegacion.h"
@@ -25,6 +26,7 @@ class QRect;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QTableWidget;
 class QTimer;
 
 namespace plataforma {
@@ -64,6 +66,18 @@ struct ItinerarioControles {
     QTimer *TimerParpadeo = nullptr, *TimerAyuda = nullptr, *TimerCrece = nullptr,
            *Timergrado = nullptr, *TimerGradoDer = nullptr;
 
+    // The ESO questionnaire: the grid of questions, the report, the studies
+    // of an itinerary.
+    QWidget* PanelCuestio = nullptr;
+    QTableWidget* Gcuestio = nullptr;
+    QListWidget* ListresCues = nullptr;
+    QWidget* PanelAbajoRes = nullptr;
+    QPushButton *BotResCues = nullptr, *AcabarCues = nullptr, *ImpResul = nullptr,
+                *grabar = nullptr, *BotContinuar = nullptr;
+    QWidget* PanelCar = nullptr;
+    QListWidget* ListCar = nullptr;
+    QPushButton *BotCerrar = nullptr, *BotImpTit = nullptr;
+
     // The lost-student diagram.
     QWidget* PanelExplica = nullptr;
     std::map<QString, QWidget*> explica; // its pictures, labels, shapes and covers by name
@@ -95,9 +109,26 @@ public:
     void payudaClick();
     void b48Click(int nodo);
     void BotCerrarVMouseUp();
-    // A questionnaire button: the explanation stops taking clicks and keys
-    // (the questionnaires themselves are not on this screen yet).
-    void BotCuestioClick();
+    // The ESO questionnaire: all questions, the FP Grado Medio one, the
+    // first part only.
+    void BotCuestio1Click();
+    void BotCuestio2Click();
+    void BotCuestio3Click();
+    // A press or Enter on the grid's current row.
+    void GcuestioMouseDown();
+    void GcuestioKeyPress();
+    void BotResCuesClick();
+    void acabarCuesClick();
+    void BotContinuarClick();
+    // A click on report line `fila` (0 the first); the pointer at `y` in
+    // the list.
+    void ListresCuesClick(int fila);
+    void ListresCuesMouseMove(int y);
+    void ImpResulClick();
+    void grabarClick();
+    void ListCarClick();
+    void BotCerrarMouseUp();
+    void BotImpTitMouseUp();
     void botContextualMouseUp();
     void TimerParpadeoTimer();
     void TimerAyudaTimer();
@@ -116,11 +147,16 @@ public:
     std::function<bool(const std::function<bool(plataforma::SuperficieImpresion&)>&)> impresora;
     // Starts the game program; by default `bachillerato` beside this one.
     std::function<bool()> lanzaJuego;
+    // The save dialog's answer instead of the dialog when set (tests): the
+    // name offered in, the chosen path (empty: cancelled) out.
+    std::function<QString(const QString&)> eligeFichero;
 
     const ItinerarioControles& controles() const { return *this; }
     const itinerario::EstadoNodos& nodosEstado() const { return nodos_; }
     const itinerario::EstadoExplicacion& explicacion() const { return explicacion_; }
     bool modoDespistado() const { return ModoDespistado; }
+    const cuestionario::Estado& cuestionarioEstado() const { return cuestionario_; }
+    const cuestionario::Lineas& informe() const { return informe_; }
     // The popup growing, to its end (tests and the growth timer).
     void TerminaCrecimiento();
 
@@ -137,6 +173,15 @@ private:
     void creaNodos();
     void creaPopup();
     void creaDespistado();
+    void creaCuestionario();
+    void textosCuestionario();
+    void RellenaCuestionario();
+    void EmpiezaCuestionario(bool soloPrimeraParte);
+    void CierraCuestionario();
+    void muestraRespuesta(int q);
+    void muestraInforme(const cuestionario::Lineas& lineas, int puntos);
+    // The student's name for a print or a save; false when not given.
+    bool PideNombreAlumno();
     void PonBotones(bool visible);
     void MuestraLista(int nodo, const itinerario::Lineas& lineas, bool alta);
     void CierraPopup();
@@ -160,4 +205,6 @@ private:
     itinerario::Popup popup_;
     int pasoCrece_ = 0;
     bool datosCargados_ = false;
+    cuestionario::Estado cuestionario_;
+    cuestionario::Lineas informe_, titulos_;
 };

@@ -78,9 +78,11 @@ protected:
     // Every question on show answered `a` (kept within its type).
     void respondeTodas(Estado& e, int a) {
         for (int q = 1; q <= e.activas; ++q)
-            while (e.preguntas[static_cast<std::size_t>(q)].respuesta !=
-                       std::min(a, EtiquetasRespuesta(e.preguntas[static_cast<std::size_t>(q)].tipo)->n) &&
-                   Responde(e, q)) {
+            while (
+                e.preguntas[static_cast<std::size_t>(q)].respuesta !=
+                    std::min(
+                        a, EtiquetasRespuesta(e.preguntas[static_cast<std::size_t>(q)].tipo)->n) &&
+                Responde(e, q)) {
             }
     }
     void responde(Estado& e, int q, int a) {
@@ -130,10 +132,9 @@ TEST(Respuestas, scoresFollowKindAndTypeAndUnknownKindsScoreNothing) {
         int maximo;
     };
     const Caso casos[] = {
-        {2, 2, 2, 3, 3},   {1, 9, 2, 0, 30}, {2, 9, 2, 30, 30}, {2, 7, 2, 0, 7},
-        {4, 2, 3, 3, 3},   {4, 3, 4, 5, 5},  {3, 4, 4, 5, 7},   {4, 5, 4, 10, 10},
-        {5, 5, 5, 0, 10},  {5, 8, 5, 20, 20}, {4, 9, 5, 23, 30}, {2, 9, 5, 8, 30},
-        {1, 8, 5, 0, 20},  {4, 6, 4, 0, 7},  {6, 8, 5, 0, 20},
+        {2, 2, 2, 3, 3},   {1, 9, 2, 0, 30}, {2, 9, 2, 30, 30}, {2, 7, 2, 0, 7},  {4, 2, 3, 3, 3},
+        {4, 3, 4, 5, 5},   {3, 4, 4, 5, 7},  {4, 5, 4, 10, 10}, {5, 5, 5, 0, 10}, {5, 8, 5, 20, 20},
+        {4, 9, 5, 23, 30}, {2, 9, 5, 8, 30}, {1, 8, 5, 0, 20},  {4, 6, 4, 0, 7},  {6, 8, 5, 0, 20},
     };
     for (const Caso& c : casos) {
         EXPECT_DOUBLE_EQ(PuntosRespuesta(c.respuesta, c.peso, c.tipo), c.puntos)
@@ -256,13 +257,18 @@ TEST_F(Cuestionario, routeTextsNameTheBestAndASecondDifferentRoute) {
     };
     const std::string tambien = T(123) + " ";
     const Caso casos[] = {
-        {1, 1, 1, "Rama 26"},  {1, 3, 3, "Rama 26"},
-        {1, 2, 2, "Rama 22"},  {1, 11, 11, "Rama 25"},
+        {1, 1, 1, "Rama 26"},
+        {1, 3, 3, "Rama 26"},
+        {1, 2, 2, "Rama 22"},
+        {1, 11, 11, "Rama 25"},
         {1, 5, 5, "Rama 24 o Rama 23"},
-        {1, 10, 10, "Rama 24"}, {1, 9, 9, "Rama 23"},
-        {1, 13, 13, "Rama 27"}, {1, 14, 14, ""},
-        {2, 8, 4, tambien + "Rama 23"}, {2, 12, 4, ""}, // the same route
-        {2, 8, 5, ""},                                   // best 5 names both
+        {1, 10, 10, "Rama 24"},
+        {1, 9, 9, "Rama 23"},
+        {1, 13, 13, "Rama 27"},
+        {1, 14, 14, ""},
+        {2, 8, 4, tambien + "Rama 23"},
+        {2, 12, 4, ""}, // the same route
+        {2, 8, 5, ""},  // best 5 names both
         {2, 14, 4, ""},
     };
     for (const Caso& c : casos)
@@ -327,10 +333,9 @@ TEST_F(Cuestionario, aStudentWhoLikesOneRouteSeesItFirstWithItsSecondChoice) {
 TEST_F(Cuestionario, theStudiesListHeadsFpAndUniversityTitles) {
     ponItems(TitulosItinerario[4], {3, 1, 90, 89, 150});
     ponItems(TitulosItinerario[11], {95, 96});
-    EXPECT_EQ(TitulosDe(4),
-              (Lineas{std::string(13, ' ') + T(48), "   Itinerario 4", "", "- " + T(80), "",
-                      "Titulo 3", "Titulo 1", "", "- " + T(84) + " " + T(46), "", "Titulo 90",
-                      "Titulo 89"}));
+    EXPECT_EQ(TitulosDe(4), (Lineas{std::string(13, ' ') + T(48), "   Itinerario 4", "",
+                                    "- " + T(80), "", "Titulo 3", "Titulo 1", "",
+                                    "- " + T(84) + " " + T(46), "", "Titulo 90", "Titulo 89"}));
     EXPECT_EQ(TitulosDe(11), (Lineas{std::string(13, ' ') + T(48), "   Itinerario 11", "",
                                      "- " + T(84) + " " + T(46), "", "Titulo 95", "Titulo 96"}));
     const Lineas hoja = HojaTitulos({"x"});

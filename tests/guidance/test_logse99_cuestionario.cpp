@@ -1,0 +1,335 @@
+// The ESO questionnaire on the itinerary screen's window without a display,
+// over the generated installation in its four languages: answering on the
+// grid, the first verdict and both ways on, the full report and the
+// studies of a ranked itinerary, the name question, the print and the
+// saved file. With SENDALIA_PDF_DIR set the report and a studies list are
+// also printed there as PDF files, to look at.
+#include "guidance/logse99.h"
+
+#include "core/enlace.h"
+#include "core/itinerario.h"
+#include "platform/codigo1252.h"
+#include "platform/ui/impresion.h"
+#include "tests/testutil.h"
+#include "tests/ui/servicios_prueba.h"
+#include "ui/aviso.h"
+#include "ui/controles.h"
+#include "ui/listados.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <deque>
+#include <gtest/gtest.h>
+
+using namespace sendalia;
+
+namespace {
+
+const char* const kCarpetas[] = {"", "catVal\\", "galego\\", "euskera\\"};
+
+class NavegacionGrabadora final : public ui::Navegacion {
+public:
+    bool Abre(const ui::Peticion& p) override {
+        peticiones.push_back(p);
+        return true;
+    }
+    std::vector<ui::Peticion> peticiones;
+};
+
+// A question the dialog was shown with, and what the test answered.
+struct Respuesta {
+    int resultado = TForm4::Si;
+    QString nombre; // typed in the name box when it shows
+};
+
+class CuestionarioForm : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        UsaCarpetaIdioma = GetParam() > 0;
+        CarpetaIdioma = kCarpetas[GetParam()];
+        Terminar = false;
+        ModoAsistente = false;
+        NombreCentro = "IES Castro";
+        RepiteInicializaEnlace();
+        CargaTextos(CarpetaIdioma + "textos", TablaTextos);
+        AsignaTextos();
+        NombreAlumno.clear();
+        servicios.s.navegacion = &navegacion;
+        servicios.s.entorno.modal = [this](QDialog&) {
+            preguntas.push_back(pregunta->LabelNombre->text());
+            Respuesta r;
+            if (!respuestas.empty()) {
+                r = respuestas.front();
+                respuestas.pop_front();
+            }
+            if (!pregunta->EditNombre->isHidden())
+                pregunta->EditNombre->setText(r.nombre);
+            return r.resultado;
+        };
+        servicios.s.creaPregunta = [this] {
+            if (!pregunta) {
+                pregunta = std::make_unique<TForm4>();
+                pregunta->FormCreate();
+            }
+            return pregunta.get();
+        };
+        f = std::make_unique<TForm2>(servicios.s);
+        f->FormCreate();
+        f->impresora = [this](const auto& trabajo) { return trabajo(hojas); };
+        f->eligeFichero = [this](const QString& sugerido) {
+            sugeridos.push_back(sugerido);
+            return destino;
+        };
+        f->Abre(ui::IrItinerarios{.cuestionario = true});
+        ASSERT_FALSE(Terminar);
+    }
+    void TearDown() override {
+        f.reset();
+        UsaCarpetaIdioma = false;
+        CarpetaIdioma.clear();
+        Terminar = false;
+    }
+
+    template <typename T> T* control(const char* nombre) const {
+        return f->findChild<T*>(QString::fromLatin1(nombre));
+    }
+    QTableWidget* grid() const { return control<QTableWidget>("Gcuestio"); }
+    QListWidget* informe() const { return control<QListWidget>("ListresCues"); }
+    QPushButton* boton(const char* n) const { return control<QPushButton>(n); }
+    // Presses on question q until it shows answer `a`.
+    void responde(int q, int a) {
+        grid()->setCurrentCell(q - 1, 0);
+        for (int i = 0; i < 6 && f->cuestionarioEstado().preguntas[static_cast<std::size_t>(q)]
+                                         .respuesta != a;
+             ++i)
+            f->GcuestioMouseDown();
+        ASSERT_EQ(f->cuestionarioEstado().preguntas[static_cast<std::size_t>(q)].respuesta, a)
+            << q;
+    }
+    // Every question on show "a menudo" (3), yes for the two-answer ones.
+    void respondeBien(int desde, int hasta) {
+        for (int q = desde; q <= hasta; ++q)
+            responde(q, f->cuestionarioEstado().preguntas[static_cast<std::size_t>(q)].tipo == 2
+                            ? 2
+                            : 3);
+    }
+    std::string linea(int i) const {
+        return plataforma::a1252(informe()->item(i - 1)->text());
+    }
+
+    prueba::CarpetaBase base{QStringLiteral(SENDALIA_INSTALL_DIR)};
+    prueba::ServiciosPrueba servicios;
+    NavegacionGrabadora navegacion;
+    std::unique_ptr<TForm4> pregunta;
+    std::unique_ptr<TForm2> f;
+    plataforma::SuperficieGrabadora hojas;
+    std::deque<Respuesta> respuestas;
+    std::vector<QString> preguntas;
+    std::vector<QString> sugeridos;
+    QString destino;
+};
+
+} // namespace
+
+TEST_P(CuestionarioForm, pressesAndEnterCycleTheAnswerWithItsLabelAndStars) {
+    f->BotCuestio3Click();
+    ASSERT_EQ(grid()->rowCount(), cuestionario::TamanoPrimeraParte);
+    EXPECT_FALSE(control<QWidget>("PanelCuestio")->isHidden());
+    EXPECT_TRUE(boton("botCuestio")->isEnabled() == false);
+    // Question 23 has two answers, question 1 four.
+    ASSERT_EQ(f->cuestionarioEstado().preguntas[23].tipo, 2);
+    grid()->setCurrentCell(22, 0);
+    EXPECT_TRUE(grid()->item(22, 1)->text().isEmpty());
+    const std::pair<int, const char*> dos[] = {{141, "***"}, {140, ""}, {141, "***"}};
+    for (const auto& [texto, estrellas] : dos) {
+        f->GcuestioMouseDown();
+        EXPECT_EQ(grid()->item(22, 1)->text(), TextoQ(texto));
+        EXPECT_EQ(grid()->item(22, 2)->text(), QString::fromLatin1(estrellas));
+    }
+    grid()->setCurrentCell(0, 0);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(grid(), &enter);
+    EXPECT_EQ(f->cuestionarioEstado().preguntas[1].respuesta, 2);
+    EXPECT_EQ(grid()->item(0, 1)->text(), TextoQ(137));
+    EXPECT_EQ(grid()->item(0, 2)->text(), QStringLiteral("*"));
+}
+
+TEST_P(CuestionarioForm, aLowFirstPartOffersTheFpGradoMedioQuestionnaire) {
+    f->BotCuestio3Click();
+    f->BotResCuesClick();
+    EXPECT_EQ(informe()->count(), 13);
+    EXPECT_EQ(linea(4), QuitaBlancosFinal(Texto(150)));
+    EXPECT_EQ(linea(13), QuitaBlancosFinal(Texto(202)));
+    EXPECT_TRUE(boton("grabar")->isHidden());
+    ASSERT_FALSE(boton("BotContinuar")->isHidden());
+    EXPECT_EQ(boton("BotContinuar")->x(),
+              boton("AcabarCues")->x() + boton("AcabarCues")->width() + 10);
+    f->BotContinuarClick();
+    ASSERT_EQ(navegacion.peticiones.size(), 1u);
+    const auto* gm = std::get_if<ui::IrFPGradoMedio>(&navegacion.peticiones.back());
+    ASSERT_TRUE(gm);
+    EXPECT_TRUE(gm->cuestionario);
+    EXPECT_TRUE(ModoCuestionarioGM);
+    EXPECT_FALSE(boton("botCuestio")->isHidden());
+    EXPECT_TRUE(boton("BotContinuar")->isHidden());
+}
+
+TEST_P(CuestionarioForm, aGoodFirstPartGoesOnToRankedItinerariesTheirStudiesAndTheFile) {
+    f->BotCuestio3Click();
+    respondeBien(1, cuestionario::TamanoPrimeraParte);
+    f->BotResCuesClick();
+    EXPECT_EQ(linea(4), QuitaBlancosFinal(Texto(142)));
+    EXPECT_EQ(linea(13), QuitaBlancosFinal(Texto(201)));
+    f->BotContinuarClick();
+    ASSERT_EQ(grid()->rowCount(), NumPreguntas);
+    EXPECT_EQ(grid()->currentRow(), cuestionario::TamanoPrimeraParte);
+    EXPECT_EQ(grid()->item(0, 1)->text(), TextoQ(138)); // the first part stays answered
+    // A future nurse.
+    for (int q : {42, 43, 57})
+        responde(q, 5);
+    f->BotResCuesClick();
+    EXPECT_EQ(boton("BotResCues")->text(), TextoQ(328));
+    ASSERT_GT(informe()->count(), 35);
+    EXPECT_EQ(f->cuestionarioEstado().orden[1], 4);
+    const std::string primera = linea(17);
+    EXPECT_EQ(primera.substr(0, 10), QuitaBlancosFinal(TablaItinerarios[4].vista()).substr(0, 10));
+    EXPECT_EQ(primera[primera.size() - 2], ','); // its score, with the decimal comma
+    EXPECT_NE(linea(6).find(','), std::string::npos);
+
+    // The studies of the best itinerary, and their print.
+    f->ListresCuesClick(16);
+    auto* car = control<QListWidget>("ListCar");
+    ASSERT_FALSE(control<QWidget>("PanelCar")->isHidden());
+    ASSERT_GT(car->count(), 10);
+    EXPECT_EQ(car->item(1)->text(), QStringLiteral("   ") + ui::texto(QuitaBlancosFinal(
+                                                                TablaItinerarios[4].vista())));
+    const int documentos = hojas.documentos;
+    f->BotImpTitMouseUp();
+    EXPECT_EQ(hojas.documentos, documentos + 1);
+    f->BotCerrarMouseUp();
+    EXPECT_TRUE(control<QWidget>("PanelCar")->isHidden());
+    f->ListresCuesClick(3); // not a ranked line
+    EXPECT_TRUE(control<QWidget>("PanelCar")->isHidden());
+
+    // Saving asks the name once, again while it is empty.
+    QTemporaryDir dir;
+    destino = dir.filePath(QStringLiteral("informe.TXT"));
+    respuestas = {{TForm4::Si, QString()}, {TForm4::Si, QStringLiteral("Ane/Etxeberria")}};
+    f->grabarClick();
+    ASSERT_EQ(preguntas.size(), 2u);
+    EXPECT_EQ(preguntas[1], TextoQ(339));
+    ASSERT_EQ(sugeridos.size(), 1u);
+    EXPECT_FALSE(sugeridos[0].contains(QLatin1Char('/')));
+    EXPECT_TRUE(sugeridos[0].endsWith(QStringLiteral(".TXT")));
+    QFile fichero(destino);
+    ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
+    const QByteArray bytes = fichero.readAll();
+    EXPECT_TRUE(bytes.startsWith("Ane/Etxeberria  -  4\xba de ESO\r\n\r\n"));
+    EXPECT_EQ(bytes.count("\r\n"), informe()->count() + 2);
+    EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
+    EXPECT_TRUE(bytes.contains(QByteArray(" 10,0\r\n")));
+
+    // Printing the same report: no new question, the name not completed again.
+    f->ImpResulClick();
+    EXPECT_EQ(preguntas.size(), 2u);
+    EXPECT_EQ(NombreAlumno, "Ane/Etxeberria  -  4\xba de ESO");
+    EXPECT_EQ(hojas.documentos, documentos + 2);
+    EXPECT_EQ(BufferImpresion[0].vista(), NombreAlumno);
+}
+
+TEST_P(CuestionarioForm, anUnsavedFileIsReportedAndANameRefusedCancelsTheAction) {
+    f->BotCuestio1Click();
+    f->BotResCuesClick();
+    respuestas = {{TForm4::No, QString()}};
+    const int documentos = hojas.documentos;
+    f->ImpResulClick();
+    EXPECT_EQ(hojas.documentos, documentos);
+    EXPECT_TRUE(NombreAlumno.empty());
+    destino = QStringLiteral("/nonexistent-folder/x/informe.TXT");
+    respuestas = {{TForm4::Si, QStringLiteral("Pau")}, {TForm4::Si, QString()}};
+    f->grabarClick();
+    ASSERT_EQ(preguntas.size(), 3u);
+    EXPECT_FALSE(preguntas.back().isEmpty());
+    EXPECT_NE(preguntas.back(), TextoQ(339));
+}
+
+TEST_P(CuestionarioForm, aStudentComingBackKeepsEveryAnswerOrStartsAfresh) {
+    f->BotCuestio3Click();
+    responde(1, 4);
+    f->acabarCuesClick();
+    EXPECT_TRUE(control<QWidget>("PanelCuestio")->isHidden());
+    EXPECT_FALSE(boton("botCuestio")->isHidden());
+    // Not a new student: every question on show, the first part answered,
+    // the others loaded with their first answer.
+    respuestas = {{TForm4::No, QString()}};
+    f->BotCuestio3Click();
+    ASSERT_EQ(preguntas.size(), 1u);
+    EXPECT_EQ(preguntas[0], TextoQ(329));
+    ASSERT_EQ(grid()->rowCount(), NumPreguntas);
+    EXPECT_EQ(grid()->item(0, 1)->text(), TextoQ(139));
+    for (int q = cuestionario::TamanoPrimeraParte + 1; q <= NumPreguntas; ++q) {
+        ASSERT_TRUE(grid()->item(q - 1, 0)) << q;
+        EXPECT_FALSE(grid()->item(q - 1, 0)->text().isEmpty()) << q;
+        EXPECT_GT(f->cuestionarioEstado().preguntas[static_cast<std::size_t>(q)].peso, 0) << q;
+    }
+    f->BotResCuesClick();
+    EXPECT_GT(informe()->count(), 13); // the full report
+    // A new student: the answers and the name go.
+    NombreAlumno = "Ana";
+    f->acabarCuesClick();
+    respuestas = {{TForm4::Si, QString()}};
+    f->BotCuestio3Click();
+    EXPECT_EQ(grid()->rowCount(), cuestionario::TamanoPrimeraParte);
+    EXPECT_TRUE(grid()->item(0, 1)->text().isEmpty());
+    EXPECT_EQ(f->cuestionarioEstado().preguntas[1].respuesta, 1);
+    EXPECT_TRUE(NombreAlumno.empty());
+}
+
+TEST_P(CuestionarioForm, thePrintIsTitledWithTheNameAndBoldensTheReportHeadings) {
+    f->BotCuestio1Click();
+    respondeBien(1, NumPreguntas);
+    f->BotResCuesClick();
+    NombreAlumno = "Iker";
+    f->ImpResulClick();
+    std::vector<QString> negritas;
+    for (const auto& o : hojas.operaciones)
+        if (o.tipo == plataforma::SuperficieGrabadora::Tipo::Texto && o.negrita &&
+            o.familia == QStringLiteral("Courier New"))
+            negritas.push_back(o.texto.trimmed());
+    // The page header's, the student's name as its title, then the report's.
+    ASSERT_GE(negritas.size(), 5u);
+    const std::vector<QString> informeNegritas(negritas.end() - 5, negritas.end());
+    EXPECT_EQ(informeNegritas, (std::vector<QString>{
+                                   QStringLiteral("Iker"), informe()->item(0)->text().trimmed(),
+                                   informe()->item(9)->text().trimmed(),
+                                   informe()->item(13)->text().trimmed(),
+                                   informe()->item(28)->text().trimmed()}));
+
+    // Looked at: the report and a studies list as PDF files.
+    const QByteArray carpeta = qgetenv("SENDALIA_PDF_DIR");
+    if (carpeta.isEmpty())
+        return;
+    f->impresora = [&](const auto& trabajo) {
+        static int n = 0;
+        QPrinter p(QPrinter::HighResolution);
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(QDir(QString::fromLocal8Bit(carpeta))
+                                .filePath(QStringLiteral("eso-%1-%2.pdf").arg(GetParam()).arg(++n)));
+        plataforma::SuperficieQPrinter s(p);
+        return trabajo(s);
+    };
+    f->ImpResulClick();
+    f->ListresCuesClick(16);
+    f->BotImpTitMouseUp();
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, CuestionarioForm, ::testing::Range(0, 4));
