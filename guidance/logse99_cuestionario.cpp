@@ -105,8 +105,8 @@ void TForm2::creaCuestionario() {
 
     const QFont fuenteBotones = ui::fuente("Arial", 16, true);
     BotResCues = boton(PanelItiner, "BotResCues", QRect(kIzquierda, 664, 230, 44), fuenteBotones);
-    AcabarCues = boton(PanelItiner, "AcabarCues", QRect(kIzquierda + 240, 664, 130, 44),
-                       fuenteBotones);
+    AcabarCues =
+        boton(PanelItiner, "AcabarCues", QRect(kIzquierda + 240, 664, 130, 44), fuenteBotones);
     BotContinuar = boton(PanelItiner, "BotContinuar",
                          QRect(AcabarCues->geometry().right() + 11, AcabarCues->y() - 4, 150, 44),
                          fuenteBotones);
@@ -147,6 +147,12 @@ void TForm2::textosCuestionario() {
     grabar->setText(TextoQ(20));
     BotCerrar->setText(TextoQ(13));
     BotImpTit->setText(TextoQ(274));
+    // A hint over the report: opaque, so the lines under it do not show.
+    LabelAviso->setFont(ui::fuente("Arial", 15, true));
+    LabelAviso->setStyleSheet(
+        QStringLiteral("QLabel { background: #ffffe1; border: 1px solid #000080; color: #000080;"
+                       " padding: 2px 6px; }"));
+    LabelAviso->adjustSize();
     cuestionario_ = {};
     informe_.clear();
     titulos_.clear();
@@ -392,9 +398,10 @@ void TForm2::ListresCuesMouseMove(int y) {
         LabelAviso->hide();
         return;
     }
-    // Under the pointer, in the panel that holds both.
-    const int arriba = ListresCues->y() + ListresCues->viewport()->y() + y + 24;
-    LabelAviso->move(ListresCues->x() + 60, arriba);
+    // Just under the pointer, in the panel that holds both, clear of the
+    // scores.
+    const int arriba = ListresCues->y() + ListresCues->viewport()->y() + y + 20;
+    LabelAviso->move(ListresCues->x() + 300, arriba);
     LabelAviso->show();
     LabelAviso->raise();
 }
@@ -409,7 +416,8 @@ void TForm2::BotCerrarMouseUp() {
 
 void TForm2::BotImpTitMouseUp() {
     const Lineas l = HojaTitulos(titulos_);
-    imprime([&l](plataforma::SuperficieImpresion& s) { return itinerario::ImprimeTextoItinerario(s, l);
+    imprime([&l](plataforma::SuperficieImpresion& s) {
+        return itinerario::ImprimeTextoItinerario(s, l);
     });
 }
 

@@ -10,12 +10,14 @@
 #include "core/itinerario.h"
 #include "platform/codigo1252.h"
 #include "platform/ui/impresion.h"
+#include "platform/ui/piel.h"
 #include "tests/testutil.h"
 #include "tests/ui/servicios_prueba.h"
 #include "ui/aviso.h"
 #include "ui/controles.h"
 #include "ui/listados.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -108,12 +110,11 @@ protected:
     // Presses on question q until it shows answer `a`.
     void responde(int q, int a) {
         grid()->setCurrentCell(q - 1, 0);
-        for (int i = 0; i < 6 && f->cuestionarioEstado().preguntas[static_cast<std::size_t>(q)]
-                                         .respuesta != a;
+        for (int i = 0;
+             i < 6 && f->cuestionarioEstado().preguntas[static_cast<std::size_t>(q)].respuesta != a;
              ++i)
             f->GcuestioMouseDown();
-        ASSERT_EQ(f->cuestionarioEstado().preguntas[static_cast<std::size_t>(q)].respuesta, a)
-            << q;
+        ASSERT_EQ(f->cuestionarioEstado().preguntas[static_cast<std::size_t>(q)].respuesta, a) << q;
     }
     // Every question on show "a menudo" (3), yes for the two-answer ones.
     void respondeBien(int desde, int hasta) {
@@ -122,9 +123,7 @@ protected:
                             ? 2
                             : 3);
     }
-    std::string linea(int i) const {
-        return plataforma::a1252(informe()->item(i - 1)->text());
-    }
+    std::string linea(int i) const { return plataforma::a1252(informe()->item(i - 1)->text()); }
 
     prueba::CarpetaBase base{QStringLiteral(SENDALIA_INSTALL_DIR)};
     prueba::ServiciosPrueba servicios;
@@ -210,8 +209,8 @@ TEST_P(CuestionarioForm, aGoodFirstPartGoesOnToRankedItinerariesTheirStudiesAndT
     auto* car = control<QListWidget>("ListCar");
     ASSERT_FALSE(control<QWidget>("PanelCar")->isHidden());
     ASSERT_GT(car->count(), 10);
-    EXPECT_EQ(car->item(1)->text(), QStringLiteral("   ") + ui::texto(QuitaBlancosFinal(
-                                                                TablaItinerarios[4].vista())));
+    EXPECT_EQ(car->item(1)->text(),
+              QStringLiteral("   ") + ui::texto(QuitaBlancosFinal(TablaItinerarios[4].vista())));
     const int documentos = hojas.documentos;
     f->BotImpTitMouseUp();
     EXPECT_EQ(hojas.documentos, documentos + 1);
@@ -308,11 +307,11 @@ TEST_P(CuestionarioForm, thePrintIsTitledWithTheNameAndBoldensTheReportHeadings)
     // The page header's, the student's name as its title, then the report's.
     ASSERT_GE(negritas.size(), 5u);
     const std::vector<QString> informeNegritas(negritas.end() - 5, negritas.end());
-    EXPECT_EQ(informeNegritas, (std::vector<QString>{
-                                   QStringLiteral("Iker"), informe()->item(0)->text().trimmed(),
-                                   informe()->item(9)->text().trimmed(),
-                                   informe()->item(13)->text().trimmed(),
-                                   informe()->item(28)->text().trimmed()}));
+    EXPECT_EQ(informeNegritas,
+              (std::vector<QString>{QStringLiteral("Iker"), informe()->item(0)->text().trimmed(),
+                                    informe()->item(9)->text().trimmed(),
+                                    informe()->item(13)->text().trimmed(),
+                                    informe()->item(28)->text().trimmed()}));
 
     // Looked at: the report and a studies list as PDF files.
     const QByteArray carpeta = qgetenv("SENDALIA_PDF_DIR");
@@ -322,14 +321,53 @@ TEST_P(CuestionarioForm, thePrintIsTitledWithTheNameAndBoldensTheReportHeadings)
         static int n = 0;
         QPrinter p(QPrinter::HighResolution);
         p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(QDir(QString::fromLocal8Bit(carpeta))
-                                .filePath(QStringLiteral("eso-%1-%2.pdf").arg(GetParam()).arg(++n)));
+        p.setOutputFileName(
+            QDir(QString::fromLocal8Bit(carpeta))
+                .filePath(QStringLiteral("eso-%1-%2.pdf").arg(GetParam()).arg(++n)));
         plataforma::SuperficieQPrinter s(p);
         return trabajo(s);
     };
     f->ImpResulClick();
     f->ListresCuesClick(16);
     f->BotImpTitMouseUp();
+}
+
+// Last: the skin it applies stays for the rest of the program.
+TEST_P(CuestionarioForm, everyCaptionFitsItsButtonAndEveryAnswerItsColumn) {
+    plataforma::instalarSustitucionesFuentes();
+    plataforma::aplicarPiel(*qApp);
+    // The padding and border the skin gives every button, on each side.
+    constexpr int kMargenBoton = 12;
+    std::vector<std::string> noCaben;
+    auto mide = [&](const char* nombre) {
+        const QPushButton* b = boton(nombre);
+        const QFontMetrics m(b->font());
+        if (m.horizontalAdvance(b->text()) + 2 * kMargenBoton > b->width())
+            noCaben.push_back(std::string(nombre) + ": " + b->text().toStdString());
+    };
+    for (const char* n : {"BotCuestio1", "BotCuestio2", "BotCuestio3"})
+        mide(n);
+    f->BotCuestio3Click();
+    respondeBien(1, cuestionario::TamanoPrimeraParte);
+    for (const char* n : {"BotResCues", "AcabarCues"})
+        mide(n);
+    f->BotResCuesClick();
+    for (const char* n : {"BotResCues", "BotContinuar"})
+        mide(n);
+    f->BotContinuarClick();
+    ASSERT_EQ(grid()->rowCount(), NumPreguntas);
+    f->BotResCuesClick();
+    f->ListresCuesClick(16);
+    for (const char* n : {"ImpResul", "grabar", "BotCerrar", "BotImpTit"})
+        mide(n);
+    const QFontMetrics m(grid()->font());
+    for (int t = 127; t <= 141; ++t)
+        if (m.horizontalAdvance(TextoQ(t)) + 8 > grid()->columnWidth(1))
+            noCaben.push_back("answer " + TextoQ(t).toStdString());
+    for (int q = 1; q <= NumPreguntas; ++q)
+        if (m.horizontalAdvance(grid()->item(q - 1, 0)->text()) + 8 > grid()->columnWidth(0))
+            noCaben.push_back("question " + std::to_string(q));
+    EXPECT_TRUE(noCaben.empty()) << noCaben.front();
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, CuestionarioForm, ::testing::Range(0, 4));
