@@ -148,5 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"gradosOnlyItineraryWithATitle", "../itinerario/estudios.tsv", "11\tg_medicina",
              "11\tSAN37,g_medicina", "lleva solo a Grados"},
         Caso{"statementForAFamilyThatDoesNotExist", "../itinerario/cuesgm.tsv", "\tMAP\tMe",
-             "\tMAPX\tMe", "no es una familia"}),
+             "\tMAPX\tMe", "no es una familia"},
+        Caso{"reportScaleWiderThanItsLine", "../itinerario/itinerar.tsv",
+             "32\tMás de 5: te interesa.\t", "32\tMás de 5: te interesa, y mucho más.\t",
+             "la escala"}),
     [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nombre); });

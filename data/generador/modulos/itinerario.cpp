@@ -127,6 +127,8 @@ constexpr int ItinerariosRanking = 13;    // the report ranks 1-13
 constexpr int LargoDistintivo = 20;       // the report tells names apart by these
 constexpr int UltimoTextoRama = 27;       // branch texts run from line 21
 constexpr int PrimerTextoInforme = 30, UltimoTextoInforme = 52;
+constexpr int EscalaIzquierda = 33, EscalaDerecha = 32, BlancosEscala = 9;
+constexpr int LargoLineaInforme = 60;
 
 void generarItinerar(Instalacion& inst) {
     const QString relativa = QStringLiteral("itinerario/itinerar.tsv");
@@ -159,6 +161,25 @@ void generarItinerar(Instalacion& inst) {
                                    .arg(relativa)
                                    .arg(k)
                                    .arg(porLinea[k][i]));
+    }
+    // The report joins the scale's two halves (33, then 32) with nine blanks
+    // on one of its lines of 60.
+    const auto sinBlancosFinal = [](QString t) {
+        while (t.endsWith(QLatin1Char(' ')))
+            t.chop(1);
+        return t;
+    };
+    for (int i = 0; i < kIdiomas; ++i) {
+        const qsizetype largo = sinBlancosFinal(porLinea[EscalaIzquierda][i]).size() +
+                                BlancosEscala + sinBlancosFinal(porLinea[EscalaDerecha][i]).size();
+        if (largo > LargoLineaInforme)
+            throw ErrorGen(QStringLiteral("%1: la escala (líneas %2 y %3) ocupa %4; la línea del "
+                                          "informe admite %5")
+                               .arg(relativa)
+                               .arg(EscalaIzquierda)
+                               .arg(EscalaDerecha)
+                               .arg(largo)
+                               .arg(LargoLineaInforme));
     }
     std::array<QStringList, kIdiomas> lineas;
     for (int n = 1; n <= UltimoTextoInforme; ++n)
