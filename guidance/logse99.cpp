@@ -676,8 +676,9 @@ void TForm2::closeEvent(QCloseEvent* e) {
 
 void TForm2::FormActivate() {
     // Topic 1 names the questionnaire: on the menu without its button the
-    // panel stays hidden rather than point at nothing.
-    if (botCuestio->isVisible())
+    // panel stays hidden rather than point at nothing; while the
+    // questionnaire runs, its own topic stays after a dialog closes.
+    if (botCuestio->isVisible() && !CuestionarioActivo)
         MuestraAyuda(1);
     else if (BotItinerarios->isVisible() && !nodos_.NodosActivos &&
              !explicacion_.ExplicacionEnCurso && PanelExplica->isHidden())

@@ -332,6 +332,23 @@ TEST_P(CuestionarioForm, thePrintIsTitledWithTheNameAndBoldensTheReportHeadings)
     f->BotImpTitMouseUp();
 }
 
+TEST_P(CuestionarioForm, leavingThroughTheAssistantGoesBackToItAndKeepsTheHelpAfterADialog) {
+    f->show();
+    PasoAyuda = PasoAyuda2 = 0;
+    f->BotCuestio3Click();
+    f->FormActivate();    // a dialog closed over the grid
+    f->TimerAyudaTimer(); // the first line typed
+    EXPECT_EQ(control<QLabel>("LabelAyu1")->text(), ui::texto(itinerario::TextosAyuda(31)[0]));
+    ModoAsistente = true;
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.get(), &esc);
+    ModoAsistente = false;
+    EXPECT_TRUE(control<QWidget>("PanelCuestio")->isHidden());
+    EXPECT_TRUE(f->isHidden());
+    ASSERT_EQ(navegacion.peticiones.size(), 1u);
+    EXPECT_TRUE(std::holds_alternative<ui::IrMenu>(navegacion.peticiones.back()));
+}
+
 // Last: the skin it applies stays for the rest of the program.
 TEST_P(CuestionarioForm, everyCaptionFitsItsButtonAndEveryAnswerItsColumn) {
     plataforma::instalarSustitucionesFuentes();
