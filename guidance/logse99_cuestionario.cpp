@@ -40,6 +40,8 @@ constexpr int kAltoCuestio = 640;
 constexpr int kColumnaPregunta = 468;
 constexpr int kColumnaRespuesta = 110;
 constexpr int kColumnaEstrellas = 60;
+// Rows as tall as their text needs: more questions in sight.
+constexpr int kAltoFila = 24;
 // The report list's font grows by this over the adjustment, for the short
 // verdict and for the full report.
 constexpr int kPuntosVeredicto = 13;
@@ -80,6 +82,7 @@ void TForm2::creaCuestionario() {
     Gcuestio->setColumnWidth(1, kColumnaRespuesta);
     Gcuestio->setColumnWidth(2, kColumnaEstrellas);
     Gcuestio->verticalHeader()->hide();
+    Gcuestio->verticalHeader()->setDefaultSectionSize(kAltoFila);
     Gcuestio->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Gcuestio->setSelectionBehavior(QAbstractItemView::SelectRows);
     Gcuestio->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -293,6 +296,8 @@ void TForm2::BotResCuesClick() {
         BotResCues->setText(TextoQ(45));
         grabar->hide();
         ImpResul->hide();
+        // Answers changed now are judged again before going on.
+        BotContinuar->hide();
         cuestionario_.informeVisible = false;
         return;
     }

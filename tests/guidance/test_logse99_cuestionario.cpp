@@ -188,6 +188,12 @@ TEST_P(CuestionarioForm, aGoodFirstPartGoesOnToRankedItinerariesTheirStudiesAndT
     f->BotResCuesClick();
     EXPECT_EQ(linea(4), QuitaBlancosFinal(Texto(142)));
     EXPECT_EQ(linea(13), QuitaBlancosFinal(Texto(201)));
+    // Back to the answers and to the verdict again: the way on waits for it.
+    f->BotResCuesClick();
+    EXPECT_TRUE(boton("BotContinuar")->isHidden());
+    EXPECT_TRUE(informe()->isHidden());
+    f->BotResCuesClick();
+    ASSERT_FALSE(boton("BotContinuar")->isHidden());
     f->BotContinuarClick();
     ASSERT_EQ(grid()->rowCount(), NumPreguntas);
     EXPECT_EQ(grid()->currentRow(), cuestionario::TamanoPrimeraParte);
