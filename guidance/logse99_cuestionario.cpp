@@ -361,6 +361,9 @@ void TForm2::CierraCuestionario() {
     if (ModoAsistente && cuestionario_.segundaParte) {
         hide();
         servicios_.navega(ui::IrMenu{});
+    } else {
+        // Back on the menu: its help, not the questionnaire's.
+        MuestraAyuda(1);
     }
 }
 

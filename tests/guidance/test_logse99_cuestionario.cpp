@@ -270,9 +270,12 @@ TEST_P(CuestionarioForm, anUnsavedFileIsReportedAndANameRefusedCancelsTheAction)
 TEST_P(CuestionarioForm, aStudentComingBackKeepsEveryAnswerOrStartsAfresh) {
     f->BotCuestio3Click();
     responde(1, 4);
+    PasoAyuda = PasoAyuda2 = 0;
     f->acabarCuesClick();
     EXPECT_TRUE(control<QWidget>("PanelCuestio")->isHidden());
     EXPECT_FALSE(boton("botCuestio")->isHidden());
+    f->TimerAyudaTimer(); // back on the menu, its help is typed again
+    EXPECT_EQ(control<QLabel>("LabelAyu1")->text(), ui::texto(itinerario::TextosAyuda(1)[0]));
     // Not a new student: every question on show, the first part answered,
     // the others loaded with their first answer.
     respuestas = {{TForm4::No, QString()}};
