@@ -65,7 +65,7 @@ void TForm3::creaLugares() {
     ListSelLugFP->setCursor(Qt::PointingHandCursor);
     ListSelLugFP->hide();
 
-    reja = ui::rejaCentros(PanelSelec, "reja", QRect(0, 88, PanelSelec->width(), 510), 84);
+    reja = ui::rejaCentros(PanelSelec, "reja", QRect(0, 88, PanelSelec->width(), 482), 84);
     reja->setFont(ui::fuentePuntos("Arial", 9));
     reja->setMouseTracking(true);
     reja->viewport()->installEventFilter(this);
