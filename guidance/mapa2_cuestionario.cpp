@@ -252,8 +252,16 @@ void TForm3::TimerReduceTimer() {
     pasoReduce_ = 0;
     ListGM->hide();
     ListPeque->clear();
-    for (int i = 0; i < ListGM->count(); ++i)
-        ListPeque->addItem(ListGM->item(i)->clone());
+    // The copy in the small list's own size: the family rows in bold.
+    QFont familia = ListPeque->font();
+    familia.setBold(true);
+    for (int i = 0; i < ListGM->count(); ++i) {
+        QListWidgetItem* it = ListGM->item(i)->clone();
+        it->setFont(i < static_cast<int>(resultado_.size()) && resultado_[sz(i)].titulo == 0
+                        ? familia
+                        : ListPeque->font());
+        ListPeque->addItem(it);
+    }
     mostrar({ListPeque, PanelSelec, PanelSelTit, PanelCarSel, mapa});
     PanelSelTit->clear();
     PanelCarSel->setText(ui::texto(NombreTitulo(TituloFP2Elegido)));
