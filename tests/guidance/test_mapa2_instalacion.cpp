@@ -174,6 +174,11 @@ TEST_P(Mapa2, everyFamilyOpensItsTitlesTheLastOneToo) {
     f->ListTitFPClick(1);
     EXPECT_GT(f->tituloElegido(), 0);
     EXPECT_FALSE(c().mapa->isHidden());
+    // The blink ends with the title on show.
+    ASSERT_TRUE(c().TimerParpadeo->isActive());
+    for (int i = 0; i < 9; ++i)
+        f->TimerParpadeoTimer();
+    EXPECT_FALSE(c().TimerParpadeo->isActive());
     EXPECT_FALSE(c().PanelCarSel->text().isEmpty());
     f->botAsigClick();
     EXPECT_EQ(c().listSelFP->count(), 20);
