@@ -221,7 +221,12 @@ std::string NombreCentroListado(Variante p, int fichero, const Cadena<60>& linea
     std::string nombre(nombreCentro(linea));
     const CodigoLugar codigo{static_cast<char>('0' + fichero), letraDe(linea)};
     const std::size_t largo = NombresLargosDe(p, codigo) ? 35 : 17;
-    if (nombre.size() > largo && nombre[largo - 1] != ' ' && nombre[largo] != ' ') {
+    // The field is full only when no padding shows inside it: a short
+    // locality padded to 17 in a long-name place runs into the centre's
+    // name, which must stay whole.
+    const bool relleno =
+        nombre.substr(0, std::min(largo, nombre.size())).find("  ") != std::string::npos;
+    if (!relleno && nombre.size() > largo && nombre[largo - 1] != ' ' && nombre[largo] != ' ') {
         nombre.insert(largo, 1, ' ');
         if (nombre.back() == ' ')
             nombre.pop_back();
