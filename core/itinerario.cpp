@@ -66,8 +66,9 @@ void CierraFamiliasFP2() {
             NumFamiliasFP2Grupo1 = i - 1;
             break;
         }
-    if (n >= 1)
-        LineasFamiliasFP2[static_cast<std::size_t>(n)] = enUso<TablaLineas>(NumFP2) + 1;
+    // The marker goes after the last family, whose heading stays its own.
+    if (static_cast<std::size_t>(n) + 1 < LineasFamiliasFP2.size())
+        LineasFamiliasFP2[static_cast<std::size_t>(n) + 1] = enUso<TablaLineas>(NumFP2) + 1;
 }
 
 bool SeparaCUESGM() {

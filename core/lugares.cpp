@@ -221,7 +221,12 @@ std::string NombreCentroListado(Variante p, int fichero, const Cadena<60>& linea
     std::string nombre(nombreCentro(linea));
     const CodigoLugar codigo{static_cast<char>('0' + fichero), letraDe(linea)};
     const std::size_t largo = NombresLargosDe(p, codigo) ? 35 : 17;
-    if (nombre.size() > largo && nombre[largo - 1] != ' ' && nombre[largo] != ' ') {
+    // The field is full only when no padding shows inside it: a short
+    // locality padded to 17 in a long-name place runs into the centre's
+    // name, which must stay whole.
+    const bool relleno =
+        nombre.substr(0, std::min(largo, nombre.size())).find("  ") != std::string::npos;
+    if (!relleno && nombre.size() > largo && nombre[largo - 1] != ' ' && nombre[largo] != ' ') {
         nombre.insert(largo, 1, ' ');
         if (nombre.back() == ' ')
             nombre.pop_back();
@@ -578,6 +583,70 @@ std::string Mayusculas1252(std::string_view texto) {
         else if (c == 0xFF)
             ch = static_cast<char>(0x9F);
     }
+    return r;
+}
+
+void SelectorRegiones::vacia() {
+    RegionesImpresion.fill(0);
+    RegionMarcada.fill(false);
+    num_ = 0;
+}
+
+bool SelectorRegiones::anade(int region) {
+    if (region < 1 || region > NumRegiones || marcada(region) || num_ >= NumRegiones)
+        return false;
+    RegionMarcada[static_cast<std::size_t>(region)] = true;
+    RegionesImpresion[static_cast<std::size_t>(++num_)] = region;
+    return true;
+}
+
+int SelectorRegiones::quita(int fila) {
+    if (fila < 0 || fila >= num_)
+        return 0;
+    const auto i = static_cast<std::size_t>(fila + 1);
+    const int region = RegionesImpresion[i];
+    RegionMarcada[static_cast<std::size_t>(region)] = false;
+    std::copy(RegionesImpresion.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+              RegionesImpresion.begin() + num_ + 1,
+              RegionesImpresion.begin() + static_cast<std::ptrdiff_t>(i));
+    RegionesImpresion[static_cast<std::size_t>(num_--)] = 0;
+    return region;
+}
+
+bool SelectorRegiones::marcada(int region) const {
+    return region >= 1 && region <= NumRegiones && RegionMarcada[static_cast<std::size_t>(region)];
+}
+
+std::vector<int> RegionesDeImpresion(const SelectorRegiones& s, int num, bool eligiendo) {
+    std::vector<int> r;
+    if (eligiendo) {
+        const auto elegidas = s.regiones();
+        const auto n =
+            static_cast<std::size_t>(std::clamp(num, 0, static_cast<int>(elegidas.size())));
+        r.assign(elegidas.begin(), elegidas.begin() + static_cast<std::ptrdiff_t>(n));
+    } else {
+        for (int k = 1; k <= NumRegiones; ++k)
+            r.push_back(k);
+    }
+    return r;
+}
+
+RotuloMapa RotuloCataluna(int comarca, int anchoRotulo) {
+    RotuloMapa r;
+    r.texto = RotuloComarca(comarca);
+    r.sobreArea = comarca >= 1 && comarca <= NumComarcasMapa;
+    r.ancho = anchoRotulo;
+    return r;
+}
+
+RotuloMapa RotuloMadrid(int zona, int anchoActual) {
+    RotuloMapa r;
+    r.ancho = anchoActual;
+    if (zona < 1 || zona > NumZonasMapa)
+        return r;
+    r.texto = RotuloZona(zona);
+    r.ancho = AnchoRotuloZona;
+    r.sobreArea = true;
     return r;
 }
 

@@ -7,6 +7,8 @@
 //   (pixel X 1..281 from the left, Y from the top) and the boxes of the
 //   small map of the programmes browser. A point outside a grid, or a grid
 //   value outside the map's range, is no region: 0.
+// - The print-region picker and the Catalonia and Madrid hover labels,
+//   the same on the explorer and the FP Grado Medio screen.
 // - The area and zone codes of the Catalan centres of "LU4" and the Madrid
 //   centres of "LU2", computed once after the centre files are loaded.
 // - The places of a region (the "COMUNIDA" lines that follow the 19 region
@@ -90,6 +92,47 @@ int AreaDeFilaBarcelona(int fila);
 // The rows of the Barcelona areas list: `NombresComarcas` 42..`NumComarcas`
 // without trailing blanks (the fifth one a heading).
 std::vector<std::string> AreasBarcelona();
+
+// The print-region picker: rows in the order the regions were clicked,
+// each region at most once.
+class SelectorRegiones final {
+public:
+    void vacia();
+    // False, and nothing changes, for a region outside 1..19 or one already
+    // picked.
+    bool anade(int region);
+    // Removes row `fila` (0-based) and moves the later rows up; the region
+    // removed, 0 for no such row.
+    int quita(int fila);
+    int num() const { return num_; }
+    bool marcada(int region) const;
+    // The picked regions in picker order.
+    std::span<const int> regiones() const {
+        return {RegionesImpresion.data() + 1, static_cast<std::size_t>(num_)};
+    }
+
+private:
+    std::array<int, NumRegiones + 1> RegionesImpresion{}; // [1..num]
+    std::array<bool, NumRegiones + 1> RegionMarcada{};    // [region]
+    int num_ = 0;
+};
+
+// The regions a title's print covers: while the picker is in use the
+// first `num` it holds (its count when it was accepted), else 1..19.
+std::vector<int> RegionesDeImpresion(const SelectorRegiones& s, int num, bool eligiendo);
+
+// The hover label of a map: its text, its width in pixels, and whether
+// the pointer is over an area (the hand cursor).
+struct RotuloMapa {
+    std::string texto;
+    int ancho = 0;
+    bool sobreArea = false;
+};
+// Catalonia: the comarca's name, `AnchoRotuloMapa` wide.
+RotuloMapa RotuloCataluna(int comarca, int anchoRotulo);
+// Madrid: the zone's names, 250 wide; outside a zone the width stays
+// `anchoActual`.
+RotuloMapa RotuloMadrid(int zona, int anchoActual);
 
 // ---------------------------------------------------------------------------
 // Area and zone codes of the centres.

@@ -1,7 +1,8 @@
 #pragma once
 // What the explorer's maps decide without widgets: the branch a click on
-// the map of Spain takes from what the explorer is doing, the print-region
-// picker, the hover labels, and the lines of a place's printout.
+// the map of Spain takes from what the explorer is doing and the lines of a
+// place's printout (the print-region picker and the hover labels, which the
+// FP Grado Medio screen shares, are in core/lugares.h).
 
 #include "core/lugares.h"
 
@@ -36,47 +37,6 @@ CasoMapa CasoDeClicMapa(int region, const EstadoMapa& e);
 // The region whose universities, groups or arts centres a click lists:
 // Ceuta and Melilla (18, 19) are served from Andalusia's (1).
 int RegionDeCarreras(int region);
-
-// The print-region picker: rows in the order the regions were clicked,
-// each region at most once.
-class SelectorRegiones final {
-public:
-    void vacia();
-    // False, and nothing changes, for a region outside 1..19 or one already
-    // picked.
-    bool anade(int region);
-    // Removes row `fila` (0-based) and moves the later rows up; the region
-    // removed, 0 for no such row.
-    int quita(int fila);
-    int num() const { return num_; }
-    bool marcada(int region) const;
-    // The picked regions in picker order.
-    std::span<const int> regiones() const {
-        return {RegionesImpresion.data() + 1, static_cast<std::size_t>(num_)};
-    }
-
-private:
-    std::array<int, NumRegiones + 1> RegionesImpresion{}; // [1..num]
-    std::array<bool, NumRegiones + 1> RegionMarcada{};    // [region]
-    int num_ = 0;
-};
-
-// The regions a title's print covers: while the picker is in use the
-// first `num` it holds (its count when it was accepted), else 1..19.
-std::vector<int> RegionesDeImpresion(const SelectorRegiones& s, int num, bool eligiendo);
-
-// The hover label of a map: its text, its width in pixels, and whether
-// the pointer is over an area (the hand cursor).
-struct RotuloMapa {
-    std::string texto;
-    int ancho = 0;
-    bool sobreArea = false;
-};
-// Catalonia: the comarca's name, `AnchoRotuloMapa` wide.
-RotuloMapa RotuloCataluna(int comarca, int anchoRotulo);
-// Madrid: the zone's names, 250 wide; outside a zone the width stays
-// `anchoActual`.
-RotuloMapa RotuloMadrid(int zona, int anchoActual);
 
 // A place's printout: cell 0 "<label>: <name>", then the listing of
 // `TitulosDeLugar`, each centre line's name padded to 44 characters (or

@@ -162,21 +162,7 @@ void TForm1::creaMapas() {
     ListSelLugFP->setCursor(Qt::PointingHandCursor);
     ListSelLugFP->hide();
 
-    reja = new QTableWidget(PanelSel);
-    reja->setObjectName(QStringLiteral("reja"));
-    reja->setGeometry(0, 0, PanelSel->width(), 470);
-    reja->setColumnCount(2);
-    reja->horizontalHeader()->hide();
-    reja->verticalHeader()->hide();
-    reja->setColumnWidth(0, PanelSel->width() - 104);
-    reja->setColumnWidth(1, 84);
-    reja->verticalHeader()->setDefaultSectionSize(18);
-    reja->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    reja->setSelectionBehavior(QAbstractItemView::SelectRows);
-    reja->setSelectionMode(QAbstractItemView::SingleSelection);
-    reja->setShowGrid(false);
-    reja->setWordWrap(false);
-    reja->setMouseTracking(true);
+    reja = ui::rejaCentros(PanelSel, "reja", QRect(0, 0, PanelSel->width(), 470), 84);
     reja->setItemDelegateForColumn(0, new ColumnasCentro(reja));
     reja->hide();
 

@@ -6,12 +6,14 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableWidget>
 
 namespace ui {
 
@@ -163,6 +165,25 @@ void mosaico(QWidget* w, const QImage& dibujo) {
 void centraEnPantalla(QWidget* w) {
     if (const QScreen* s = QGuiApplication::primaryScreen())
         w->move(s->availableGeometry().center() - w->rect().center());
+}
+
+QTableWidget* rejaCentros(QWidget* padre, const char* nombre, const QRect& r, int anchoSegunda) {
+    auto* reja = new QTableWidget(padre);
+    reja->setObjectName(QString::fromLatin1(nombre));
+    reja->setGeometry(r);
+    reja->setColumnCount(2);
+    reja->horizontalHeader()->hide();
+    reja->verticalHeader()->hide();
+    reja->setColumnWidth(0, r.width() - anchoSegunda - 20);
+    reja->setColumnWidth(1, anchoSegunda);
+    reja->verticalHeader()->setDefaultSectionSize(18);
+    reja->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    reja->setSelectionBehavior(QAbstractItemView::SelectRows);
+    reja->setSelectionMode(QAbstractItemView::SingleSelection);
+    reja->setShowGrid(false);
+    reja->setWordWrap(false);
+    reja->setMouseTracking(true);
+    return reja;
 }
 
 } // namespace ui

@@ -17,6 +17,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QString;
+class QTableWidget;
 class QWidget;
 
 namespace ui {
@@ -63,6 +64,10 @@ QComboBox* combo(QWidget* padre, const char* nombre, const QRect& r);
 QListWidget* lista(QWidget* padre, const char* nombre, const QRect& r);
 // The same in font `f`.
 QListWidget* lista(QWidget* padre, const char* nombre, const QRect& r, const QFont& f);
+// The centres grid of the maps' screens: two columns without headers or
+// lines (the second `anchoSegunda` wide, the first the rest), whole rows
+// picked one at a time, 18-pixel rows, read-only, following the pointer.
+QTableWidget* rejaCentros(QWidget* padre, const char* nombre, const QRect& r, int anchoSegunda);
 // The list's rows painted over `c`, whatever the skin gives other lists.
 void fondoLista(QAbstractItemView* l, const QColor& c);
 

@@ -139,7 +139,8 @@ TEST(CargaDatosLogse, splitsItsFilesAndClosesTheFamilies) {
     // FP2: one family before the '|' one; the last family ends after the titles.
     EXPECT_EQ(NumFamiliasFP2, 2);
     EXPECT_EQ(NumFamiliasFP2Grupo1, 1);
-    EXPECT_EQ(LineasFamiliasFP2[2], NumFP2 + 1);
+    EXPECT_EQ(LineasFamiliasFP2[2], 4) << "the last family keeps its heading line";
+    EXPECT_EQ(LineasFamiliasFP2[3], NumFP2 + 1);
 }
 
 TEST(CargaDatosLogse, aStatementWithoutItsDigitsIsReportedAfterEveryTableIsSet) {

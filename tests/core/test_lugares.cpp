@@ -494,7 +494,7 @@ TEST_F(ListadosTest, PlaceListingRowsPerScreen) {
 
 // A locality that fills its field is shown apart from the centre's name; a
 // long-name place ("1J") has a 35-character field, so its 17th column is
-// left alone.
+// left alone, and a short locality padded in it keeps the name whole.
 TEST_F(ListadosTest, AFullLocalityIsShownApartFromTheName) {
     const std::string lleno = "Villaviciosa Od\xF3n" + std::string("CIFP Alexander Fleming");
     // Up to column 44, and an area code in column 45: nothing is cut.
@@ -505,9 +505,10 @@ TEST_F(ListadosTest, AFullLocalityIsShownApartFromTheName) {
         centro('K', hastaElFinal, "900000000", 'g'),
         centro('K', "Baeza            IES Uno"),
         centro('J', "Santa Cruz de TenerifeIES Dos"),
+        centro('J', "Antequera        CIFP Margarita Salas"),
     });
     titulos(TablaFP, NumFP, {"-F", "T"});
-    pon(CentrosFP[1], 2, {1, 2, 3, 4});
+    pon(CentrosFP[1], 2, {1, 2, 3, 4, 5});
     const FuenteCentros f = fuente(Variante::Explorador);
     const struct {
         char letra;
@@ -517,7 +518,9 @@ TEST_F(ListadosTest, AFullLocalityIsShownApartFromTheName) {
          {"-" + cuarentaYCuatro("Villaviciosa Od\xF3n CIFP Alexander Fleming"),
           "-Mollet del Vall\xE8s Institut Ildefons Cerd\xE0 Mog",
           "-" + cuarentaYCuatro("Baeza            IES Uno")}},
-        {'J', {"-" + cuarentaYCuatro("Santa Cruz de TenerifeIES Dos")}},
+        {'J',
+         {"-" + cuarentaYCuatro("Santa Cruz de TenerifeIES Dos"),
+          "-" + cuarentaYCuatro("Antequera        CIFP Margarita Salas")}},
     };
     for (const auto& caso : casos) {
         CentrosDeLugar c;

@@ -331,13 +331,13 @@ TEST_F(Menu, everyDoorOpensItsScreen) {
     EXPECT_EQ(f2->controles().botCuestio->text(), QStringLiteral("T52"));
     IntroHelicoptero = true;
     prueba(&Tform0::LabelFPMClick, f3.get(), 5, 170);
-    EXPECT_TRUE(f3->heli->isActive());
+    EXPECT_TRUE(f3->controles().heli->isActive());
     EXPECT_TRUE(PrimeraVez);
     EXPECT_FALSE(ModoCuestionarioGM);
-    f3->heli->stop();
+    f3->controles().heli->stop();
     // Seen once: the door brings the screen without the introduction.
     prueba(&Tform0::LabelFPMClick, f3.get(), 5, 170);
-    EXPECT_FALSE(f3->heli->isActive());
+    EXPECT_FALSE(f3->controles().heli->isActive());
     prueba(&Tform0::LabelFPipClick, fip.get(), 6, 170);
     EXPECT_TRUE(ModoPorTitulos);
     EXPECT_FALSE(ModoPorLugares);

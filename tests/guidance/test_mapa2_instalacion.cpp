@@ -1,0 +1,405 @@
+// The FP Grado Medio screen over the generated installation in its four
+// languages: the helicopter brings the buttons, every family lists its
+// titles, a title's centres and a place's listing print, and the
+// questionnaire leads from areas to titles, centres and a print. With
+// SENDALIA_PDF_DIR set the prints also go there as PDF files.
+#include "guidance/mapa2.h"
+
+#include "core/enlace.h"
+#include "core/itinerario.h"
+#include "platform/ficheros.h"
+#include "platform/ui/impresion.h"
+#include "tests/core/lugares_instalados.h"
+#include "tests/testutil.h"
+#include "tests/ui/servicios_prueba.h"
+#include "ui/aviso.h"
+#include "ui/controles.h"
+#include "ui/listados.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace sendalia;
+
+namespace {
+
+const char* const kCarpetas[] = {"", "catVal\\", "galego\\", "euskera\\"};
+
+class NavegacionGrabadora final : public ui::Navegacion {
+public:
+    bool Abre(const ui::Peticion& p) override {
+        peticiones.push_back(p);
+        return true;
+    }
+    std::vector<ui::Peticion> peticiones;
+};
+
+// The engine loop's last order: true while it plays.
+class SonidoGrabador final : public plataforma::Sonido {
+public:
+    void reproducir(const QString&, bool) override {}
+    void bucle(const QByteArray&) override { *sonando = true; }
+    void pararBucle() override { *sonando = false; }
+    bool* sonando = nullptr;
+};
+
+class Mapa2 : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        anterior_ = plataforma::carpetaBase();
+        plataforma::establecerCarpetaBase(QStringLiteral(SENDALIA_INSTALL_DIR));
+        UsaCarpetaIdioma = GetParam() > 0;
+        CarpetaIdioma = kCarpetas[GetParam()];
+        ModoAsistente = false;
+        VieneDeMasInformacion = false;
+        VieneDeItinerarios = false;
+        prueba::CargaLugaresInstalados();
+        CargaDatosLogse();
+        CargaTextos(CarpetaIdioma + "textos", TablaTextos);
+        AsignaTextos();
+        ASSERT_FALSE(Terminar);
+        prueba::grabador().vaciar();
+        auto sonido = std::make_unique<SonidoGrabador>();
+        sonido->sonando = &sonando;
+        servicios.s.sonido = std::move(sonido);
+        servicios.s.navegacion = &navegacion;
+        servicios.s.creaPregunta = [this] {
+            if (!pregunta) {
+                pregunta = std::make_unique<TForm4>();
+                pregunta->FormCreate();
+            }
+            return pregunta.get();
+        };
+        f = std::make_unique<TForm3>(servicios.s);
+        f->FormCreate();
+        f->impresora = [this](const auto& trabajo) {
+            pdf(trabajo);
+            return trabajo(hojas);
+        };
+    }
+    void TearDown() override {
+        f.reset();
+        plataforma::establecerCarpetaBase(anterior_);
+        UsaCarpetaIdioma = false;
+        CarpetaIdioma.clear();
+        Terminar = false;
+        ModoCuestionarioGM = false;
+    }
+    const Mapa2Controles& c() const { return f->controles(); }
+    // Each print also as a PDF to look at, when asked for.
+    void pdf(const std::function<bool(plataforma::SuperficieImpresion&)>& trabajo) {
+        const QByteArray dir = qgetenv("SENDALIA_PDF_DIR");
+        if (dir.isEmpty())
+            return;
+        QPrinter impresora(QPrinter::HighResolution);
+        impresora.setOutputFormat(QPrinter::PdfFormat);
+        const QString prueba =
+            QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name())
+                .section(QLatin1Char('/'), 0, 0)
+                .left(24);
+        impresora.setOutputFileName(
+            QString::fromLocal8Bit(dir) +
+            QStringLiteral("/%1_%2_%3.pdf").arg(prueba).arg(++pdfs_).arg(GetParam()));
+        plataforma::SuperficieQPrinter s(impresora);
+        trabajo(s);
+    }
+    // The grid's text of every row.
+    QStringList filasReja() const {
+        QStringList r;
+        for (int i = 0; i < c().reja->rowCount(); ++i)
+            r << (c().reja->item(i, 0) ? c().reja->item(i, 0)->text() : QString());
+        return r;
+    }
+    void marca(QListWidget* l, int fila) { l->item(fila)->setCheckState(Qt::Checked); }
+
+    bool sonando = false;
+    prueba::ServiciosPrueba servicios;
+    NavegacionGrabadora navegacion;
+    std::unique_ptr<TForm4> pregunta;
+    std::unique_ptr<TForm3> f;
+    plataforma::SuperficieGrabadora hojas;
+    QString anterior_;
+    int pdfs_ = 0;
+};
+
+} // namespace
+
+TEST_P(Mapa2, theHelicopterBringsBothButtonsAndTheEngineStopsWithIt) {
+    f->Abre(ui::IrFPGradoMedio{.introHelicoptero = true});
+    EXPECT_TRUE(c().botTit2->isHidden());
+    EXPECT_TRUE(c().heli->isActive());
+    f->heliTimer();
+    EXPECT_TRUE(sonando);
+    f->TerminaIntroduccion();
+    EXPECT_FALSE(sonando);
+    EXPECT_FALSE(c().heli->isActive());
+    for (QPushButton* b : {c().botTit2, c().botLug2, c().botSalir})
+        EXPECT_FALSE(b->isHidden()) << b->objectName().toStdString();
+    // Dropped where the second flight left it, one move bigger than made.
+    EXPECT_EQ(c().botLug2->geometry(), QRect(192, 334, 260, 60));
+    EXPECT_EQ(c().botSalir->pos(), QPoint(192, 454));
+    EXPECT_FALSE(IntroHelicoptero);
+}
+
+TEST_P(Mapa2, aChoiceButtonDuringTheFlightStopsTheEngineAndTheHelicopter) {
+    f->Abre(ui::IrFPGradoMedio{.introHelicoptero = true});
+    for (int i = 0; i < 10; ++i)
+        f->heliTimer();
+    ASSERT_TRUE(sonando);
+    f->botLug2Click();
+    EXPECT_FALSE(sonando);
+    EXPECT_FALSE(c().heli->isActive());
+    EXPECT_FALSE(c().piloto->isActive());
+    EXPECT_FALSE(c().mapa->isHidden());
+}
+
+TEST_P(Mapa2, everyFamilyOpensItsTitlesTheLastOneToo) {
+    f->Abre(ui::IrFPGradoMedio{});
+    f->botTit2Click();
+    const int familias = c().listSelFP->count();
+    ASSERT_EQ(familias, NumFamiliasFP2);
+    for (int fila = 0; fila < familias; ++fila) {
+        f->listSelFPMouseDown(fila, fila < familias / 2);
+        EXPECT_GT(c().ListTitFP->count(), 0) << fila;
+        EXPECT_FALSE(c().ListTitFP->isHidden());
+        EXPECT_GE(c().ListTitFP->y(), 0);
+        EXPECT_LE(c().ListTitFP->geometry().bottom(), f->height());
+    }
+    f->ListTitFPClick(1);
+    EXPECT_GT(f->tituloElegido(), 0);
+    EXPECT_FALSE(c().mapa->isHidden());
+    // The blink ends with the title on show.
+    ASSERT_TRUE(c().TimerParpadeo->isActive());
+    for (int i = 0; i < 9; ++i)
+        f->TimerParpadeoTimer();
+    EXPECT_FALSE(c().TimerParpadeo->isActive());
+    EXPECT_FALSE(c().PanelCarSel->text().isEmpty());
+    f->botAsigClick();
+    EXPECT_EQ(c().listSelFP->count(), 20);
+}
+
+TEST_P(Mapa2, aTitlePrintOverAllRegionsAsksForRegionsAndPrintsThemInPickingOrder) {
+    f->Abre(ui::IrFPGradoMedio{});
+    f->botTit2Click();
+    // The title with the most centres.
+    int mejor = 0, mas = 0;
+    for (int t = 1; t <= NumFP2; ++t) {
+        const int n = FilaDeTitulo(CentrosFP2[1], t).size() +
+                      FilaDeTitulo(CentrosFP2[2], t).size() +
+                      FilaDeTitulo(CentrosFP2[3], t).size() + FilaDeTitulo(CentrosFP2[4], t).size();
+        if (n > mas) {
+            mas = n;
+            mejor = t;
+        }
+    }
+    ASSERT_GT(mejor, 0);
+    // Its family's row in the sorted list, and its row in the pop-up.
+    const gradomedio::ListaFamilias familias = gradomedio::FamiliasOrdenadas();
+    for (std::size_t fila = 0; fila < familias.familia.size(); ++fila) {
+        const gradomedio::RangoTitulos r = gradomedio::TitulosDeFamilia(familias.familia[fila]);
+        if (mejor >= r.primera && mejor <= r.ultima) {
+            f->listSelFPMouseDown(static_cast<int>(fila), true);
+            f->ListTitFPClick(mejor - r.primera + 1);
+        }
+    }
+    ASSERT_EQ(f->tituloElegido(), mejor);
+    const int documentos = hojas.documentos;
+    f->BotImprimirClick();
+    ASSERT_FALSE(c().PanelImp->isHidden()) << "more than 150 lines over all regions";
+    EXPECT_EQ(hojas.documentos, documentos);
+    for (int region : {9, 1, 13}) {
+        RegionMapa = region;
+        f->mapaClick();
+    }
+    RegionMapa = 9;
+    f->mapaClick(); // already picked
+    ASSERT_EQ(c().ListImp->count(), 3);
+    f->BotAceptarClick();
+    EXPECT_EQ(hojas.documentos, documentos + 1);
+    std::vector<int> cabeceras;
+    for (int i = 1; i <= f->lineasImpresionGM(); ++i)
+        if (BufferImpresion[static_cast<std::size_t>(i)].vista().starts_with("***"))
+            cabeceras.push_back(i);
+    ASSERT_EQ(cabeceras.size(), 3u);
+    EXPECT_EQ(LineasNegrita[0], 6);
+    const auto cabecera = [](int region) {
+        return "***  " +
+               Mayusculas1252(TablaComunida[static_cast<std::size_t>(region)].columnas(3, 32));
+    };
+    EXPECT_TRUE(
+        BufferImpresion[static_cast<std::size_t>(cabeceras[0])].vista().starts_with(cabecera(9)));
+    EXPECT_TRUE(
+        BufferImpresion[static_cast<std::size_t>(cabeceras[2])].vista().starts_with(cabecera(13)));
+}
+
+TEST_P(Mapa2, aPlacePrintWithThePlacesListedPrintsTheChosenPlace) {
+    f->Abre(ui::IrFPGradoMedio{});
+    f->botLug2Click();
+    RegionMapa = 1;
+    f->mapaClick();
+    ASSERT_FALSE(c().ListSelLugFP->isHidden());
+    ASSERT_GT(c().ListSelLugFP->count(), 1);
+    const int documentos = hojas.documentos;
+    const int ultimo = c().ListSelLugFP->count() - 1;
+    c().ListSelLugFP->setCurrentRow(ultimo);
+    const QString lugar = c().ListSelLugFP->item(ultimo)->text().trimmed();
+    f->BotImprimirClick();
+    EXPECT_EQ(hojas.documentos, documentos + 1);
+    EXPECT_GT(f->lineasImpresionGM(), 3);
+    EXPECT_TRUE(ui::texto(BufferImpresion[0].vista()).contains(lugar))
+        << BufferImpresion[0].texto();
+    // Then its localities, one of them, and its listing with a title to open.
+    f->ListSelLugFPClick();
+    ASSERT_FALSE(c().ListSelLugFP->isHidden());
+    c().ListSelLugFP->setCurrentRow(0);
+    f->ListSelLugFPClick();
+    const QStringList filas = filasReja();
+    ASSERT_GT(filas.size(), 2);
+    EXPECT_TRUE(filas[0].startsWith(QLatin1Char('-')));
+    f->rejaDblClick(1);
+    EXPECT_GT(f->tituloElegido(), 0);
+    EXPECT_FALSE(c().mapa->isHidden());
+    EXPECT_TRUE(ModoPorTitulos);
+}
+
+TEST_P(Mapa2, aSingleMadridZoneListsItsCentresAndTheBackStepsReturnToTheButtons) {
+    f->Abre(ui::IrFPGradoMedio{});
+    f->botLug2Click();
+    RegionMapa = 13;
+    f->mapaClick();
+    EXPECT_FALSE(c().mapam->isHidden());
+    f->mapamMouseMove(140, 110);
+    f->mapamClick();
+    EXPECT_GE(c().reja->rowCount(), 1);
+    f->BotRetrocederFPClick();
+    EXPECT_FALSE(c().mapa->isHidden());
+    f->BotRetrocederFPClick();
+    EXPECT_FALSE(c().botTit2->isHidden());
+    EXPECT_TRUE(c().PanelSelec->isHidden());
+}
+
+TEST_P(Mapa2, theQuestionnaireLeadsFromAreasToATitleItsCentresAndAPrint) {
+    f->Abre(ui::IrFPGradoMedio{.cuestionario = true});
+    ASSERT_TRUE(ModoCuestionarioGM);
+    ASSERT_EQ(c().ListGM->count(), LineasAreasGM);
+    // Nothing ticked: a beep and the short flight, same step.
+    f->BitFleGMdeClick();
+    EXPECT_TRUE(c().TimerVuela->isActive());
+    EXPECT_FALSE(c().ListGM->isHidden());
+    f->TerminaIntroduccion();
+    for (int fila = 0; fila < 10; ++fila)
+        marca(c().ListGM, fila);
+    f->BitFleGMdeClick();
+    ASSERT_FALSE(c().ListGM2->isHidden());
+    EXPECT_EQ(c().ListGM2->count(), NumFrasesGM) << "every statement has an area";
+    marca(c().ListGM2, 0);
+    marca(c().ListGM2, c().ListGM2->count() - 1);
+    f->BitFleGMdeClick();
+    ASSERT_FALSE(c().ListGM->isHidden());
+    int fila = -1;
+    for (int i = 0; i < c().ListGM->count() && fila < 0; ++i)
+        if (!c().ListGM->item(i)->text().startsWith(QStringLiteral(" - ")))
+            fila = i;
+    ASSERT_GE(fila, 1) << "a family row comes first";
+    c().ListGM->setCurrentRow(fila);
+    f->ListGMClick();
+    f->TerminaIntroduccion();
+    EXPECT_FALSE(c().ListPeque->isHidden());
+    EXPECT_FALSE(c().mapa->isHidden());
+    EXPECT_EQ(c().ListPeque->count(), c().ListGM->count());
+    // A region with centres of the title lists them and the print is offered.
+    const int titulo = f->tituloElegido();
+    ASSERT_GT(titulo, 0);
+    bool listado = false;
+    for (int region = 1; region <= NumRegiones && !listado; ++region) {
+        RegionMapa = region;
+        f->mapaClick();
+        listado = c().reja->rowCount() > 1;
+    }
+    ASSERT_TRUE(listado);
+    EXPECT_FALSE(c().BotImprimirCuesGM->isHidden());
+    const TablaImpresion& b = f->bufferCuestionario();
+    EXPECT_EQ(b[1].vista(), Texto(594));
+    EXPECT_EQ(b[static_cast<std::size_t>(LineasNegrita[2])].vista(), Texto(595));
+    EXPECT_TRUE(b[static_cast<std::size_t>(LineasNegrita[3])].vista().starts_with(Texto(592)));
+    // The name is asked again while empty; then it prints.
+    int preguntas = 0;
+    servicios.s.entorno.modal = [&](QDialog& d) {
+        ++preguntas;
+        d.findChild<QLineEdit*>(QStringLiteral("EditNombre"))
+            ->setText(preguntas == 1 ? QString() : QStringLiteral("Ane Etxeberria"));
+        return TForm4::Si;
+    };
+    const int documentos = hojas.documentos;
+    f->BotImprimirCuesGMClick();
+    EXPECT_EQ(preguntas, 2);
+    EXPECT_EQ(hojas.documentos, documentos + 1);
+    EXPECT_EQ(NombreAlumno, "Ane Etxeberria");
+    // Cancelling prints nothing.
+    servicios.s.entorno.modal = [](QDialog&) { return TForm4::No; };
+    f->BotImprimirCuesGMClick();
+    EXPECT_EQ(hojas.documentos, documentos + 1);
+    // Back three steps to the areas, the ticks kept.
+    f->BitFleGMizClick();
+    f->BitFleGMizClick();
+    f->BitFleGMizClick();
+    EXPECT_FALSE(c().ListGM->isHidden());
+    EXPECT_EQ(c().ListGM->item(9)->checkState(), Qt::Checked);
+    f->BotSalirCuesClick();
+    EXPECT_TRUE(NombreAlumno.empty());
+    EXPECT_FALSE(ModoCuestionarioGM);
+    ASSERT_FALSE(navegacion.peticiones.empty());
+    EXPECT_TRUE(std::holds_alternative<ui::IrItinerarios>(navegacion.peticiones.back()));
+}
+
+TEST_P(Mapa2, theWayOutOptionSwitchesToPlacesWhateverElseIsTicked) {
+    f->Abre(ui::IrFPGradoMedio{.cuestionario = true});
+    marca(c().ListGM, 0);
+    marca(c().ListGM, LineasAreasGM - 1);
+    f->BitFleGMdeClick();
+    EXPECT_FALSE(ModoCuestionarioGM);
+    EXPECT_TRUE(ModoPorLugares);
+    EXPECT_FALSE(c().mapa->isHidden());
+    EXPECT_TRUE(c().ListGM->isHidden());
+}
+
+TEST_P(Mapa2, leavingFromTheItineraryScreenGoesBackThere) {
+    VieneDeItinerarios = true;
+    f->Abre(ui::IrFPGradoMedio{});
+    f->botSalirClick();
+    ASSERT_FALSE(navegacion.peticiones.empty());
+    EXPECT_TRUE(std::holds_alternative<ui::IrItinerarios>(navegacion.peticiones.back()));
+    f->Abre(ui::IrFPGradoMedio{});
+    f->botSalirClick();
+    EXPECT_TRUE(std::holds_alternative<ui::IrMenu>(navegacion.peticiones.back()));
+}
+
+TEST_P(Mapa2, everyFixedCaptionFitsItsControl) {
+    // The padding and border the skin gives every button, on each side.
+    constexpr int kMargenBoton = 12;
+    for (QPushButton* b :
+         {c().botTit2, c().botLug2, c().botSalir, c().BotRequisitos, c().BotPuesto, c().botAsig,
+          c().BotRetrocederFP, c().BotImprimir, c().BotTelefono, c().BotSalirCues,
+          c().BotImprimirCuesGM, c().BotCerrar, c().BotAceptar}) {
+        EXPECT_FALSE(b->text().trimmed().isEmpty()) << b->objectName().toStdString();
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 2 * kMargenBoton, b->width())
+            << b->objectName().toStdString() << ": " << b->text().toStdString();
+    }
+    for (QLabel* l : {c().LabelFPGM, c().LabelAno})
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width())
+            << l->objectName().toStdString() << ": " << l->text().toStdString();
+    // The bubbles' lines and the areas of the questionnaire are there too.
+    for (int fase = 1; fase <= 3; ++fase)
+        for (const std::string& t : gradomedio::TextosBocadillo(fase))
+            EXPECT_FALSE(t.empty()) << fase;
+    for (int a = 1; a <= LineasAreasGM; ++a)
+        EXPECT_FALSE(TablaAreasGM[static_cast<std::size_t>(a)].empty()) << a;
+}
+
+INSTANTIATE_TEST_SUITE_P(CuatroIdiomas, Mapa2, ::testing::Values(0, 1, 2, 3));
