@@ -443,7 +443,6 @@ void TFIniPro::mapaMouseMove(int x, int y) {
     RegionMapa = RegionEnMapaPequeno(x, y);
     if (RegionMapa == 0) {
         PanelMapa->hide();
-        mapa->setToolTip(QString());
         return;
     }
     const QString nombre = ui::texto(NombreRegion(RegionMapa, 47));
@@ -452,7 +451,6 @@ void TFIniPro::mapaMouseMove(int x, int y) {
     PanelMapa->move(mapa->x() + x + 14, mapa->y() + y - 26);
     PanelMapa->show();
     PanelMapa->raise();
-    mapa->setToolTip(nombre);
 }
 
 void TFIniPro::degradeMapa2MouseMove() {
