@@ -8,6 +8,7 @@
 #include "platform/ficheros.h"
 #include "tests/testutil.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -257,6 +258,44 @@ TEST_F(CertificadosInstalados, everyProgrammeHasItsModulesAndJobs) {
         }
         EXPECT_LE(encabezados, MaxEncabezados);
     }
+}
+
+// The centre files name the programmes each centre teaches by their line in
+// "fpip" after the groups; the programmes screen reads them from all four
+// files, so a number must land on a programme, never on a heading or past
+// the list, and every programme must be taught somewhere.
+TEST_F(CertificadosInstalados, centresNameProgrammesByTheirLines) {
+    cargar("");
+    std::set<int> ensenados;
+    int centros = 0;
+    for (int d = 1; d <= 4; ++d) {
+        const std::string nombre = "LU" + std::to_string(d);
+        SCOPED_TRACE(nombre);
+        static TablaLineas tabla;
+        static CodigosCentros codigos;
+        tabla.vaciar();
+        codigos = {};
+        int n = 0;
+        CargaCentros(nombre, tabla, codigos, n);
+        ASSERT_GT(n, 0);
+        for (int k = 1; k <= n; ++k) {
+            const auto& r = codigos[sz(k)].b;
+            EXPECT_LE(r[0], 10) << "centre " << k;
+            centros += r[0] > 0;
+            for (int i = 1; i <= std::min<int>(r[0], 10); ++i) {
+                const int p = r[sz(i)];
+                ASSERT_GE(p, 1) << "centre " << k;
+                ASSERT_LE(p, NumFpip - Grupos) << "centre " << k;
+                EXPECT_FALSE(esEncabezado(TablaFpip[sz(p + Grupos)]))
+                    << "centre " << k << " names heading line " << p;
+                ensenados.insert(p);
+            }
+        }
+    }
+    EXPECT_GT(centros, 0);
+    for (int p = 1; p <= NumFpip - Grupos; ++p)
+        EXPECT_TRUE(esEncabezado(TablaFpip[sz(p + Grupos)]) || ensenados.count(p))
+            << "programme " << p << " is taught nowhere";
 }
 
 } // namespace

@@ -168,5 +168,11 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"programmeGroupsShortOfNine", "../certificados/grupos-programas.tsv",
              "\n0\tBuscar los programas", "\n#0\tBuscar los programas", "8 grupos, se esperan 9"},
         Caso{"moduleOfNoProgramme", "../certificados/programas-modulos.tsv", "\noficina\tm\t",
-             "\nofizina\tm\t", "\"ofizina\" no es un programa"}),
+             "\nofizina\tm\t", "\"ofizina\" no es un programa"},
+        Caso{"centreWithAProgrammeThatDoesNotExist", "../fp/centros.tsv",
+             "HOT21 SAN21\toficina cocina restaurante\n", "HOT21 SAN21\toficina cocinas\n",
+             "el programa \"cocinas\" no está"},
+        Caso{"centreWithAProgrammeTwice", "../fp/centros.tsv",
+             "HOT21 SAN21\toficina cocina restaurante\n", "HOT21 SAN21\toficina cocina oficina\n",
+             "el programa oficina está dos veces"}),
     [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nombre); });

@@ -15,6 +15,7 @@
 // The screens remember lines in 8 bits and centres name programmes by two
 // digits, so the generator refuses what would pass those limits, as well as
 // a bad code, a missing translation and a text wider than its field.
+#include "data/generador/modulos/certificados_comun.h"
 #include "data/generador/modulos/fp_comun.h"
 
 #include <QRegularExpression>
@@ -364,8 +365,39 @@ std::vector<Programa> leerProgramas(const Instalacion& inst,
     return lista;
 }
 
+// The lines of "fpip" after its groups: per family with programmes, its
+// heading (no programme) and then its programmes in the source's order.
+struct FilaFpip {
+    QChar letra;
+    const Programa* programa = nullptr;
+};
+
+std::vector<FilaFpip> filasFpip(const std::vector<Programa>& lista,
+                                const std::vector<QChar>& orden) {
+    std::vector<FilaFpip> filas;
+    for (const QChar letra : orden) {
+        const auto primero = std::find_if(lista.begin(), lista.end(),
+                                          [&](const Programa& p) { return p.familia == letra; });
+        if (primero == lista.end())
+            continue;
+        filas.push_back({letra, nullptr});
+        for (const Programa& p : lista)
+            if (p.familia == letra)
+                filas.push_back({letra, &p});
+    }
+    const auto encabezados =
+        std::count_if(filas.begin(), filas.end(), [](const FilaFpip& f) { return !f.programa; });
+    if (encabezados > MaxEncabezadosProgramas || static_cast<int>(filas.size()) > MaxLineaPrograma)
+        throw ErrorGen(QStringLiteral("programas: %1 familias y %2 líneas; caben %3 y %4")
+                           .arg(encabezados)
+                           .arg(filas.size())
+                           .arg(MaxEncabezadosProgramas)
+                           .arg(MaxLineaPrograma));
+    return filas;
+}
+
 void generarFpip(Instalacion& inst, const std::map<QChar, Familia>& familias,
-                 const std::vector<QChar>& orden, std::map<QString, int>& lineaPrograma) {
+                 const std::vector<QChar>& orden) {
     const std::vector<Programa> lista = leerProgramas(inst, familias);
     std::set<QChar> conFilas;
     for (const Programa& p : lista)
@@ -379,38 +411,22 @@ void generarFpip(Instalacion& inst, const std::map<QChar, Familia>& familias,
     for (int i = 0; i < kIdiomas; ++i)
         for (const Grupo& g : grupos)
             fpip[i] << relleno(g.letras, LetrasGrupoPrograma) + g.nombre[i];
-    int linea = 0, encabezados = 0;
     const auto bloque = [&](int i, const std::vector<Textos>& mitad) {
         for (int k = 0; k < LineasMitad; ++k)
             modulos[i] << (k < static_cast<int>(mitad.size()) ? mitad[sz(k)][i] : QString());
     };
-    for (const QChar letra : orden) {
-        if (!conFilas.count(letra))
-            continue;
-        ++linea;
-        ++encabezados;
+    for (const FilaFpip& f : filasFpip(lista, orden))
         for (int i = 0; i < kIdiomas; ++i) {
-            fpip[i] << QString(letra) + QLatin1Char('-') + familias.at(letra).nombre[i];
-            for (int k = 0; k < LineasBloque; ++k)
-                modulos[i] << QString();
-        }
-        for (const Programa& p : lista) {
-            if (p.familia != letra)
+            if (!f.programa) {
+                fpip[i] << QString(f.letra) + QLatin1Char('-') + familias.at(f.letra).nombre[i];
+                bloque(i, {});
+                bloque(i, {});
                 continue;
-            lineaPrograma[p.clave] = ++linea;
-            for (int i = 0; i < kIdiomas; ++i) {
-                fpip[i] << QString(letra) + p.nombre[i];
-                bloque(i, p.modulos);
-                bloque(i, p.puestos);
             }
+            fpip[i] << QString(f.letra) + f.programa->nombre[i];
+            bloque(i, f.programa->modulos);
+            bloque(i, f.programa->puestos);
         }
-    }
-    if (encabezados > MaxEncabezadosProgramas || linea > MaxLineaPrograma)
-        throw ErrorGen(QStringLiteral("programas: %1 familias y %2 líneas; caben %3 y %4")
-                           .arg(encabezados)
-                           .arg(linea)
-                           .arg(MaxEncabezadosProgramas)
-                           .arg(MaxLineaPrograma));
     escribir(inst, QStringLiteral("fpip"), fpip, AnchoLinea);
     escribir(inst, QStringLiteral("IPmodulos"), modulos, AnchoLinea);
 }
@@ -445,8 +461,21 @@ void generar(Instalacion& inst) {
     std::vector<QChar> orden;
     const std::map<QChar, Familia> familias = leerFamilias(inst, &orden);
     generarCertifica(inst, familias, orden);
-    std::map<QString, int> lineaPrograma;
-    generarFpip(inst, familias, orden, lineaPrograma);
+    generarFpip(inst, familias, orden);
+}
+
+std::map<QString, int> LineasProgramas(const Instalacion& inst) {
+    std::vector<QChar> orden;
+    const std::map<QChar, Familia> familias = leerFamilias(inst, &orden);
+    const std::vector<Programa> lista = leerProgramas(inst, familias);
+    std::map<QString, int> lineas;
+    int linea = 0;
+    for (const FilaFpip& f : filasFpip(lista, orden)) {
+        ++linea;
+        if (f.programa)
+            lineas[f.programa->clave] = linea;
+    }
+    return lineas;
 }
 
 } // namespace gen::certificados
