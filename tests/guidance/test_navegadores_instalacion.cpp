@@ -25,7 +25,6 @@ using namespace sendalia;
 namespace {
 
 const char* const kCarpetas[] = {"", "catVal\\", "galego\\", "euskera\\"};
-constexpr int kMadrid = 13;
 
 using Trabajo = std::function<bool(plataforma::SuperficieImpresion&)>;
 
@@ -147,7 +146,7 @@ TEST_P(Navegadores, everyProgrammeHasItsModulesAndAPrint) {
         }
     }
     EXPECT_GT(programas, 15);
-    // A programme with Madrid's centres printed.
+    // A programme with a region's centres printed.
     f.Abre(ui::IrIniPro{false});
     ListaFijada = false;
     f.ListSelFpMouseUp(1);
@@ -156,9 +155,16 @@ TEST_P(Navegadores, everyProgrammeHasItsModulesAndAPrint) {
                                        [](const FilaPrograma& p) { return !p.encabezado; });
     ASSERT_NE(programa, filas.end());
     f.ListTitFPMouseUp(static_cast<int>(programa - filas.begin()) + 1);
-    const Rectangulo& b = RectangulosRegion[kMadrid];
-    f.mapaClick(b.izquierda - 3, b.arriba - 88);
-    EXPECT_GE(c.reja->rowCount(), 1);
+    // Some region teaches it: its grid lists centres, not the notice.
+    int region = 0;
+    for (int r = 1; r <= NumRegiones && !region; ++r) {
+        const Rectangulo& b = RectangulosRegion[static_cast<std::size_t>(r)];
+        f.mapaClick(b.izquierda - 3, b.arriba - 88);
+        if (c.reja->rowCount() > 1)
+            region = r;
+    }
+    ASSERT_GT(region, 0);
+    EXPECT_NE(c.reja->item(0, 0)->text(), TextoQ(292));
     f.BotImprimirClick();
     EXPECT_EQ(hojas.documentos, 1);
     EXPECT_GE(NumLineasImpresion, 20);
