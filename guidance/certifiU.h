@@ -1,11 +1,97 @@
 #pragma once
-// The professional certificates browser. Until its screen lands: a plain
-// form.
+// The professional certificates browser: nine groups, the families of a
+// group, the occupations of the family under the pointer, and for an
+// occupation its requirements, hours and description; a family's print
+// and the public employment service's site. What it lists and prints
+// comes from core/certificados and guidance/certifica_datos; this form
+// only shows it.
 
-#include "ui/provisional.h"
+#include "guidance/certifica_datos.h"
+#include "ui/web.h"
 
-class TCertifica final : public FormularioProvisional {
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTimer;
+
+namespace plataforma {
+class SuperficieImpresion;
+}
+namespace ui {
+class Servicios;
+}
+
+// The screen's controls, named as its components.
+struct CertificaControles {
+    QLabel *degradeMapa2 = nullptr, *TilIzq = nullptr, *TilDer = nullptr;
+    QWidget *PanelSelTit0 = nullptr, *PanelSelTit1 = nullptr, *PanelSelTit2 = nullptr;
+    QLabel *LabelTit1 = nullptr, *LabelTit2 = nullptr, *LabelTit3 = nullptr;
+    QListWidget *ListSelFp = nullptr, *ListTitFP = nullptr, *ListFPExpli = nullptr;
+    QWidget* PanelResul = nullptr;
+    QLabel *LabelTitulo = nullptr, *LabelReq = nullptr, *LabelRequisitos = nullptr,
+           *LabelHor = nullptr, *LabelHoras = nullptr, *LabelDes = nullptr;
+    QWidget* PanelAyuda = nullptr;
+    QLabel* chica = nullptr;
+    std::array<QLabel*, certifica::LineasAyuda + 1> LabelAyu{}; // [1..7]
+    QPushButton *BotRetrocederFP = nullptr, *BotImprimir = nullptr, *BotInternet = nullptr;
+    QTimer *TimerAyu = nullptr, *TimerAyuda = nullptr;
+};
+
+class TCertifica final : public QWidget, private CertificaControles {
     Q_OBJECT
+    ui::Servicios& servicios_;
+
 public:
-    explicit TCertifica(ui::Servicios& s) : FormularioProvisional(s, "TCertifica", 587, false) {}
+    explicit TCertifica(ui::Servicios& servicios);
+
+    void FormCreate();
+    // Start-up loads the screen's files (the catalogue reads its tables);
+    // the window, made on first use, then skips them.
+    static void CargaDatosAlArrancar();
+    void CreaTrasArranque();
+
+    // The handlers, as the controls run them. Rows are 1-based.
+    void FormActivate();
+    void TimerAyudaTimer();
+    void TimerAyuTimer();
+    void ListSelFpMouseMove(int y);
+    void ListSelFpMouseUp(int fila);
+    void ListTitFPMouseMove(int y);
+    void ListTitFPMouseUp(int fila);
+    void ListFPExpliMouseUp(int fila);
+    void BotImprimirClick();
+    void BotInternetMouseUp();
+    void BotRetrocederFPClick();
+    void FormCloseQuery();
+
+    // Printing goes here instead of the print dialog when set (tests).
+    std::function<bool(const std::function<bool(plataforma::SuperficieImpresion&)>&)> impresora;
+    // The browser the site opens in (empty: the platform's).
+    ui::Navegador navegador;
+
+    const CertificaControles& controles() const { return *this; }
+    const std::vector<sendalia::FilaCertificado>& familias() const { return familias_; }
+    const std::vector<sendalia::FilaCertificado>& ocupaciones() const { return ocupaciones_; }
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void creaControles();
+    void muestraOcupaciones(int filaFamilia);
+    void saleDeLaPantalla();
+    bool imprime(const std::function<bool(plataforma::SuperficieImpresion&)>& trabajo);
+
+    std::vector<sendalia::FilaCertificado> familias_, ocupaciones_;
+    int grupoSobre_ = 0, grupoElegido_ = 0, familiaSobre_ = 0;
+    int familiaMostrada_ = 0; // the family row whose occupations are listed
+    bool datosCargados_ = false;
 };

@@ -1,23 +1,716 @@
 #include "guidance/inipro.h"
 
-#include "core/enlace.h"
-#include "ui/controles.h"
+#include "guidance/ayuda_tecleo.h"
 
-void TFIniPro::FormCreate() {
-    FormularioProvisional::FormCreate();
-    ListSelFp = ui::panel(this, "ListSelFp", QRect());
-    BotLug = ui::panel(this, "BotLug", QRect());
-    BotRetrocederFP = ui::panel(this, "BotRetrocederFP", QRect());
-    for (QWidget* w : {ListSelFp, BotLug, BotRetrocederFP})
+#include "core/bitmapstema.h"
+#include "core/enlace.h"
+#include "platform/mensajes.h"
+#include "ui/controles.h"
+#include "ui/filasiconos.h"
+#include "ui/imagenesmenu.h"
+#include "ui/listados.h"
+#include "ui/servicios.h"
+#include "ui/sonidos.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTimer>
+
+using namespace sendalia;
+using namespace inipro;
+
+namespace {
+
+constexpr int kAncho = 1024;
+constexpr int kAlto = 768;
+constexpr int kIzquierda = 40;
+constexpr int kArribaGrupos = 100;
+constexpr int kXDerecha = 500;
+constexpr int kAnchoDerecha = 490;
+constexpr int kArribaDerecha = 140;
+constexpr int kFondo = 690;
+constexpr int kArribaMapa = 150;
+
+QString recortada(std::string_view bytes) {
+    return ui::texto(QuitaBlancosFinal(bytes));
+}
+
+void ocultar(std::initializer_list<QWidget*> ws) {
+    for (QWidget* w : ws)
         w->hide();
 }
 
+void mostrar(std::initializer_list<QWidget*> ws) {
+    for (QWidget* w : ws)
+        w->show();
+}
+
+} // namespace
+
+TFIniPro::TFIniPro(ui::Servicios& servicios)
+    : QWidget(nullptr, Qt::Window), servicios_(servicios),
+      centros_(std::make_unique<CentrosDeLugar>()) {
+    setObjectName(QStringLiteral("FIniPro"));
+    setWindowTitle(QStringLiteral("FP Inicia. Profes."));
+    setFixedSize(kAncho, kAlto);
+    creaControles();
+}
+
+TFIniPro::~TFIniPro() = default;
+
+void TFIniPro::creaControles() {
+    using ui::etiqueta;
+    degradeMapa2 = etiqueta(this, "degradeMapa2", rect());
+    degradeMapa2->setMouseTracking(true);
+    degradeMapa2->installEventFilter(this);
+    TilIzq = etiqueta(this, "TilIzq", QRect(0, 0, 16, kAlto));
+    TilDer = etiqueta(this, "TilDer", QRect(kAncho - 16, 0, 16, kAlto));
+
+    LabelAno =
+        etiqueta(this, "LabelAno", QRect(kIzquierda, 8, 440, 24), ui::fuente("Arial", 16, true));
+    LabelFPIp1 = etiqueta(this, "LabelFPIp1", QRect(kIzquierda, 34, 940, 30),
+                          ui::fuente("Comic Sans MS", 22, true));
+    PanelCarSel = etiqueta(this, "PanelCarSel", QRect(kIzquierda, 66, 950, 30),
+                           ui::fuente("Arial", 17, true));
+    PanelCarSel->setAutoFillBackground(true);
+    PanelCarSel->setAlignment(Qt::AlignCenter);
+
+    PanelSelTit0 = ui::panel(this, "PanelSelTit0", QRect(kIzquierda, kArribaGrupos - 26, 440, 26));
+    LabelAyu0 =
+        etiqueta(PanelSelTit0, "LabelAyu0", QRect(440, 3, 10, 22), ui::fuente("Arial", 15, true));
+    ListSelFp =
+        ui::lista(this, "ListSelFp", QRect(kIzquierda, kArribaGrupos, 440, 9 * AltoFilaGrupo + 4),
+                  ui::fuente("Arial", 14, true));
+    ui::filasConIcono(ListSelFp, AltoFilaGrupo, IconoGrupo);
+    ListTitFP = ui::lista(this, "ListTitFP", QRect(kXDerecha, kArribaGrupos, kAnchoDerecha, 40),
+                          ui::fuente("Arial", 13));
+    ui::filasFijas(ListTitFP, AltoFilaLista);
+    ListFPExpli = ui::lista(this, "ListFPExpli", QRect(kXDerecha, 200, kAnchoDerecha, 6 * 17 + 4),
+                            ui::fuente("Arial", 12));
+    ListFPExpli->setSelectionMode(QAbstractItemView::NoSelection);
+
+    PanelAyuda = ui::panel(this, "PanelAyuda", QRect(kIzquierda, 420, 440, 200));
+    chica = etiqueta(PanelAyuda, "chica", QRect(8, 16, 56, 168));
+    for (int i = 1; i <= 7; ++i) {
+        const std::string nombre = "LabelAyu" + std::to_string(i);
+        LabelAyu[static_cast<std::size_t>(i)] =
+            etiqueta(PanelAyuda, nombre.c_str(), QRect(72, 8 + (i - 1) * 26, 362, 25),
+                     ui::fuente("Comic Sans MS", 14));
+    }
+
+    mapa = etiqueta(this, "mapa", QRect(kIzquierda, kArribaMapa, 281, 196));
+    mapa->setMouseTracking(true);
+    mapa->setCursor(Qt::PointingHandCursor);
+    mapa->installEventFilter(this);
+    PanelMapa = etiqueta(this, "PanelMapa", QRect(0, 0, 200, 20), ui::fuente("Arial", 12, true));
+    PanelMapa->setAutoFillBackground(true);
+    ui::colorFondo(PanelMapa, QColor(255, 255, 225));
+    PanelMapa->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    const QFont fuenteBoton = ui::fuente("Arial", 14, true);
+    int y = kArribaMapa + 210;
+    for (auto [boton, nombre] :
+         {std::pair{&BotRequisitos, "BotRequisitos"}, std::pair{&BotAsig, "BotAsig"},
+          std::pair{&BotTra, "BotTra"}, std::pair{&BotImprimir, "BotImprimir"}}) {
+        *boton = ui::boton(this, nombre, QRect(kIzquierda, y, 281, 34), fuenteBoton);
+        y += 42;
+    }
+    BotLug = ui::boton(this, "BotLug", QRect(kIzquierda, 640, 440, 36), fuenteBoton);
+    BotRetrocederFP =
+        ui::boton(this, "BotRetrocederFP", QRect(kIzquierda, 700, 160, 36), fuenteBoton);
+
+    ListSelLugFP = ui::lista(this, "ListSelLugFP", QRect(kIzquierda, kArribaMapa, 440, 320),
+                             ui::fuente("Arial", 13));
+    PanelSelTit =
+        etiqueta(this, "PanelSelTit", QRect(kXDerecha, kArribaDerecha - 28, kAnchoDerecha, 26),
+                 ui::fuente("Arial", 15, true));
+    PanelSelTit->setAutoFillBackground(true);
+    Listsel = ui::lista(this, "Listsel",
+                        QRect(kXDerecha, kArribaDerecha, kAnchoDerecha, kFondo - kArribaDerecha));
+    Listsel->setSelectionMode(QAbstractItemView::NoSelection);
+    reja = new QTableWidget(this);
+    reja->setObjectName(QStringLiteral("reja"));
+    reja->setGeometry(kXDerecha, kArribaDerecha, kAnchoDerecha, kFondo - kArribaDerecha);
+    reja->setColumnCount(2);
+    reja->horizontalHeader()->hide();
+    reja->verticalHeader()->hide();
+    reja->setColumnWidth(0, 370);
+    reja->horizontalHeader()->setStretchLastSection(true);
+    reja->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    reja->setSelectionBehavior(QAbstractItemView::SelectRows);
+    reja->setFont(ui::fuente("Arial", 12));
+    reja->verticalHeader()->setDefaultSectionSize(18);
+
+    TimerAyuda = new QTimer(this);
+    TimerAyuda->setInterval(300);
+    TimerAyu = new QTimer(this);
+    TimerAyu->setInterval(50);
+    TimerParpadeo = new QTimer(this);
+    TimerParpadeo->setInterval(200);
+    connect(TimerAyuda, &QTimer::timeout, this, &TFIniPro::TimerAyudaTimer);
+    connect(TimerAyu, &QTimer::timeout, this, &TFIniPro::TimerAyuTimer);
+    connect(TimerParpadeo, &QTimer::timeout, this, &TFIniPro::TimerParpadeoTimer);
+    connect(BotRequisitos, &QPushButton::clicked, this, &TFIniPro::BotRequisitosClick);
+    connect(BotAsig, &QPushButton::clicked, this, &TFIniPro::botAsigClick);
+    connect(BotTra, &QPushButton::clicked, this, &TFIniPro::BotTraClick);
+    connect(BotLug, &QPushButton::clicked, this, &TFIniPro::BotLugClick);
+    connect(BotImprimir, &QPushButton::clicked, this, &TFIniPro::BotImprimirClick);
+    connect(BotRetrocederFP, &QPushButton::clicked, this, &TFIniPro::BotRetrocederFPClick);
+    connect(ListSelLugFP, &QListWidget::itemClicked, this, [this] { ListSelLugFPClick(); });
+    for (QListWidget* l : {ListSelFp, ListTitFP})
+        l->viewport()->installEventFilter(this);
+
+    ocultar({ListTitFP, ListFPExpli, PanelCarSel, PanelSelTit, Listsel, reja, mapa, PanelMapa,
+             ListSelLugFP, BotRequisitos, BotAsig, BotTra, BotImprimir});
+}
+
+void TFIniPro::FormCreate() {
+    CargaDatosAlArrancar();
+    CreaTrasArranque();
+}
+
+void TFIniPro::CargaDatosAlArrancar() {
+    CargaProgramas();
+    CargaCentrosProgramas();
+}
+
+void TFIniPro::CreaTrasArranque() {
+    move(0, 0);
+    if (ModoEstatico)
+        ui::centraEnPantalla(this);
+    mapa->setPixmap(QPixmap::fromImage(BitmapMapa));
+    ui::mosaico(degradeMapa2, BitmapSuelo);
+    ui::mosaico(TilDer, BitmapMarcoDer);
+    ui::mosaico(TilIzq, BitmapMarcoIzq);
+
+    setWindowTitle(TextoQ(338) + QStringLiteral("  ") + ui::texto(NombreCentro));
+    LabelAno->setText(TextoQ(175) + QStringLiteral("  ") + QString::fromLatin1(kCursoEscolar));
+    BotRequisitos->setText(TextoQ(29));
+    BotAsig->setText(TextoQ(30));
+    BotTra->setText(TextoQ(671) + QStringLiteral(".."));
+    BotImprimir->setText(TextoQ(36));
+    BotLug->setText(TextoQ(584));
+    LabelAyu0->setText(TextoQ(577));
+    LabelAyu0->adjustSize();
+    LabelFPIp1->setText(TextoQ(1));
+    BotRetrocederFP->setText(TextoQ(82));
+    ListSelFp->clear();
+    for (int g = 1; g <= GruposProgramas; ++g)
+        ListSelFp->addItem(recortada(NombresGrupoProgramas[static_cast<std::size_t>(g)].vista()));
+
+    ui::colorFondo(reja, QColor(ColorVerdeAgua));
+    ui::fondoLista(reja, QColor(ColorVerdeAgua));
+    for (QListWidget* l : {ListSelFp, ListTitFP, ListFPExpli, Listsel, ListSelLugFP})
+        ui::fondoLista(l, QColor(ColorArena));
+    ui::colorFondo(PanelAyuda, QColor(ColorArena));
+    ui::colorTexto(LabelAno, QColor(ColoresTema.ColorRotulo));
+    ui::colorTexto(LabelFPIp1, QColor(ColoresTema.ColorRotulo));
+    for (QWidget* w : {static_cast<QWidget*>(PanelSelTit0), static_cast<QWidget*>(PanelSelTit),
+                       static_cast<QWidget*>(PanelCarSel)})
+        ui::colorFondo(w, QColor(ColoresTema.ColorPanelTitulo));
+    for (QLabel* l : {LabelAyu0, PanelSelTit, PanelCarSel})
+        ui::colorTexto(l, QColor(ColoresTema.ColorTextoTitulo));
+    ContadorParpadeo = 0;
+    CargaCodigos();
+    chica->setPixmap(QPixmap::fromImage(ImageList1().front()));
+    datosCargados_ = true;
+}
+
 void TFIniPro::Abre(const ui::IrIniPro& p) {
-    using namespace sendalia;
-    ModoPorTitulos = !p.porLugares;
-    ModoPorLugares = p.porLugares;
     PasoAyuda = 0;
-    ListSelFp->setVisible(!p.porLugares);
-    BotLug->setVisible(!p.porLugares);
-    BotRetrocederFP->show();
+    if (p.porLugares) {
+        BotLugClick();
+        return;
+    }
+    ModoPorTitulos = true;
+    ModoPorLugares = false;
+    // A screen left half way (closed from a listing) comes back on its
+    // groups.
+    vuelveAGrupos();
+    mostrar({ListSelFp, PanelSelTit0, PanelAyuda, BotLug, BotRetrocederFP});
+}
+
+void TFIniPro::vuelveAGrupos() {
+    TimerParpadeo->stop();
+    e_.ModoLocalidades = false;
+    e_.RegionConCentros = false;
+    vaciaReja();
+    ocultar({PanelSelTit, PanelCarSel, reja, BotImprimir, BotAsig, BotTra, Listsel, BotRequisitos,
+             ListFPExpli, mapa, PanelMapa, ListTitFP, ListSelLugFP});
+}
+
+// ---------------------------------------------------------------------------
+// The typing help.
+
+bool TFIniPro::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QWidget::event(e);
+}
+
+void TFIniPro::FormActivate() {
+    ListaFijada = false;
+    if (ListSelFp->isVisibleTo(this))
+        PanelSelTit0->show();
+    for (int i = 1; i <= LineasAyuda; ++i)
+        LabelAyu[static_cast<std::size_t>(i)]->clear();
+    TimerAyu->stop();
+    TimerAyuda->start();
+}
+
+void TFIniPro::TimerAyudaTimer() {
+    if (ListSelFp->isVisibleTo(this))
+        PanelAyuda->show();
+    const ayuda::TeclaAyuda p = ayuda::Ayuda(++PasoAyuda, LineasAyuda);
+    if (p.etiqueta)
+        LabelAyu[static_cast<std::size_t>(p.etiqueta)]->setText(
+            TextoQ(PrimerTextoAyuda + p.etiqueta - 1));
+    if (p.vaciaSiguiente)
+        LabelAyu[7]->clear();
+    ayuda::MueveFigura(servicios_, chica, p.fotograma);
+    if (p.fin) {
+        TimerAyuda->stop();
+        PasoAyuda = 0;
+        TimerAyu->start();
+    }
+}
+
+void TFIniPro::TimerAyuTimer() {
+    if (!PanelSelTit0->isVisibleTo(this) || LabelAyu0->x() <= 80) {
+        TimerAyu->stop();
+        return;
+    }
+    LabelAyu0->move(std::max(80, LabelAyu0->x() - 4), LabelAyu0->y());
+}
+
+// ---------------------------------------------------------------------------
+// Groups and programmes.
+
+bool TFIniPro::eventFilter(QObject* o, QEvent* ev) {
+    const bool mueve = ev->type() == QEvent::MouseMove;
+    const bool suelta = ev->type() == QEvent::MouseButtonRelease;
+    if (mueve || suelta) {
+        const QPoint p = static_cast<QMouseEvent*>(ev)->position().toPoint();
+        if (o == ListSelFp->viewport()) {
+            if (mueve)
+                ListSelFpMouseMove(p.y());
+            else
+                ListSelFpMouseUp(ui::filaBajo(ListSelFp, p.y(), AltoFilaGrupo));
+        } else if (o == ListTitFP->viewport()) {
+            if (mueve)
+                ListTitFPMouseMove(p.y());
+            else
+                ListTitFPMouseUp(ui::filaBajo(ListTitFP, p.y(), AltoFilaLista));
+        } else if (o == mapa) {
+            if (mueve)
+                mapaMouseMove(p.x(), p.y());
+            else
+                mapaClick(p.x(), p.y());
+        } else if (o == degradeMapa2 && mueve) {
+            degradeMapa2MouseMove();
+        }
+    }
+    return QWidget::eventFilter(o, ev);
+}
+
+void TFIniPro::ListSelFpMouseMove(int y) {
+    if (ListaFijada)
+        return;
+    const int fila = ui::filaBajo(ListSelFp, y, AltoFilaGrupo);
+    if (fila == 0 || fila == e_.grupoSobre)
+        return;
+    e_.grupoSobre = fila;
+    ui::eligeSolo(ListSelFp, fila);
+}
+
+void TFIniPro::ListSelFpMouseUp(int fila) {
+    if (fila < 1 || fila > ListSelFp->count())
+        return;
+    ListaFijada = true;
+    e_.GrupoElegido = fila;
+    ui::eligeSolo(ListSelFp, fila);
+    if (GrupoPorLugares(fila)) {
+        BotLugClick();
+        return;
+    }
+    filas_ = ProgramasDeGrupo(fila);
+    e_.programaSobre = 0;
+    ListTitFP->clear();
+    for (const FilaPrograma& f : filas_) {
+        ListTitFP->addItem(ui::texto(TextoFila(f)));
+        if (f.encabezado) {
+            QFont negrita = ListTitFP->font();
+            negrita.setBold(true);
+            ListTitFP->item(ListTitFP->count() - 1)->setFont(negrita);
+        }
+    }
+    const int arriba = (fila - ui::filaSuperior(ListSelFp) - 1) * AltoFilaGrupo + ListSelFp->y();
+    const int alto = std::min(static_cast<int>(filas_.size()) * AltoFilaLista + 4,
+                              kFondo - ListFPExpli->height() - arriba);
+    ListTitFP->setGeometry(kXDerecha, arriba, kAnchoDerecha, std::max(alto, AltoFilaLista + 4));
+    ListFPExpli->move(kXDerecha, ListTitFP->y() + ListTitFP->height());
+    ListFPExpli->clear();
+    mostrar({ListTitFP, ListFPExpli});
+}
+
+void TFIniPro::ListTitFPMouseMove(int y) {
+    const int fila = ui::filaBajo(ListTitFP, y, AltoFilaLista);
+    if (fila == 0 || fila == e_.programaSobre)
+        return;
+    e_.programaSobre = fila;
+    ui::eligeSolo(ListTitFP, fila);
+    ListFPExpli->clear();
+    for (const std::string& l : Vista(filas_[static_cast<std::size_t>(fila - 1)].linea))
+        ListFPExpli->addItem(ui::texto(l));
+}
+
+void TFIniPro::ListTitFPMouseUp(int fila) {
+    if (fila < 1 || fila > static_cast<int>(filas_.size()))
+        return;
+    const FilaPrograma& f = filas_[static_cast<std::size_t>(fila - 1)];
+    e_.ProgramaElegido = f.linea;
+    if (f.encabezado)
+        return;
+    ListaFijada = false;
+    e_.RegionConCentros = false;
+    ocultar({BotLug, ListTitFP, ListFPExpli, ListSelFp, PanelAyuda, PanelSelTit0});
+    Listsel->clear();
+    PanelSelTit->clear();
+    PanelCarSel->setText(ui::texto(f.texto));
+    mostrar({mapa, Listsel, PanelSelTit, BotRequisitos, BotAsig, BotTra, BotImprimir,
+             BotRetrocederFP, PanelCarSel});
+    ContadorParpadeo = 0;
+    TimerParpadeo->start();
+    ModoPorTitulos = true;
+    ModoPorLugares = false;
+}
+
+void TFIniPro::TimerParpadeoTimer() {
+    const Parpadeo p = PasoParpadeo(++ContadorParpadeo);
+    const int linea = e_.ProgramaElegido;
+    const QString nombre =
+        EsPrograma(linea)
+            ? recortada(TablaFpip[static_cast<std::size_t>(linea)].columnas(2, AnchoCampo))
+            : QString();
+    PanelCarSel->setText(p.visible ? nombre : QString());
+    if (!p.sigue) {
+        TimerParpadeo->stop();
+        ContadorParpadeo = 0;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// A programme's sections.
+
+void TFIniPro::muestraDetalle(Seccion s) {
+    if (e_.ImprimiendoProgramas) {
+        // The print asks for the section through its own writer.
+        return;
+    }
+    const Detalle d = DetalleDe(s, e_.ProgramaElegido);
+    PanelSelTit->setText(TextoQ(d.titulo));
+    reja->hide();
+    Listsel->clear();
+    Listsel->setFont(ui::fuente("Times New Roman", 15 + AjusteFuente));
+    for (const std::string& l : d.lineas)
+        Listsel->addItem(ui::texto(QuitaBlancosFinal(l)));
+    Listsel->show();
+}
+
+void TFIniPro::BotRequisitosClick() {
+    muestraDetalle(Seccion::Requisitos);
+}
+
+void TFIniPro::botAsigClick() {
+    muestraDetalle(Seccion::Estudios);
+}
+
+void TFIniPro::BotTraClick() {
+    muestraDetalle(Seccion::Trabajo);
+}
+
+// ---------------------------------------------------------------------------
+// The map and the places.
+
+void TFIniPro::mapaMouseMove(int x, int y) {
+    RegionMapa = RegionEnMapaPequeno(x, y);
+    if (RegionMapa == 0) {
+        PanelMapa->hide();
+        return;
+    }
+    const QString nombre = ui::texto(NombreRegion(RegionMapa, 47));
+    PanelMapa->setText(nombre);
+    PanelMapa->adjustSize();
+    PanelMapa->move(mapa->x() + x + 14, mapa->y() + y - 26);
+    PanelMapa->show();
+    PanelMapa->raise();
+}
+
+void TFIniPro::degradeMapa2MouseMove() {
+    PanelMapa->hide();
+}
+
+void TFIniPro::mapaClick(int x, int y) {
+    const int region = RegionEnMapaPequeno(x, y);
+    if (region <= 0)
+        return;
+    e_.RegionElegida = region;
+    e_.ImprimiendoProgramas = false;
+    PanelMapa->hide();
+    LugaresDeRegion(region, lugares_);
+    if (ModoPorTitulos) {
+        e_.RegionConCentros = true;
+        PanelSelTit->setText(TextoQ(323));
+        const RejillaCentros r = CentrosDePrograma(e_.ProgramaElegido, lugares_);
+        if (r.vacia)
+            QApplication::beep();
+        rejilla_ = r.filas;
+        Listsel->hide();
+        llenaReja(
+            static_cast<int>(rejilla_.size()),
+            [this](int i) { return ui::texto(rejilla_[static_cast<std::size_t>(i - 1)].texto); },
+            [this](int i) {
+                return ui::texto(
+                    QuitaBlancosFinal(rejilla_[static_cast<std::size_t>(i - 1)].telefono));
+            },
+            0);
+        return;
+    }
+    e_.ModoLocalidades = false;
+    mapa->hide();
+    if (lugares_.num < 2) {
+        e_.LugarUnico = QuitaBlancosFinal(lugares_.nombres[1].vista());
+        ListSelLugFPClick();
+        return;
+    }
+    ListaTrabajo[0] = QuitaBlancosFinal(NombreRegion(region));
+    listaLugares();
+    ListSelLugFP->show();
+}
+
+void TFIniPro::listaLugares() {
+    ListSelLugFP->clear();
+    for (int p = 1; p <= lugares_.num; ++p)
+        ListSelLugFP->addItem(recortada(lugares_.textos[static_cast<std::size_t>(p)].vista()));
+    ListSelLugFP->setCurrentRow(-1);
+}
+
+void TFIniPro::BotLugClick() {
+    ModoPorLugares = true;
+    ModoPorTitulos = false;
+    e_.ModoLocalidades = false;
+    e_.RegionConCentros = false;
+    PanelSelTit->setText(TextoQ(294));
+    vaciaReja();
+    PanelCarSel->clear();
+    mostrar({mapa, PanelSelTit, reja, BotRetrocederFP, PanelCarSel});
+    ocultar({ListSelFp, PanelSelTit0, PanelAyuda, ListTitFP, ListFPExpli, BotLug, Listsel,
+             ListSelLugFP, BotRequisitos, BotAsig, BotTra, BotImprimir});
+    CargaCodigos();
+}
+
+void TFIniPro::ListSelLugFPClick() {
+    mostrar({BotRetrocederFP, BotImprimir});
+    // A region of one place has no place row to choose; its localities
+    // do have theirs.
+    int fila = ListSelLugFP->currentRow();
+    if ((!e_.ModoLocalidades && lugares_.num < 2) || (e_.ImprimiendoProgramas && fila < 0))
+        fila = 0;
+    if (fila < 0)
+        return;
+    EstadoLugares est;
+    est.primerCodigo = lugares_.primerCodigo;
+    est.modoLocalidades = e_.ModoLocalidades;
+    est.letraLugar = e_.LetraLugar;
+    est.digitoLugar = e_.DigitoTablaLugar;
+    const EleccionLugar el = EligeLugar(Variante::Programas, est, fila);
+    if (e_.ModoLocalidades)
+        e_.IndiceLocalidad = el.localidad;
+    else
+        e_.DigitoTabla = el.digito;
+    e_.TablaElegida = el.fichero;
+    e_.NombresLargos = el.nombresLargos;
+    if (el.fichero == 0)
+        return;
+    TitulosDeLugar(el.fichero, el.letra);
+}
+
+void TFIniPro::TitulosDeLugar(int fichero, char letra) {
+    const FuenteCentros f = FuenteDe(Variante::Programas, fichero, &TablaLU2Programas);
+    centros_->reuneLugar(Variante::Programas, f, letra, e_.NombresLargos);
+    if (!e_.ModoLocalidades) {
+        // First the place's localities.
+        e_.LetraLugar = letra;
+        e_.DigitoTablaLugar = e_.DigitoTabla;
+        const int fila = std::max(0, ListSelLugFP->currentRow());
+        e_.NombreLugar =
+            lugares_.num < 2
+                ? e_.LugarUnico
+                : QuitaBlancosFinal(lugares_.nombres[static_cast<std::size_t>(fila + 1)].vista());
+        PanelCarSel->setText(ui::texto(e_.NombreLugar));
+        ListSelLugFP->clear();
+        for (int l = 1; l <= centros_->numLocalidades(); ++l)
+            ListSelLugFP->addItem(recortada(centros_->localidad(l)));
+        ListSelLugFP->setCurrentRow(-1);
+        mostrar({reja, ListSelLugFP});
+        e_.ModoLocalidades = true;
+        // A print goes on to the place's whole listing.
+        if (!e_.ImprimiendoProgramas)
+            return;
+    }
+    static TitulosPorFila titulos;
+    const int desde = e_.ImprimiendoProgramas ? NumLineasImpresion : 0;
+    const ResultadoListado r = ListaTitulosDeLugar(
+        Variante::Programas, f, *centros_, e_.ImprimiendoProgramas ? 0 : e_.IndiceLocalidad, desde,
+        BufferImpresion, BufferImpresion2, titulos);
+    PanelCarSel->setText(ui::texto(e_.NombreLugar));
+    PanelSelTit->setText(TextoQ(294));
+    llenaReja(
+        r.n - desde,
+        [desde](int i) {
+            return ui::texto(BufferImpresion[static_cast<std::size_t>(desde + i)].vista());
+        },
+        [desde](int i) {
+            return ui::texto(
+                QuitaBlancosFinal(BufferImpresion2[static_cast<std::size_t>(desde + i)].vista()));
+        },
+        r.filaSuperior);
+    if (e_.ImprimiendoProgramas)
+        NumLineasImpresion = r.n;
+}
+
+void TFIniPro::vaciaReja() {
+    reja->clearContents();
+    reja->setRowCount(0);
+}
+
+void TFIniPro::llenaReja(int n, const std::function<QString(int)>& col0,
+                         const std::function<QString(int)>& col1, int arriba) {
+    vaciaReja();
+    reja->setRowCount(std::max(n, 0));
+    QFont negrita = reja->font();
+    negrita.setBold(true);
+    for (int i = 1; i <= n; ++i) {
+        auto* a = new QTableWidgetItem(col0(i));
+        if (a->text().startsWith(QLatin1Char('-')))
+            a->setFont(negrita);
+        reja->setItem(i - 1, 0, a);
+        reja->setItem(i - 1, 1, new QTableWidgetItem(col1(i)));
+    }
+    reja->doItemsLayout();
+    if (n > 0)
+        reja->scrollToItem(reja->item(std::clamp(arriba, 0, n - 1), 0),
+                           QAbstractItemView::PositionAtTop);
+    reja->show();
+}
+
+// ---------------------------------------------------------------------------
+// Printing.
+
+bool TFIniPro::imprime(const std::function<bool(plataforma::SuperficieImpresion&)>& trabajo) {
+    return impresora ? impresora(trabajo) : listados::ImprimeConDialogo(this, trabajo);
+}
+
+void TFIniPro::BotImprimirClick() {
+    e_.ImprimiendoProgramas = true;
+    NumLineasImpresion = 0;
+    LineasNegrita.fill(0);
+    int n = 0;
+    if (ModoPorLugares) {
+        ListSelLugFPClick();
+        n = NumLineasImpresion;
+        BufferImpresion[0] = std::string(Texto(289)) + ": " + QuitaBlancosFinal(e_.NombreLugar) +
+                             " - " + std::string(Texto(229));
+        JuntaTelefonos(BufferImpresion, BufferImpresion2, n);
+    } else if (!e_.RegionConCentros) {
+        e_.ImprimiendoProgramas = false;
+        plataforma::mostrarMensaje(TextoQ(585));
+        return;
+    } else {
+        const std::string nombre = QuitaBlancosFinal(
+            TablaFpip[static_cast<std::size_t>(std::clamp(e_.ProgramaElegido, 0, 1000))].columnas(
+                2, AnchoCampo));
+        n = ImprimePrograma(nombre, e_.ProgramaElegido, e_.RegionElegida, rejilla_, BufferImpresion,
+                            LineasNegrita);
+        // The report replaces the grid on screen.
+        reja->hide();
+        Listsel->clear();
+        Listsel->setFont(ui::fuente("Courier New", 12));
+        for (int i = 1; i <= n; ++i)
+            Listsel->addItem(ui::texto(BufferImpresion[static_cast<std::size_t>(i)].vista()));
+        Listsel->show();
+    }
+    NumLineasImpresion = n;
+    if (n > 0)
+        imprime([n](plataforma::SuperficieImpresion& s) {
+            return ImprimeListado(s, BufferImpresion, n, true, 10);
+        });
+    e_.ImprimiendoProgramas = false;
+}
+
+// ---------------------------------------------------------------------------
+// Back and leaving.
+
+void TFIniPro::BotRetrocederFPClick() {
+    if (e_.ModoLocalidades && lugares_.num > 1) {
+        e_.ModoLocalidades = false;
+        vaciaReja();
+        listaLugares();
+        ListSelLugFPClick();
+        return;
+    }
+    if (lugares_.num <= 1)
+        e_.ModoLocalidades = false;
+    if (ModoPorLugares) {
+        vaciaReja();
+        ocultar({reja, PanelSelTit, PanelCarSel, BotImprimir, ListSelFp, PanelSelTit0, ListFPExpli,
+                 ListSelLugFP, Listsel});
+        if (mapa->isVisibleTo(this)) {
+            ocultar({mapa, PanelMapa, BotRetrocederFP});
+            saleDeLaPantalla();
+        } else {
+            mostrar({mapa, PanelSelTit});
+            PanelSelTit->setText(TextoQ(294));
+        }
+        return;
+    }
+    const bool enGrupos = ListSelFp->isVisibleTo(this);
+    vuelveAGrupos();
+    ocultar({BotLug});
+    if (!enGrupos) {
+        mostrar({ListSelFp, PanelSelTit0, BotLug});
+        ListaFijada = false;
+        return;
+    }
+    ocultar({PanelAyuda, ListSelFp, PanelSelTit0, BotRetrocederFP});
+    saleDeLaPantalla();
+}
+
+void TFIniPro::saleDeLaPantalla() {
+    salio_ = true;
+    hide();
+    if (VieneDeMasInformacion) {
+        VieneDeMasInformacion = false;
+        return;
+    }
+    servicios_.navega(ui::IrMenu{});
+}
+
+void TFIniPro::FormCloseQuery() {
+    salio_ = false;
+    BotRetrocederFPClick();
+    if (!salio_)
+        saleDeLaPantalla();
+}
+
+void TFIniPro::closeEvent(QCloseEvent* e) {
+    FormCloseQuery();
+    e->accept();
 }

@@ -161,6 +161,7 @@ const std::vector<QImage>& ImageListPuerta() {
 }
 
 const std::vector<QImage>& ImageListIconos() {
-    static const std::vector<QImage> l = dibuja(12, icono);
+    // The browsers' group lists use icons up to 19.
+    static const std::vector<QImage> l = dibuja(20, icono);
     return l;
 }

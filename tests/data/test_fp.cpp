@@ -255,8 +255,10 @@ TEST_F(FPInstalado, matricesPointAtCentreLinesAndEveryTitleIsTaught) {
     for (int d = 1; d <= 4; ++d)
         for (int k = 1; k <= numCentros(d); ++k) {
             const std::string l = centros(d)[static_cast<std::size_t>(k)].texto();
-            ASSERT_EQ(l.size(), 54u) << "LU" << d << " line " << k;
-            EXPECT_EQ(l.find_first_not_of("0123456789", 45), std::string::npos)
+            // Column 55 separates the programme numbers when a centre has them.
+            ASSERT_TRUE(l.size() == 54u || (l.size() == 55u && l[54] == ' '))
+                << "LU" << d << " line " << k;
+            EXPECT_EQ(l.substr(0, 54).find_first_not_of("0123456789", 45), std::string::npos)
                 << "telephone of LU" << d << " line " << k;
             EXPECT_NE(l[1], ' ') << "locality of LU" << d << " line " << k;
         }

@@ -59,6 +59,10 @@ public:
         escribir(QStringLiteral("datitine"), std::string(6060, '\0'));
         escribir(QStringLiteral("datFPL2"), std::string(4 * 119340, '\0'));
         escribir(QStringLiteral("sendalia.ini"), "NombreCentro=IES Castro\nLetraTema=H\n");
+        // The certificates' and initial programmes' files, read at their steps.
+        for (const char* f : {"certifica", "certificaH", "fpip", "IPmodulos"})
+            for (const char* carpeta : {"", "galego/"})
+                escribir(QString::fromLatin1(carpeta) + QString::fromLatin1(f), "Linea\r\n");
         copiaDatosExplorador();
         sendalia::RepiteInicializaEnlace();
         grabador().vaciar();

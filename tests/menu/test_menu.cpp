@@ -341,7 +341,7 @@ TEST_F(Menu, everyDoorOpensItsScreen) {
     prueba(&Tform0::LabelFPipClick, fip.get(), 6, 170);
     EXPECT_TRUE(ModoPorTitulos);
     EXPECT_FALSE(ModoPorLugares);
-    EXPECT_FALSE(fip->BotLug->isHidden());
+    EXPECT_FALSE(fip->controles().BotLug->isHidden());
     prueba(&Tform0::LabelProfeClick, pro.get(), 7, 510);
     prueba(&Tform0::LabelCuesBClick, f1.get(), 8, 510);
     prueba(&Tform0::LabelCuesEClick, f2.get(), 9, 510);

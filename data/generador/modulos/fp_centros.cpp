@@ -4,12 +4,15 @@
 // from the one table data/fuentes/fp/centros.tsv.
 //
 // Line layout: column 1 the place letter, columns 2-45 the name (its first 17
-// characters the locality), columns 46-54 the telephone. Catalan centres (the
+// characters the locality), columns 46-54 the telephone, and for a centre
+// that teaches initial programmes, columns 56-75 their numbers (two digits
+// each, the programme's line in "fpip" after its groups). Catalan centres (the
 // letter 5, or the old letter A that the explorer renames to 5) carry their
 // comarca or Barcelona area in column 45 and come last in "LU4"; Madrid
 // centres (8, or the old H) carry their zone there and come in one run that
 // the first Bizkaia line (D) ends, which is where the explorer stops reading
 // zones.
+#include "data/generador/modulos/certificados_comun.h"
 #include "data/generador/modulos/fp_comun.h"
 
 #include "core/enlace.h"
@@ -30,8 +33,10 @@ constexpr int kTelefono = 9;       // columns 46-54
 constexpr int kMaxLineas = 1000;   // lines of a centre file
 constexpr int kMaxPorTitulo = 350; // centres of one title in one file
 constexpr int kMaxLocalidades = 200;
-constexpr int kMaxListado = 1300;  // lines of a listing or print buffer
-constexpr int kListadoLargo = 150; // above it the all-regions print asks for regions
+constexpr int kMaxListado = 1300;     // lines of a listing or print buffer
+constexpr int kListadoLargo = 150;    // above it the all-regions print asks for regions
+constexpr int kMaxProgramas = 10;     // two-digit pieces in columns 56-75
+constexpr int kMaxCentrosLugar = 120; // centres the programmes screen lists for a place
 
 struct Centro {
     int fila = 0; // source line, for messages
@@ -41,6 +46,7 @@ struct Centro {
     char area = 0;     // column 45 of Catalan and Madrid centres, else 0
     std::string localidad, nombre, telefono; // Windows-1252
     std::vector<int> titulos;                // indices into Catalogo::titulos
+    std::vector<int> programas;              // initial programmes, as numbered in "fpip"
     int linea = 0;                           // line in its centre file
 };
 
@@ -178,13 +184,35 @@ std::string localidad(const QString& campo, const QString& donde) {
     return b;
 }
 
+// The initial programmes of a centre: keys of certificados/programas.tsv, or "-".
+std::vector<int> programasDe(const QString& campo, const std::map<QString, int>& lineas,
+                             const QString& donde) {
+    std::vector<int> numeros;
+    if (campo.trimmed() == QLatin1String("-"))
+        return numeros;
+    for (const QString& k : campo.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const auto it = lineas.find(k);
+        if (it == lineas.end())
+            throw ErrorGen(
+                QStringLiteral("%1: el programa \"%2\" no está en programas.tsv").arg(donde, k));
+        if (std::find(numeros.begin(), numeros.end(), it->second) != numeros.end())
+            throw ErrorGen(QStringLiteral("%1: el programa %2 está dos veces").arg(donde, k));
+        numeros.push_back(it->second);
+    }
+    if (static_cast<int>(numeros.size()) > kMaxProgramas)
+        throw ErrorGen(
+            QStringLiteral("%1: más de %2 programas en un centro").arg(donde).arg(kMaxProgramas));
+    return numeros;
+}
+
 std::vector<Centro> leerCentros(const Instalacion& inst, const Catalogo& cat, const Areas& areas,
-                                const std::set<std::string>& codigos) {
+                                const std::set<std::string>& codigos,
+                                const std::map<QString, int>& programas) {
     std::vector<Centro> centros;
     for (const auto& f : inst.leerTabla(kCentros)) {
         const QString donde = QStringLiteral("%1:%2").arg(kCentros).arg(f.linea);
-        if (f.campos.size() != 6)
-            throw ErrorGen(QStringLiteral("%1: se esperan 6 columnas").arg(donde));
+        if (f.campos.size() != 6 && f.campos.size() != 7)
+            throw ErrorGen(QStringLiteral("%1: se esperan 6 o 7 columnas").arg(donde));
         Centro c;
         c.fila = f.linea;
         const std::string codigo = bytes1252(f.campos[0], donde);
@@ -241,6 +269,8 @@ std::vector<Centro> leerCentros(const Instalacion& inst, const Catalogo& cat, co
         }
         if (c.titulos.empty())
             throw ErrorGen(QStringLiteral("%1: el centro no imparte ningún título").arg(donde));
+        if (f.campos.size() == 7)
+            c.programas = programasDe(f.campos[6], programas, donde);
         centros.push_back(std::move(c));
     }
     return centros;
@@ -293,7 +323,15 @@ std::string lineaCentro(const Centro& c) {
         l += rellena(c.nombre, kNombre - 1) + c.area;
     else
         l += rellena(c.nombre, kNombre);
-    return l + c.telefono;
+    l += c.telefono;
+    if (!c.programas.empty()) {
+        l += ' '; // column 55
+        for (int p : c.programas) {
+            l += static_cast<char>('0' + p / 10);
+            l += static_cast<char>('0' + p % 10);
+        }
+    }
+    return l;
 }
 
 // Four matrices of 170 rows of 351 little-endian 16-bit values: per line of
@@ -461,6 +499,37 @@ void comprobarListados(const Instalacion& inst, const Catalogo& cat,
                     .arg(kListadoLargo));
 }
 
+// Every programme is taught somewhere, and what the programmes screen lists
+// for one place (a line per centre, one per programme and a blank line)
+// stays within its centres and its listing.
+void comprobarProgramas(const std::vector<Centro>& centros,
+                        const std::map<QString, int>& programas) {
+    for (const auto& [clave, linea] : programas)
+        if (std::none_of(centros.begin(), centros.end(), [&, &linea = linea](const Centro& c) {
+                return std::find(c.programas.begin(), c.programas.end(), linea) !=
+                       c.programas.end();
+            }))
+            throw ErrorGen(
+                QStringLiteral("el programa %1 no se imparte en ningún centro").arg(clave));
+    std::map<std::pair<char, char>, std::pair<int, int>> porLugar; // centres, lines
+    for (const Centro& c : centros) {
+        if (c.programas.empty())
+            continue;
+        auto& [n, lineas] = porLugar[{c.digito, c.efectiva}];
+        ++n;
+        lineas += 2 + static_cast<int>(c.programas.size());
+        if (n > kMaxCentrosLugar || lineas > kMaxListado)
+            throw ErrorGen(QStringLiteral("%1:%2: el lugar %3%4 pasa de %5 centros con programas "
+                                          "o de %6 líneas")
+                               .arg(kCentros)
+                               .arg(c.fila)
+                               .arg(QLatin1Char(c.digito))
+                               .arg(QLatin1Char(c.letra))
+                               .arg(kMaxCentrosLugar)
+                               .arg(kMaxListado));
+    }
+}
+
 } // namespace
 
 void escribirCentros(Instalacion& inst, const Catalogo& cat) {
@@ -469,7 +538,8 @@ void escribirCentros(Instalacion& inst, const Catalogo& cat) {
     for (int k = 1; k <= 64; ++k)
         codigos.insert(sendalia::TablaCodigos[static_cast<std::size_t>(k)].texto());
     const Areas areas = leerAreas(inst);
-    std::vector<Centro> centros = leerCentros(inst, cat, areas, codigos);
+    const std::map<QString, int> programas = certificados::LineasProgramas(inst);
+    std::vector<Centro> centros = leerCentros(inst, cat, areas, codigos, programas);
 
     std::array<std::vector<const Centro*>, 5> ficheros;
     for (Centro& c : centros) {
@@ -488,7 +558,8 @@ void escribirCentros(Instalacion& inst, const Catalogo& cat) {
         std::vector<std::string> lineas;
         for (const Centro* c : f)
             lineas.push_back(lineaCentro(*c));
-        inst.textoBytes(QStringLiteral("LU") + QLatin1Char(d), lineas, 1 + kNombre + kTelefono);
+        inst.textoBytes(QStringLiteral("LU") + QLatin1Char(d), lineas,
+                        1 + kNombre + kTelefono + 1 + 2 * kMaxProgramas);
     }
     for (const std::string& codigo : codigos)
         if (std::none_of(centros.begin(), centros.end(), [&](const Centro& c) {
@@ -503,6 +574,7 @@ void escribirCentros(Instalacion& inst, const Catalogo& cat) {
             throw ErrorGen(QStringLiteral("el título %1 no se imparte en ningún centro")
                                .arg(cat.titulos[static_cast<std::size_t>(t)].clave));
     comprobarListados(inst, cat, centros, areas);
+    comprobarProgramas(centros, programas);
 
     inst.binario(QStringLiteral("datFPL"),
                  matrices(cat.superior, ficheros, QStringLiteral("datFPL")));

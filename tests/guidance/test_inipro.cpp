@@ -1,0 +1,311 @@
+// The initial-programmes browser over a small installation written here
+// (texts whose slot N reads "T<N>"; Madrid one place, Asturias two): a
+// group's programmes and their preview, a programme's sections and its
+// centres region by region, the place way, both prints and the ways back.
+#include "guidance/inipro.h"
+
+#include "guidance/ayuda_tecleo.h"
+
+#include "core/enlace.h"
+#include "platform/ui/impresion.h"
+#include "tests/core/ayuda_enlace.h"
+#include "tests/guidance/pantalla_prueba.h"
+#include "tests/ui/servicios_prueba.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace sendalia;
+
+namespace {
+
+// A centre line of "LU2": place letter, locality (17) and centre to column
+// 45, telephone 46-54, programme numbers from 56.
+std::string centro(char lugar, const std::string& nombre, const char* telefono,
+                   const char* programas) {
+    std::string l(1, lugar);
+    l += nombre;
+    l.resize(45, ' ');
+    l += telefono;
+    l.resize(55, ' ');
+    return l + programas + "\r\n";
+}
+
+std::vector<std::string> rejilla(const QTableWidget* t) {
+    std::vector<std::string> r;
+    for (int i = 0; i < t->rowCount(); ++i)
+        r.push_back(t->item(i, 0)->text().trimmed().toStdString() + "|" +
+                    t->item(i, 1)->text().toStdString());
+    return r;
+}
+
+// A point of region r on the small map.
+QPoint enRegion(int r) {
+    const Rectangulo& b = RectangulosRegion[static_cast<std::size_t>(r)];
+    return {b.izquierda - 5 + 2, b.arriba - 90 + 2};
+}
+
+constexpr int kAsturias = 3, kMadrid = 13;
+
+class Programas : public ::testing::Test {
+protected:
+    void SetUp() override {
+        prueba::textosNumerados(carpeta);
+        std::string fpip = "K   Hosteleria\r\n0   Por lugares\r\n";
+        for (int g = 3; g <= 9; ++g)
+            fpip += "Z   Grupo " + std::to_string(g) + "\r\n";
+        carpeta.escribir(QStringLiteral("fpip"),
+                         fpip +
+                             prueba::lineas({"K-Hosteleria", "KAyudante de cocina", "KCamarero"}));
+        std::string modulos;
+        for (int p = 1; p <= 3; ++p)
+            for (int i = 1; i <= 10; ++i)
+                modulos += std::to_string(p) + "." + std::to_string(i) + "\r\n";
+        carpeta.escribir(QStringLiteral("IPmodulos"), modulos);
+        carpeta.escribir(QStringLiteral("INFORMA"),
+                         prueba::lineas({"38Tener 16 anos", "39Modulos de base", "39Practicas"}));
+        // Madrid (code 47: "28") one place; Asturias (code 16: "2E") two.
+        std::string comunida;
+        for (int r = 1; r <= 19; ++r)
+            comunida += r == kMadrid     ? "47Madrid\r\n"
+                        : r == kAsturias ? "16Asturias\r\n"
+                                         : "01Otra\r\n";
+        comunida += "03Oviedo\r\n03Gijon\r\n";
+        carpeta.escribir(QStringLiteral("COMUNIDA"), comunida);
+        carpeta.escribir(QStringLiteral("LU2"),
+                         centro('8', "Alcala           IES Sol", "910000001", "020302") +
+                             centro('8', "Getafe           IES Luna", "910000002", "03") +
+                             centro('E', "Oviedo           IES Naranco", "985000001", "02"));
+        CargaLista("INFORMA", TablaInforma, NumInforma, AnchoCampo);
+        CargaLista("COMUNIDA", TablaComunida, NumComunida, AnchoCampo);
+        NombreCentro = "IES Castro";
+        UsaCarpetaIdioma = false;
+        ModoEstatico = false;
+        ModoAsistente = false;
+        VieneDeMasInformacion = false;
+        ListaFijada = false;
+        Terminar = false;
+        servicios.s.navegacion = &navegacion;
+        f = std::make_unique<TFIniPro>(servicios.s);
+        f->FormCreate();
+        f->impresora = [this](const auto& trabajo) { return trabajo(hojas); };
+        prueba::grabador().vaciar();
+        ASSERT_FALSE(Terminar);
+        f->Abre(ui::IrIniPro{false});
+        f->show();
+    }
+    const IniProControles& c() const { return f->controles(); }
+    void sobrePrograma(int fila) { f->ListTitFPMouseMove((fila - 1) * inipro::AltoFilaLista + 3); }
+    void clicMapa(int region) {
+        const QPoint p = enRegion(region);
+        f->mapaClick(p.x(), p.y());
+    }
+    void eligePrograma() {
+        f->ListSelFpMouseUp(1);
+        f->ListTitFPMouseUp(2);
+    }
+
+    prueba::CarpetaTemporal carpeta;
+    prueba::ServiciosPrueba servicios;
+    prueba::NavegacionGrabadora navegacion;
+    std::unique_ptr<TFIniPro> f;
+    plataforma::SuperficieGrabadora hojas;
+};
+
+const std::string kBlanco(60, ' ');
+
+} // namespace
+
+TEST_F(Programas, aGroupListsItsProgrammesWithAPreviewOfEach) {
+    f->ListSelFpMouseUp(1);
+    EXPECT_TRUE(ListaFijada);
+    EXPECT_EQ(
+        prueba::filas(c().ListTitFP),
+        (std::vector<std::string>{"Hosteleria", "\u2022 Ayudante de cocina", "\u2022 Camarero"}));
+    EXPECT_EQ(c().ListFPExpli->y(), c().ListTitFP->y() + c().ListTitFP->height());
+    sobrePrograma(2);
+    EXPECT_EQ(prueba::filas(c().ListFPExpli),
+              (std::vector<std::string>{"    T501", "2.1", "2.2", "2.3", "2.4", "2.5"}));
+    sobrePrograma(1); // a heading shows nothing and cannot be chosen
+    EXPECT_TRUE(prueba::filas(c().ListFPExpli).empty());
+    f->ListTitFPMouseUp(1);
+    EXPECT_FALSE(c().ListTitFP->isHidden());
+    EXPECT_TRUE(c().mapa->isHidden());
+
+    f->ListTitFPMouseUp(2);
+    EXPECT_TRUE(c().ListSelFp->isHidden());
+    EXPECT_FALSE(c().mapa->isHidden());
+    EXPECT_EQ(c().PanelCarSel->text(), QStringLiteral("Ayudante de cocina"));
+    EXPECT_TRUE(c().TimerParpadeo->isActive());
+    for (int i = 0; i < 9; ++i)
+        f->TimerParpadeoTimer();
+    EXPECT_FALSE(c().TimerParpadeo->isActive());
+    EXPECT_EQ(c().PanelCarSel->text(), QStringLiteral("Ayudante de cocina"));
+}
+
+TEST_F(Programas, theThreeSectionsOfAProgramme) {
+    eligePrograma();
+    struct Caso {
+        void (TFIniPro::*boton)();
+        const char* titulo;
+        std::vector<std::string> lineas;
+    } const casos[] = {
+        {&TFIniPro::BotRequisitosClick, "T29", {"Tener 16 anos"}},
+        {&TFIniPro::botAsigClick, "T312", {"T67", "Modulos de base", "Practicas"}},
+        {&TFIniPro::BotTraClick,
+         "T312",
+         {"T67", "2.1", "2.2", "2.3", "2.4", "2.5", "T199", "2.6", "2.7", "2.8", "2.9", "2.10"}},
+    };
+    for (const auto& caso : casos) {
+        (f.get()->*caso.boton)();
+        EXPECT_EQ(c().PanelSelTit->text().toStdString(), caso.titulo);
+        EXPECT_EQ(prueba::filas(c().Listsel), caso.lineas) << caso.titulo;
+        EXPECT_TRUE(c().reja->isHidden());
+    }
+}
+
+TEST_F(Programas, aRegionListsTheCentresTeachingTheProgrammeOncePerMention) {
+    eligePrograma();
+    clicMapa(kMadrid);
+    EXPECT_TRUE(f->estado().RegionConCentros);
+    EXPECT_EQ(c().PanelSelTit->text(), QStringLiteral("T323"));
+    EXPECT_EQ(rejilla(c().reja),
+              (std::vector<std::string>{"Alcala           IES Sol|910000001",
+                                        "Alcala           IES Sol|910000001", "|"}));
+    clicMapa(kAsturias); // two places, their centres under their names
+    const auto r = rejilla(c().reja);
+    ASSERT_FALSE(r.empty());
+    EXPECT_NE(std::find(r.begin(), r.end(), "Oviedo           IES Naranco|985000001"), r.end());
+}
+
+TEST_F(Programas, printingBeforeARegionWarnsAndPrintsNothing) {
+    eligePrograma();
+    f->BotImprimirClick();
+    EXPECT_EQ(hojas.documentos, 0);
+    EXPECT_EQ(prueba::grabador().textos(), QStringList{QStringLiteral("T585")});
+    EXPECT_FALSE(f->estado().ImprimiendoProgramas);
+    clicMapa(kMadrid); // still usable
+    f->BotImprimirClick();
+    EXPECT_EQ(hojas.documentos, 1);
+    const std::vector<std::string> esperado{"** T29 **",
+                                            "Tener 16 anos",
+                                            "",
+                                            "** T312 **",
+                                            "Modulos de base",
+                                            "Practicas",
+                                            "",
+                                            "** T312 **",
+                                            "2.1",
+                                            "2.2",
+                                            "2.3",
+                                            "2.4",
+                                            "2.5",
+                                            "** T199 **",
+                                            "2.6",
+                                            "2.7",
+                                            "2.8",
+                                            "2.9",
+                                            "2.10",
+                                            "",
+                                            "T323",
+                                            "***  MADRID  ***"};
+    EXPECT_EQ(BufferImpresion[0], "Ayudante de cocina (T229)");
+    for (std::size_t i = 0; i < esperado.size(); ++i)
+        EXPECT_EQ(BufferImpresion[i + 1].texto(), esperado[i]) << i + 1;
+    EXPECT_EQ(BufferImpresion[23].texto(),
+              "Alcala           IES Sol" + std::string(20, ' ') + "  910000001");
+    EXPECT_EQ(NumLineasImpresion, 25);
+    const std::vector<int> negritas(LineasNegrita.begin() + 1,
+                                    LineasNegrita.begin() + 1 + LineasNegrita[0]);
+    EXPECT_EQ(negritas, (std::vector<int>{1, 4, 14, 21, 22}));
+    EXPECT_FALSE(c().Listsel->isHidden()); // the report replaces the grid
+    EXPECT_TRUE(c().reja->isHidden());
+}
+
+TEST_F(Programas, thePlaceWayOfAOnePlaceRegionGoesStraightToItsLocalitiesAndPrints) {
+    f->BotLugClick();
+    EXPECT_TRUE(ModoPorLugares);
+    EXPECT_TRUE(c().ListSelFp->isHidden());
+    clicMapa(kMadrid);
+    EXPECT_TRUE(c().mapa->isHidden());
+    EXPECT_EQ(prueba::filas(c().ListSelLugFP), (std::vector<std::string>{"Alcala", "Getafe"}));
+    EXPECT_EQ(c().PanelCarSel->text(), QStringLiteral("Madrid"));
+    c().ListSelLugFP->setCurrentRow(1);
+    f->ListSelLugFPClick();
+    EXPECT_EQ(rejilla(c().reja), (std::vector<std::string>{
+                                     "-Alcala           IES Sol|910000001", "Ayudante de cocina|",
+                                     "Camarero|", "Ayudante de cocina|", "|",
+                                     "-Getafe           IES Luna|910000002", "Camarero|", "|"}));
+    // Entered by place, no group row chosen: the print still works.
+    f->BotImprimirClick();
+    EXPECT_EQ(hojas.documentos, 1);
+    EXPECT_EQ(BufferImpresion[0], "T289: Madrid - T229");
+    // The telephone at column 45, after the name.
+    EXPECT_EQ(BufferImpresion[1].texto(),
+              "-Alcala           IES Sol" + std::string(19, ' ') + "910000001");
+    EXPECT_EQ(NumLineasImpresion, 8);
+    EXPECT_EQ(LineasNegrita[0], 0);
+}
+
+TEST_F(Programas, aPlacePrintWhilePlacesAreListedPrintsTheChosenPlace) {
+    f->BotLugClick();
+    clicMapa(kAsturias);
+    EXPECT_EQ(prueba::filas(c().ListSelLugFP), (std::vector<std::string>{"Oviedo", "Gijon"}));
+    f->BotImprimirClick(); // no place chosen: the first
+    EXPECT_EQ(hojas.documentos, 1);
+    EXPECT_EQ(BufferImpresion[0], "T289: Oviedo - T229");
+    EXPECT_EQ(QuitaBlancosFinal(BufferImpresion[2].vista()), "Ayudante de cocina");
+
+    f->BotRetrocederFPClick(); // back to the places
+    EXPECT_EQ(prueba::filas(c().ListSelLugFP), (std::vector<std::string>{"Oviedo", "Gijon"}));
+    c().ListSelLugFP->setCurrentRow(1);
+    f->BotImprimirClick(); // Gijon's centres are in "LU3": none here
+    EXPECT_EQ(BufferImpresion[0], "T289: Gijon - T229");
+}
+
+TEST_F(Programas, backWalksUpAndLeavesOnlyFromTheTop) {
+    f->BotLugClick();
+    clicMapa(kMadrid);
+    f->BotRetrocederFPClick(); // one place: back to the map
+    EXPECT_FALSE(c().mapa->isHidden());
+    EXPECT_TRUE(navegacion.peticiones.empty());
+    f->BotRetrocederFPClick();
+    EXPECT_TRUE(f->isHidden());
+    EXPECT_EQ(navegacion.peticiones.size(), 1u);
+
+    navegacion.peticiones.clear();
+    VieneDeMasInformacion = true;
+    f->Abre(ui::IrIniPro{false});
+    f->show();
+    eligePrograma();
+    f->BotRetrocederFPClick();
+    EXPECT_FALSE(c().ListSelFp->isHidden());
+    EXPECT_TRUE(c().mapa->isHidden());
+    f->BotRetrocederFPClick();
+    EXPECT_TRUE(f->isHidden());
+    EXPECT_TRUE(navegacion.peticiones.empty());
+    EXPECT_FALSE(VieneDeMasInformacion);
+}
+
+TEST(IniproDatos, helpStepsBlinkAndRows) {
+    EXPECT_EQ(ayuda::Ayuda(6, 6).etiqueta, 6);
+    EXPECT_EQ(ayuda::Ayuda(7, 6).etiqueta, 0);
+    EXPECT_TRUE(ayuda::Ayuda(7, 6).vaciaSiguiente);
+    EXPECT_EQ(ayuda::Ayuda(8, 6).fotograma, 7);
+    EXPECT_TRUE(ayuda::Ayuda(15, 6).fin);
+    for (int k = 1; k <= 8; ++k) {
+        const auto p = inipro::PasoParpadeo(k);
+        EXPECT_EQ(p.visible, k % 2 == 1) << k;
+        EXPECT_TRUE(p.sigue);
+    }
+    EXPECT_TRUE(inipro::PasoParpadeo(9).visible);
+    EXPECT_FALSE(inipro::PasoParpadeo(9).sigue);
+    EXPECT_EQ(inipro::IconoGrupo(4), 7);
+    EXPECT_EQ(inipro::IconoGrupo(0), -1);
+    EXPECT_EQ(inipro::TextoFila({2, false, "Camarero"}), "\x95 Camarero");
+    EXPECT_EQ(inipro::TextoFila({1, true, "Hosteleria"}), "Hosteleria");
+}
