@@ -175,5 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
              "el programa \"cocinas\" no está"},
         Caso{"centreWithAProgrammeTwice", "../fp/centros.tsv",
              "HOT21 SAN21\toficina cocina restaurante\n", "HOT21 SAN21\toficina cocina oficina\n",
-             "el programa oficina está dos veces"}),
+             "el programa oficina está dos veces"},
+        Caso{"programmesOnACentreWithTheOldLetter", "../fp/centros.tsv", "AGA22 ELE21 TMV21\t-\n",
+             "AGA22 ELE21 TMV21\toficina\n", "letra antigua H"}),
     [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nombre); });
