@@ -271,6 +271,13 @@ std::vector<Centro> leerCentros(const Instalacion& inst, const Catalogo& cat, co
             throw ErrorGen(QStringLiteral("%1: el centro no imparte ningún título").arg(donde));
         if (f.campos.size() == 7)
             c.programas = programasDe(f.campos[6], programas, donde);
+        // The programmes screen reads "LU2" again as written, without the
+        // explorer's renaming of H to 8: such a centre's programmes would
+        // be listed nowhere.
+        if (c.letra != c.efectiva && c.digito == '2' && !c.programas.empty())
+            throw ErrorGen(QStringLiteral("%1: un centro con la letra antigua H no puede llevar "
+                                          "programas; escribe 28")
+                               .arg(donde));
         centros.push_back(std::move(c));
     }
     return centros;
