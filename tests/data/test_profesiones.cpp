@@ -43,18 +43,9 @@ std::string sinBlancosFinal(std::string s) {
     return s;
 }
 
-// Rows of a UTF-8 source table, comments and blank lines skipped.
+// Rows of a table of data/fuentes/.
 std::vector<QStringList> filasFuente(const char* relativa) {
-    QFile f(QStringLiteral(SENDALIA_FUENTES_DATOS "/") + QLatin1String(relativa));
-    std::vector<QStringList> filas;
-    if (!f.open(QIODevice::ReadOnly))
-        return filas;
-    for (const QString& l : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
-        const QString s = l.endsWith(QLatin1Char('\r')) ? l.chopped(1) : l;
-        if (!s.trimmed().isEmpty() && !s.startsWith(QLatin1Char('#')))
-            filas.push_back(s.split(QLatin1Char('\t')));
-    }
-    return filas;
+    return prueba::filasTabla(QStringLiteral(SENDALIA_FUENTES_DATOS "/") + QLatin1String(relativa));
 }
 
 class ProfesionesInstaladas : public ::testing::Test {
