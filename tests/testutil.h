@@ -7,10 +7,45 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace prueba {
+
+// Rows of a UTF-8 source table (tab-separated, '#' and blank lines
+// skipped); empty when the file is not there.
+inline std::vector<QStringList> filasTabla(const QString& ruta) {
+    QFile f(ruta);
+    std::vector<QStringList> filas;
+    if (!f.open(QIODevice::ReadOnly))
+        return filas;
+    for (const QString& l : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+        const QString x = QString(l).remove(QLatin1Char('\r'));
+        if (!x.trimmed().isEmpty() && !x.startsWith(QLatin1Char('#')))
+            filas.push_back(x.split(QLatin1Char('\t')));
+    }
+    return filas;
+}
+
+// The lines of a line file of the installation folder as written: split at
+// LF, one CR before it dropped, no line after a final newline.
+inline std::vector<std::string> lineasEnBruto(std::string_view nombre) {
+    QFile f(plataforma::resolverRuta(nombre));
+    std::vector<std::string> lineas;
+    if (!f.open(QIODevice::ReadOnly))
+        return lineas;
+    for (QByteArray l : f.readAll().split('\n')) {
+        if (l.endsWith('\r'))
+            l.chop(1);
+        lineas.emplace_back(l.constData(), static_cast<std::size_t>(l.size()));
+    }
+    if (!lineas.empty() && lineas.back().empty())
+        lineas.pop_back();
+    return lineas;
+}
 
 // The sink installed by the test main.
 inline plataforma::SumideroGrabador& grabador() {

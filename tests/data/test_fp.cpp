@@ -35,18 +35,7 @@ QByteArray leerBinario(const char* nombre) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Lines of an installed file as written (CR LF removed).
-std::vector<std::string> lineasEnBruto(const std::string& nombre) {
-    std::vector<std::string> lineas;
-    for (QByteArray l : leerBinario(nombre.c_str()).split('\n')) {
-        if (l.endsWith('\r'))
-            l.chop(1);
-        lineas.emplace_back(l.constData(), static_cast<std::size_t>(l.size()));
-    }
-    if (!lineas.empty() && lineas.back().empty())
-        lineas.pop_back();
-    return lineas;
-}
+using prueba::lineasEnBruto;
 
 struct ListaFP {
     const char* nombre;
@@ -467,19 +456,9 @@ TEST_F(FPInstalado, jobBlocksFollowTheTitleLinesInEveryLanguage) {
     }
 }
 
-// Rows of a source table (tab-separated, '#' and blank lines skipped);
-// empty when the file is not there.
+// Rows of a table of data/fuentes/.
 std::vector<QStringList> filasFuente(const char* relativa) {
-    QFile f(QStringLiteral(SENDALIA_FUENTES_DATOS "/") + QLatin1String(relativa));
-    std::vector<QStringList> filas;
-    if (!f.open(QIODevice::ReadOnly))
-        return filas;
-    for (const QString& l : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
-        const QString x = QString(l).remove(QLatin1Char('\r'));
-        if (!x.trimmed().isEmpty() && !x.startsWith(QLatin1Char('#')))
-            filas.push_back(x.split(QLatin1Char('\t')));
-    }
-    return filas;
+    return prueba::filasTabla(QStringLiteral(SENDALIA_FUENTES_DATOS "/") + QLatin1String(relativa));
 }
 
 using Nombres = std::array<std::string, 4>; // Windows-1252, per language
