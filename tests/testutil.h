@@ -8,9 +8,28 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace prueba {
+
+// The lines of a line file of the installation folder as written: split at
+// LF, one CR before it dropped, no line after a final newline.
+inline std::vector<std::string> lineasEnBruto(std::string_view nombre) {
+    QFile f(plataforma::resolverRuta(nombre));
+    std::vector<std::string> lineas;
+    if (!f.open(QIODevice::ReadOnly))
+        return lineas;
+    for (QByteArray l : f.readAll().split('\n')) {
+        if (l.endsWith('\r'))
+            l.chop(1);
+        lineas.emplace_back(l.constData(), static_cast<std::size_t>(l.size()));
+    }
+    if (!lineas.empty() && lineas.back().empty())
+        lineas.pop_back();
+    return lineas;
+}
 
 // The sink installed by the test main.
 inline plataforma::SumideroGrabador& grabador() {

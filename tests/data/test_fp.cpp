@@ -35,18 +35,7 @@ QByteArray leerBinario(const char* nombre) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Lines of an installed file as written (CR LF removed).
-std::vector<std::string> lineasEnBruto(const std::string& nombre) {
-    std::vector<std::string> lineas;
-    for (QByteArray l : leerBinario(nombre.c_str()).split('\n')) {
-        if (l.endsWith('\r'))
-            l.chop(1);
-        lineas.emplace_back(l.constData(), static_cast<std::size_t>(l.size()));
-    }
-    if (!lineas.empty() && lineas.back().empty())
-        lineas.pop_back();
-    return lineas;
-}
+using prueba::lineasEnBruto;
 
 struct ListaFP {
     const char* nombre;
