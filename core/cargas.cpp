@@ -280,6 +280,14 @@ void CargaListaDirecta(std::string_view nombre, TablaLineas& tabla, int& cuenta)
     cargaDirecta(nombre, tabla, cuenta);
 }
 
+int LeeLineas(std::string_view nombre, int capacidad,
+              const std::function<void(int, std::string_view)>& f) {
+    LectorLineas lector;
+    lector.abrirOLanzar(nombre);
+    return porLineas(lector, static_cast<std::size_t>(std::max(capacidad, 0)),
+                     [&f](std::size_t k, std::string_view l) { f(static_cast<int>(k), l); });
+}
+
 void CargaListaMarcada(std::string_view nombre, TablaLineas& tabla, int& cuenta,
                        NumerosLinea& lineas, int ancho) {
     LectorLineas lector;

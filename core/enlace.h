@@ -321,6 +321,10 @@ void CargaListaDirecta(std::string_view nombre, TablaLineas& tabla, int& cuenta)
 // as in CargaLista, lineas[k] := its line number in the file. Cell 0 kept.
 void CargaListaMarcada(std::string_view nombre, TablaLineas& tabla, int& cuenta,
                        NumerosLinea& lineas, int ancho);
+// Lines 1..capacidad of a line file to `f(k, line)`, for the screens that
+// cut their own fields; returns how many. The second kind of failure.
+int LeeLineas(std::string_view nombre, int capacidad,
+              const std::function<void(int, std::string_view)>& f);
 // "textos": each line without trailing blanks, cut to 75; returns the
 // number of lines read (0 for a missing file).
 int CargaTextos(std::string_view nombre, TablaLineas75& tabla);

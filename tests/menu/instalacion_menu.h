@@ -58,6 +58,9 @@ public:
             escribir(QString::fromLatin1(f), "Linea\r\n");
         escribir(QStringLiteral("datitine"), std::string(6060, '\0'));
         escribir(QStringLiteral("datFPL2"), std::string(4 * 119340, '\0'));
+        // The professions questionnaire's own files.
+        for (const char* f : {"FRACORTAS", "FRALARGAS", "ACTIVIDA", "profesio"})
+            escribir(QString::fromLatin1(f), "Linea\r\n");
         escribir(QStringLiteral("sendalia.ini"), "NombreCentro=IES Castro\nLetraTema=H\n");
         // The certificates' and initial programmes' files, read at their steps.
         for (const char* f : {"certifica", "certificaH", "fpip", "IPmodulos"})

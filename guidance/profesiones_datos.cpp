@@ -1,0 +1,380 @@
+#include "guidance/profesiones_datos.h"
+
+#include "core/enlace.h"
+
+#include <algorithm>
+
+using namespace sendalia;
+
+namespace profesiones {
+
+std::array<FraseCorta, MaxFrasesCortas + 1> TablaFrasesCortas{};
+std::array<FraseLarga, MaxFrasesLargas + 1> TablaFrasesLargas{};
+std::array<Actividad, MaxActividades + 1> TablaActividades{};
+std::array<Profesion, MaxProfesiones + 1> TablaProfesiones{};
+TablaEstudios TablaEstudiosFP2, TablaEstudiosFP, TablaEstudiosCarrera, TablaEstudiosOtros;
+int NumFrasesCortas = 0, NumFrasesLargas = 0, NumActividades = 0, NumProfesiones = 0;
+int NumEstudiosFP2 = 0, NumEstudiosFP = 0, NumEstudiosCarrera = 0, NumEstudiosOtros = 0;
+
+namespace {
+
+// The blanks the loaders add to every line, so short lines read as blank
+// fields; the long statements' codes end at column 134 whatever the text.
+constexpr std::size_t BlancosCola = 22;
+constexpr std::size_t FinCodigosLargas = 134;
+
+// Columns desde..hasta (1-based) of a padded line.
+std::string_view campo(const std::string& s, std::size_t desde, std::size_t hasta) {
+    if (desde > s.size())
+        return {};
+    return std::string_view(s).substr(desde - 1, hasta - desde + 1);
+}
+
+std::string rellena(std::string_view linea, std::size_t minimo = 0) {
+    std::string s(linea);
+    s.append(std::max(BlancosCola, minimo > s.size() ? minimo - s.size() : 0), ' ');
+    return s;
+}
+
+// A 3-digit statement number; 0 for none or a field that is no number.
+int numero(std::string_view texto) {
+    int v = 0;
+    return LeeNumero(texto, v) && v > 0 ? v : 0;
+}
+
+std::string idioma(std::string_view nombre) {
+    return UsaCarpetaIdioma ? CarpetaIdioma + std::string(nombre) : std::string(nombre);
+}
+
+const FraseCorta* fraseCorta(int n) {
+    return n >= 1 && n <= std::min(NumFrasesCortas, MaxFrasesCortas)
+               ? &TablaFrasesCortas[static_cast<std::size_t>(n)]
+               : nullptr;
+}
+
+int profesionesEnUso() {
+    return std::clamp(NumProfesiones, 0, MaxProfesiones);
+}
+
+const Profesion* profesion(int n) {
+    return n >= 1 && n <= profesionesEnUso() ? &TablaProfesiones[static_cast<std::size_t>(n)]
+                                             : nullptr;
+}
+
+// The table a study reference's kind letter addresses, with its count.
+struct Clase {
+    char letra;
+    const TablaEstudios* tabla;
+    const int* cuenta;
+    int encabezado; // UI text of its heading
+};
+const std::array<Clase, 4>& clases() {
+    static const std::array<Clase, 4> c{{{'C', &TablaEstudiosCarrera, &NumEstudiosCarrera, 627},
+                                         {'S', &TablaEstudiosFP, &NumEstudiosFP, 47},
+                                         {'M', &TablaEstudiosFP2, &NumEstudiosFP2, 113},
+                                         {'O', &TablaEstudiosOtros, &NumEstudiosOtros, 628}}};
+    return c;
+}
+
+// The printed label of a kind's titles.
+std::string etiquetaImpresa(char letra) {
+    switch (letra) {
+    case 'C':
+        return "T\xEDt. Univers.)";
+    case 'S':
+        return "T\xEDt. F.P. Sup.)";
+    case 'M':
+        return "T\xEDt. " + std::string(Texto(113)) + ")";
+    default:
+        return std::string(Texto(628).substr(0, 13)) + ".)";
+    }
+}
+
+} // namespace
+
+std::string Limpio(std::string_view campo) {
+    return QuitaBlancosFinal(campo);
+}
+
+bool HayCodigo(const Codigo& c) {
+    return !EsBlanco(c.vista());
+}
+
+void CargaFrases(std::string_view nombre, int& cuenta, int tipo) {
+    switch (tipo) {
+    case 1:
+        cuenta = LeeLineas(nombre, MaxFrasesCortas, [](int k, std::string_view l) {
+            const std::string s = rellena(l);
+            auto& f = TablaFrasesCortas[static_cast<std::size_t>(k)];
+            f.codigoA = campo(s, 1, 4);
+            f.codigoB = campo(s, 6, 9);
+            f.texto = campo(s, 11, 70);
+        });
+        break;
+    case 2:
+        cuenta = LeeLineas(nombre, MaxFrasesLargas, [](int k, std::string_view l) {
+            const std::string s = rellena(l, FinCodigosLargas);
+            auto& f = TablaFrasesLargas[static_cast<std::size_t>(k)];
+            f.texto = campo(s, 1, 115);
+            for (std::size_t i = 0; i < f.codigos.size(); ++i)
+                f.codigos[i] = campo(s, 116 + 5 * i, 119 + 5 * i);
+        });
+        break;
+    default:
+        cuenta = LeeLineas(nombre, MaxActividades, [](int k, std::string_view l) {
+            const std::string s = rellena(l);
+            auto& a = TablaActividades[static_cast<std::size_t>(k)];
+            a.codigo = campo(s, 1, 4);
+            a.nombre = campo(s, 6, 65);
+        });
+        break;
+    }
+}
+
+void CargaProfesiones(std::string_view nombre, int& cuenta) {
+    cuenta = LeeLineas(nombre, MaxProfesiones, [](int k, std::string_view l) {
+        const std::string s = rellena(l);
+        auto& p = TablaProfesiones[static_cast<std::size_t>(k)];
+        p.codigoA = campo(s, 1, 4);
+        p.codigoB = campo(s, 6, 9);
+        p.nombre = campo(s, 11, 50);
+        p.n1 = numero(campo(s, 51, 53));
+        p.n2 = numero(campo(s, 54, 56));
+        for (std::size_t i = 0; i < p.estudios.size(); ++i)
+            p.estudios[i] = campo(s, 57 + 4 * i, 60 + 4 * i);
+    });
+}
+
+void CargaEstudios(std::string_view nombre, TablaEstudios& tabla, int& cuenta) {
+    tabla[0] = nombre;
+    cuenta = LeeLineas(nombre, MaxEstudios, [&tabla](int k, std::string_view l) {
+        tabla[static_cast<std::size_t>(k)] = std::string(l) + std::string(20, ' ');
+    });
+}
+
+void CargaDatosProfesiones() {
+    CargaFrases(idioma("FRACORTAS"), NumFrasesCortas, 1);
+    CargaFrases(idioma("FRALARGAS"), NumFrasesLargas, 2);
+    CargaFrases(idioma("ACTIVIDA"), NumActividades, 3);
+    CargaProfesiones(idioma("profesio"), NumProfesiones);
+    CargaEstudios(idioma("FP2"), TablaEstudiosFP2, NumEstudiosFP2);
+    CargaEstudios(idioma("FP"), TablaEstudiosFP, NumEstudiosFP);
+    CargaEstudios(idioma("CARRERA"), TablaEstudiosCarrera, NumEstudiosCarrera);
+    CargaEstudios(idioma("OTROS"), TablaEstudiosOtros, NumEstudiosOtros);
+    NumEstudiosCarrera = std::max(0, NumEstudiosCarrera - LineasFinalesCarrera);
+}
+
+std::vector<Codigo> CodigosElegidos(const std::vector<bool>& marcadas) {
+    std::vector<Codigo> codigos;
+    const int n =
+        std::min(static_cast<int>(marcadas.size()), std::min(NumFrasesLargas, MaxFrasesLargas));
+    for (int i = 0; i < n; ++i) {
+        if (!marcadas[static_cast<std::size_t>(i)])
+            continue;
+        for (const Codigo& c : TablaFrasesLargas[static_cast<std::size_t>(i + 1)].codigos)
+            if (HayCodigo(c) && std::none_of(codigos.begin(), codigos.end(),
+                                             [&c](const Codigo& o) { return o == c.vista(); }))
+                codigos.push_back(c);
+    }
+    return codigos;
+}
+
+std::vector<int> FrasesPropuestas(const std::vector<Codigo>& codigos) {
+    std::vector<int> frases;
+    for (const bool porA : {true, false})
+        for (const bool primera : {true, false})
+            for (int k = 1; k <= profesionesEnUso(); ++k) {
+                const Profesion& p = TablaProfesiones[static_cast<std::size_t>(k)];
+                const Codigo& suyo = porA ? p.codigoA : p.codigoB;
+                const int n = primera ? p.n1 : p.n2;
+                for (const Codigo& c : codigos)
+                    if (suyo == c.vista() && fraseCorta(n) &&
+                        std::find(frases.begin(), frases.end(), n) == frases.end())
+                        frases.push_back(n);
+            }
+    return frases;
+}
+
+std::vector<int> Paginas::pagina(int p) const {
+    std::vector<int> v;
+    if (p < 1 || p > std::min(numPaginas, MaxPaginas))
+        return v;
+    for (int s = 1; s <= MaxFrasesPorPagina &&
+                    tabla[static_cast<std::size_t>(p)][static_cast<std::size_t>(s)] != 0;
+         ++s)
+        v.push_back(tabla[static_cast<std::size_t>(p)][static_cast<std::size_t>(s)]);
+    return v;
+}
+
+Paginas Reparte(const std::vector<int>& propuestas) {
+    Paginas r;
+    const int n = std::min(static_cast<int>(propuestas.size()), MaxFrasesRepartidas);
+    r.frasesPorPagina = 4;
+    r.numPaginas = n / 4 + (n % 4 > 0 ? 1 : 0);
+    if (r.numPaginas > MaxPaginas) {
+        r.numPaginas = MaxPaginas;
+        r.frasesPorPagina = n / 4 + (n % 4 > 0 ? 1 : 0);
+    }
+    // With nothing collected the first page is there, empty.
+    const int paginas = std::max(r.numPaginas, 1);
+    for (int i = 0; i < n; ++i)
+        r.tabla[static_cast<std::size_t>(i % paginas + 1)]
+               [static_cast<std::size_t>(i / paginas + 1)] =
+            propuestas[static_cast<std::size_t>(i)];
+    r.numPaginas = paginas;
+    return r;
+}
+
+std::vector<int> FrasesMarcadas(const Paginas& p) {
+    std::vector<int> v;
+    for (int k = 1; k <= std::min(p.numPaginas, MaxPaginas); ++k) {
+        const std::vector<int> frases = p.pagina(k);
+        for (int posicion : p.marcas[static_cast<std::size_t>(k)])
+            if (posicion >= 1 && posicion <= static_cast<int>(frases.size()))
+                v.push_back(frases[static_cast<std::size_t>(posicion - 1)]);
+    }
+    return v;
+}
+
+void LimitaMarcas(std::vector<bool>& filas) {
+    int vistas = 0;
+    for (std::size_t i = 0; i < filas.size(); ++i)
+        if (filas[i] && ++vistas == MaxMarcasPorPagina + 1) {
+            filas[i] = false;
+            return;
+        }
+}
+
+std::vector<Puntuada> CalculaPuntos(const std::vector<int>& marcadas, int elegida) {
+    std::vector<Puntuada> r;
+    for (int a = 1; a <= std::clamp(NumActividades, 0, MaxActividades); ++a) {
+        const Codigo& codigo = TablaActividades[static_cast<std::size_t>(a)].codigo;
+        double puntos = 0.0;
+        for (std::size_t k = 0; k < marcadas.size(); ++k) {
+            const FraseCorta* f = fraseCorta(marcadas[k]);
+            if (!f)
+                continue;
+            const bool favorita = static_cast<int>(k) == elegida;
+            if (f->codigoA == codigo.vista())
+                puntos += favorita ? 2.5 : 1.0;
+            if (HayCodigo(f->codigoB) && f->codigoB == codigo.vista())
+                puntos += favorita ? 1.25 : 0.5;
+        }
+        if (puntos > 0.0)
+            r.push_back({a, puntos});
+    }
+    std::stable_sort(r.begin(), r.end(),
+                     [](const Puntuada& x, const Puntuada& y) { return x.puntos > y.puntos; });
+    return r;
+}
+
+std::vector<int> ProfesionesDeFrase(int frase) {
+    std::vector<int> v;
+    if (!fraseCorta(frase))
+        return v;
+    for (int k = 1; k <= profesionesEnUso(); ++k) {
+        const Profesion& p = TablaProfesiones[static_cast<std::size_t>(k)];
+        if (p.n1 != frase && p.n2 != frase)
+            continue;
+        if (std::none_of(v.begin(), v.end(), [&p](int o) {
+                return TablaProfesiones[static_cast<std::size_t>(o)].nombre == p.nombre.vista();
+            }))
+            v.push_back(k);
+    }
+    return v;
+}
+
+std::vector<int> ProfesionesDeActividad(int actividad) {
+    std::vector<int> v;
+    if (actividad < 1 || actividad > std::clamp(NumActividades, 0, MaxActividades))
+        return v;
+    const Codigo& c = TablaActividades[static_cast<std::size_t>(actividad)].codigo;
+    for (int k = 1; k <= profesionesEnUso(); ++k) {
+        const Profesion& p = TablaProfesiones[static_cast<std::size_t>(k)];
+        if (p.codigoA == c.vista() || p.codigoB == c.vista())
+            v.push_back(k);
+    }
+    return v;
+}
+
+std::vector<LineaEstudio> EstudiosDeProfesion(int n, Listado como) {
+    std::vector<LineaEstudio> v;
+    const Profesion* p = profesion(n);
+    if (!p)
+        return v;
+    std::array<bool, 4> encabezada{};
+    for (const Cadena<4>& ref : p->estudios) {
+        const auto* clase = std::find_if(clases().begin(), clases().end(), [&ref](const Clase& c) {
+            return c.letra == ref.columna(1);
+        });
+        if (clase == clases().end())
+            break;
+        int linea = 0;
+        if (!LeeNumero(ref.columnas(2, 4), linea) || linea < 1 ||
+            linea > std::clamp(*clase->cuenta, 0, MaxEstudios))
+            continue;
+        const std::string titulo = Limpio((*clase->tabla)[static_cast<std::size_t>(linea)].vista());
+        if (como == Listado::Impresion) {
+            v.push_back({"    " + titulo + " (" + etiquetaImpresa(clase->letra), false, false});
+            continue;
+        }
+        auto& hecha = encabezada[static_cast<std::size_t>(clase - clases().begin())];
+        if (!hecha)
+            v.push_back({std::string(6, ' ') + std::string(Texto(clase->encabezado)) + ":", true,
+                         clase->letra != 'O'});
+        hecha = true;
+        v.push_back({titulo, false, false});
+    }
+    return v;
+}
+
+std::vector<std::string> FilasActividades(const std::vector<Puntuada>& resultado) {
+    std::vector<std::string> filas{std::string(9, ' ') + std::string(Texto(625))};
+    for (int i = 0; i < std::min(ActividadesListadas, static_cast<int>(resultado.size())); ++i) {
+        const Actividad& a = TablaActividades[static_cast<std::size_t>(
+            resultado[static_cast<std::size_t>(i)].actividad)];
+        filas.push_back(std::to_string(i + 1) + "\xBA " + Limpio(a.nombre.vista()));
+    }
+    return filas;
+}
+
+int ComponeImpresion(const std::vector<int>& lista, const std::vector<Puntuada>& resultado) {
+    int n = 0;
+    LineasNegrita.fill(0);
+    for (std::size_t i = 1; i < BufferImpresion.celda.size(); ++i)
+        BufferImpresion[i].vaciar();
+    auto linea = [&n](std::string_view texto, bool negrita = false) {
+        if (!TablaImpresion::valido(static_cast<std::size_t>(n) + 1))
+            return;
+        BufferImpresion[static_cast<std::size_t>(++n)] = texto;
+        if (negrita && LineasNegrita[0] < static_cast<int>(LineasNegrita.size()) - 1)
+            LineasNegrita[static_cast<std::size_t>(++LineasNegrita[0])] = n;
+    };
+    linea(Texto(648), true);
+    linea("");
+    linea(Texto(124));
+    linea(Texto(644), true);
+    linea("");
+    for (int k : lista) {
+        const Profesion* p = profesion(k);
+        if (!p)
+            continue;
+        linea(" " + Limpio(p->nombre.vista()), true);
+        for (const LineaEstudio& e : EstudiosDeProfesion(k, Listado::Impresion))
+            linea(e.texto);
+    }
+    linea("");
+    linea(Texto(642), true);
+    for (const std::string& f : FilasActividades(resultado))
+        linea(f);
+    if (!resultado.empty()) {
+        linea("");
+        linea(std::string(5, ' ') + std::string(Texto(624)) + " 1\xBA:");
+        for (int k : ProfesionesDeActividad(resultado.front().actividad))
+            linea("   " + Limpio(TablaProfesiones[static_cast<std::size_t>(k)].nombre.vista()));
+    }
+    BufferImpresion[0] = NombreAlumno;
+    return n;
+}
+
+} // namespace profesiones
