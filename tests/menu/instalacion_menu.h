@@ -58,6 +58,10 @@ public:
             escribir(QString::fromLatin1(f), "Linea\r\n");
         escribir(QStringLiteral("datitine"), std::string(6060, '\0'));
         escribir(QStringLiteral("datFPL2"), std::string(4 * 119340, '\0'));
+        // The catalogue's files, read at its start-up step.
+        escribir(QStringLiteral("familias"), "AActividades\r\n");
+        escribir(QStringLiteral("galego/familias"), "AActividades\r\n");
+        escribir(QStringLiteral("indices"), "A\r\n");
         escribir(QStringLiteral("sendalia.ini"), "NombreCentro=IES Castro\nLetraTema=H\n");
         copiaDatosExplorador();
         sendalia::RepiteInicializaEnlace();

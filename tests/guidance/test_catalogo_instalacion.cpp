@@ -1,0 +1,100 @@
+// The catalogue's files as the generator writes them: every degree and FP
+// title has a family of "familias", every letter of "indices" names one,
+// and every family lists something, in the four languages.
+#include "guidance/catalogo_datos.h"
+
+#include "core/enlace.h"
+#include "tests/testutil.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace sendalia;
+using namespace catalogo;
+
+namespace {
+
+const char* const kCarpetas[] = {"", "catVal\\", "galego\\", "euskera\\"};
+// The last lines of "CARRERA" name a kind of degree, not a degree.
+constexpr int LineasGenericasCarrera = 4;
+
+class CatalogoInstalado : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        UsaCarpetaIdioma = GetParam() > 0;
+        CarpetaIdioma = kCarpetas[GetParam()];
+        Terminar = false;
+        CargaTextos(CarpetaIdioma + "textos", TablaTextos);
+        AsignaTextos();
+        CargaFamilias();
+        CargaIndices("indices", TablaIndices, NumIndices);
+        CargaLista(CarpetaIdioma + "CARRERA", TablaCarrera, NumCarrera, AnchoLista);
+        CargaLista(CarpetaIdioma + "FP", TablaFP, NumFP, AnchoLista);
+        CargaLista(CarpetaIdioma + "FP2", TablaFP2, NumFP2, AnchoLista);
+        NumFpip = 0;
+        NumCertifica = 0;
+    }
+    void TearDown() override {
+        UsaCarpetaIdioma = false;
+        CarpetaIdioma.clear();
+    }
+    std::set<char> letras() const {
+        std::set<char> r;
+        for (int k = 1; k <= NumFamilias; ++k)
+            r.insert(TablaFamilias[static_cast<std::size_t>(k)].columna(1));
+        return r;
+    }
+    prueba::CarpetaBase base{QStringLiteral(SENDALIA_INSTALL_DIR)};
+};
+
+} // namespace
+
+TEST_P(CatalogoInstalado, everyStudyHasARealFamily) {
+    ASSERT_FALSE(Terminar);
+    const std::set<char> familias = letras();
+    ASSERT_GE(familias.size(), 27u);
+    ASSERT_EQ(familias.size(), static_cast<std::size_t>(NumFamilias)) << "a letter twice";
+    ASSERT_TRUE(familias.count(LetraArtes));
+    for (int c = 1; c <= NumIndices; ++c)
+        for (char l : TablaIndices[static_cast<std::size_t>(c)].vista()) {
+            if (l != ' ') {
+                EXPECT_TRUE(familias.count(l)) << "line " << c << ": " << l;
+            }
+        }
+
+    struct Tabla {
+        const char* nombre;
+        const TablaLineas& t;
+        int cuenta;
+        int columna;
+    };
+    const Tabla tablas[] = {{"CARRERA", TablaCarrera, NumCarrera - LineasGenericasCarrera, 0},
+                            {"FP", TablaFP, NumFP, 1},
+                            {"FP2", TablaFP2, NumFP2, 2}};
+    for (const Tabla& t : tablas) {
+        ASSERT_GT(t.cuenta, 0) << t.nombre;
+        for (int c = 1; c <= t.cuenta; ++c) {
+            const bool cabecera =
+                t.columna > 0 && t.t[static_cast<std::size_t>(c)].columna(1) == '-';
+            const auto& i = TablaIndices[static_cast<std::size_t>(c)];
+            const std::size_t p = 2 * static_cast<std::size_t>(t.columna) + 1;
+            const bool conLetra = (i.columna(p) && i.columna(p) != ' ') ||
+                                  (i.columna(p + 1) && i.columna(p + 1) != ' ');
+            EXPECT_EQ(conLetra, !cabecera) << t.nombre << " line " << c;
+        }
+    }
+}
+
+TEST_P(CatalogoInstalado, everyFamilyListsSomething) {
+    for (int k = 1; k <= NumFamilias; ++k) {
+        const char letra = TablaFamilias[static_cast<std::size_t>(k)].columna(1);
+        std::size_t filas = 0;
+        for (int a = 0; a < NumColumnas; ++a)
+            filas += BuscaTitulosFamilia(a, letra).size();
+        EXPECT_GT(filas, 0u) << TablaFamilias[static_cast<std::size_t>(k)].texto();
+        EXPECT_GT(TablaFamilias[static_cast<std::size_t>(k)].size(), 3u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, CatalogoInstalado, ::testing::Values(0, 1, 2, 3));
