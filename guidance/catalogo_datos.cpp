@@ -1,7 +1,9 @@
 #include "guidance/catalogo_datos.h"
 
+#include "core/certificados.h"
 #include "core/estudios.h"
 #include "core/informa.h"
+#include "core/programas.h"
 #include "platform/ficheros.h"
 
 #include <QFile>
@@ -33,10 +35,6 @@ template <class Tabla> std::string_view linea(const Tabla& t, int i, int cuenta)
     if (i < 1 || i > cuenta || !Tabla::valido(static_cast<std::size_t>(i)))
         return {};
     return t[static_cast<std::size_t>(i)].vista();
-}
-
-std::string_view columnasDesde(std::string_view s, std::size_t desde) {
-    return s.size() >= desde ? s.substr(desde - 1) : std::string_view{};
 }
 
 // The five job lines of a title's block; none for a block outside the table.
@@ -109,48 +107,13 @@ std::vector<std::string> requisitosFP(int c) {
     return l;
 }
 
-// The first five module lines of programme `c` that are not blank.
+// The first half of programme `c`'s block without its blank lines.
 std::vector<std::string> modulosPrograma(int c) {
     std::vector<std::string> l;
-    if (c < 1 || c > static_cast<int>(TablaLineas::capacidad) / LineasPorPrograma)
-        return l;
-    const int primera = LineasPorPrograma * (c - 1) + 1;
-    for (int k = primera; k < primera + ModulosMostrados; ++k) {
-        const std::string_view m = TablaIPmodulos[static_cast<std::size_t>(k)].vista();
-        if (!EsBlanco(m.substr(0, std::min<std::size_t>(m.size(), 5))))
-            l.emplace_back(m);
-    }
+    for (const std::string& m : ModulosPrograma(c, 1))
+        if (!EsBlanco(std::string_view(m).substr(0, std::min<std::size_t>(m.size(), 5))))
+            l.push_back(m);
     return l;
-}
-
-// The legend texts of the certificate on line `c`: for each of its three
-// code characters, every legend entry of that code, in legend order.
-std::vector<std::string> requisitosCertificado(int c) {
-    std::vector<std::string> l;
-    if (c < 1 || c > NumCertifica || !TablaLineas90::valido(static_cast<std::size_t>(c)))
-        return l;
-    const auto& h = TablaCertificaH[static_cast<std::size_t>(c)];
-    for (std::size_t k = 1; k <= 3; ++k) {
-        const char codigo = h.columna(k);
-        if (codigo == '\0' || codigo == ' ')
-            continue;
-        for (std::size_t e = 1; e < LeyendaCertificados.size(); ++e)
-            if (LeyendaCertificados[e].columna(1) == codigo)
-                l.emplace_back(LeyendaCertificados[e].columnas(2, 29));
-    }
-    return l;
-}
-
-std::string horasCertificado(int c) {
-    if (c < 1 || c > NumCertifica || !TablaLineas90::valido(static_cast<std::size_t>(c)))
-        return {};
-    return std::string(TablaCertificaH[static_cast<std::size_t>(c)].columnas(4, 6));
-}
-
-std::string descripcionCertificado(int c) {
-    if (c < 1 || c > NumCertifica || !TablaLineas90::valido(static_cast<std::size_t>(c)))
-        return {};
-    return std::string(columnasDesde(TablaCertificaH[static_cast<std::size_t>(c)].vista(), 8));
 }
 
 std::vector<std::string> tema(int t) {
@@ -173,7 +136,7 @@ TablaEstudios tablaDeColumna(int a) {
     }
 }
 
-// Columns 4 and 5: the lines of the family that are not headings.
+// The programmes of a family: its lines that are not its heading.
 Filas titulosMarcados(const TablaLineas& t, int cuenta, char letra) {
     Filas r;
     const int n = std::min<int>(cuenta, TablaLineas::capacidad);
@@ -222,8 +185,12 @@ void CargaIndices(std::string_view nombre, TablaDeIndices& tabla, int& cuenta) {
 Filas BuscaTitulosFamilia(int a, char letra) {
     if (a == Programas)
         return titulosMarcados(TablaFpip, NumFpip, letra);
-    if (a == Certificados)
-        return titulosMarcados(TablaCertifica, NumCertifica, letra);
+    if (a == Certificados) {
+        Filas r;
+        for (const FilaCertificado& f : OcupacionesDeFamilia(letra))
+            r.push_back({f.texto, f.linea});
+        return r;
+    }
     if (a < Carreras || a > Certificados)
         return {};
     if (letra == LetraArtes && a == GradoSuperior)
@@ -287,11 +254,11 @@ Detalle DetalleEstudio(int a, int c, char letra) {
         break;
     case Certificados:
         encabezado(29);
-        lineas(requisitosCertificado(c));
+        lineas(RequisitosCertificado(c));
         encabezado(582);
-        d.push_back({horasCertificado(c), false});
+        d.push_back({HorasCertificado(c), false});
         d.push_back({});
-        d.push_back({descripcionCertificado(c), false});
+        d.push_back({DescripcionCertificado(c), false});
         break;
     default:
         break;
@@ -380,9 +347,9 @@ Impreso ImpresionDetallada(char letra, std::string_view nombreFamilia,
                 break;
             default:
                 sangrada(Texto(277));
-                sangradas(requisitosCertificado(c), false);
-                sangrada(std::string(Texto(582)) + ": " + horasCertificado(c));
-                sangrada(descripcionCertificado(c));
+                sangradas(RequisitosCertificado(c), false);
+                sangrada(std::string(Texto(582)) + ": " + HorasCertificado(c));
+                sangrada(DescripcionCertificado(c));
                 break;
             }
         }

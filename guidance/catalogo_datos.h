@@ -45,9 +45,6 @@ inline constexpr int LineaArtesMedio = 99;
 // A degree's requirement and outlet numbers from these on are not shown.
 inline constexpr int LimiteRequisitos = 34;
 inline constexpr int LimiteSalidas = 14;
-// Each programme owns ten lines of "IPmodulos"; the first five are shown.
-inline constexpr int LineasPorPrograma = 10;
-inline constexpr int ModulosMostrados = 5;
 // The job lines that open a title's block of subjects.
 inline constexpr int LineasEmpleo = 5;
 // Topics of "INFORMA": access to Grado Medio, a programme's general

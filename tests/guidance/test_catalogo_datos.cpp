@@ -83,7 +83,9 @@ protected:
         TablaIPmodulos[13] = "Servicio";
         TablaIPmodulos[16] = "Segunda mitad";
 
+        NumIPmodulos = 20;
         TablaCertificaH.vaciar();
+        NumCertificaH = NumCertifica;
         TablaCertificaH[2] = std::string_view("BA 540 Sirve en sala");
         TablaCertificaH[3] = std::string_view("");
         LeyendaCertificados = {};

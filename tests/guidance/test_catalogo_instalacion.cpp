@@ -1,9 +1,13 @@
 // The catalogue's files as the generator writes them: every degree and FP
 // title has a family of "familias", every letter of "indices" names one,
-// and every family lists something, in the four languages.
+// every family lists something, and every programme and certificate
+// belongs to a listed family, in the four languages. The certificate and
+// programme tables are loaded as their browsers load them.
 #include "guidance/catalogo_datos.h"
 
+#include "core/certificados.h"
 #include "core/enlace.h"
+#include "core/programas.h"
 #include "tests/testutil.h"
 
 #include <gtest/gtest.h>
@@ -32,8 +36,8 @@ protected:
         CargaLista(CarpetaIdioma + "CARRERA", TablaCarrera, NumCarrera, AnchoLista);
         CargaLista(CarpetaIdioma + "FP", TablaFP, NumFP, AnchoLista);
         CargaLista(CarpetaIdioma + "FP2", TablaFP2, NumFP2, AnchoLista);
-        NumFpip = 0;
-        NumCertifica = 0;
+        CargaCertificados();
+        CargaProgramas();
     }
     void TearDown() override {
         UsaCarpetaIdioma = false;
@@ -84,6 +88,22 @@ TEST_P(CatalogoInstalado, everyStudyHasARealFamily) {
             EXPECT_EQ(conLetra, !cabecera) << t.nombre << " line " << c;
         }
     }
+}
+
+TEST_P(CatalogoInstalado, everyProgrammeAndCertificateIsListedUnderItsFamily) {
+    ASSERT_FALSE(Terminar);
+    std::size_t listados = 0;
+    for (int k = 1; k <= NumFamilias; ++k) {
+        const char letra = TablaFamilias[static_cast<std::size_t>(k)].columna(1);
+        listados += BuscaTitulosFamilia(Programas, letra).size() +
+                    BuscaTitulosFamilia(Certificados, letra).size();
+    }
+    std::size_t estudios = 0;
+    for (const auto& [t, n] : {std::pair{&TablaFpip, NumFpip}, {&TablaCertifica, NumCertifica}})
+        for (int c = 1; c <= n; ++c)
+            estudios += (*t)[static_cast<std::size_t>(c)].columna(2) != '-';
+    EXPECT_GT(estudios, 0u);
+    EXPECT_EQ(listados, estudios);
 }
 
 TEST_P(CatalogoInstalado, everyFamilyListsSomething) {

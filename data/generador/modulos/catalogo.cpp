@@ -26,34 +26,42 @@ constexpr int LetrasPorEstudio = 2;   // two characters per table in "indices"
 constexpr int MaxLineasIndices = 600; // the screen's table
 constexpr int MaxFamilias = 1000;     // the screen's list table
 
+const QString kFamiliasProfesionales = QStringLiteral("certificados/familias.tsv");
 const QString kFamilias = QStringLiteral("catalogo/familias.tsv");
 const QString kEstudios = QStringLiteral("catalogo/estudios.tsv");
 
-// The family letters, in file order; writes "familias" in every language.
+// The family letters, in list order; writes "familias" in every language:
+// the professional families of the certificates' source, then ours.
 std::set<QChar> generarFamilias(Instalacion& inst) {
     std::set<QChar> letras;
     std::array<QStringList, kIdiomas> lineas;
-    for (const auto& f : inst.leerTabla(kFamilias)) {
-        const QString lugar = gen::lugarFuente(kFamilias, f.linea);
-        if (f.campos.size() != 1 + kIdiomas)
-            throw ErrorGen(
-                QStringLiteral("%1: se esperan %2 columnas").arg(lugar).arg(1 + kIdiomas));
-        const QString letra = f.campos[0];
-        if (letra.size() != 1 || letra[0].isSpace() || letra[0] == QLatin1Char('-'))
-            throw ErrorGen(QStringLiteral("%1: la letra de una familia es un carácter").arg(lugar));
-        if (!letras.insert(letra[0]).second)
-            throw ErrorGen(QStringLiteral("%1: la letra %2 está repetida").arg(lugar, letra));
-        for (int i = 0; i < kIdiomas; ++i) {
-            const QString nombre = f.campos[1 + i].trimmed();
-            if (nombre.isEmpty())
+    auto anade = [&](const QString& fuente, int columnasAntes) {
+        for (const auto& f : inst.leerTabla(fuente)) {
+            const QString lugar = gen::lugarFuente(fuente, f.linea);
+            if (f.campos.size() != columnasAntes + kIdiomas)
+                throw ErrorGen(QStringLiteral("%1: se esperan %2 columnas")
+                                   .arg(lugar)
+                                   .arg(columnasAntes + kIdiomas));
+            const QString letra = f.campos[0];
+            if (letra.size() != 1 || letra[0].isSpace() || letra[0] == QLatin1Char('-'))
                 throw ErrorGen(
-                    QStringLiteral("%1: falta el nombre del idioma %2").arg(lugar).arg(i + 1));
-            gen::compruebaAncho(nombre, AnchoNombreFamilia, lugar);
-            lineas[static_cast<std::size_t>(i)] << letra + nombre;
+                    QStringLiteral("%1: la letra de una familia es un carácter").arg(lugar));
+            if (!letras.insert(letra[0]).second)
+                throw ErrorGen(QStringLiteral("%1: la letra %2 está repetida").arg(lugar, letra));
+            for (int i = 0; i < kIdiomas; ++i) {
+                const QString nombre = f.campos[columnasAntes + i].trimmed();
+                if (nombre.isEmpty())
+                    throw ErrorGen(
+                        QStringLiteral("%1: falta el nombre del idioma %2").arg(lugar).arg(i + 1));
+                gen::compruebaAncho(nombre, AnchoNombreFamilia, lugar);
+                lineas[static_cast<std::size_t>(i)] << letra + nombre;
+            }
         }
-    }
-    if (letras.empty() || static_cast<int>(letras.size()) > MaxFamilias)
-        throw ErrorGen(kFamilias + QStringLiteral(": sin familias o demasiadas"));
+    };
+    anade(kFamiliasProfesionales, 2); // letter, code prefix
+    anade(kFamilias, 1);
+    if (static_cast<int>(letras.size()) > MaxFamilias)
+        throw ErrorGen(kFamilias + QStringLiteral(": demasiadas familias"));
     for (int i = 0; i < kIdiomas; ++i)
         inst.texto(QLatin1String(kCarpetas[static_cast<std::size_t>(i)]) +
                        QStringLiteral("familias"),
