@@ -77,6 +77,9 @@ void TFormCat::creaControles() {
         etiqueta(this, "LabelFami", QRect(24, kArribaRotulos, 256, kAltoRotulo), fuenteRotulo);
     ListFam = ui::lista(this, "ListFam", QRect(24, kArribaRotulos + kAltoRotulo, 256, 620),
                         ui::fuente("Arial", 14, true));
+    // Long family names wrap inside the column rather than scroll.
+    ListFam->setWordWrap(true);
+    ListFam->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(ListFam, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* i) { ListFamClick(ListFam->row(i)); });
 

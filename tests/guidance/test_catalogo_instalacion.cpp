@@ -1,15 +1,23 @@
 // The catalogue's files as the generator writes them: every degree and FP
 // title has a family of "familias", every letter of "indices" names one,
 // every family lists something, and every programme and certificate
-// belongs to a listed family, in the four languages. The certificate and
-// programme tables are loaded as their browsers load them.
+// belongs to a listed family, and both printed forms of every family fit
+// their buffer, in the four languages. The certificate and programme
+// tables are loaded as their browsers load them. With SENDALIA_PDF_DIR set
+// both forms of one family are also printed there as PDF files through the
+// platform's printer, to look at.
 #include "guidance/catalogo_datos.h"
 
 #include "core/certificados.h"
 #include "core/enlace.h"
+#include "core/estudios.h"
+#include "core/informa.h"
 #include "core/programas.h"
+#include "platform/ui/impresion.h"
 #include "tests/testutil.h"
+#include "ui/listados.h"
 
+#include <QPrinter>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -38,6 +46,16 @@ protected:
         CargaLista(CarpetaIdioma + "FP2", TablaFP2, NumFP2, AnchoLista);
         CargaCertificados();
         CargaProgramas();
+        // What the explorer and the itinerary screen load for the details.
+        CargaLista(CarpetaIdioma + "REQUISIT", TablaRequisit, NumRequisit, AnchoLista);
+        CargaLista(CarpetaIdioma + "SALIDAS", TablaSalidas, NumSalidas, AnchoLista);
+        CargaLista(CarpetaIdioma + "REQFP", TablaReqFP, NumReqFP, AnchoLista);
+        CargaDatCar("datcar");
+        CargaDatFPR("datFPR");
+        CargaAsignaCar(CarpetaIdioma + "asignacar");
+        CargaAsignaturas(CarpetaIdioma + "asignafp", AsignaturasFP);
+        CargaAsignaturas(CarpetaIdioma + "asignagm", AsignaturasGM);
+        CargaInformaFPS();
     }
     void TearDown() override {
         UsaCarpetaIdioma = false;
@@ -114,6 +132,39 @@ TEST_P(CatalogoInstalado, everyFamilyListsSomething) {
             filas += BuscaTitulosFamilia(a, letra).size();
         EXPECT_GT(filas, 0u) << TablaFamilias[static_cast<std::size_t>(k)].texto();
         EXPECT_GT(TablaFamilias[static_cast<std::size_t>(k)].size(), 3u);
+    }
+}
+
+TEST_P(CatalogoInstalado, bothFormsOfEveryFamilyFitTheirBufferAndPrint) {
+    const std::array<std::string, NumColumnas> rotulos{
+        std::string(Texto(299)), std::string(Texto(47)), std::string(Texto(113)),
+        std::string(Texto(229)), std::string(Texto(580))};
+    for (int k = 1; k <= NumFamilias; ++k) {
+        const auto& fam = TablaFamilias[static_cast<std::size_t>(k)];
+        for (int forma : {1, 2}) {
+            const Impreso im =
+                forma == 1 ? ImpresionCorta(fam.columna(1), fam.columnas(2, 60), rotulos)
+                           : ImpresionDetallada(fam.columna(1), fam.columnas(2, 60), rotulos);
+            EXPECT_LE(im.lineas.size(), TablaImpresion::capacidad + 1) << fam.texto();
+            EXPECT_LE(im.negritas.size(), 90u) << fam.texto();
+            NumLineasImpresion = LlenaBuffer(im, BufferImpresion, LineasNegrita);
+            plataforma::SuperficieGrabadora hojas;
+            EXPECT_TRUE(
+                forma == 1
+                    ? ::ImprimeListado(hojas, BufferImpresion, NumLineasImpresion, false, 12)
+                    : ::ImprimeListado3Col(hojas, BufferImpresion, NumLineasImpresion, true));
+            const QByteArray dir = qgetenv("SENDALIA_PDF_DIR");
+            if (dir.isEmpty() || fam.columna(1) != 'K')
+                continue;
+            QPrinter pdf(QPrinter::HighResolution);
+            pdf.setOutputFormat(QPrinter::PdfFormat);
+            pdf.setOutputFileName(QString::fromLocal8Bit(dir) +
+                                  QStringLiteral("/catalogo%1_%2.pdf").arg(forma).arg(GetParam()));
+            plataforma::SuperficieQPrinter s(pdf);
+            EXPECT_TRUE(forma == 1
+                            ? ::ImprimeListado(s, BufferImpresion, NumLineasImpresion, false, 12)
+                            : ::ImprimeListado3Col(s, BufferImpresion, NumLineasImpresion, true));
+        }
     }
 }
 
