@@ -5,7 +5,9 @@
 // their buffer, in the four languages. The certificate and programme
 // tables are loaded as their browsers load them. With SENDALIA_PDF_DIR set
 // both forms of one family are also printed there as PDF files through the
-// platform's printer, to look at.
+// platform's printer, to look at. Every caption of the window and of its
+// print choice fits its control.
+#include "guidance/catU.h"
 #include "guidance/catalogo_datos.h"
 
 #include "core/certificados.h"
@@ -15,9 +17,15 @@
 #include "core/programas.h"
 #include "platform/ui/impresion.h"
 #include "tests/testutil.h"
+#include "tests/ui/servicios_prueba.h"
+#include "ui/aviso.h"
 #include "ui/listados.h"
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -165,6 +173,34 @@ TEST_P(CatalogoInstalado, bothFormsOfEveryFamilyFitTheirBufferAndPrint) {
                             ? ::ImprimeListado(s, BufferImpresion, NumLineasImpresion, false, 12)
                             : ::ImprimeListado3Col(s, BufferImpresion, NumLineasImpresion, true));
         }
+    }
+}
+
+TEST_P(CatalogoInstalado, everyCaptionFitsItsControl) {
+    prueba::ServiciosPrueba servicios;
+    TFormCat f(servicios.s);
+    f.FormCreate();
+    TForm4 pregunta;
+    pregunta.FormCreate();
+    pregunta.Radio1->setText(TextoQ(TextoPropio::CatalogoCorto));
+    pregunta.Radio2->setText(TextoQ(TextoPropio::CatalogoDetallado));
+    // Room for a button's frame and a radio button's circle.
+    constexpr int kMargenBoton = 8;
+    constexpr int kCirculo = 24;
+    std::vector<std::pair<const QWidget*, int>> controles;
+    for (const QLabel* l : f.findChildren<QLabel*>())
+        if (!l->text().isEmpty())
+            controles.emplace_back(l, 0);
+    for (const QPushButton* b : f.findChildren<QPushButton*>())
+        controles.emplace_back(b, 2 * kMargenBoton);
+    for (const QRadioButton* r : {pregunta.Radio1, pregunta.Radio2})
+        controles.emplace_back(r, kCirculo);
+    ASSERT_GE(controles.size(), 12u);
+    for (const auto& [w, margen] : controles) {
+        const QString t = w->property("text").toString();
+        ASSERT_FALSE(t.isEmpty()) << w->objectName().toStdString();
+        EXPECT_LE(QFontMetrics(w->font()).horizontalAdvance(t) + margen, w->width())
+            << w->objectName().toStdString() << ": " << t.toStdString();
     }
 }
 
