@@ -428,8 +428,10 @@ QString TextoQ(int n);
 // when a copy lacks the line.
 enum class TextoPropio {
     SinNavegador = UltimoTexto + 1, // no browser opened: the address follows
+    CatalogoCorto,                  // the catalogue's two print forms
+    CatalogoDetallado,
 };
-inline constexpr int UltimoTextoPropio = UltimoTexto + 1;
+inline constexpr int UltimoTextoPropio = static_cast<int>(TextoPropio::CatalogoDetallado);
 // The width a line of ours may take, 0 for any other line.
 int AnchoTextoPropio(int linea);
 std::string_view Texto(TextoPropio t);

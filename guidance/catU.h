@@ -1,11 +1,88 @@
 #pragma once
-// The catalogue of titles by professional family. Until its screen lands:
-// a plain form.
+// The catalogue of titles by professional family: the families on the
+// left; choosing one fills five columns (degrees, FP Grado Superior, FP
+// Grado Medio, initial programmes, certificates); a click on a study opens
+// its detail box beside its column. Prints the family's studies in a short
+// or a detailed form. What it lists and prints comes from
+// guidance/catalogo_datos; this form shows it.
 
-#include "ui/provisional.h"
+#include "guidance/catalogo_datos.h"
 
-class TFormCat final : public FormularioProvisional {
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTextEdit;
+class QTimer;
+
+namespace plataforma {
+class SuperficieImpresion;
+}
+namespace ui {
+class Servicios;
+}
+
+// The screen's controls, named as its components.
+struct CatalogoControles {
+    QLabel *degradeMapa2 = nullptr, *TilIzq = nullptr, *TilDer = nullptr;
+    QListWidget* ListFam = nullptr;
+    QLabel* LabelFami = nullptr;
+    std::array<QListWidget*, catalogo::NumColumnas> ListCat{}; // ListCat1 .. ListCat5
+    std::array<QLabel*, catalogo::NumColumnas> Label{};        // Label1 .. Label5
+    QLabel* LabelAyu0 = nullptr;
+    QTextEdit* ListSel = nullptr;
+    QPushButton *botcerrar = nullptr, *BotRetroceder = nullptr, *BotImprimir = nullptr;
+    QTimer* TimerAyu = nullptr;
+};
+
+class TFormCat final : public QWidget, private CatalogoControles {
     Q_OBJECT
 public:
-    explicit TFormCat(ui::Servicios& s) : FormularioProvisional(s, "TFormCat", 103, false) {}
+    explicit TFormCat(ui::Servicios& servicios);
+
+    // Start-up reads "familias" and "indices"; the window, made on first
+    // use, then shows them.
+    static void CargaDatosAlArrancar();
+    void CreaTrasArranque();
+    // Both steps at once (tests).
+    void FormCreate();
+
+    // The handlers, as the controls run them.
+    void FormActivate();
+    void ListFamClick(int fila);
+    void ListCatClick(int columna, int fila);
+    void botcerrarClick();
+    void degradeMapa2Click();
+    void TimerAyuTimer();
+    void BotRetrocederMouseUp();
+    bool FormCloseQuery();
+    void BotImprimirMouseUp();
+    // Prints the form chosen in the question dialog: 1 short, 2 detailed.
+    void botImprimirClick(int forma);
+
+    // Printing goes here instead of the print dialog when set (tests).
+    std::function<bool(const std::function<bool(plataforma::SuperficieImpresion&)>&)> impresora;
+
+    const CatalogoControles& controles() const { return *this; }
+    char letraFamilia() const { return LetraFamilia; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    bool event(QEvent* e) override;
+
+private:
+    void creaControles();
+    std::array<std::string, catalogo::NumColumnas> rotulos() const;
+    std::string nombreFamilia() const;
+
+    ui::Servicios& servicios_;
+    char LetraFamilia = '\0';
+    int familiaElegida_ = 0; // line of "familias", 0 before the first choice
+    // Per column the table line of each row.
+    std::array<std::vector<int>, catalogo::NumColumnas> TitulosColumna;
 };

@@ -61,6 +61,10 @@ public:
         // The professions questionnaire's own files.
         for (const char* f : {"FRACORTAS", "FRALARGAS", "ACTIVIDA", "profesio"})
             escribir(QString::fromLatin1(f), "Linea\r\n");
+        // The catalogue's files, read at its start-up step.
+        escribir(QStringLiteral("familias"), "AActividades\r\n");
+        escribir(QStringLiteral("galego/familias"), "AActividades\r\n");
+        escribir(QStringLiteral("indices"), "A\r\n");
         escribir(QStringLiteral("sendalia.ini"), "NombreCentro=IES Castro\nLetraTema=H\n");
         // The certificates' and initial programmes' files, read at their steps.
         for (const char* f : {"certifica", "certificaH", "fpip", "IPmodulos"})

@@ -57,6 +57,9 @@ struct Catalogo {
 };
 
 Catalogo leerCatalogo(const Instalacion& inst);
+// Numbers the lines of "FP" and "FP2" (`superior`, `medio`) as they are
+// written.
+void montarListas(Catalogo& cat);
 
 // "LU1".."LU4", "datFPL" and "datFPL2" from fp/centros.tsv.
 void escribirCentros(Instalacion& inst, const Catalogo& cat);

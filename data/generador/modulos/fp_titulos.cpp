@@ -333,8 +333,7 @@ void escribirBloques(Instalacion& inst, const Catalogo& cat, bool superior) {
 
 void generarFP(Instalacion& inst) {
     Catalogo cat = leerCatalogo(inst);
-    montarLista(cat, true, cat.superior, QStringLiteral("FP"));
-    montarLista(cat, false, cat.medio, QStringLiteral("FP2"));
+    montarListas(cat);
     escribirCopias(inst, QStringLiteral("FP"), cat.superior.lineas);
     escribirCopias(inst, QStringLiteral("FP2"), cat.medio.lineas);
 
@@ -359,6 +358,11 @@ void generarFP(Instalacion& inst) {
 }
 
 } // namespace
+
+void montarListas(Catalogo& cat) {
+    montarLista(cat, true, cat.superior, QStringLiteral("FP"));
+    montarLista(cat, false, cat.medio, QStringLiteral("FP2"));
+}
 
 std::string bytes1252(const QString& texto, const QString& donde) {
     return Instalacion::a1252(texto, donde);

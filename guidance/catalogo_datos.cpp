@@ -1,0 +1,390 @@
+#include "guidance/catalogo_datos.h"
+
+#include "core/certificados.h"
+#include "core/estudios.h"
+#include "core/informa.h"
+#include "core/programas.h"
+#include "platform/ficheros.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+using namespace sendalia;
+
+namespace catalogo {
+
+TablaLineas TablaFamilias;
+int NumFamilias = 0;
+TablaDeIndices TablaIndices;
+int NumIndices = 0;
+
+namespace {
+
+// The line loader tells a missing file as the first kind of failure; these
+// two files are the second kind.
+void ExigeFichero(std::string_view nombre) {
+    QFile f(plataforma::resolverRuta(nombre));
+    if (!f.open(QIODevice::ReadOnly))
+        ErrorApertura(nombre);
+}
+
+// Cell `i` of a table, or nothing when `i` is outside 1..cuenta (and the
+// table's capacity).
+template <class Tabla> std::string_view linea(const Tabla& t, int i, int cuenta) {
+    if (i < 1 || i > cuenta || !Tabla::valido(static_cast<std::size_t>(i)))
+        return {};
+    return t[static_cast<std::size_t>(i)].vista();
+}
+
+// The five job lines of a title's block; none for a block outside the table.
+template <class Bloques> std::vector<std::string> empleos(const Bloques& b, int bloque) {
+    std::vector<std::string> r;
+    if (bloque < 1 || static_cast<std::size_t>(bloque) > Bloques::bloques)
+        return r;
+    for (int k = 1; k <= LineasEmpleo; ++k)
+        r.emplace_back(b[static_cast<std::size_t>(bloque)][static_cast<std::size_t>(k)].vista());
+    return r;
+}
+
+// The lines listed in `r` whose number is below `limite`, from `tabla`.
+std::vector<std::string> listadas(const RegIndices& r, int limite, const TablaLineas& tabla,
+                                  int cuenta) {
+    std::vector<std::string> l;
+    for (int i = 1; i <= r.cuenta(); ++i) {
+        const int n = r.b[static_cast<std::size_t>(i)];
+        if (n < limite && n >= 1 && n <= cuenta)
+            l.emplace_back(linea(tabla, n, cuenta));
+    }
+    return l;
+}
+
+const RegIndices* registroCarrera(const BloqueIndices200& b, int c) {
+    return c >= 1 && static_cast<std::size_t>(c) < b.size() ? &b[static_cast<std::size_t>(c)]
+                                                            : nullptr;
+}
+
+std::vector<std::string> requisitosCarrera(int c) {
+    const RegIndices* r = registroCarrera(DatCarRequisitos, c);
+    return r ? listadas(*r, LimiteRequisitos, TablaRequisit, NumRequisit)
+             : std::vector<std::string>{};
+}
+
+std::vector<std::string> salidasCarrera(int c) {
+    const RegIndices* r = registroCarrera(DatCarSalidas, c);
+    return r ? listadas(*r, LimiteSalidas, TablaSalidas, NumSalidas) : std::vector<std::string>{};
+}
+
+std::string dificultad(int c) {
+    const int nivel = c >= 1 && static_cast<std::size_t>(c) < DificultadCarrera.size()
+                          ? DificultadCarrera[static_cast<std::size_t>(c)]
+                          : 0;
+    return std::string(TextoDificultad(nivel));
+}
+
+// The entries of the requirement record of the title on line `c` of
+// "FP", as stored: "REQFP" line numbers, checked when they are read.
+std::vector<int> entradasFP(int c) {
+    std::vector<int> l;
+    if (c < 1 || static_cast<std::size_t>(c) > TablasDatFPR::titulos)
+        return l;
+    const auto& r = DatFPR.requisitos[static_cast<std::size_t>(c)];
+    const int n = std::min<int>(r[0], static_cast<int>(r.size()) - 1);
+    for (int i = 1; i <= n; ++i)
+        l.push_back(r[static_cast<std::size_t>(i)]);
+    return l;
+}
+
+bool esReqFP(int n) {
+    return n >= 1 && n <= NumReqFP;
+}
+
+std::vector<std::string> requisitosFP(int c) {
+    std::vector<std::string> l;
+    for (int n : entradasFP(c))
+        if (esReqFP(n))
+            l.emplace_back(linea(TablaReqFP, n, NumReqFP));
+    return l;
+}
+
+// The first half of programme `c`'s block without its blank lines.
+std::vector<std::string> modulosPrograma(int c) {
+    std::vector<std::string> l;
+    for (const std::string& m : ModulosPrograma(c, 1))
+        if (!EsBlanco(std::string_view(m).substr(0, std::min<std::size_t>(m.size(), 5))))
+            l.push_back(m);
+    return l;
+}
+
+std::vector<std::string> tema(int t) {
+    return LineasTema(t);
+}
+
+// The study tables of the first three columns and their counts.
+struct TablaEstudios {
+    const TablaLineas* tabla;
+    int cuenta;
+};
+TablaEstudios tablaDeColumna(int a) {
+    switch (a) {
+    case Carreras:
+        return {&TablaCarrera, NumCarrera};
+    case GradoSuperior:
+        return {&TablaFP, NumFP};
+    default:
+        return {&TablaFP2, NumFP2};
+    }
+}
+
+// The programmes of a family: its lines that are not its heading.
+Filas titulosMarcados(const TablaLineas& t, int cuenta, char letra) {
+    Filas r;
+    const int n = std::min<int>(cuenta, TablaLineas::capacidad);
+    for (int c = 1; c <= n; ++c) {
+        const auto& l = t[static_cast<std::size_t>(c)];
+        if (l.columna(1) == letra && l.columna(2) != '-' && !l.empty())
+            r.push_back({std::string(l.columnas(2, l.size())), c});
+    }
+    return r;
+}
+
+std::string mayusculas(std::string s) {
+    // Windows-1252: the accented lower-case letters sit 32 above their
+    // capitals, as in ASCII (ÿ and the few others have none).
+    for (char& ch : s) {
+        const auto u = static_cast<unsigned char>(ch);
+        if (u >= 'a' && u <= 'z')
+            ch = static_cast<char>(u - 32);
+        else if (u >= 0xE0 && u <= 0xFE && u != 0xF7)
+            ch = static_cast<char>(u - 32);
+    }
+    return s;
+}
+
+} // namespace
+
+void CargaFamilias() {
+    const std::string nombre = (UsaCarpetaIdioma ? CarpetaIdioma : std::string()) + "familias";
+    ExigeFichero(nombre);
+    TablaFamilias.vaciar();
+    CargaListaDirecta(nombre, TablaFamilias, NumFamilias);
+}
+
+void CargaIndices(std::string_view nombre, TablaDeIndices& tabla, int& cuenta) {
+    ExigeFichero(nombre);
+    static TablaLineas leidas;
+    leidas.vaciar();
+    int n = 0;
+    CargaListaDirecta(nombre, leidas, n);
+    tabla.vaciar();
+    cuenta = std::min<int>(n, TablaDeIndices::capacidad);
+    for (int c = 1; c <= cuenta; ++c)
+        tabla[static_cast<std::size_t>(c)] = leidas[static_cast<std::size_t>(c)].vista();
+}
+
+Filas BuscaTitulosFamilia(int a, char letra) {
+    if (a == Programas)
+        return titulosMarcados(TablaFpip, NumFpip, letra);
+    if (a == Certificados) {
+        Filas r;
+        for (const FilaCertificado& f : OcupacionesDeFamilia(letra))
+            r.push_back({f.texto, f.linea});
+        return r;
+    }
+    if (a < Carreras || a > Certificados)
+        return {};
+    if (letra == LetraArtes && a == GradoSuperior)
+        return {{std::string(Texto(TextoArtesSuperior)), LineaArtesSuperior}};
+    if (letra == LetraArtes && a == GradoMedio)
+        return {{std::string(Texto(TextoArtesMedio)), LineaArtesMedio}};
+    const auto [tabla, cuenta] = tablaDeColumna(a);
+    Filas r;
+    const std::size_t primera = 2 * static_cast<std::size_t>(a) + 1;
+    const int n = std::min(NumIndices, cuenta);
+    for (int c = 1; c <= n; ++c) {
+        const auto& i = TablaIndices[static_cast<std::size_t>(c)];
+        if (i.columna(primera) == letra || i.columna(primera + 1) == letra)
+            r.push_back({std::string((*tabla)[static_cast<std::size_t>(c)].vista()), c});
+    }
+    return r;
+}
+
+Detalle DetalleEstudio(int a, int c, char letra) {
+    Detalle d;
+    auto encabezado = [&](int texto) { d.push_back({std::string(Texto(texto)), true}); };
+    auto lineas = [&](const std::vector<std::string>& l) {
+        for (const std::string& s : l)
+            d.push_back({s, false});
+    };
+    const bool artes = letra == LetraArtes;
+    switch (a) {
+    case Carreras:
+        encabezado(277);
+        lineas(requisitosCarrera(c));
+        encabezado(311);
+        lineas(salidasCarrera(c));
+        encabezado(651);
+        d.push_back({"    " + dificultad(c), false});
+        break;
+    case GradoSuperior:
+        encabezado(277);
+        lineas(requisitosFP(c));
+        if (!artes) {
+            d.push_back({});
+            encabezado(271);
+            lineas(empleos(AsignaturasFP, c));
+        }
+        break;
+    case GradoMedio:
+        if (!artes) {
+            encabezado(271);
+            lineas(empleos(AsignaturasGM, c));
+        }
+        encabezado(277);
+        lineas(tema(TemaAccesoGM));
+        break;
+    case Programas:
+        encabezado(67);
+        lineas(modulosPrograma(c));
+        d.push_back({});
+        lineas(tema(TemaModulosPCPI));
+        d.push_back({});
+        encabezado(29);
+        lineas(tema(TemaRequisitosPCPI));
+        break;
+    case Certificados:
+        encabezado(29);
+        lineas(RequisitosCertificado(c));
+        encabezado(582);
+        d.push_back({HorasCertificado(c), false});
+        d.push_back({});
+        d.push_back({DescripcionCertificado(c), false});
+        break;
+    default:
+        break;
+    }
+    return d;
+}
+
+std::string TituloImpresion(std::string_view nombreFamilia) {
+    std::string t = QuitaBlancosFinal(Texto(103));
+    const std::string nombre = QuitaBlancosFinal(nombreFamilia);
+    if (!nombre.empty())
+        t += ": " + nombre;
+    return t;
+}
+
+Impreso ImpresionCorta(char letra, std::string_view nombreFamilia,
+                       const std::array<std::string, NumColumnas>& rotulos) {
+    Impreso im{{TituloImpresion(nombreFamilia)}, {}};
+    for (int a = 0; a < NumColumnas; ++a) {
+        const Filas filas = letra ? BuscaTitulosFamilia(a, letra) : Filas{};
+        if (filas.empty())
+            continue;
+        im.lineas.emplace_back();
+        im.negritas.push_back(static_cast<int>(im.lineas.size()));
+        im.lineas.push_back(rotulos[static_cast<std::size_t>(a)]);
+        for (const Fila& f : filas)
+            im.lineas.push_back(" -" + f.texto);
+    }
+    return im;
+}
+
+Impreso ImpresionDetallada(char letra, std::string_view nombreFamilia,
+                           const std::array<std::string, NumColumnas>& rotulos) {
+    Impreso im{{TituloImpresion(nombreFamilia)}, {}};
+    auto negrita = [&](std::string s) {
+        im.lineas.push_back(std::move(s));
+        im.negritas.push_back(static_cast<int>(im.lineas.size()) - 1);
+    };
+    auto sangrada = [&](std::string_view s) { im.lineas.push_back("    " + std::string(s)); };
+    auto sangradas = [&](const std::vector<std::string>& l, bool sinBlancas) {
+        for (const std::string& s : l)
+            if (!sinBlancas || !EsBlanco(s))
+                sangrada(s);
+    };
+    const bool artes = letra == LetraArtes;
+    for (int a = 0; a < NumColumnas; ++a) {
+        const Filas filas = letra ? BuscaTitulosFamilia(a, letra) : Filas{};
+        if (filas.empty())
+            continue;
+        im.lineas.emplace_back();
+        negrita(mayusculas(rotulos[static_cast<std::size_t>(a)]));
+        for (const Fila& f : filas) {
+            im.lineas.emplace_back();
+            negrita(" -" + f.texto);
+            const int c = f.linea;
+            switch (a) {
+            case Carreras:
+                sangradas(requisitosCarrera(c), false);
+                im.lineas.emplace_back();
+                sangradas(salidasCarrera(c), false);
+                sangrada(std::string(Texto(651)) + ":  " + dificultad(c));
+                break;
+            case GradoSuperior:
+                if (!artes) {
+                    sangrada(Texto(277));
+                    // The second entry and the last three are not printed.
+                    const std::vector<int> r = entradasFP(c);
+                    const int n = static_cast<int>(r.size());
+                    for (int i = 1; i <= n - 3; ++i)
+                        if (i != 2 && esReqFP(r[static_cast<std::size_t>(i - 1)]))
+                            sangrada(
+                                linea(TablaReqFP, r[static_cast<std::size_t>(i - 1)], NumReqFP));
+                    sangrada(Texto(271));
+                    sangradas(empleos(AsignaturasFP, c), true);
+                }
+                break;
+            case GradoMedio:
+                if (!artes) {
+                    sangrada(Texto(271));
+                    sangradas(empleos(AsignaturasGM, c), true);
+                }
+                break;
+            case Programas:
+                sangrada(Texto(67));
+                sangradas(modulosPrograma(c), true);
+                break;
+            default:
+                sangrada(Texto(277));
+                sangradas(RequisitosCertificado(c), false);
+                sangrada(std::string(Texto(582)) + ": " + HorasCertificado(c));
+                sangrada(DescripcionCertificado(c));
+                break;
+            }
+        }
+        if (a == GradoMedio) {
+            im.lineas.emplace_back();
+            im.lineas.push_back("  " + std::string(Texto(277)) + " " +
+                                rotulos[static_cast<std::size_t>(a)]);
+            for (const std::string& s : tema(TemaAccesoGM))
+                im.lineas.push_back("      " + s);
+        } else if (a == Programas) {
+            im.lineas.emplace_back();
+            sangradas(tema(TemaModulosPCPI), false);
+            im.lineas.emplace_back();
+            im.lineas.push_back("  " + std::string(Texto(277)) + " " +
+                                rotulos[static_cast<std::size_t>(a)]);
+            sangradas(tema(TemaRequisitosPCPI), true);
+        }
+    }
+    return im;
+}
+
+int LlenaBuffer(const Impreso& im, TablaImpresion& buffer, std::array<int, 91>& negritas) {
+    buffer.vaciar();
+    const std::size_t n = std::min(im.lineas.size(), TablaImpresion::capacidad + 1);
+    for (std::size_t i = 0; i < n; ++i)
+        buffer[i] = std::string_view(im.lineas[i])
+                        .substr(0, std::min(im.lineas[i].size(), TablaImpresion::ancho));
+    const int ultima = static_cast<int>(n) - 1;
+    negritas.fill(0);
+    std::size_t b = 0;
+    for (int l : im.negritas)
+        if (b + 1 < negritas.size() && l >= 1 && l <= ultima)
+            negritas[++b] = l;
+    negritas[0] = static_cast<int>(b);
+    return ultima;
+}
+
+} // namespace catalogo

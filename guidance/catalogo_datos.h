@@ -1,0 +1,116 @@
+#pragma once
+// The catalogue of titles by professional family without its window: its
+// two files, the studies of a family in five columns, the detail box of a
+// study and the two printed forms.
+//
+//   "familias" (language copy): column 1 the family letter, columns 2-60
+//              its name.
+//   "indices": line c holds the family letters of line c of three study
+//              tables, two characters each: 1-2 "CARRERA", 3-4 "FP",
+//              5-6 "FP2". "B" on a degree's line and "3 C C" on another
+//              mean: degree 1 is of family B; degree 2 of family 3, FP
+//              line 2 of C and FP2 line 2 of C. A line shorter than a
+//              table's pair gives that table no letter.
+//
+// The columns read the tables other screens load: the degrees, the FP
+// titles of both levels, the initial programmes ("fpip") and the
+// certificates ("certifica"). Every line number read from a file is checked
+// against the table it addresses; a study outside its table's count is
+// never listed.
+
+#include "core/enlace.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace catalogo {
+
+inline constexpr int NumColumnas = 5;
+enum Columna { Carreras = 0, GradoSuperior = 1, GradoMedio = 2, Programas = 3, Certificados = 4 };
+
+// Two letters per study table in a line of "indices".
+inline constexpr std::size_t AnchoIndice = 6;
+using TablaDeIndices = sendalia::TablaDe<AnchoIndice, 600>;
+
+// Artes Plásticas y Diseño: one row per FP level of its own, standing for
+// these lines, whatever "indices" says.
+inline constexpr char LetraArtes = '5';
+inline constexpr int TextoArtesSuperior = 176;
+inline constexpr int LineaArtesSuperior = 134;
+inline constexpr int TextoArtesMedio = 177;
+inline constexpr int LineaArtesMedio = 99;
+
+// A degree's requirement and outlet numbers from these on are not shown.
+inline constexpr int LimiteRequisitos = 34;
+inline constexpr int LimiteSalidas = 14;
+// The job lines that open a title's block of subjects.
+inline constexpr int LineasEmpleo = 5;
+// Topics of "INFORMA": access to Grado Medio, a programme's general
+// modules, its requirements.
+inline constexpr int TemaAccesoGM = 17;
+inline constexpr int TemaModulosPCPI = 39;
+inline constexpr int TemaRequisitosPCPI = 38;
+
+// The screen's own tables, loaded at start-up.
+extern sendalia::TablaLineas TablaFamilias;
+extern int NumFamilias;
+extern TablaDeIndices TablaIndices;
+extern int NumIndices;
+
+// "familias" from the language folder in use. Missing: the input/output
+// error (second kind).
+void CargaFamilias();
+// Each line's first six characters, up to the table's 600. Missing: the
+// input/output error.
+void CargaIndices(std::string_view nombre, TablaDeIndices& tabla, int& cuenta);
+
+// One row of a column: its text and its line in the column's table.
+struct Fila {
+    std::string texto;
+    int linea = 0;
+};
+using Filas = std::vector<Fila>;
+
+// The rows of column `a` for the family `letra`, in table order; nothing
+// for a column outside 0..4.
+Filas BuscaTitulosFamilia(int a, char letra);
+
+// One line of the detail box; headings are shown apart.
+struct LineaDetalle {
+    std::string texto;
+    bool encabezado = false;
+    friend bool operator==(const LineaDetalle&, const LineaDetalle&) = default;
+};
+using Detalle = std::vector<LineaDetalle>;
+
+// The box of the study on line `linea` of column `a`.
+Detalle DetalleEstudio(int a, int linea, char letra);
+
+// A printed form before it goes into the buffer: lineas[0] is the title;
+// `negritas` the line numbers printed in bold.
+struct Impreso {
+    std::vector<std::string> lineas;
+    std::vector<int> negritas;
+};
+
+// The title of both forms: UI text 103 and the family's name; the text
+// alone before any family was chosen.
+std::string TituloImpresion(std::string_view nombreFamilia);
+
+// The short form: each column with rows, its caption (bold) and its rows.
+// `rotulos` are the captions of the five columns.
+Impreso ImpresionCorta(char letra, std::string_view nombreFamilia,
+                       const std::array<std::string, NumColumnas>& rotulos);
+// The detailed form: each row in bold followed by its details.
+Impreso ImpresionDetallada(char letra, std::string_view nombreFamilia,
+                           const std::array<std::string, NumColumnas>& rotulos);
+
+// Copies `im` into `buffer` and its bold lines into `negritas` ([0] the
+// count): lines cut to the buffer's width, lines past its capacity
+// dropped, bold lines past their table's 90 printed plain. Returns the
+// number of the last line.
+int LlenaBuffer(const Impreso& im, sendalia::TablaImpresion& buffer, std::array<int, 91>& negritas);
+
+} // namespace catalogo

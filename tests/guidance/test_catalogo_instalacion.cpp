@@ -1,0 +1,207 @@
+// The catalogue's files as the generator writes them: every degree and FP
+// title has a family of "familias", every letter of "indices" names one,
+// every family lists something, and every programme and certificate
+// belongs to a listed family, and both printed forms of every family fit
+// their buffer, in the four languages. The certificate and programme
+// tables are loaded as their browsers load them. With SENDALIA_PDF_DIR set
+// both forms of one family are also printed there as PDF files through the
+// platform's printer, to look at. Every caption of the window and of its
+// print choice fits its control.
+#include "guidance/catU.h"
+#include "guidance/catalogo_datos.h"
+
+#include "core/certificados.h"
+#include "core/enlace.h"
+#include "core/estudios.h"
+#include "core/informa.h"
+#include "core/programas.h"
+#include "platform/ui/impresion.h"
+#include "tests/testutil.h"
+#include "tests/ui/servicios_prueba.h"
+#include "ui/aviso.h"
+#include "ui/listados.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace sendalia;
+using namespace catalogo;
+
+namespace {
+
+const char* const kCarpetas[] = {"", "catVal\\", "galego\\", "euskera\\"};
+// The last lines of "CARRERA" name a kind of degree, not a degree.
+constexpr int LineasGenericasCarrera = 4;
+
+class CatalogoInstalado : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        UsaCarpetaIdioma = GetParam() > 0;
+        CarpetaIdioma = kCarpetas[GetParam()];
+        Terminar = false;
+        CargaTextos(CarpetaIdioma + "textos", TablaTextos);
+        AsignaTextos();
+        CargaFamilias();
+        CargaIndices("indices", TablaIndices, NumIndices);
+        CargaLista(CarpetaIdioma + "CARRERA", TablaCarrera, NumCarrera, AnchoLista);
+        CargaLista(CarpetaIdioma + "FP", TablaFP, NumFP, AnchoLista);
+        CargaLista(CarpetaIdioma + "FP2", TablaFP2, NumFP2, AnchoLista);
+        CargaCertificados();
+        CargaProgramas();
+        // What the explorer and the itinerary screen load for the details.
+        CargaLista(CarpetaIdioma + "REQUISIT", TablaRequisit, NumRequisit, AnchoLista);
+        CargaLista(CarpetaIdioma + "SALIDAS", TablaSalidas, NumSalidas, AnchoLista);
+        CargaLista(CarpetaIdioma + "REQFP", TablaReqFP, NumReqFP, AnchoLista);
+        CargaDatCar("datcar");
+        CargaDatFPR("datFPR");
+        CargaAsignaCar(CarpetaIdioma + "asignacar");
+        CargaAsignaturas(CarpetaIdioma + "asignafp", AsignaturasFP);
+        CargaAsignaturas(CarpetaIdioma + "asignagm", AsignaturasGM);
+        CargaInformaFPS();
+    }
+    void TearDown() override {
+        UsaCarpetaIdioma = false;
+        CarpetaIdioma.clear();
+    }
+    std::set<char> letras() const {
+        std::set<char> r;
+        for (int k = 1; k <= NumFamilias; ++k)
+            r.insert(TablaFamilias[static_cast<std::size_t>(k)].columna(1));
+        return r;
+    }
+    prueba::CarpetaBase base{QStringLiteral(SENDALIA_INSTALL_DIR)};
+};
+
+} // namespace
+
+TEST_P(CatalogoInstalado, everyStudyHasARealFamily) {
+    ASSERT_FALSE(Terminar);
+    const std::set<char> familias = letras();
+    ASSERT_GE(familias.size(), 27u);
+    ASSERT_EQ(familias.size(), static_cast<std::size_t>(NumFamilias)) << "a letter twice";
+    ASSERT_TRUE(familias.count(LetraArtes));
+    for (int c = 1; c <= NumIndices; ++c)
+        for (char l : TablaIndices[static_cast<std::size_t>(c)].vista()) {
+            if (l != ' ') {
+                EXPECT_TRUE(familias.count(l)) << "line " << c << ": " << l;
+            }
+        }
+
+    struct Tabla {
+        const char* nombre;
+        const TablaLineas& t;
+        int cuenta;
+        int columna;
+    };
+    const Tabla tablas[] = {{"CARRERA", TablaCarrera, NumCarrera - LineasGenericasCarrera, 0},
+                            {"FP", TablaFP, NumFP, 1},
+                            {"FP2", TablaFP2, NumFP2, 2}};
+    for (const Tabla& t : tablas) {
+        ASSERT_GT(t.cuenta, 0) << t.nombre;
+        for (int c = 1; c <= t.cuenta; ++c) {
+            const bool cabecera =
+                t.columna > 0 && t.t[static_cast<std::size_t>(c)].columna(1) == '-';
+            const auto& i = TablaIndices[static_cast<std::size_t>(c)];
+            const std::size_t p = 2 * static_cast<std::size_t>(t.columna) + 1;
+            const bool conLetra = (i.columna(p) && i.columna(p) != ' ') ||
+                                  (i.columna(p + 1) && i.columna(p + 1) != ' ');
+            EXPECT_EQ(conLetra, !cabecera) << t.nombre << " line " << c;
+        }
+    }
+}
+
+TEST_P(CatalogoInstalado, everyProgrammeAndCertificateIsListedUnderItsFamily) {
+    ASSERT_FALSE(Terminar);
+    std::size_t listados = 0;
+    for (int k = 1; k <= NumFamilias; ++k) {
+        const char letra = TablaFamilias[static_cast<std::size_t>(k)].columna(1);
+        listados += BuscaTitulosFamilia(Programas, letra).size() +
+                    BuscaTitulosFamilia(Certificados, letra).size();
+    }
+    std::size_t estudios = 0;
+    for (const auto& [t, n] : {std::pair{&TablaFpip, NumFpip}, {&TablaCertifica, NumCertifica}})
+        for (int c = 1; c <= n; ++c)
+            estudios += (*t)[static_cast<std::size_t>(c)].columna(2) != '-';
+    EXPECT_GT(estudios, 0u);
+    EXPECT_EQ(listados, estudios);
+}
+
+TEST_P(CatalogoInstalado, everyFamilyListsSomething) {
+    for (int k = 1; k <= NumFamilias; ++k) {
+        const char letra = TablaFamilias[static_cast<std::size_t>(k)].columna(1);
+        std::size_t filas = 0;
+        for (int a = 0; a < NumColumnas; ++a)
+            filas += BuscaTitulosFamilia(a, letra).size();
+        EXPECT_GT(filas, 0u) << TablaFamilias[static_cast<std::size_t>(k)].texto();
+        EXPECT_GT(TablaFamilias[static_cast<std::size_t>(k)].size(), 3u);
+    }
+}
+
+TEST_P(CatalogoInstalado, bothFormsOfEveryFamilyFitTheirBufferAndPrint) {
+    const std::array<std::string, NumColumnas> rotulos{
+        std::string(Texto(299)), std::string(Texto(47)), std::string(Texto(113)),
+        std::string(Texto(229)), std::string(Texto(580))};
+    for (int k = 1; k <= NumFamilias; ++k) {
+        const auto& fam = TablaFamilias[static_cast<std::size_t>(k)];
+        for (int forma : {1, 2}) {
+            const Impreso im =
+                forma == 1 ? ImpresionCorta(fam.columna(1), fam.columnas(2, 60), rotulos)
+                           : ImpresionDetallada(fam.columna(1), fam.columnas(2, 60), rotulos);
+            EXPECT_LE(im.lineas.size(), TablaImpresion::capacidad + 1) << fam.texto();
+            EXPECT_LE(im.negritas.size(), 90u) << fam.texto();
+            NumLineasImpresion = LlenaBuffer(im, BufferImpresion, LineasNegrita);
+            plataforma::SuperficieGrabadora hojas;
+            EXPECT_TRUE(
+                forma == 1
+                    ? ::ImprimeListado(hojas, BufferImpresion, NumLineasImpresion, false, 12)
+                    : ::ImprimeListado3Col(hojas, BufferImpresion, NumLineasImpresion, true));
+            const QByteArray dir = qgetenv("SENDALIA_PDF_DIR");
+            if (dir.isEmpty() || fam.columna(1) != 'K')
+                continue;
+            QPrinter pdf(QPrinter::HighResolution);
+            pdf.setOutputFormat(QPrinter::PdfFormat);
+            pdf.setOutputFileName(QString::fromLocal8Bit(dir) +
+                                  QStringLiteral("/catalogo%1_%2.pdf").arg(forma).arg(GetParam()));
+            plataforma::SuperficieQPrinter s(pdf);
+            EXPECT_TRUE(forma == 1
+                            ? ::ImprimeListado(s, BufferImpresion, NumLineasImpresion, false, 12)
+                            : ::ImprimeListado3Col(s, BufferImpresion, NumLineasImpresion, true));
+        }
+    }
+}
+
+TEST_P(CatalogoInstalado, everyCaptionFitsItsControl) {
+    prueba::ServiciosPrueba servicios;
+    TFormCat f(servicios.s);
+    f.FormCreate();
+    TForm4 pregunta;
+    pregunta.FormCreate();
+    pregunta.Radio1->setText(TextoQ(TextoPropio::CatalogoCorto));
+    pregunta.Radio2->setText(TextoQ(TextoPropio::CatalogoDetallado));
+    // Room for a button's frame and a radio button's circle.
+    constexpr int kMargenBoton = 8;
+    constexpr int kCirculo = 24;
+    std::vector<std::pair<const QWidget*, int>> controles;
+    for (const QLabel* l : f.findChildren<QLabel*>())
+        if (!l->text().isEmpty())
+            controles.emplace_back(l, 0);
+    for (const QPushButton* b : f.findChildren<QPushButton*>())
+        controles.emplace_back(b, 2 * kMargenBoton);
+    for (const QRadioButton* r : {pregunta.Radio1, pregunta.Radio2})
+        controles.emplace_back(r, kCirculo);
+    ASSERT_GE(controles.size(), 12u);
+    for (const auto& [w, margen] : controles) {
+        const QString t = w->property("text").toString();
+        ASSERT_FALSE(t.isEmpty()) << w->objectName().toStdString();
+        EXPECT_LE(QFontMetrics(w->font()).horizontalAdvance(t) + margen, w->width())
+            << w->objectName().toStdString() << ": " << t.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, CatalogoInstalado, ::testing::Values(0, 1, 2, 3));
