@@ -355,7 +355,9 @@ TEST_P(Mapa2, theQuestionnaireLeadsFromAreasToATitleItsCentresAndAPrint) {
     EXPECT_TRUE(NombreAlumno.empty());
     EXPECT_FALSE(ModoCuestionarioGM);
     ASSERT_FALSE(navegacion.peticiones.empty());
-    EXPECT_TRUE(std::holds_alternative<ui::IrItinerarios>(navegacion.peticiones.back()));
+    const auto* vuelta = std::get_if<ui::IrItinerarios>(&navegacion.peticiones.back());
+    ASSERT_NE(vuelta, nullptr);
+    EXPECT_TRUE(vuelta->cuestionario); // the questionnaires' menu it came from
 }
 
 TEST_P(Mapa2, theWayOutOptionSwitchesToPlacesWhateverElseIsTicked) {
