@@ -104,17 +104,19 @@ void TForm3::creaControles() {
     bocadillo_ = etiqueta(this, "bocadillo", QRect(0, 0, 96, 56));
     bocadillo_->hide();
 
-    PanelSelec = ui::panel(this, "PanelSelec", QRect(470, 110, 520, 570));
-    PanelCarSel =
-        etiqueta(PanelSelec, "PanelCarSel", QRect(0, 0, 520, 56), ui::fuente("Arial", 17, true));
+    // Narrow enough to stay clear of the right frame.
+    constexpr int kAnchoSelec = 510;
+    PanelSelec = ui::panel(this, "PanelSelec", QRect(470, 110, kAnchoSelec, 570));
+    PanelCarSel = etiqueta(PanelSelec, "PanelCarSel", QRect(0, 0, kAnchoSelec, 56),
+                           ui::fuente("Arial", 17, true));
     PanelCarSel->setAlignment(Qt::AlignCenter);
     PanelCarSel->setWordWrap(true);
     PanelCarSel->setAutoFillBackground(true);
-    PanelSelTit =
-        etiqueta(PanelSelec, "PanelSelTit", QRect(0, 58, 520, 26), ui::fuente("Arial", 15, true));
+    PanelSelTit = etiqueta(PanelSelec, "PanelSelTit", QRect(0, 58, kAnchoSelec, 26),
+                           ui::fuente("Arial", 15, true));
     PanelSelTit->setAlignment(Qt::AlignCenter);
     PanelSelTit->setAutoFillBackground(true);
-    listSelFP = ui::lista(PanelSelec, "listSelFP", QRect(0, 88, 520, 482));
+    listSelFP = ui::lista(PanelSelec, "listSelFP", QRect(0, 88, kAnchoSelec, 482));
     listSelFP->setMouseTracking(true);
     listSelFP->viewport()->installEventFilter(this);
     listSelFP->setWordWrap(false);

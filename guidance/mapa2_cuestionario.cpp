@@ -346,5 +346,6 @@ void TForm3::BotSalirCuesClick() {
         servicios_.navega(ui::IrMenu{});
         return;
     }
-    servicios_.navega(ui::IrItinerarios{});
+    // It is only opened from the questionnaires' menu: back to that menu.
+    servicios_.navega(ui::IrItinerarios{.cuestionario = true});
 }

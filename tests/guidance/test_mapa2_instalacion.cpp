@@ -355,7 +355,9 @@ TEST_P(Mapa2, theQuestionnaireLeadsFromAreasToATitleItsCentresAndAPrint) {
     EXPECT_TRUE(NombreAlumno.empty());
     EXPECT_FALSE(ModoCuestionarioGM);
     ASSERT_FALSE(navegacion.peticiones.empty());
-    EXPECT_TRUE(std::holds_alternative<ui::IrItinerarios>(navegacion.peticiones.back()));
+    const auto* vuelta = std::get_if<ui::IrItinerarios>(&navegacion.peticiones.back());
+    ASSERT_NE(vuelta, nullptr);
+    EXPECT_TRUE(vuelta->cuestionario); // the questionnaires' menu it came from
 }
 
 TEST_P(Mapa2, theWayOutOptionSwitchesToPlacesWhateverElseIsTicked) {
@@ -400,6 +402,29 @@ TEST_P(Mapa2, everyFixedCaptionFitsItsControl) {
             EXPECT_FALSE(t.empty()) << fase;
     for (int a = 1; a <= LineasAreasGM; ++a)
         EXPECT_FALSE(TablaAreasGM[static_cast<std::size_t>(a)].empty()) << a;
+}
+
+TEST_P(Mapa2, noControlCoversTheFrames) {
+    const int izquierda = c().TilIzq->geometry().right();
+    const int derecha = c().TilDer->x();
+    const auto comprueba = [&](const char* vista) {
+        for (QWidget* w : f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            // The floor and the frames themselves, and what waits off the window to slide in.
+            if (w == c().degradeMapa2 || w == c().TilIzq || w == c().TilDer || w->isHidden() ||
+                w->x() >= f->width())
+                continue;
+            EXPECT_GT(w->x(), izquierda) << vista << ": " << w->objectName().toStdString();
+            EXPECT_LE(w->geometry().right(), derecha)
+                << vista << ": " << w->objectName().toStdString();
+        }
+    };
+    f->Abre(ui::IrFPGradoMedio{});
+    f->botTit2Click();
+    comprueba("families");
+    f->listSelFPMouseDown(0, true);
+    comprueba("titles");
+    f->ListTitFPClick(1);
+    comprueba("title");
 }
 
 INSTANTIATE_TEST_SUITE_P(CuatroIdiomas, Mapa2, ::testing::Values(0, 1, 2, 3));
