@@ -161,7 +161,7 @@ const std::vector<QImage>& ImageListPuerta() {
 }
 
 const std::vector<QImage>& ImageListIconos() {
-    // The browsers' group lists use icons up to 19.
-    static const std::vector<QImage> l = dibuja(20, icono);
+    // The browsers' group lists use icons up to 19, the professions list 20.
+    static const std::vector<QImage> l = dibuja(21, icono);
     return l;
 }
