@@ -11,6 +11,7 @@
 #include "platform/ficheros.h"
 #include "platform/ui/impresion.h"
 #include "tests/testutil.h"
+#include "tests/ui/rotulos_caben.h"
 #include "tests/ui/servicios_prueba.h"
 
 #include <QLabel>
@@ -168,6 +169,39 @@ TEST_P(Navegadores, everyProgrammeHasItsModulesAndAPrint) {
     f.BotImprimirClick();
     EXPECT_EQ(hojas.documentos, 1);
     EXPECT_GE(NumLineasImpresion, 20);
+}
+
+TEST_P(Navegadores, everyCaptionFitsItsControlAtEveryStep) {
+    TCertifica cert(servicios.s);
+    cert.FormCreate();
+    cert.show();
+    EXPECT_EQ(prueba::queNoCaben(cert), std::vector<std::string>{}) << "certificates: groups";
+    for (int g = 1; g <= 9; ++g) {
+        cert.ListSelFpMouseUp(g);
+        cert.ListTitFPMouseMove(2);
+        cert.ListTitFPMouseUp(1);
+        cert.ListFPExpliMouseUp(1);
+        EXPECT_EQ(prueba::queNoCaben(cert), std::vector<std::string>{})
+            << "certificates: group " << g;
+        cert.BotRetrocederFPClick();
+    }
+    TFIniPro pro(servicios.s);
+    pro.FormCreate();
+    pro.Abre(ui::IrIniPro{false});
+    pro.show();
+    EXPECT_EQ(prueba::queNoCaben(pro), std::vector<std::string>{}) << "programmes: groups";
+    for (int g = 1; g <= 9; ++g) {
+        pro.Abre(ui::IrIniPro{false});
+        ListaFijada = false;
+        pro.ListSelFpMouseUp(g);
+        if (!ModoPorLugares) {
+            pro.ListTitFPMouseUp(2);
+            EXPECT_EQ(prueba::queNoCaben(pro), std::vector<std::string>{})
+                << "programmes: group " << g;
+        }
+    }
+    pro.Abre(ui::IrIniPro{true});
+    EXPECT_EQ(prueba::queNoCaben(pro), std::vector<std::string>{}) << "programmes: by place";
 }
 
 INSTANTIATE_TEST_SUITE_P(CuatroIdiomas, Navegadores, ::testing::Values(0, 1, 2, 3));
