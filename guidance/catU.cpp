@@ -14,9 +14,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTextFrame>
 #include <QTimer>
 
 using namespace sendalia;
@@ -225,13 +227,23 @@ void TFormCat::ListCatClick(int a, int fila) {
         primera = false;
         cursor.insertText(ui::texto(l.texto), formato);
     }
+    // The close button sits in the box's bottom corner: the last lines can
+    // scroll clear of it.
+    QTextFrame* marco = ListSel->document()->rootFrame();
+    QTextFrameFormat formatoMarco = marco->frameFormat();
+    formatoMarco.setBottomMargin(botcerrar->height());
+    marco->setFrameFormat(formatoMarco);
     ListSel->moveCursor(QTextCursor::Start);
 
     const QRect lista = ListCat[static_cast<std::size_t>(a)]->geometry();
     const int x = std::min(lista.x(), kDerechaColumnas - kAnchoDetalle);
     const int y = a < Programas ? lista.bottom() + 1 : lista.top() - 2 - kAltoDetalle;
     ListSel->setGeometry(x, y, kAnchoDetalle, kAltoDetalle);
-    botcerrar->move(x + kAnchoDetalle - botcerrar->width(), y + kAltoDetalle - botcerrar->height());
+    // Left of the scroll bar, whose arrows it would otherwise hide.
+    const int barra =
+        ListSel->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + ListSel->frameWidth();
+    botcerrar->move(x + kAnchoDetalle - barra - botcerrar->width(),
+                    y + kAltoDetalle - botcerrar->height());
     ListSel->show();
     ListSel->raise();
     botcerrar->show();

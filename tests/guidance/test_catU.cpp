@@ -15,7 +15,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTextEdit>
+#include <QTextFrame>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -161,6 +163,12 @@ TEST_F(Catalogo, detailBoxOpensUnderTheTopColumnsAndAboveTheBottomOnes) {
         EXPECT_LE(caja.right(), f->width()) << k.columna;
         EXPECT_EQ(c().botcerrar->geometry().bottom(), caja.bottom()) << k.columna;
         EXPECT_FALSE(c().botcerrar->isHidden());
+        // The button leaves the scroll bar free and the text scrolls past it.
+        const int barra = c().ListSel->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        EXPECT_LE(c().botcerrar->geometry().right(), caja.right() - barra) << k.columna;
+        EXPECT_GE(c().ListSel->document()->rootFrame()->frameFormat().bottomMargin(),
+                  c().botcerrar->height())
+            << k.columna;
     }
     EXPECT_TRUE(c().ListSel->toPlainText().startsWith(QStringLiteral("T29")));
     f->botcerrarClick();
