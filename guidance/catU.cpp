@@ -160,6 +160,7 @@ void TFormCat::CreaTrasArranque() {
 
     botcerrar->setText(TextoQ(13));
     LabelAyu0->setText(TextoQ(578) + QLatin1Char(' ') + TextoQ(442));
+    ui::rotuloSobreSuelo(LabelAyu0, QColor(ColoresTema.ColorRotulo));
     static const int textosRotulo[] = {299, 47, 113, 229, 580};
     for (int a = 0; a < NumColumnas; ++a)
         Label[static_cast<std::size_t>(a)]->setText(TextoQ(textosRotulo[a]));

@@ -210,8 +210,8 @@ void TFIniPro::CreaTrasArranque() {
     for (QListWidget* l : {ListSelFp, ListTitFP, ListFPExpli, Listsel, ListSelLugFP})
         ui::fondoLista(l, QColor(ColorArena));
     ui::colorFondo(PanelAyuda, QColor(ColorArena));
-    ui::colorTexto(LabelAno, QColor(ColoresTema.ColorRotulo));
-    ui::colorTexto(LabelFPIp1, QColor(ColoresTema.ColorRotulo));
+    ui::rotuloSobreSuelo(LabelAno, QColor(ColoresTema.ColorRotulo));
+    ui::rotuloSobreSuelo(LabelFPIp1, QColor(ColoresTema.ColorRotulo));
     for (QWidget* w : {static_cast<QWidget*>(PanelSelTit0), static_cast<QWidget*>(PanelSelTit),
                        static_cast<QWidget*>(PanelCarSel)})
         ui::colorFondo(w, QColor(ColoresTema.ColorPanelTitulo));

@@ -265,8 +265,8 @@ void TForm2::CreaTrasArranque() {
     ui::fondoLista(List_Sel, QColor(ColorMarfil));
     // Yellow whatever the skin gives buttons.
     botContextual->setStyleSheet(QStringLiteral("QPushButton { background: #ffff00; }"));
-    ui::colorTexto(LabelAno, QColor(ColoresTema.ColorRotulo));
-    ui::colorTexto(LabelAno2, QColor(ColoresTema.ColorRotulo));
+    ui::rotuloSobreSuelo(LabelAno, QColor(ColoresTema.ColorRotulo));
+    ui::rotuloSobreSuelo(LabelAno2, QColor(ColoresTema.ColorRotulo));
     ui::colorFondo(PanelEx, QColor(ColoresTema.ColorPanelTitulo));
 
     LabelAno->setText(TextoQ(175) + QLatin1Char('\n') + QString::fromLatin1(kCursoEscolar));

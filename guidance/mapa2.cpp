@@ -189,7 +189,7 @@ void TForm3::FormCreate() {
     ui::mosaico(TilDer, BitmapMarcoDer);
     ui::mosaico(TilIzq, BitmapMarcoIzq);
     for (QLabel* l : {LabAyuGM, LabelAno, LabelFPGM})
-        ui::colorTexto(l, QColor(ColoresTema.ColorRotulo));
+        ui::rotuloSobreSuelo(l, QColor(ColoresTema.ColorRotulo));
     for (QLabel* l : {PanelCarSel, PanelSelTit}) {
         ui::colorFondo(l, QColor(ColoresTema.ColorPanelTitulo));
         ui::colorTexto(l, QColor(ColoresTema.ColorTextoTitulo));

@@ -13,7 +13,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -316,17 +315,8 @@ void TForm1::colores() {
     ui::colorTexto(LabelSeleccion, textoTitulo);
     ui::colorTexto(ListComunidad, textoTitulo);
     const QColor rotulo(ColoresTema.ColorRotulo);
-    for (QLabel* l : {LabelAno, LabelAno2}) {
-        ui::colorTexto(l, rotulo);
-        // The theme's caption colour is pale on some floors: a shadow of the
-        // opposite lightness keeps it readable, as the main screen's
-        // captions are shadowed.
-        auto* sombra = new QGraphicsDropShadowEffect(l);
-        sombra->setOffset(2, 2);
-        sombra->setBlurRadius(2);
-        sombra->setColor(rotulo.lightness() > 128 ? QColor(40, 30, 20) : QColor(255, 255, 255));
-        l->setGraphicsEffect(sombra);
-    }
+    for (QLabel* l : {LabelAno, LabelAno2})
+        ui::rotuloSobreSuelo(l, rotulo);
     for (QWidget* w : std::initializer_list<QWidget*>{menui6, menui5, MenuCarUni1, menuCarUni3})
         w->setFont(ui::fuentePuntos("Times New Roman", 12));
     for (QWidget* w : std::initializer_list<QWidget*>{Menui3, menui2, Menui4, LabelSeleccion})

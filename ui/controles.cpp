@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
@@ -143,6 +144,15 @@ void colorTexto(QWidget* w, const QColor& c) {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, c);
     w->setPalette(p);
+}
+
+void rotuloSobreSuelo(QLabel* l, const QColor& c) {
+    colorTexto(l, c);
+    auto* sombra = new QGraphicsDropShadowEffect(l);
+    sombra->setOffset(2, 2);
+    sombra->setBlurRadius(2);
+    sombra->setColor(c.lightness() > 128 ? QColor(40, 30, 20) : QColor(255, 255, 255));
+    l->setGraphicsEffect(sombra);
 }
 
 void colorFondo(QWidget* w, const QColor& c) {

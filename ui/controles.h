@@ -72,6 +72,10 @@ QTableWidget* rejaCentros(QWidget* padre, const char* nombre, const QRect& r, in
 void fondoLista(QAbstractItemView* l, const QColor& c);
 
 void colorTexto(QWidget* w, const QColor& c);
+// A caption drawn straight on a theme's floor, in the theme's caption
+// colour: pale on some floors, so a shadow of the opposite lightness keeps
+// it readable.
+void rotuloSobreSuelo(QLabel* l, const QColor& c);
 // Fills the control's background with `c`.
 void colorFondo(QWidget* w, const QColor& c);
 // Fills it with `dibujo` repeated from its top-left corner (white when
