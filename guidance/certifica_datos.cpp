@@ -25,6 +25,16 @@ Ocupacion OcupacionDe(const FilaCertificado& f) {
     return o;
 }
 
+std::string CortaEnPalabra(std::string_view texto, std::size_t ancho) {
+    if (texto.size() <= ancho || texto[ancho] == ' ')
+        return QuitaBlancosFinal(std::string(texto.substr(0, ancho)));
+    const std::size_t blanco = texto.substr(0, ancho).rfind(' ');
+    // One word longer than the line: keep what fits rather than nothing.
+    if (blanco == std::string_view::npos)
+        return std::string(texto.substr(0, ancho));
+    return QuitaBlancosFinal(std::string(texto.substr(0, blanco)));
+}
+
 namespace {
 
 class Escritor {
@@ -64,7 +74,7 @@ int ImprimeFamilia(const FilaCertificado& familia, const std::vector<FilaCertifi
     e.linea("");
     for (const FilaCertificado& o : ocupaciones) {
         e.linea(o.texto, true);
-        e.linea(DescripcionCertificado(o.linea).substr(0, kDescripcion));
+        e.linea(CortaEnPalabra(DescripcionCertificado(o.linea), kDescripcion));
         e.linea(Texto(581));
         for (const std::string& r : RequisitosImpresosCertificado(o.linea))
             if (!r.empty())

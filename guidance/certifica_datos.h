@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace certifica {
@@ -32,6 +33,10 @@ struct Ocupacion {
     std::string descripcion;
 };
 Ocupacion OcupacionDe(const sendalia::FilaCertificado& f);
+
+// The first `ancho` characters of `texto`, without the word the cut would
+// split: a student reads whole words on paper.
+std::string CortaEnPalabra(std::string_view texto, std::size_t ancho);
 
 // The print of a family's occupations into `buffer` (cell 0 the title) and
 // `negritas` ([0] the count): the heading (the line just before the first

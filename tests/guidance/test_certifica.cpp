@@ -269,3 +269,22 @@ TEST(CertificaDatos, theRowUnderThePointerAndTheHelpSteps) {
     EXPECT_EQ(certifica::Desliza(100, 30), 96);
     EXPECT_EQ(certifica::Desliza(20, 30), 20);
 }
+
+TEST(CertificaDatos, thePrintedDescriptionEndsOnAWholeWord) {
+    struct Caso {
+        std::string_view texto;
+        std::size_t ancho;
+        std::string esperado;
+    };
+    const Caso casos[] = {
+        {"Servir en barra", 60, "Servir en barra"},
+        {"Escribir datos y textos con rapidez", 30, "Escribir datos y textos con"},
+        {"Escribir datos y textos con rapidez", 27, "Escribir datos y textos con"},
+        {"Escribir datos y textos con rapidez", 28, "Escribir datos y textos con"},
+        {"Electromecanica", 8, "Electrom"},
+        {"", 60, ""},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(certifica::CortaEnPalabra(c.texto, c.ancho), c.esperado)
+            << c.texto << " " << c.ancho;
+}
