@@ -161,10 +161,12 @@ void generarCatalogo(Instalacion& inst) {
     for (const auto& [clave, letras] : filas.titulo)
         if (!cat.indice.count(clave))
             throw ErrorGen(QStringLiteral("%1: %2 no es un título").arg(kEstudios, clave));
-    for (const auto& [clave, letras] : filas.familia)
+    for (const auto& fila : filas.familia) {
+        const QString& clave = fila.first;
         if (std::none_of(cat.familias.begin(), cat.familias.end(),
                          [&](const auto& f) { return f.clave == clave; }))
             throw ErrorGen(QStringLiteral("%1: %2 no es una familia de FP").arg(kEstudios, clave));
+    }
     const std::vector<QString> deFP = letrasFP(cat, cat.superior, filas);
     const std::vector<QString> deFP2 = letrasFP(cat, cat.medio, filas);
 
