@@ -17,6 +17,7 @@
 #include "platform/ui/modopantalla.h"
 #include "platform/ui/piel.h"
 #include "platform/ui/sonido.h"
+#include "platform/ui/ventanasocultas.h"
 #include "routes/sn98_datos.h"
 #include "ui/hintU.h"
 #include "ui/servicios.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
 
     plataforma::instalarSustitucionesFuentes();
     plataforma::aplicarPiel(app);
+    plataforma::liberarBufferAlOcultar(app);
     InstalaGlobos();
     sendalia::InicializaEnlace();
 

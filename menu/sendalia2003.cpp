@@ -171,15 +171,13 @@ void LienzoMenu::EstableceTransparente() {
 void LienzoMenu::asegura() const {
     if (!perezoso_ || !capa_.isNull())
         return;
-    if (fondo_.isNull()) {
-        QImage fondo(1024, 768,
-                     transparente_ ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-        fondo.fill(transparente_ ? Qt::transparent : Qt::black);
-        if (!transparente_)
-            MosaicoPantalla(fondo, pieza_);
-        fondo_ = fondo;
-    }
-    capa_ = fondo_;
+    // Only the drawn-on copy is kept: a clean one would be another full
+    // screen, and `Limpia` makes it again from the piece when next drawn on.
+    capa_ = QImage(1024, 768,
+                   transparente_ ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    capa_.fill(transparente_ ? Qt::transparent : Qt::black);
+    if (!transparente_)
+        MosaicoPantalla(capa_, pieza_);
 }
 
 void LienzoMenu::Limpia() {
@@ -887,9 +885,7 @@ void Tform0::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (e->spontaneous())
         return;
-    mosaico->Limpia();
-    capaPuerta->Limpia();
-    FiguraEnPantalla = false;
+    borraPuerta();
     QTimer::singleShot(0, this, [this] {
         if (isVisible())
             FormShow();
@@ -931,6 +927,20 @@ bool Tform0::FormCloseQuery() {
     Terminar = true;
     QCoreApplication::quit();
     return true;
+}
+
+// Showing again clears the door's drawing anyway: it goes now, and with it
+// the two full-screen pictures it was drawn on, while another screen is up.
+void Tform0::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    if (!e->spontaneous())
+        borraPuerta();
+}
+
+void Tform0::borraPuerta() {
+    mosaico->Limpia();
+    capaPuerta->Limpia();
+    FiguraEnPantalla = false;
 }
 
 void Tform0::closeEvent(QCloseEvent* e) {

@@ -177,6 +177,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -188,6 +189,8 @@ private:
     bool cargaImagen(const char* nombre, QImage& destino, bool conMensaje);
     void preparaEstatico();
     void abreDestino();
+    // Clears what the door and the walking figure drew.
+    void borraPuerta();
     void pulsaPuerta(int codigo);
     void restauraPuertas();
     QList<Rotulo*> puertas() const;

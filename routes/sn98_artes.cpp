@@ -67,10 +67,8 @@ void flecha(QPainter& p, QPointF a, QPointF b) {
     p.fillPath(punta, p.pen().color());
 }
 
-QPixmap dibujoGrado() {
-    QPixmap d(AnchoGrado, AltoGrado);
-    d.fill(Qt::white);
-    QPainter p(&d);
+void dibujaGrado(QPainter& p) {
+    p.fillRect(0, 0, AnchoGrado, AltoGrado, Qt::white);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(60, 60, 60), 2));
     auto caja = [&](const QRect& r, const QColor& c) {
@@ -89,8 +87,20 @@ QPixmap dibujoGrado() {
     flecha(p, {300, 282}, {305, 282});
     flecha(p, {462, 282}, {468, 282});
     flecha(p, {802, 282}, {816, 282});
-    return d;
 }
+
+// Painted when shown: a kept picture of it would take 2 MB for a view few
+// students open.
+class DibujoGrado final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        dibujaGrado(p);
+    }
+};
 
 } // namespace
 
@@ -109,8 +119,9 @@ void TForm1::creaArtes() {
 
     PanelGrado =
         ui::panel(Panelinicio, "PanelGrado", QRect(60, 66, AnchoGrado, AltoGrado), Qt::white);
-    auto* dibujo = ui::etiqueta(PanelGrado, "ImagenGrado", QRect(0, 0, AnchoGrado, AltoGrado));
-    dibujo->setPixmap(dibujoGrado());
+    auto* dibujo = new DibujoGrado(PanelGrado);
+    dibujo->setObjectName(QStringLiteral("ImagenGrado"));
+    dibujo->setGeometry(0, 0, AnchoGrado, AltoGrado);
     const struct {
         int n;
         QRect r;

@@ -1,0 +1,46 @@
+#include "platform/ui/ventanasocultas.h"
+
+#include <QApplication>
+#include <QBackingStore>
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+namespace plataforma {
+
+namespace {
+
+class VigiaOcultas final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        // A minimised window hides spontaneously and comes back as it was.
+        if (e->type() == QEvent::Hide && !e->spontaneous() && o->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(o);
+            if (w->isWindow() && w->backingStore())
+                // After the hide has finished: the store may still be in use
+                // while the event is delivered.
+                QTimer::singleShot(0, this, [v = QPointer<QWidget>(w)] {
+                    if (v && !v->isVisible())
+                        if (QBackingStore* b = v->backingStore(); b && b->size().width() > 1)
+                            b->resize(QSize(1, 1));
+                });
+        }
+        return QObject::eventFilter(o, e);
+    }
+};
+
+} // namespace
+
+void liberarBufferAlOcultar(QApplication& app) {
+    static QPointer<VigiaOcultas> vigia;
+    if (vigia)
+        return;
+    vigia = new VigiaOcultas(&app);
+    app.installEventFilter(vigia);
+}
+
+} // namespace plataforma

@@ -1,0 +1,16 @@
+#pragma once
+// A hidden top-level window keeps the buffer its contents were painted in
+// (a full screen each, shared with the display server) for as long as the
+// program runs. The program keeps a dozen screens made and hidden, so the
+// buffers of the hidden ones are given back; the first paint after showing
+// makes a new one.
+
+class QApplication;
+
+namespace plataforma {
+
+// Installs, once, the application-wide watch that gives back the buffer of
+// every top-level window when it is hidden (not when minimised).
+void liberarBufferAlOcultar(QApplication& app);
+
+} // namespace plataforma
