@@ -53,10 +53,11 @@ public:
             recursos_.hayDecoracion ? &recursos_.decoracion : nullptr, recursos_.hayOndas, *this);
         vista_->ponerEscena(escena_.get());
         // DXDIB1: the tiled scene part, the picture the slide transition grows.
-        fondo_ = QImage(1024, 768, QImage::Format_RGB32);
-        fondo_.fill(Qt::black);
-        sendalia::MosaicoPantalla(fondo_, sendalia::BitmapParte);
-        f_.ImageTodo->setPixmap(QPixmap::fromImage(fondo_));
+        // Kept once, in the label that shows it behind the scene.
+        QImage fondo(1024, 768, QImage::Format_RGB32);
+        fondo.fill(Qt::black);
+        sendalia::MosaicoPantalla(fondo, sendalia::BitmapParte);
+        f_.ImageTodo->setPixmap(QPixmap::fromImage(std::move(fondo)));
         reproductor_ = dx::crearReproductorSistema();
         return true;
     }
@@ -127,7 +128,7 @@ public:
     // in sight with its frames stopped and takes no clicks.
     void ayuda(bool transicion) override {
         if (transicion)
-            vista_->transicionDeslizante(fondo_);
+            vista_->transicionDeslizante(f_.ImageTodo->pixmap().toImage());
         vista_->congelar();
         f_.setCursor(Qt::ArrowCursor);
         f_.IniciaAyuda();
@@ -150,7 +151,6 @@ private:
     QPointer<escena::VistaEscena> vista_; // a child of the main screen
     std::unique_ptr<escena::Escena> escena_;
     std::unique_ptr<dx::ReproductorOndas> reproductor_;
-    QImage fondo_;
 };
 
 } // namespace

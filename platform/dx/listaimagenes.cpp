@@ -13,9 +13,9 @@ using detalle::Escritor;
 using detalle::Lector;
 
 ImagenDX::ImagenDX(QString nombre, const QImage& imagen, int anchoPatron, int altoPatron,
-                   bool transparente, QColor colorTransparente)
-    : nombre_(std::move(nombre)), original_(imagen), transparente_(transparente),
-      colorTransparente_(colorTransparente) {
+                   bool transparente, QColor colorTransparente, QByteArray png)
+    : nombre_(std::move(nombre)), original_(png.isEmpty() ? imagen : QImage()),
+      png_(std::move(png)), transparente_(transparente), colorTransparente_(colorTransparente) {
     imagen_ = imagen.convertToFormat(QImage::Format_ARGB32);
     if (transparente_) {
         const QRgb clave = colorTransparente_.rgb() & 0xFFFFFF;
@@ -39,6 +39,10 @@ ImagenDX::ImagenDX(QString nombre, const QImage& imagen, int anchoPatron, int al
         columnas_ = 1;
         fotogramas_ = 1;
     }
+}
+
+QImage ImagenDX::original() const {
+    return png_.isEmpty() ? original_ : QImage::fromData(png_, "PNG");
 }
 
 QRect ImagenDX::rectFotograma(int i) const {
@@ -102,7 +106,8 @@ ResultadoCarga ListaImagenes::cargarDatos(const QByteArray& datos, const QString
         QImage img;
         if (!lector.read(&img) || img.isNull())
             return fallo(reg + QStringLiteral(": imagen ilegible"));
-        anadir(nombre, img, pw, ph, transp != 0, QColor::fromRgb(color & 0xFFFFFF));
+        imagenes_.push_back(std::make_unique<ImagenDX>(nombre, img, pw, ph, transp != 0,
+                                                       QColor::fromRgb(color & 0xFFFFFF), png));
     }
     if (l.restantes() != 0)
         return fallo(QStringLiteral("datos sobrantes al final"));
@@ -137,12 +142,15 @@ QByteArray ListaImagenes::serializar() const {
     for (const auto& i : imagenes_) {
         if (!detalle::escribirNombre(e, i->nombre()))
             return {};
-        QByteArray png;
-        QBuffer buf(&png);
-        buf.open(QIODevice::WriteOnly);
-        i->original().save(&buf, "PNG");
+        // What was read is written back as it was.
+        QByteArray png = i->png();
+        if (png.isEmpty()) {
+            QBuffer buf(&png);
+            buf.open(QIODevice::WriteOnly);
+            i->original().save(&buf, "PNG");
+        }
         const bool patron =
-            i->anchoPatron() != i->original().width() || i->altoPatron() != i->original().height();
+            i->anchoPatron() != i->imagen().width() || i->altoPatron() != i->imagen().height();
         e.u16(static_cast<std::uint16_t>(patron ? i->anchoPatron() : 0));
         e.u16(static_cast<std::uint16_t>(patron ? i->altoPatron() : 0));
         e.u8(i->transparente() ? 1 : 0);

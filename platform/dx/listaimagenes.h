@@ -16,14 +16,19 @@ namespace dx {
 
 class ImagenDX final {
 public:
+    // `png`, when given, is what `imagen` was decoded from: it is kept in
+    // place of a second decoded copy.
     ImagenDX(QString nombre, const QImage& imagen, int anchoPatron, int altoPatron,
-             bool transparente, QColor colorTransparente);
+             bool transparente, QColor colorTransparente, QByteArray png = {});
 
     const QString& nombre() const { return nombre_; }
     // ARGB32 premultiplied; the transparent colour already has alpha 0.
     const QImage& imagen() const { return imagen_; }
-    // The picture as stored, before keying (what the list file holds).
-    const QImage& original() const { return original_; }
+    // The picture as stored, before keying (what the list file holds);
+    // decoded again at each call when it came from a list file.
+    QImage original() const;
+    // The compressed picture it was read from; empty when made in memory.
+    const QByteArray& png() const { return png_; }
     int anchoPatron() const { return anchoPatron_; }
     int altoPatron() const { return altoPatron_; }
     int ancho() const { return anchoPatron_; } // frame size
@@ -38,7 +43,8 @@ public:
 
 private:
     QString nombre_;
-    QImage original_;
+    QImage original_; // null when `png_` holds it
+    QByteArray png_;
     QImage imagen_;
     int anchoPatron_;
     int altoPatron_;

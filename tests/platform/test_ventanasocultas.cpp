@@ -44,7 +44,8 @@ protected:
 
     void muestraYPinta() {
         ventana.show();
-        ASSERT_TRUE(esperaA([&] { return ventana.windowHandle() && ventana.windowHandle()->isExposed(); }));
+        ASSERT_TRUE(
+            esperaA([&] { return ventana.windowHandle() && ventana.windowHandle()->isExposed(); }));
         ventana.repaint();
         QCoreApplication::processEvents();
     }
@@ -62,14 +63,16 @@ TEST_F(VentanasOcultas, AlOcultarseDevuelveElBufferYAlVolverPintaEntera) {
     ASSERT_EQ(buffer(), QSize(400, 300));
 
     ventana.hide();
-    EXPECT_TRUE(esperaA([&] { return buffer().width() <= 1; })) << "the hidden window keeps its buffer";
+    EXPECT_TRUE(esperaA([&] { return buffer().width() <= 1; }))
+        << "the hidden window keeps its buffer";
 
     muestraYPinta();
     ASSERT_EQ(buffer(), QSize(400, 300));
     const auto* pintado = dynamic_cast<QImage*>(ventana.backingStore()->paintDevice());
     ASSERT_TRUE(pintado && !pintado->isNull());
     for (const QPoint punto : {QPoint(1, 1), QPoint(200, 150), QPoint(398, 298)})
-        EXPECT_EQ(QColor(pintado->pixel(punto)), QColor(Qt::red)) << "not repainted at " << punto.x() << "," << punto.y();
+        EXPECT_EQ(QColor(pintado->pixel(punto)), QColor(Qt::red))
+            << "not repainted at " << punto.x() << "," << punto.y();
 }
 
 TEST_F(VentanasOcultas, UnHijoOcultoOUnaVentanaQueVuelveEnseguidaConservanElBuffer) {

@@ -49,6 +49,20 @@ TEST(ListaImagenes, RoundTripKeepsNamesFramesAndTransparency) {
     EXPECT_THROW(l.requerir(QStringLiteral("nada")), std::runtime_error);
 }
 
+// A loaded picture keeps only its compressed bytes: what it gives back as
+// stored is still the unkeyed picture, and the list writes out the very
+// bytes it read.
+TEST(ListaImagenes, LoadedListGivesBackTheStoredPictureAndItsBytes) {
+    const QByteArray datos = listaDePrueba();
+    dx::ListaImagenes l;
+    ASSERT_TRUE(l.cargarDatos(datos, QStringLiteral("x.DXG")).ok);
+    const dx::ImagenDX& p = l.requerir(QStringLiteral("puertaB"));
+    EXPECT_FALSE(p.png().isEmpty());
+    EXPECT_EQ(p.original().convertToFormat(QImage::Format_RGB32), cuadros(40, 20));
+    EXPECT_EQ(qAlpha(p.imagen().pixel(35, 5)), 0); // white keyed out in the drawn copy only
+    EXPECT_EQ(l.serializar(), datos);
+}
+
 TEST(ListaImagenes, EveryTruncationIsRefused) {
     const QByteArray buena = listaDePrueba();
     for (qsizetype n = 0; n < buena.size(); ++n) {
