@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <malloc.h>
+
 namespace plataforma {
 
 namespace {
@@ -24,9 +26,13 @@ protected:
                 // After the hide has finished: the store may still be in use
                 // while the event is delivered.
                 QTimer::singleShot(0, this, [v = QPointer<QWidget>(w)] {
-                    if (v && !v->isVisible())
-                        if (QBackingStore* b = v->backingStore(); b && b->size().width() > 1)
-                            b->resize(QSize(1, 1));
+                    if (!v || v->isVisible())
+                        return;
+                    if (QBackingStore* b = v->backingStore(); b && b->size().width() > 1)
+                        b->resize(QSize(1, 1));
+                    // What the screen's lists and prints used goes back to
+                    // the system, not only to the heap.
+                    malloc_trim(0);
                 });
         }
         return QObject::eventFilter(o, e);

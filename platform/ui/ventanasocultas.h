@@ -3,7 +3,7 @@
 // (a full screen each, shared with the display server) for as long as the
 // program runs. The program keeps a dozen screens made and hidden, so the
 // buffers of the hidden ones are given back; the first paint after showing
-// makes a new one.
+// makes a new one. What the hidden screen freed goes back to the system too.
 
 class QApplication;
 
