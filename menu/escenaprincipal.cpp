@@ -8,9 +8,9 @@
 #include "menu/escenario.h"
 #include "menu/sendalia2003.h"
 #include "menu/tema.h"
+#include "ui/controles.h"
 
 #include <QLabel>
-#include <QPixmap>
 #include <QPointer>
 #include <stdexcept>
 
@@ -52,12 +52,9 @@ public:
             c, recursos_.comun, recursos_.tema,
             recursos_.hayDecoracion ? &recursos_.decoracion : nullptr, recursos_.hayOndas, *this);
         vista_->ponerEscena(escena_.get());
-        // DXDIB1: the tiled scene part, the picture the slide transition grows.
-        // Kept once, in the label that shows it behind the scene.
-        QImage fondo(1024, 768, QImage::Format_RGB32);
-        fondo.fill(Qt::black);
-        sendalia::MosaicoPantalla(fondo, sendalia::BitmapParte);
-        f_.ImageTodo->setPixmap(QPixmap::fromImage(std::move(fondo)));
+        // Behind the scene the part is tiled as it is painted; the picture
+        // itself is made only for the slide transition.
+        ui::mosaico(f_.ImageTodo, sendalia::BitmapParte);
         reproductor_ = dx::crearReproductorSistema();
         return true;
     }
@@ -128,7 +125,7 @@ public:
     // in sight with its frames stopped and takes no clicks.
     void ayuda(bool transicion) override {
         if (transicion)
-            vista_->transicionDeslizante(f_.ImageTodo->pixmap().toImage());
+            vista_->transicionDeslizante(fondoMosaico());
         vista_->congelar();
         f_.setCursor(Qt::ArrowCursor);
         f_.IniciaAyuda();
@@ -146,6 +143,14 @@ public:
     }
 
 private:
+    // DXDIB1: the tiled scene part, the picture the slide transition grows.
+    static QImage fondoMosaico() {
+        QImage fondo(1024, 768, QImage::Format_RGB32);
+        fondo.fill(Qt::black);
+        sendalia::MosaicoPantalla(fondo, sendalia::BitmapParte);
+        return fondo;
+    }
+
     Tform0& f_;
     escena::RecursosEscena recursos_;
     QPointer<escena::VistaEscena> vista_; // a child of the main screen
