@@ -41,7 +41,7 @@ void listaEnVentana(benchmark::State& estado) {
         benchmark::DoNotOptimize(Ventana->controles().ListSel->count());
     }
 }
-BENCHMARK(listaEnVentana)->Unit(benchmark::kMicrosecond);
+BENCHMARK(listaEnVentana)->Name("TForm1::ListSel carreras")->Unit(benchmark::kMicrosecond);
 
 void fichaConUniversidades(benchmark::State& estado) {
     for (auto _ : estado) {
@@ -54,7 +54,9 @@ void fichaConUniversidades(benchmark::State& estado) {
         benchmark::DoNotOptimize(Ventana->controles().ListSel->count());
     }
 }
-BENCHMARK(fichaConUniversidades)->Unit(benchmark::kMicrosecond);
+BENCHMARK(fichaConUniversidades)
+    ->Name("TForm1::ListSel ficha de carrera")
+    ->Unit(benchmark::kMicrosecond);
 
 void fichaImpresa(benchmark::State& estado) {
     const int carrera = NumCarrera / 2;
