@@ -66,6 +66,12 @@ private:
     std::function<void(const QString&)> alRechazar_;
 };
 
+// Line i of `tabla` as its cell shows it; empty past its end.
+QString celda(const traductor::Lineas& tabla, int i) {
+    const auto k = static_cast<std::size_t>(i);
+    return k < tabla.size() ? ui::texto(tabla[k]) : QString();
+}
+
 } // namespace
 
 // The grid's cell editors: bounded, validated, watched for F2 and F7, and
@@ -313,9 +319,7 @@ void TForm1::FileListBox1DblClick() {
     reja->setRowCount(0);
     reja->setRowCount(filas);
     for (int i = 0; i < filas; ++i)
-        ponFila(i);
-    llenaColumna(1, TablaCastellano);
-    llenaColumna(2, TablaTraducida);
+        ponFila(i, {celda(TablaCastellano, i), celda(TablaTraducida, i)});
     guardable_ = true;
     BotGuardar->setEnabled(true);
     AjustaSegunFichero(nombre);
@@ -366,7 +370,7 @@ void TForm1::vaciaReja() {
     Modificado = false;
 }
 
-void TForm1::ponFila(int fila) {
+void TForm1::ponFila(int fila, const std::array<QString, 2>& textos) {
     for (int c = 0; c < 3; ++c) {
         if (reja->item(fila, c))
             continue;
@@ -377,16 +381,16 @@ void TForm1::ponFila(int fila) {
             item->setText(QString::number(fila + 1));
             item->setBackground(palette().button());
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        } else {
+            item->setText(textos[static_cast<std::size_t>(c - 1)]);
         }
         reja->setItem(fila, c, item);
     }
 }
 
 void TForm1::llenaColumna(int columna, const traductor::Lineas& tabla) {
-    for (int i = 0; i < reja->rowCount(); ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        reja->item(i, columna)->setText(k < tabla.size() ? ui::texto(tabla[k]) : QString());
-    }
+    for (int i = 0; i < reja->rowCount(); ++i)
+        reja->item(i, columna)->setText(celda(tabla, i));
 }
 
 void TForm1::AjustaSegunFichero(const QString& nombre) {
