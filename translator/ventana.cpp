@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QValidator>
@@ -318,8 +319,15 @@ void TForm1::FileListBox1DblClick() {
     const int filas = static_cast<int>(std::max(TablaCastellano.size(), TablaTraducida.size()));
     reja->setRowCount(0);
     reja->setRowCount(filas);
-    for (int i = 0; i < filas; ++i)
-        ponFila(i, {celda(TablaCastellano, i), celda(TablaTraducida, i)});
+    {
+        // The rows are in the grid already: their new cells need no
+        // change signal each (a third of the time of a long file), the
+        // grid is drawn afresh once they are all there.
+        const QSignalBlocker callado(reja->model());
+        for (int i = 0; i < filas; ++i)
+            ponFila(i, {celda(TablaCastellano, i), celda(TablaTraducida, i)});
+    }
+    reja->viewport()->update();
     guardable_ = true;
     BotGuardar->setEnabled(true);
     AjustaSegunFichero(nombre);

@@ -1,7 +1,8 @@
 // The editor's list of lines on the generated installation: the longest
 // data file of the language copies opened beside its Spanish original, as
 // a double click on the file list opens it (both files read, the grid
-// filled). It should take less than one frame (16 ms).
+// filled), and its translation column rebuilt by a line inserted and
+// deleted. Each should take less than one frame (16 ms).
 #include "translator/ventana.h"
 
 #include "platform/ficheros.h"
@@ -62,6 +63,16 @@ void rejaDeFichero(benchmark::State& estado) {
     estado.SetLabel(std::to_string(reja->rowCount()) + " lines");
 }
 
+// F2 then F7 on the first line of the same file: the translation column
+// rebuilt twice, as each key rebuilds it.
+void insertaYBorra(benchmark::State& estado) {
+    Ventana->FileListBox1DblClick();
+    for (auto _ : estado) {
+        Ventana->rejaKeyUp(Qt::Key_F2);
+        Ventana->rejaKeyUp(Qt::Key_F7);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -87,6 +98,8 @@ int main(int argc, char** argv) {
     lista->setCurrentItem(filas.front());
     const std::string nombre = "Traductor::reja lineas de " + f.nombre.toStdString();
     benchmark::RegisterBenchmark(nombre.c_str(), rejaDeFichero)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Traductor::reja F2 y F7", insertaYBorra)
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
