@@ -1,10 +1,11 @@
 // The slowest lists of the bridge, the assistant and the explorer's
-// questionnaire and universities, each filled by its own handler on the
-// generated installation as the program loads it: each should take less
-// than one frame (16 ms). The biggest Grado, threshold, branch, group or
-// university of the data is looked for once, before the timing. Names read
-// "screen::list".
+// questionnaire, universities and FP centres, each filled by its own
+// handler on the generated installation as the program loads it: each
+// should take less than one frame (16 ms). The biggest Grado, threshold,
+// branch, group, university or title of the data is looked for once,
+// before the timing. Names read "screen::list".
 #include "routes/Sn98.h"
+#include "routes/fp_familias.h"
 #include "routes/nuevo.h"
 #include "routes/pasarelaFP.h"
 #include "tests/app/programa_instalado.h"
@@ -201,6 +202,35 @@ void carrerasDeUniversidadExplorador(benchmark::State& estado) {
     estado.SetLabel(std::to_string(mas) + " degrees");
 }
 
+// The whole country's centres of the FP title that has most, as "all"
+// on its title menu lists them.
+void centrosDeTituloFPExplorador(benchmark::State& estado) {
+    TForm1& f = pantalla<TForm1>();
+    int titulo = 0;
+    std::size_t mas = 0;
+    for (int t = 1; t <= NumFP; ++t) {
+        std::size_t n = 0;
+        for (std::size_t d = 1; d <= 4; ++d)
+            n += FilaDeTitulo(CentrosFP[d], t).size();
+        if (n > mas) {
+            mas = n;
+            titulo = t;
+        }
+    }
+    f.menuFP1Click();
+    const ListaFamiliasFP familias = FamiliasOrdenadas();
+    for (std::size_t fila = 0; fila < familias.familia.size(); ++fila) {
+        const RangoTitulos r = TitulosDeFamilia(familias.familia[fila]);
+        if (titulo >= r.primera && titulo <= r.ultima) {
+            f.listSelFPMouseUp(static_cast<int>(fila), true);
+            f.ListTitFPClick(titulo - r.primera);
+        }
+    }
+    for (auto _ : estado)
+        f.MenuFPTitTodoClick();
+    estado.SetLabel(std::to_string(f.controles().listSelFP->count()) + " rows");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -215,5 +245,7 @@ int main(int argc, char** argv) {
         prueba::registraLista("TForm1::ListResul cuestionario", resultadoCuestionarioExplorador);
         prueba::registraLista("TForm1::ListCarreras grupo", carrerasDeGrupoExplorador);
         prueba::registraLista("TForm1::ListSel universidad", carrerasDeUniversidadExplorador);
+        prueba::registraLista("TForm1::listSelFP centros de un titulo",
+                              centrosDeTituloFPExplorador);
     });
 }
