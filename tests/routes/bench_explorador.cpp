@@ -46,6 +46,9 @@ BENCHMARK(listaEnVentana)->Name("TForm1::ListSel carreras")->Unit(benchmark::kMi
 void fichaConUniversidades(benchmark::State& estado) {
     for (auto _ : estado) {
         estado.PauseTiming();
+        // The rolls that ended go, as the event loop lets them between two
+        // clicks.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Ventana->MenuCarUni1Click();
         Ventana->controles().ListSel->setCurrentRow(Ventana->controles().ListSel->count() / 2);
         estado.ResumeTiming();
