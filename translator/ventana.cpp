@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QValidator>
@@ -65,6 +66,12 @@ public:
 private:
     std::function<void(const QString&)> alRechazar_;
 };
+
+// Line i of `tabla` as its cell shows it; empty past its end.
+QString celda(const traductor::Lineas& tabla, int i) {
+    const auto k = static_cast<std::size_t>(i);
+    return k < tabla.size() ? ui::texto(tabla[k]) : QString();
+}
 
 } // namespace
 
@@ -312,10 +319,15 @@ void TForm1::FileListBox1DblClick() {
     const int filas = static_cast<int>(std::max(TablaCastellano.size(), TablaTraducida.size()));
     reja->setRowCount(0);
     reja->setRowCount(filas);
-    for (int i = 0; i < filas; ++i)
-        ponFila(i);
-    llenaColumna(1, TablaCastellano);
-    llenaColumna(2, TablaTraducida);
+    {
+        // The rows are in the grid already: their new cells need no
+        // change signal each (a third of the time of a long file), the
+        // grid is drawn afresh once they are all there.
+        const QSignalBlocker callado(reja->model());
+        for (int i = 0; i < filas; ++i)
+            ponFila(i, {celda(TablaCastellano, i), celda(TablaTraducida, i)});
+    }
+    reja->viewport()->update();
     guardable_ = true;
     BotGuardar->setEnabled(true);
     AjustaSegunFichero(nombre);
@@ -366,7 +378,7 @@ void TForm1::vaciaReja() {
     Modificado = false;
 }
 
-void TForm1::ponFila(int fila) {
+void TForm1::ponFila(int fila, const std::array<QString, 2>& textos) {
     for (int c = 0; c < 3; ++c) {
         if (reja->item(fila, c))
             continue;
@@ -377,16 +389,16 @@ void TForm1::ponFila(int fila) {
             item->setText(QString::number(fila + 1));
             item->setBackground(palette().button());
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        } else {
+            item->setText(textos[static_cast<std::size_t>(c - 1)]);
         }
         reja->setItem(fila, c, item);
     }
 }
 
 void TForm1::llenaColumna(int columna, const traductor::Lineas& tabla) {
-    for (int i = 0; i < reja->rowCount(); ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        reja->item(i, columna)->setText(k < tabla.size() ? ui::texto(tabla[k]) : QString());
-    }
+    for (int i = 0; i < reja->rowCount(); ++i)
+        reja->item(i, columna)->setText(celda(tabla, i));
 }
 
 void TForm1::AjustaSegunFichero(const QString& nombre) {

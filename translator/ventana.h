@@ -9,6 +9,8 @@
 
 #include <QWidget>
 
+#include <array>
+
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -56,8 +58,10 @@ private:
     bool ExisteNombreExacto(const QString& carpeta, const QString& nombre) const;
     // A file that could not be read leaves nothing to save over it.
     void vaciaReja();
-    // Row `fila` with its cells: number and Spanish text read-only.
-    void ponFila(int fila);
+    // Row `fila` with its cells: number and Spanish text read-only. Cells
+    // made here take `textos` (Spanish, translation) before they enter the
+    // grid: one change signal per cell less when a whole file is shown.
+    void ponFila(int fila, const std::array<QString, 2>& textos = {});
     void llenaColumna(int columna, const traductor::Lineas& tabla);
     // The open cell editor's text into its cell, then the translation
     // column into `TablaTraducida`; false when a cell holds a character

@@ -41,11 +41,14 @@ void listaEnVentana(benchmark::State& estado) {
         benchmark::DoNotOptimize(Ventana->controles().ListSel->count());
     }
 }
-BENCHMARK(listaEnVentana)->Unit(benchmark::kMicrosecond);
+BENCHMARK(listaEnVentana)->Name("TForm1::ListSel carreras")->Unit(benchmark::kMicrosecond);
 
 void fichaConUniversidades(benchmark::State& estado) {
     for (auto _ : estado) {
         estado.PauseTiming();
+        // The rolls that ended go, as the event loop lets them between two
+        // clicks.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Ventana->MenuCarUni1Click();
         Ventana->controles().ListSel->setCurrentRow(Ventana->controles().ListSel->count() / 2);
         estado.ResumeTiming();
@@ -54,7 +57,9 @@ void fichaConUniversidades(benchmark::State& estado) {
         benchmark::DoNotOptimize(Ventana->controles().ListSel->count());
     }
 }
-BENCHMARK(fichaConUniversidades)->Unit(benchmark::kMicrosecond);
+BENCHMARK(fichaConUniversidades)
+    ->Name("TForm1::ListSel ficha de carrera")
+    ->Unit(benchmark::kMicrosecond);
 
 void fichaImpresa(benchmark::State& estado) {
     const int carrera = NumCarrera / 2;
