@@ -137,13 +137,21 @@ std::string_view columnas(std::string_view s, int desde, int hasta) {
 
 // A line as the list loaders store it: w-1 blanks appended (at most 80),
 // then the first w characters kept.
+// Made at once, without the blanks' own string: every line of every list
+// passes here at start-up.
 std::string rellenada(std::string_view linea, int ancho) {
     if (ancho <= 0)
         return {};
-    std::string s(linea);
-    s += RellenaCadena(ancho, ' ');
-    if (s.size() > static_cast<std::size_t>(ancho))
-        s.resize(static_cast<std::size_t>(ancho));
+    static const std::size_t maximoBlancos =
+        RellenaCadena(std::numeric_limits<int>::max(), ' ').size();
+    const auto w = static_cast<std::size_t>(ancho);
+    const std::size_t blancos = ancho < 2 ? 0 : std::min(w - 1, maximoBlancos);
+    const std::size_t total = std::min(linea.size() + blancos, w);
+    const std::size_t texto = std::min(linea.size(), total);
+    std::string s;
+    s.reserve(total);
+    s.append(linea.substr(0, texto));
+    s.append(total - texto, ' ');
     return s;
 }
 
