@@ -24,6 +24,35 @@
 
 #include <QApplication>
 #include <QThread>
+#include <QTimer>
+#include <cstdlib>
+
+namespace {
+
+// For the start-up measurement (scripts/mide-arranque): with
+// SENDALIA_FIN_PRIMER_CUADRO set, the program ends at once, without its
+// teardown, when the main screen has painted its first frame. The bare
+// window it is compared with does the same. The screen's children cover it
+// whole, so the first of its widgets to paint counts.
+class FinTrasPrimerCuadro final : public QObject {
+public:
+    explicit FinTrasPrimerCuadro(QWidget* ventana) : QObject(ventana), ventana_(ventana) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && o->isWidgetType() &&
+            static_cast<QWidget*>(o)->window() == ventana_) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, [] { std::_Exit(0); });
+        }
+        return false;
+    }
+
+private:
+    QWidget* ventana_;
+};
+
+} // namespace
 
 int main(int argc, char** argv) {
     plataforma::callarAvisoQt(QString::fromLatin1(plataforma::kAvisoSinCarpetaRuntime));
@@ -81,6 +110,8 @@ int main(int argc, char** argv) {
     parametros.removeFirst();
     const bool seguir = ArrancaPrograma(pantallas, parametros).continuar;
     if (seguir) {
+        if (qEnvironmentVariableIsSet("SENDALIA_FIN_PRIMER_CUADRO"))
+            qApp->installEventFilter(new FinTrasPrimerCuadro(pantallas.Form0));
         pantallas.Form0->show();
         pantallas.Form0->activateWindow();
     }

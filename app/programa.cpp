@@ -16,7 +16,27 @@
 #include "ui/controles.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QProgressBar>
+#include <thread>
+
+namespace {
+
+// Notes that the widget it watches was painted.
+class VigiaPintado final : public QObject {
+public:
+    bool pintado = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            pintado = true;
+        return false;
+    }
+};
+
+} // namespace
 
 ResultadoArranque ArrancaPrograma(Formularios& f, const QStringList& parametros) {
     sendalia::Terminar = false;
@@ -26,6 +46,15 @@ ResultadoArranque ArrancaPrograma(Formularios& f, const QStringList& parametros)
     Bienvenida->repaint();
     Bienvenida->ProgressBar1->setValue(10);
     QApplication::processEvents();
+    // The main screen's first texts in Arial and in the default font (its
+    // back button) ask the font configuration for the fallbacks of each name
+    // (and of Arial's substitute), which Qt then keeps for the whole
+    // program: asked here on another thread while the screens load. Joined
+    // before the main screen is shown.
+    const std::jthread respaldos([] {
+        QFontMetrics(ui::fuente("Arial", 13, true)).height();
+        QFontMetrics(QApplication::font()).height();
+    });
 
     auto crear = [&](Pantalla p) {
         if (p == Pantalla::Tform0) {
@@ -39,12 +68,17 @@ ResultadoArranque ArrancaPrograma(Formularios& f, const QStringList& parametros)
                        f.ranuras);
         }
     };
-    auto barra = [](int v) {
+    VigiaPintado vigia;
+    Bienvenida->ProgressBar1->installEventFilter(&vigia);
+    auto barra = [&vigia](int v) {
         if (Bienvenida) {
+            vigia.pintado = false;
             Bienvenida->ProgressBar1->setValue(v);
-            // Only the bar: redrawing the whole splash at every step drew
-            // its large title again each time.
-            Bienvenida->ProgressBar1->repaint();
+            // Qt paints the bar at once when the new value moves it by a
+            // pixel or more; otherwise only the bar is painted here
+            // (redrawing the whole splash drew its large title each time).
+            if (!vigia.pintado)
+                Bienvenida->ProgressBar1->repaint();
         }
     };
     return EjecutaArranque(crear, barra, [] { return sendalia::Terminar; });

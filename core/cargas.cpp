@@ -24,6 +24,10 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+#include <limits>
+#include <type_traits>
 
 namespace sendalia {
 
@@ -136,36 +140,44 @@ std::string_view columnas(std::string_view s, int desde, int hasta) {
 }
 
 // A line as the list loaders store it: w-1 blanks appended (at most 80),
-// then the first w characters kept.
-std::string rellenada(std::string_view linea, int ancho) {
-    if (ancho <= 0)
-        return {};
-    std::string s(linea);
-    s += RellenaCadena(ancho, ' ');
-    if (s.size() > static_cast<std::size_t>(ancho))
-        s.resize(static_cast<std::size_t>(ancho));
-    return s;
+// then the first w characters kept. Written straight into the cell, with no
+// string in between: every line of every list passes here at start-up.
+template <std::size_t N> void rellena(Cadena<N>& celda, std::string_view linea, int ancho) {
+    if (ancho <= 0) {
+        celda.vaciar();
+        return;
+    }
+    static const std::size_t maximoBlancos =
+        RellenaCadena(std::numeric_limits<int>::max(), ' ').size();
+    const auto w = static_cast<std::size_t>(ancho);
+    const std::size_t blancos = ancho < 2 ? 0 : std::min(w - 1, maximoBlancos);
+    const std::size_t total = std::min({linea.size() + blancos, w, N});
+    const std::size_t texto = std::min(linea.size(), total);
+    std::copy_n(linea.data(), texto, celda.car.data());
+    std::fill_n(celda.car.data() + texto, total - texto, ' ');
+    celda.lon = static_cast<std::uint8_t>(total);
 }
 
-// Cell 0 := the name; cell n := `forma(line n)`, cut to the cell width.
-template <class Tabla, class Forma>
-void cargaLineas(std::string_view nombre, Tabla& tabla, int& cuenta, Forma forma) {
+// Cell 0 := the name; cell n := line n as `escribe(celda, linea)` writes it.
+template <class Tabla, class Escribe>
+void cargaLineas(std::string_view nombre, Tabla& tabla, int& cuenta, Escribe escribe) {
     LectorLineas lector;
     if (!lector.abrirOAvisar(nombre, cuenta))
         return;
     tabla[0] = nombre;
     cuenta = porLineas(lector, Tabla::capacidad,
-                       [&](std::size_t k, std::string_view linea) { tabla[k] = forma(linea); });
+                       [&](std::size_t k, std::string_view linea) { escribe(tabla[k], linea); });
 }
 
 template <class Tabla>
 void cargaRellenada(std::string_view nombre, Tabla& tabla, int& cuenta, int ancho) {
-    cargaLineas(nombre, tabla, cuenta, [ancho](std::string_view l) { return rellenada(l, ancho); });
+    cargaLineas(nombre, tabla, cuenta,
+                [ancho](auto& celda, std::string_view l) { rellena(celda, l, ancho); });
 }
 
 // Each line's first characters as the cell holds them, no padding.
 template <class Tabla> void cargaDirecta(std::string_view nombre, Tabla& tabla, int& cuenta) {
-    cargaLineas(nombre, tabla, cuenta, [](std::string_view l) { return l; });
+    cargaLineas(nombre, tabla, cuenta, [](auto& celda, std::string_view l) { celda = l; });
 }
 
 // Consecutive blocks of `porBloque` lines; the first line of each block is
@@ -195,7 +207,7 @@ int cargaBloques(std::string_view nombre, Tabla& destino, std::size_t porBloque,
         }
         if (pos > Tabla::celdas)
             continue;
-        destino[b][pos] = rellenada(linea, AnchoLista);
+        rellena(destino[b][pos], linea, AnchoLista);
         if (pos == 1)
             alaPrimera(b, destino[b][pos]);
     }
@@ -208,12 +220,20 @@ int cargaBloques(std::string_view nombre, Tabla& destino, std::size_t porBloque)
         nombre, destino, porBloque, [](std::size_t) {}, [](std::size_t, const auto&) {});
 }
 
-// Little-endian values into fila[desde..hasta]; returns the next byte.
+// Little-endian values into fila[desde..hasta]; returns the next byte. On a
+// little-endian machine the bytes are the values: one copy.
 template <class T, std::size_t N>
 const uchar* leeLE(const uchar* p, std::array<T, N>& fila, std::size_t desde, std::size_t hasta) {
-    for (std::size_t i = desde; i <= hasta; ++i, p += sizeof(T))
-        fila[i] = qFromLittleEndian<T>(p);
-    return p;
+    static_assert(std::is_trivially_copyable_v<T>);
+    if constexpr (std::endian::native == std::endian::little) {
+        const std::size_t n = hasta - desde + 1;
+        std::memcpy(fila.data() + desde, p, n * sizeof(T));
+        return p + n * sizeof(T);
+    } else {
+        for (std::size_t i = desde; i <= hasta; ++i, p += sizeof(T))
+            fila[i] = qFromLittleEndian<T>(p);
+        return p;
+    }
 }
 
 } // namespace
@@ -304,14 +324,15 @@ void CargaListaMarcada(std::string_view nombre, TablaLineas& tabla, int& cuenta,
             break;
         ++k;
         lineas[static_cast<std::size_t>(k)] = p;
-        tabla[static_cast<std::size_t>(k)] = rellenada(linea.substr(1), ancho);
+        rellena(tabla[static_cast<std::size_t>(k)], linea.substr(1), ancho);
     }
     cuenta = k;
 }
 
 int CargaTextos(std::string_view nombre, TablaLineas75& tabla) {
     int cuenta = 0;
-    cargaLineas(nombre, tabla, cuenta, QuitaBlancosFinal);
+    cargaLineas(nombre, tabla, cuenta,
+                [](auto& celda, std::string_view l) { celda = QuitaBlancosFinal(l); });
     return cuenta;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/codigo1252.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -17,11 +18,15 @@ QString& base() {
 QString componenteReal(const QDir& dir, const QString& parte) {
     if (QFileInfo::exists(dir.filePath(parte)))
         return parte;
-    const auto entradas =
-        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& e : entradas) {
-        if (e.compare(parte, Qt::CaseInsensitive) == 0)
-            return e;
+    // The folder's own order, unsorted: a sorted listing ties names that
+    // differ only in case in this same order, and costs a sort and a file
+    // information per entry at every lookup.
+    QDirIterator it(dir.path(),
+                    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        if (it.fileName().compare(parte, Qt::CaseInsensitive) == 0)
+            return it.fileName();
     }
     return {};
 }

@@ -38,23 +38,27 @@ TEST_P(CargaListaCasos, padsAndCutsEachLineToTheWidth) {
 
 INSTANTIATE_TEST_SUITE_P(
     Enlace, CargaListaCasos,
-    ::testing::Values(CasoLista{"short line padded", prueba::lineas({"ab"}), 5, {"ab   "}},
-                      CasoLista{"empty line is w-1 blanks", prueba::lineas({""}), 5, {"    "}},
-                      CasoLista{"long line cut to w", prueba::lineas({"abcdefgh"}), 5, {"abcde"}},
-                      CasoLista{"width above 60 fills the cell",
-                                prueba::lineas({"abc"}),
-                                90,
-                                {"abc" + std::string(57, ' ')}},
-                      CasoLista{"trailing blanks kept, 8-bit bytes kept",
-                                prueba::lineas({"\xe1\xf1 x  "}),
-                                8,
-                                {"\xe1\xf1 x    "}},
-                      CasoLista{"no file lines", "", 5, {}},
-                      CasoLista{"last line without newline", "uno\r\ndos", 4, {"uno ", "dos "}},
-                      CasoLista{
-                          "bare LF and lone CR inside a line", "a\nb\rc\r\n", 4, {"a   ", "b\rc "}},
-                      CasoLista{"empty last line kept", "a\r\n\r\n", 2, {"a ", " "}},
-                      CasoLista{"width 0 stores empty cells", prueba::lineas({"abc"}), 0, {""}}),
+    ::testing::Values(
+        CasoLista{"short line padded", prueba::lineas({"ab"}), 5, {"ab   "}},
+        CasoLista{"empty line is w-1 blanks", prueba::lineas({""}), 5, {"    "}},
+        CasoLista{"long line cut to w", prueba::lineas({"abcdefgh"}), 5, {"abcde"}},
+        CasoLista{"width above 60 fills the cell",
+                  prueba::lineas({"abc"}),
+                  90,
+                  {"abc" + std::string(57, ' ')}},
+        CasoLista{"trailing blanks kept, 8-bit bytes kept",
+                  prueba::lineas({"\xe1\xf1 x  "}),
+                  8,
+                  {"\xe1\xf1 x    "}},
+        CasoLista{"no file lines", "", 5, {}},
+        CasoLista{"last line without newline", "uno\r\ndos", 4, {"uno ", "dos "}},
+        CasoLista{"bare LF and lone CR inside a line", "a\nb\rc\r\n", 4, {"a   ", "b\rc "}},
+        CasoLista{"empty last line kept", "a\r\n\r\n", 2, {"a ", " "}},
+        CasoLista{"width 0 stores empty cells", prueba::lineas({"abc"}), 0, {""}},
+        CasoLista{
+            "width 1 keeps one byte and adds no blank", prueba::lineas({"abc", ""}), 1, {"a", ""}},
+        CasoLista{
+            "line one short of the width gets one blank", prueba::lineas({"abcd"}), 5, {"abcd "}}),
     [](const ::testing::TestParamInfo<CasoLista>& info) {
         return "caso" + std::to_string(info.index);
     });

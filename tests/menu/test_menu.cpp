@@ -29,9 +29,12 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <map>
 
 using namespace sendalia;
 
@@ -490,6 +493,34 @@ TEST(Programa, missingLogoShowsTheMessageTwiceAndEndsBeforeAnyScreen) {
     EXPECT_EQ(prueba::grabador().textos(), esperado);
     ASSERT_NE(f.Form0, nullptr);
     EXPECT_FALSE(f.Form0->isVisible());
+    CierraBienvenida();
+}
+
+// The bar's value at every paint of the splash's bar.
+class PinturasDeBarra final : public QObject {
+public:
+    std::map<int, int> veces;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && o->objectName() == QLatin1String("ProgressBar1"))
+            ++veces[static_cast<QProgressBar*>(o)->value()];
+        return false;
+    }
+};
+
+TEST(Programa, theSplashBarIsPaintedOnceAtEachStep) {
+    prueba::InstalacionMenu inst;
+    Formularios f{inst.servicios.s, FabricaEscena{}};
+    PinturasDeBarra pinturas;
+    qApp->installEventFilter(&pinturas);
+    const auto r =
+        ArrancaPrograma(f, {QStringLiteral("A"), QStringLiteral("N"), QStringLiteral("0")});
+    qApp->removeEventFilter(&pinturas);
+    ASSERT_TRUE(r.continuar);
+    EXPECT_GE(pinturas.veces[10], 1);
+    for (int v = 20; v <= 100; v += 10)
+        EXPECT_EQ(pinturas.veces[v], 1) << "bar at " << v;
     CierraBienvenida();
 }
 

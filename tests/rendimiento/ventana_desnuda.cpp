@@ -1,11 +1,32 @@
 // The reference of the start-up measurement: a bare Qt window of the main
-// screen's size, titled "ventana desnuda".
+// screen's size, titled "ventana desnuda". With SENDALIA_FIN_PRIMER_CUADRO
+// set it ends at once when it has painted its first frame, as the main
+// program does.
 #include <QApplication>
+#include <QTimer>
 #include <QWidget>
+#include <cstdlib>
+
+namespace {
+
+class VentanaDesnuda final : public QWidget {
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QWidget::paintEvent(e);
+        if (!pintada_ && qEnvironmentVariableIsSet("SENDALIA_FIN_PRIMER_CUADRO"))
+            QTimer::singleShot(0, qApp, [] { std::_Exit(0); });
+        pintada_ = true;
+    }
+
+private:
+    bool pintada_ = false;
+};
+
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QWidget w;
+    VentanaDesnuda w;
     w.setWindowTitle(QStringLiteral("ventana desnuda"));
     w.setFixedSize(1024, 768);
     w.show();
