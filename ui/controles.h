@@ -11,7 +11,6 @@
 #include <string_view>
 
 class QAbstractItemView;
-class QImage;
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -78,9 +77,6 @@ void colorTexto(QWidget* w, const QColor& c);
 void rotuloSobreSuelo(QLabel* l, const QColor& c);
 // Fills the control's background with `c`.
 void colorFondo(QWidget* w, const QColor& c);
-// Fills it with `dibujo` repeated from its top-left corner (white when
-// there is no picture).
-void mosaico(QWidget* w, const QImage& dibujo);
 
 // Moves a top-level window to the centre of the primary screen's free area.
 void centraEnPantalla(QWidget* w);
