@@ -8,6 +8,7 @@
 #include "platform/errores.h"
 #include "platform/ui/impresion.h"
 #include "tests/testutil.h"
+#include "tests/ui/navegacion_prueba.h"
 #include "tests/ui/servicios_prueba.h"
 #include "ui/aviso.h"
 
@@ -26,15 +27,6 @@ using namespace sendalia;
 namespace {
 
 using V = std::vector<std::string>;
-
-class NavegacionGrabadora final : public ui::Navegacion {
-public:
-    bool Abre(const ui::Peticion& p) override {
-        peticiones.push_back(p);
-        return true;
-    }
-    std::vector<ui::Peticion> peticiones;
-};
 
 template <class T> void pon(T& tabla, int& cuenta, std::initializer_list<const char*> lineas) {
     tabla.vaciar();
@@ -71,13 +63,7 @@ protected:
             ++preguntas;
             return respuesta;
         };
-        servicios.s.creaPregunta = [this] {
-            if (!pregunta) {
-                pregunta = std::make_unique<TForm4>();
-                pregunta->FormCreate();
-            }
-            return pregunta.get();
-        };
+        prueba::preguntaAlPedir(servicios.s, pregunta);
         f = std::make_unique<TFormCat>(servicios.s);
         f->FormCreate();
         f->impresora = [this](const auto& trabajo) {
@@ -103,7 +89,7 @@ protected:
 
     prueba::CarpetaTemporal carpeta;
     prueba::ServiciosPrueba servicios;
-    NavegacionGrabadora navegacion;
+    prueba::NavegacionGrabadora navegacion;
     std::unique_ptr<TForm4> pregunta;
     std::unique_ptr<TFormCat> f;
     plataforma::SuperficieGrabadora hojas;

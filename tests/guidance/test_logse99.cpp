@@ -9,6 +9,7 @@
 #include "core/itinerario.h"
 #include "platform/ui/impresion.h"
 #include "tests/testutil.h"
+#include "tests/ui/navegacion_prueba.h"
 #include "tests/ui/servicios_prueba.h"
 #include "ui/aviso.h"
 
@@ -27,15 +28,6 @@ std::string registroDatitine() {
 }
 
 // Records every request the screen makes.
-class NavegacionGrabadora final : public ui::Navegacion {
-public:
-    bool Abre(const ui::Peticion& p) override {
-        peticiones.push_back(p);
-        return true;
-    }
-    std::vector<ui::Peticion> peticiones;
-};
-
 class Itinerario : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -72,13 +64,7 @@ protected:
             ++preguntas;
             return respuesta;
         };
-        servicios.s.creaPregunta = [this] {
-            if (!pregunta) {
-                pregunta = std::make_unique<TForm4>();
-                pregunta->FormCreate();
-            }
-            return pregunta.get();
-        };
+        prueba::preguntaAlPedir(servicios.s, pregunta);
         f = std::make_unique<TForm2>(servicios.s);
         f->FormCreate();
         f->lanzaJuego = [this] {
@@ -106,7 +92,7 @@ protected:
 
     prueba::CarpetaTemporal carpeta;
     prueba::ServiciosPrueba servicios;
-    NavegacionGrabadora navegacion;
+    prueba::NavegacionGrabadora navegacion;
     std::unique_ptr<TForm4> pregunta;
     std::unique_ptr<TForm2> f;
     plataforma::SuperficieGrabadora hojas;

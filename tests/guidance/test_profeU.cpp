@@ -7,6 +7,7 @@
 #include "core/enlace.h"
 #include "platform/ui/impresion.h"
 #include "tests/guidance/profesiones_fixture.h"
+#include "tests/ui/navegacion_prueba.h"
 #include "tests/ui/servicios_prueba.h"
 #include "ui/aviso.h"
 
@@ -20,15 +21,6 @@
 using namespace sendalia;
 
 namespace {
-
-class NavegacionGrabadora final : public ui::Navegacion {
-public:
-    bool Abre(const ui::Peticion& p) override {
-        peticiones.push_back(p);
-        return true;
-    }
-    std::vector<ui::Peticion> peticiones;
-};
 
 class Profe : public ::testing::Test {
 protected:
@@ -49,13 +41,7 @@ protected:
             }
             return respuesta;
         };
-        servicios.s.creaPregunta = [this] {
-            if (!pregunta) {
-                pregunta = std::make_unique<TForm4>();
-                pregunta->FormCreate();
-            }
-            return pregunta.get();
-        };
+        prueba::preguntaAlPedir(servicios.s, pregunta);
         f = std::make_unique<Tprofe>(servicios.s);
         f->FormCreate();
         f->impresora = [this](const auto& trabajo) { return trabajo(hojas); };
@@ -101,7 +87,7 @@ protected:
 
     prueba::InstalacionProfesiones instalacion;
     prueba::ServiciosPrueba servicios;
-    NavegacionGrabadora navegacion;
+    prueba::NavegacionGrabadora navegacion;
     std::unique_ptr<TForm4> pregunta;
     std::unique_ptr<Tprofe> f;
     plataforma::SuperficieGrabadora hojas;
