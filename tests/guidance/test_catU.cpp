@@ -35,7 +35,7 @@ template <class T> void pon(T& tabla, int& cuenta, std::initializer_list<const c
         tabla[static_cast<std::size_t>(++cuenta)] = std::string_view(l);
 }
 
-class Catalogo : public ::testing::Test {
+class Catalogo : public ::testing::Test, protected prueba::ConPreguntas {
 protected:
     void SetUp() override {
         std::string textos;
@@ -58,12 +58,7 @@ protected:
         UsaCarpetaIdioma = false;
         CarpetaIdioma.clear();
         Terminar = false;
-        servicios.s.navegacion = &navegacion;
-        servicios.s.entorno.modal = [this](QDialog&) {
-            ++preguntas;
-            return respuesta;
-        };
-        prueba::preguntaAlPedir(servicios.s, pregunta);
+        conecta(servicios.s);
         f = std::make_unique<TFormCat>(servicios.s);
         f->FormCreate();
         f->impresora = [this](const auto& trabajo) {
@@ -89,12 +84,8 @@ protected:
 
     prueba::CarpetaTemporal carpeta;
     prueba::ServiciosPrueba servicios;
-    prueba::NavegacionGrabadora navegacion;
-    std::unique_ptr<TForm4> pregunta;
     std::unique_ptr<TFormCat> f;
     plataforma::SuperficieGrabadora hojas;
-    int preguntas = 0;
-    int respuesta = TForm4::Si;
     int impresiones = 0;
 };
 

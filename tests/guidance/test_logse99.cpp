@@ -28,7 +28,7 @@ std::string registroDatitine() {
 }
 
 // Records every request the screen makes.
-class Itinerario : public ::testing::Test {
+class Itinerario : public ::testing::Test, protected prueba::ConPreguntas {
 protected:
     void SetUp() override {
         std::string textos;
@@ -59,12 +59,7 @@ protected:
         ModoAsistente = false;
         VieneDeMasInformacion = false;
         Terminar = false;
-        servicios.s.navegacion = &navegacion;
-        servicios.s.entorno.modal = [this](QDialog&) {
-            ++preguntas;
-            return respuesta;
-        };
-        prueba::preguntaAlPedir(servicios.s, pregunta);
+        conecta(servicios.s);
         f = std::make_unique<TForm2>(servicios.s);
         f->FormCreate();
         f->lanzaJuego = [this] {
@@ -92,12 +87,8 @@ protected:
 
     prueba::CarpetaTemporal carpeta;
     prueba::ServiciosPrueba servicios;
-    prueba::NavegacionGrabadora navegacion;
-    std::unique_ptr<TForm4> pregunta;
     std::unique_ptr<TForm2> f;
     plataforma::SuperficieGrabadora hojas;
-    int preguntas = 0;
-    int respuesta = TForm4::Si;
     int juegos = 0;
 };
 

@@ -22,7 +22,7 @@ using namespace sendalia;
 
 namespace {
 
-class Profe : public ::testing::Test {
+class Profe : public ::testing::Test, protected prueba::ConPreguntas {
 protected:
     void SetUp() override {
         NombreCentro = "IES Castro";
@@ -30,18 +30,15 @@ protected:
         ModoEstatico = false;
         ModoAsistente = false;
         ListaFijada = false;
-        servicios.s.navegacion = &navegacion;
-        servicios.s.entorno.modal = [this](QDialog&) {
-            ++preguntas;
+        conecta(servicios.s);
+        alPreguntar = [this] {
             segundaLinea =
                 pregunta->LabelNombre2->isHidden() ? QString() : pregunta->LabelNombre2->text();
             if (!nombres.empty()) {
                 pregunta->EditNombre->setText(nombres.front());
                 nombres.erase(nombres.begin());
             }
-            return respuesta;
         };
-        prueba::preguntaAlPedir(servicios.s, pregunta);
         f = std::make_unique<Tprofe>(servicios.s);
         f->FormCreate();
         f->impresora = [this](const auto& trabajo) { return trabajo(hojas); };
@@ -87,12 +84,8 @@ protected:
 
     prueba::InstalacionProfesiones instalacion;
     prueba::ServiciosPrueba servicios;
-    prueba::NavegacionGrabadora navegacion;
-    std::unique_ptr<TForm4> pregunta;
     std::unique_ptr<Tprofe> f;
     plataforma::SuperficieGrabadora hojas;
-    int preguntas = 0;
-    int respuesta = TForm4::Si;
     std::vector<QString> nombres;
     QString segundaLinea;
 };

@@ -6,6 +6,9 @@
 #include "ui/navegacion.h"
 #include "ui/servicios.h"
 
+#include <QDialog>
+
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,5 +34,28 @@ inline void preguntaAlPedir(ui::Servicios& s, std::unique_ptr<TForm4>& pregunta)
         return pregunta.get();
     };
 }
+
+// A window test's outside: the requests recorded, and every question
+// counted in `preguntas` and answered `respuesta`, after `alPreguntar` has
+// read or filled in the dialog.
+class ConPreguntas {
+protected:
+    void conecta(ui::Servicios& s) {
+        s.navegacion = &navegacion;
+        s.entorno.modal = [this](QDialog&) {
+            ++preguntas;
+            if (alPreguntar)
+                alPreguntar();
+            return respuesta;
+        };
+        preguntaAlPedir(s, pregunta);
+    }
+
+    NavegacionGrabadora navegacion;
+    std::unique_ptr<TForm4> pregunta;
+    int preguntas = 0;
+    int respuesta = TForm4::Si;
+    std::function<void()> alPreguntar;
+};
 
 } // namespace prueba
