@@ -39,9 +39,7 @@ constexpr int kArribaDerecha = 140;
 constexpr int kFondo = 690;
 constexpr int kArribaMapa = 150;
 
-QString recortada(std::string_view bytes) {
-    return ui::texto(QuitaBlancosFinal(bytes));
-}
+using ui::recortada;
 
 void ocultar(std::initializer_list<QWidget*> ws) {
     for (QWidget* w : ws)

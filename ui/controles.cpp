@@ -34,6 +34,10 @@ QString texto(std::string_view bytes1252) {
     return plataforma::desde1252(bytes1252);
 }
 
+QString recortada(std::string_view bytes1252) {
+    return texto(sendalia::QuitaBlancosFinal(bytes1252));
+}
+
 QFont fuente(const char* familia, int pixeles, bool negrita) {
     QFont f(QString::fromLatin1(familia));
     f.setPixelSize(pixeles);

@@ -23,6 +23,8 @@ namespace ui {
 
 // Windows-1252 bytes (a table's cell, a fixed text) as a control shows them.
 QString texto(std::string_view bytes1252);
+// The same without the blanks that pad it to its column's width.
+QString recortada(std::string_view bytes1252);
 
 // `familia` is a font name of the original forms ("Comic Sans MS", "Arial"...);
 // the start-up maps it to an installed twin.
