@@ -1,6 +1,5 @@
 #include "guidance/catU.h"
 
-#include "core/bitmapstema.h"
 #include "core/enlace.h"
 #include "platform/codigo1252.h"
 #include "platform/ui/impresion.h"
@@ -8,6 +7,7 @@
 #include "ui/controles.h"
 #include "ui/listados.h"
 #include "ui/servicios.h"
+#include "ui/suelo.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -69,8 +69,7 @@ TFormCat::TFormCat(ui::Servicios& servicios) : servicios_(servicios) {
 void TFormCat::creaControles() {
     using ui::etiqueta;
     degradeMapa2 = etiqueta(this, "degradeMapa2", rect());
-    TilIzq = etiqueta(this, "TilIzq", QRect(0, 0, 16, kAlto));
-    TilDer = etiqueta(this, "TilDer", QRect(kAncho - 40, 0, 40, kAlto));
+    std::tie(TilIzq, TilDer) = ui::marcos(this, rect(), {"TilIzq", 16}, {"TilDer", 40});
     for (QLabel* l : {TilIzq, TilDer, degradeMapa2})
         l->lower();
 
@@ -144,9 +143,7 @@ void TFormCat::CreaTrasArranque() {
     move(0, 0);
     if (ModoEstatico)
         ui::centraEnPantalla(this);
-    ui::mosaico(degradeMapa2, BitmapSuelo);
-    ui::mosaico(TilDer, BitmapMarcoDer);
-    ui::mosaico(TilIzq, BitmapMarcoIzq);
+    ui::tapizaSuelo(degradeMapa2, TilIzq, TilDer);
     ui::fondoLista(ListFam, QColor(ColorCrema));
     for (QListWidget* l : ListCat)
         ui::fondoLista(l, QColor(ColorCrema));

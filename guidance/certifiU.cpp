@@ -2,7 +2,6 @@
 
 #include "guidance/ayuda_tecleo.h"
 
-#include "core/bitmapstema.h"
 #include "core/enlace.h"
 #include "ui/controles.h"
 #include "ui/filasiconos.h"
@@ -10,6 +9,7 @@
 #include "ui/listados.h"
 #include "ui/servicios.h"
 #include "ui/sonidos.h"
+#include "ui/suelo.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -60,8 +60,7 @@ TCertifica::TCertifica(ui::Servicios& servicios)
 void TCertifica::creaControles() {
     using ui::etiqueta;
     degradeMapa2 = etiqueta(this, "degradeMapa2", rect());
-    TilIzq = etiqueta(this, "TilIzq", QRect(0, 0, 16, kAlto));
-    TilDer = etiqueta(this, "TilDer", QRect(kAncho - 16, 0, 16, kAlto));
+    std::tie(TilIzq, TilDer) = ui::marcos(this, rect(), {"TilIzq", 16}, {"TilDer", 16});
 
     const QFont fuenteLista = ui::fuente("Arial", 13);
     PanelSelTit0 =
@@ -153,9 +152,7 @@ void TCertifica::CreaTrasArranque() {
     move(0, 0);
     if (ModoEstatico)
         ui::centraEnPantalla(this);
-    ui::mosaico(degradeMapa2, BitmapSuelo);
-    ui::mosaico(TilDer, BitmapMarcoDer);
-    ui::mosaico(TilIzq, BitmapMarcoIzq);
+    ui::tapizaSuelo(degradeMapa2, TilIzq, TilDer);
 
     LabelTit1->setText(TextoQ(577));
     LabelTit2->setText(TextoQ(578));

@@ -11,6 +11,7 @@
 #include "ui/listados.h"
 #include "ui/servicios.h"
 #include "ui/sonidos.h"
+#include "ui/suelo.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -38,9 +39,7 @@ constexpr int kArribaDerecha = 140;
 constexpr int kFondo = 690;
 constexpr int kArribaMapa = 150;
 
-QString recortada(std::string_view bytes) {
-    return ui::texto(QuitaBlancosFinal(bytes));
-}
+using ui::recortada;
 
 void ocultar(std::initializer_list<QWidget*> ws) {
     for (QWidget* w : ws)
@@ -70,8 +69,7 @@ void TFIniPro::creaControles() {
     degradeMapa2 = etiqueta(this, "degradeMapa2", rect());
     degradeMapa2->setMouseTracking(true);
     degradeMapa2->installEventFilter(this);
-    TilIzq = etiqueta(this, "TilIzq", QRect(0, 0, 16, kAlto));
-    TilDer = etiqueta(this, "TilDer", QRect(kAncho - 16, 0, 16, kAlto));
+    std::tie(TilIzq, TilDer) = ui::marcos(this, rect(), {"TilIzq", 16}, {"TilDer", 16});
 
     LabelAno =
         etiqueta(this, "LabelAno", QRect(kIzquierda, 8, 440, 24), ui::fuente("Arial", 16, true));
@@ -186,9 +184,7 @@ void TFIniPro::CreaTrasArranque() {
     if (ModoEstatico)
         ui::centraEnPantalla(this);
     mapa->setPixmap(QPixmap::fromImage(BitmapMapa));
-    ui::mosaico(degradeMapa2, BitmapSuelo);
-    ui::mosaico(TilDer, BitmapMarcoDer);
-    ui::mosaico(TilIzq, BitmapMarcoIzq);
+    ui::tapizaSuelo(degradeMapa2, TilIzq, TilDer);
 
     setWindowTitle(TextoQ(338) + QStringLiteral("  ") + ui::texto(NombreCentro));
     LabelAno->setText(TextoQ(175) + QStringLiteral("  ") + QString::fromLatin1(kCursoEscolar));

@@ -12,6 +12,7 @@
 #include "ui/resolucion.h"
 #include "ui/servicios.h"
 #include "ui/sonidos.h"
+#include "ui/suelo.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -140,8 +141,7 @@ void TForm2::creaMenu() {
     using ui::etiqueta;
     PanelItiner = ui::panel(this, "PanelItiner", rect(), QColor(ColorArena));
     degradeIti = etiqueta(PanelItiner, "degradeIti", rect());
-    TilIzq = etiqueta(this, "TilIzq", QRect(0, 0, 16, kAlto));
-    TilDer = etiqueta(this, "TilDer", QRect(kAncho - 40, 0, 40, kAlto));
+    std::tie(TilIzq, TilDer) = ui::marcos(this, rect(), {"TilIzq", 16}, {"TilDer", 40});
     TilIzq->lower();
     TilDer->lower();
 
@@ -256,9 +256,7 @@ void TForm2::CreaTrasArranque() {
     if (ModoEstatico)
         ui::centraEnPantalla(this);
     ui::colorFondo(this, QColor(ColorCrema));
-    ui::mosaico(degradeIti, BitmapSuelo);
-    ui::mosaico(TilDer, BitmapMarcoDer);
-    ui::mosaico(TilIzq, BitmapMarcoIzq);
+    ui::tapizaSuelo(degradeIti, TilIzq, TilDer);
     PosicionAyuda = payuda->pos();
     for (QWidget* w : {PanelMenu, PanelMenu2, payuda})
         ui::colorFondo(w, QColor(ColorArena));

@@ -16,6 +16,7 @@
 #include "ui/listados.h"
 #include "ui/servicios.h"
 #include "ui/sonidos.h"
+#include "ui/suelo.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -72,8 +73,7 @@ void TForm3::creaControles() {
     using ui::boton;
     using ui::etiqueta;
     degradeMapa2 = etiqueta(this, "degradeMapa2", rect());
-    TilIzq = etiqueta(this, "TilIzq", QRect(0, 0, 16, kAlto));
-    TilDer = etiqueta(this, "TilDer", QRect(kAncho - 40, 0, 40, kAlto));
+    std::tie(TilIzq, TilDer) = ui::marcos(this, rect(), {"TilIzq", 16}, {"TilDer", 40});
     degradeMapa2->setMouseTracking(true);
     degradeMapa2->installEventFilter(this);
 
@@ -185,9 +185,7 @@ void TForm3::FormCreate() {
         ui::centraEnPantalla(this);
     PosicionListaFP2 = 0;
     ui::colorFondo(this, QColor(ColorArena));
-    ui::mosaico(degradeMapa2, BitmapSuelo);
-    ui::mosaico(TilDer, BitmapMarcoDer);
-    ui::mosaico(TilIzq, BitmapMarcoIzq);
+    ui::tapizaSuelo(degradeMapa2, TilIzq, TilDer);
     for (QLabel* l : {LabAyuGM, LabelAno, LabelFPGM})
         ui::rotuloSobreSuelo(l, QColor(ColoresTema.ColorRotulo));
     for (QLabel* l : {PanelCarSel, PanelSelTit}) {

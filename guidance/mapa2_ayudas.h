@@ -15,9 +15,7 @@ inline std::size_t sz(int i) {
     return static_cast<std::size_t>(i);
 }
 
-inline QString recortada(std::string_view bytes) {
-    return ui::texto(sendalia::QuitaBlancosFinal(bytes));
-}
+using ui::recortada;
 
 inline void ocultar(std::initializer_list<QWidget*> ws) {
     for (QWidget* w : ws)

@@ -1,6 +1,5 @@
 #include "guidance/profeU.h"
 
-#include "core/bitmapstema.h"
 #include "core/enlace.h"
 #include "platform/codigo1252.h"
 #include "platform/ui/impresion.h"
@@ -9,6 +8,7 @@
 #include "ui/imagenesmenu.h"
 #include "ui/listados.h"
 #include "ui/servicios.h"
+#include "ui/suelo.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -72,8 +72,7 @@ void Tprofe::creaControles() {
     using ui::boton;
     using ui::etiqueta;
     degradeMapa2 = etiqueta(this, "degradeMapa2", rect());
-    TilIzq = etiqueta(this, "TilIzq", QRect(0, 0, 16, kAlto));
-    TilDer = etiqueta(this, "TilDer", QRect(kAncho - 40, 0, 40, kAlto));
+    std::tie(TilIzq, TilDer) = ui::marcos(this, rect(), {"TilIzq", 16}, {"TilDer", 40});
 
     const QFont fuenteLista = ui::fuente("Arial", 16);
     ListCues = ui::lista(this, "ListCues", QRect(40, 24, 940, 20 * kFila + 4), fuenteLista);
@@ -181,9 +180,7 @@ void Tprofe::CreaTrasArranque() {
     move(0, 0);
     if (ModoEstatico)
         ui::centraEnPantalla(this);
-    ui::mosaico(degradeMapa2, BitmapSuelo);
-    ui::mosaico(TilDer, BitmapMarcoDer);
-    ui::mosaico(TilIzq, BitmapMarcoIzq);
+    ui::tapizaSuelo(degradeMapa2, TilIzq, TilDer);
 
     LabelTitulo->setText(TextoQ(648));
     LabelActi->setText(unidos({642, 643}));

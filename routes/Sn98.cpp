@@ -9,6 +9,7 @@
 #include "ui/imagenesmenu.h"
 #include "ui/resolucion.h"
 #include "ui/servicios.h"
+#include "ui/suelo.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -45,8 +46,8 @@ void TForm1::creaControles() {
     degradeini = ui::etiqueta(Panelinicio, "degradeini", QRect(0, 0, 1024, 768));
     degradeini->setMouseTracking(true);
     degradeini->installEventFilter(this);
-    TilIzq = ui::etiqueta(Panelinicio, "TilIzq", QRect(0, 0, 40, 768));
-    TilDer = ui::etiqueta(Panelinicio, "TilDer", QRect(984, 0, 40, 768));
+    std::tie(TilIzq, TilDer) =
+        ui::marcos(Panelinicio, degradeini->geometry(), {"TilIzq", 40}, {"TilDer", 40});
     LabelAno = ui::etiqueta(Panelinicio, "LabelAno", QRect(70, 8, 220, 50));
     LabelAno->setFont(ui::fuente("Comic Sans MS", 18, true));
     LabelAno2 = ui::etiqueta(Panelinicio, "LabelAno2", QRect(300, 8, 660, 50));
@@ -200,9 +201,7 @@ void TForm1::FormCreate() {
     LineasExtraCarrera = 4;
     ModoOtrasCarreras = ModoFP = ListaSeleccionable = ModoImpresion = false;
 
-    ui::mosaico(degradeini, BitmapSuelo);
-    ui::mosaico(TilIzq, BitmapMarcoIzq);
-    ui::mosaico(TilDer, BitmapMarcoDer);
+    ui::tapizaSuelo(degradeini, TilIzq, TilDer);
     for (auto [etiqueta, imagen] : {std::pair{mapa, &BitmapMapa}, std::pair{mapac, &BitmapMapaC},
                                     std::pair{mapam, &BitmapMapaM}})
         if (!imagen->isNull()) {

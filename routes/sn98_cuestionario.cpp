@@ -3,7 +3,6 @@
 
 #include "routes/Sn98.h"
 
-#include "core/bitmapstema.h"
 #include "core/enlace.h"
 #include "platform/codigo1252.h"
 #include "platform/mensajes.h"
@@ -14,6 +13,7 @@
 #include "ui/controles.h"
 #include "ui/fichero_informe.h"
 #include "ui/servicios.h"
+#include "ui/suelo.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -66,8 +66,8 @@ void TForm1::creaCuestionario() {
     Panelcon->setMouseTracking(true);
     degradecon = ui::etiqueta(Panelcon, "degradecon", QRect(0, 0, 1024, 768));
     degradecon->setMouseTracking(true);
-    TilIzqC = ui::etiqueta(Panelcon, "TilIzqC", QRect(0, 0, 40, 768));
-    TilDerC = ui::etiqueta(Panelcon, "TilDerC", QRect(984, 0, 40, 768));
+    std::tie(TilIzqC, TilDerC) =
+        ui::marcos(Panelcon, degradecon->geometry(), {"TilIzqC", 40}, {"TilDerC", 40});
 
     PanelMenuCon = ui::panel(Panelcon, "PanelMenuCon", QRect(60, 90, 330, 256));
     auto menu = [&](const char* n, int i) {
@@ -178,9 +178,7 @@ void TForm1::textosCuestionario() {
     ListCarreras->setFont(ui::fuentePuntos("Times New Roman", 11));
     ListCua->setFont(ui::fuentePuntos("Times New Roman", 13));
     Listint->setFont(ui::fuentePuntos("Times New Roman", 13));
-    ui::mosaico(degradecon, BitmapSuelo);
-    ui::mosaico(TilIzqC, BitmapMarcoIzq);
-    ui::mosaico(TilDerC, BitmapMarcoDer);
+    ui::tapizaSuelo(degradecon, TilIzqC, TilDerC);
 }
 
 void TForm1::botSendaliacionClick() {

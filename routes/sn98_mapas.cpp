@@ -27,9 +27,7 @@ using namespace sendalia;
 
 namespace {
 
-QString recortada(std::string_view bytes) {
-    return ui::texto(QuitaBlancosFinal(bytes));
-}
+using ui::recortada;
 
 // The application's hint: the hint of the control under the pointer, or of
 // its nearest parent that has one. Every change is handed on at once.

@@ -8,10 +8,8 @@
 #include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QImage>
 #include <QLabel>
 #include <QListWidget>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
@@ -34,6 +32,10 @@ template <typename W> W* nuevo(QWidget* padre, const char* nombre, const QRect& 
 
 QString texto(std::string_view bytes1252) {
     return plataforma::desde1252(bytes1252);
+}
+
+QString recortada(std::string_view bytes1252) {
+    return texto(sendalia::QuitaBlancosFinal(bytes1252));
 }
 
 QFont fuente(const char* familia, int pixeles, bool negrita) {
@@ -158,16 +160,6 @@ void rotuloSobreSuelo(QLabel* l, const QColor& c) {
 void colorFondo(QWidget* w, const QColor& c) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-// A texture brush tiles the picture when painted, so no full-size copy of
-// it is made.
-void mosaico(QWidget* w, const QImage& dibujo) {
-    QPalette p = w->palette();
-    p.setBrush(QPalette::Window,
-               dibujo.isNull() ? QBrush(Qt::white) : QBrush(QPixmap::fromImage(dibujo)));
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }

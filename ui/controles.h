@@ -11,7 +11,6 @@
 #include <string_view>
 
 class QAbstractItemView;
-class QImage;
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -24,6 +23,8 @@ namespace ui {
 
 // Windows-1252 bytes (a table's cell, a fixed text) as a control shows them.
 QString texto(std::string_view bytes1252);
+// The same without the blanks that pad it to its column's width.
+QString recortada(std::string_view bytes1252);
 
 // `familia` is a font name of the original forms ("Comic Sans MS", "Arial"...);
 // the start-up maps it to an installed twin.
@@ -78,9 +79,6 @@ void colorTexto(QWidget* w, const QColor& c);
 void rotuloSobreSuelo(QLabel* l, const QColor& c);
 // Fills the control's background with `c`.
 void colorFondo(QWidget* w, const QColor& c);
-// Fills it with `dibujo` repeated from its top-left corner (white when
-// there is no picture).
-void mosaico(QWidget* w, const QImage& dibujo);
 
 // Moves a top-level window to the centre of the primary screen's free area.
 void centraEnPantalla(QWidget* w);

@@ -3,7 +3,7 @@
 // requests, texts whose slot N reads "T<N>", and a list's rows as text.
 
 #include "core/enlace.h"
-#include "ui/navegacion.h"
+#include "tests/ui/navegacion_prueba.h"
 
 #include <QListWidget>
 
@@ -11,15 +11,6 @@
 #include <vector>
 
 namespace prueba {
-
-class NavegacionGrabadora final : public ui::Navegacion {
-public:
-    bool Abre(const ui::Peticion& p) override {
-        peticiones.push_back(p);
-        return true;
-    }
-    std::vector<ui::Peticion> peticiones;
-};
 
 // Writes "textos" with "T<N>" on line N into the folder and loads the
 // slots.

@@ -8,6 +8,7 @@
 #include "platform/errores.h"
 #include "platform/ui/impresion.h"
 #include "tests/testutil.h"
+#include "tests/ui/navegacion_prueba.h"
 #include "tests/ui/servicios_prueba.h"
 #include "ui/aviso.h"
 
@@ -27,15 +28,6 @@ namespace {
 
 using V = std::vector<std::string>;
 
-class NavegacionGrabadora final : public ui::Navegacion {
-public:
-    bool Abre(const ui::Peticion& p) override {
-        peticiones.push_back(p);
-        return true;
-    }
-    std::vector<ui::Peticion> peticiones;
-};
-
 template <class T> void pon(T& tabla, int& cuenta, std::initializer_list<const char*> lineas) {
     tabla.vaciar();
     cuenta = 0;
@@ -43,7 +35,7 @@ template <class T> void pon(T& tabla, int& cuenta, std::initializer_list<const c
         tabla[static_cast<std::size_t>(++cuenta)] = std::string_view(l);
 }
 
-class Catalogo : public ::testing::Test {
+class Catalogo : public ::testing::Test, protected prueba::ConPreguntas {
 protected:
     void SetUp() override {
         std::string textos;
@@ -66,18 +58,7 @@ protected:
         UsaCarpetaIdioma = false;
         CarpetaIdioma.clear();
         Terminar = false;
-        servicios.s.navegacion = &navegacion;
-        servicios.s.entorno.modal = [this](QDialog&) {
-            ++preguntas;
-            return respuesta;
-        };
-        servicios.s.creaPregunta = [this] {
-            if (!pregunta) {
-                pregunta = std::make_unique<TForm4>();
-                pregunta->FormCreate();
-            }
-            return pregunta.get();
-        };
+        conecta(servicios.s);
         f = std::make_unique<TFormCat>(servicios.s);
         f->FormCreate();
         f->impresora = [this](const auto& trabajo) {
@@ -103,12 +84,8 @@ protected:
 
     prueba::CarpetaTemporal carpeta;
     prueba::ServiciosPrueba servicios;
-    NavegacionGrabadora navegacion;
-    std::unique_ptr<TForm4> pregunta;
     std::unique_ptr<TFormCat> f;
     plataforma::SuperficieGrabadora hojas;
-    int preguntas = 0;
-    int respuesta = TForm4::Si;
     int impresiones = 0;
 };
 

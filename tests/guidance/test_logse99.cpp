@@ -9,6 +9,7 @@
 #include "core/itinerario.h"
 #include "platform/ui/impresion.h"
 #include "tests/testutil.h"
+#include "tests/ui/navegacion_prueba.h"
 #include "tests/ui/servicios_prueba.h"
 #include "ui/aviso.h"
 
@@ -27,16 +28,7 @@ std::string registroDatitine() {
 }
 
 // Records every request the screen makes.
-class NavegacionGrabadora final : public ui::Navegacion {
-public:
-    bool Abre(const ui::Peticion& p) override {
-        peticiones.push_back(p);
-        return true;
-    }
-    std::vector<ui::Peticion> peticiones;
-};
-
-class Itinerario : public ::testing::Test {
+class Itinerario : public ::testing::Test, protected prueba::ConPreguntas {
 protected:
     void SetUp() override {
         std::string textos;
@@ -67,18 +59,7 @@ protected:
         ModoAsistente = false;
         VieneDeMasInformacion = false;
         Terminar = false;
-        servicios.s.navegacion = &navegacion;
-        servicios.s.entorno.modal = [this](QDialog&) {
-            ++preguntas;
-            return respuesta;
-        };
-        servicios.s.creaPregunta = [this] {
-            if (!pregunta) {
-                pregunta = std::make_unique<TForm4>();
-                pregunta->FormCreate();
-            }
-            return pregunta.get();
-        };
+        conecta(servicios.s);
         f = std::make_unique<TForm2>(servicios.s);
         f->FormCreate();
         f->lanzaJuego = [this] {
@@ -106,12 +87,8 @@ protected:
 
     prueba::CarpetaTemporal carpeta;
     prueba::ServiciosPrueba servicios;
-    NavegacionGrabadora navegacion;
-    std::unique_ptr<TForm4> pregunta;
     std::unique_ptr<TForm2> f;
     plataforma::SuperficieGrabadora hojas;
-    int preguntas = 0;
-    int respuesta = TForm4::Si;
     int juegos = 0;
 };
 

@@ -12,6 +12,7 @@
 #include "platform/ui/impresion.h"
 #include "platform/ui/piel.h"
 #include "tests/testutil.h"
+#include "tests/ui/navegacion_prueba.h"
 #include "tests/ui/servicios_prueba.h"
 #include "ui/aviso.h"
 #include "ui/controles.h"
@@ -37,15 +38,6 @@ using namespace sendalia;
 namespace {
 
 const char* const kCarpetas[] = {"", "catVal\\", "galego\\", "euskera\\"};
-
-class NavegacionGrabadora final : public ui::Navegacion {
-public:
-    bool Abre(const ui::Peticion& p) override {
-        peticiones.push_back(p);
-        return true;
-    }
-    std::vector<ui::Peticion> peticiones;
-};
 
 // A question the dialog was shown with, and what the test answered.
 struct Respuesta {
@@ -77,13 +69,7 @@ protected:
                 pregunta->EditNombre->setText(r.nombre);
             return r.resultado;
         };
-        servicios.s.creaPregunta = [this] {
-            if (!pregunta) {
-                pregunta = std::make_unique<TForm4>();
-                pregunta->FormCreate();
-            }
-            return pregunta.get();
-        };
+        prueba::preguntaAlPedir(servicios.s, pregunta);
         f = std::make_unique<TForm2>(servicios.s);
         f->FormCreate();
         f->impresora = [this](const auto& trabajo) { return trabajo(hojas); };
@@ -127,7 +113,7 @@ protected:
 
     prueba::CarpetaBase base{QStringLiteral(SENDALIA_INSTALL_DIR)};
     prueba::ServiciosPrueba servicios;
-    NavegacionGrabadora navegacion;
+    prueba::NavegacionGrabadora navegacion;
     std::unique_ptr<TForm4> pregunta;
     std::unique_ptr<TForm2> f;
     plataforma::SuperficieGrabadora hojas;

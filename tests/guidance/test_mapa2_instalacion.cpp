@@ -11,6 +11,7 @@
 #include "platform/ui/impresion.h"
 #include "tests/core/lugares_instalados.h"
 #include "tests/testutil.h"
+#include "tests/ui/navegacion_prueba.h"
 #include "tests/ui/servicios_prueba.h"
 #include "ui/aviso.h"
 #include "ui/controles.h"
@@ -30,15 +31,6 @@ using namespace sendalia;
 namespace {
 
 const char* const kCarpetas[] = {"", "catVal\\", "galego\\", "euskera\\"};
-
-class NavegacionGrabadora final : public ui::Navegacion {
-public:
-    bool Abre(const ui::Peticion& p) override {
-        peticiones.push_back(p);
-        return true;
-    }
-    std::vector<ui::Peticion> peticiones;
-};
 
 // The engine loop's last order: true while it plays.
 class SonidoGrabador final : public plataforma::Sonido {
@@ -69,13 +61,7 @@ protected:
         sonido->sonando = &sonando;
         servicios.s.sonido = std::move(sonido);
         servicios.s.navegacion = &navegacion;
-        servicios.s.creaPregunta = [this] {
-            if (!pregunta) {
-                pregunta = std::make_unique<TForm4>();
-                pregunta->FormCreate();
-            }
-            return pregunta.get();
-        };
+        prueba::preguntaAlPedir(servicios.s, pregunta);
         f = std::make_unique<TForm3>(servicios.s);
         f->FormCreate();
         f->impresora = [this](const auto& trabajo) {
@@ -120,7 +106,7 @@ protected:
 
     bool sonando = false;
     prueba::ServiciosPrueba servicios;
-    NavegacionGrabadora navegacion;
+    prueba::NavegacionGrabadora navegacion;
     std::unique_ptr<TForm4> pregunta;
     std::unique_ptr<TForm3> f;
     plataforma::SuperficieGrabadora hojas;

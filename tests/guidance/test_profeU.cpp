@@ -7,6 +7,7 @@
 #include "core/enlace.h"
 #include "platform/ui/impresion.h"
 #include "tests/guidance/profesiones_fixture.h"
+#include "tests/ui/navegacion_prueba.h"
 #include "tests/ui/servicios_prueba.h"
 #include "ui/aviso.h"
 
@@ -21,16 +22,7 @@ using namespace sendalia;
 
 namespace {
 
-class NavegacionGrabadora final : public ui::Navegacion {
-public:
-    bool Abre(const ui::Peticion& p) override {
-        peticiones.push_back(p);
-        return true;
-    }
-    std::vector<ui::Peticion> peticiones;
-};
-
-class Profe : public ::testing::Test {
+class Profe : public ::testing::Test, protected prueba::ConPreguntas {
 protected:
     void SetUp() override {
         NombreCentro = "IES Castro";
@@ -38,23 +30,14 @@ protected:
         ModoEstatico = false;
         ModoAsistente = false;
         ListaFijada = false;
-        servicios.s.navegacion = &navegacion;
-        servicios.s.entorno.modal = [this](QDialog&) {
-            ++preguntas;
+        conecta(servicios.s);
+        alPreguntar = [this] {
             segundaLinea =
                 pregunta->LabelNombre2->isHidden() ? QString() : pregunta->LabelNombre2->text();
             if (!nombres.empty()) {
                 pregunta->EditNombre->setText(nombres.front());
                 nombres.erase(nombres.begin());
             }
-            return respuesta;
-        };
-        servicios.s.creaPregunta = [this] {
-            if (!pregunta) {
-                pregunta = std::make_unique<TForm4>();
-                pregunta->FormCreate();
-            }
-            return pregunta.get();
         };
         f = std::make_unique<Tprofe>(servicios.s);
         f->FormCreate();
@@ -101,12 +84,8 @@ protected:
 
     prueba::InstalacionProfesiones instalacion;
     prueba::ServiciosPrueba servicios;
-    NavegacionGrabadora navegacion;
-    std::unique_ptr<TForm4> pregunta;
     std::unique_ptr<Tprofe> f;
     plataforma::SuperficieGrabadora hojas;
-    int preguntas = 0;
-    int respuesta = TForm4::Si;
     std::vector<QString> nombres;
     QString segundaLinea;
 };

@@ -13,8 +13,8 @@
 #include "platform/ui/impresion.h"
 #include "routes/grados.h"
 #include "tests/testutil.h"
+#include "tests/ui/navegacion_prueba.h"
 #include "tests/ui/servicios_prueba.h"
-#include "ui/navegacion.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -30,15 +30,6 @@
 using namespace sendalia;
 
 namespace {
-
-class NavegacionAnotada final : public ui::Navegacion {
-public:
-    bool Abre(const ui::Peticion& p) override {
-        peticiones.push_back(p);
-        return true;
-    }
-    std::vector<ui::Peticion> peticiones;
-};
 
 class GradosExplorador : public prueba::ExploradorInstalado {
 protected:
@@ -70,7 +61,7 @@ protected:
                 f->controles().BotPonde, f->controles().BotCorte, f->controles().BotImprimirN};
     }
 
-    NavegacionAnotada navegacion;
+    prueba::NavegacionGrabadora navegacion;
 };
 
 } // namespace
