@@ -8,9 +8,10 @@
 #include "menu/escenario.h"
 #include "menu/sendalia2003.h"
 #include "menu/tema.h"
-#include "ui/controles.h"
 
 #include <QLabel>
+#include <QPalette>
+#include <QPixmap>
 #include <QPointer>
 #include <stdexcept>
 
@@ -54,7 +55,12 @@ public:
         vista_->ponerEscena(escena_.get());
         // Behind the scene the part is tiled as it is painted; the picture
         // itself is made only for the slide transition.
-        ui::mosaico(f_.ImageTodo, sendalia::BitmapParte);
+        QPalette p = f_.ImageTodo->palette();
+        p.setBrush(QPalette::Window, sendalia::BitmapParte.isNull()
+                                         ? QBrush(Qt::black)
+                                         : QBrush(QPixmap::fromImage(sendalia::BitmapParte)));
+        f_.ImageTodo->setPalette(p);
+        f_.ImageTodo->setAutoFillBackground(true);
         reproductor_ = dx::crearReproductorSistema();
         return true;
     }
