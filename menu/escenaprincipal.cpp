@@ -76,6 +76,11 @@ public:
     void Detiene() override {
         vista_->detener();
         f_.setCursor(Qt::ArrowCursor);
+        // Another screen comes in front: the scene's pictures are made
+        // again from their files' bytes as they are next drawn.
+        recursos_.comun.libera();
+        recursos_.tema.libera();
+        recursos_.decoracion.libera();
     }
 
     void RuedaRaton() override {

@@ -16,17 +16,7 @@ ImagenDX::ImagenDX(QString nombre, const QImage& imagen, int anchoPatron, int al
                    bool transparente, QColor colorTransparente, QByteArray png)
     : nombre_(std::move(nombre)), original_(png.isEmpty() ? imagen : QImage()),
       png_(std::move(png)), transparente_(transparente), colorTransparente_(colorTransparente) {
-    imagen_ = imagen.convertToFormat(QImage::Format_ARGB32);
-    if (transparente_) {
-        const QRgb clave = colorTransparente_.rgb() & 0xFFFFFF;
-        for (int y = 0; y < imagen_.height(); ++y) {
-            auto* fila = reinterpret_cast<QRgb*>(imagen_.scanLine(y));
-            for (int x = 0; x < imagen_.width(); ++x)
-                if ((fila[x] & 0xFFFFFF) == clave)
-                    fila[x] = 0;
-        }
-    }
-    imagen_ = imagen_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    imagen_ = preparada(imagen);
     const int w = imagen_.width();
     const int h = imagen_.height();
     anchoPatron_ = (anchoPatron <= 0 || anchoPatron > w) ? w : anchoPatron;
@@ -39,6 +29,20 @@ ImagenDX::ImagenDX(QString nombre, const QImage& imagen, int anchoPatron, int al
         columnas_ = 1;
         fotogramas_ = 1;
     }
+}
+
+QImage ImagenDX::preparada(const QImage& imagen) const {
+    QImage r = imagen.convertToFormat(QImage::Format_ARGB32);
+    if (transparente_) {
+        const QRgb clave = colorTransparente_.rgb() & 0xFFFFFF;
+        for (int y = 0; y < r.height(); ++y) {
+            auto* fila = reinterpret_cast<QRgb*>(r.scanLine(y));
+            for (int x = 0; x < r.width(); ++x)
+                if ((fila[x] & 0xFFFFFF) == clave)
+                    fila[x] = 0;
+        }
+    }
+    return r.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QImage ImagenDX::original() const {
@@ -57,7 +61,7 @@ bool ImagenDX::opaco(int i, int x, int y) const {
     if (x < 0 || y < 0 || x >= anchoPatron_ || y >= altoPatron_)
         return false;
     const QRect r = rectFotograma(i);
-    return qAlpha(imagen_.pixel(r.x() + x, r.y() + y)) != 0;
+    return qAlpha(imagen().pixel(r.x() + x, r.y() + y)) != 0;
 }
 
 ResultadoCarga ListaImagenes::cargar(const QString& ruta) {

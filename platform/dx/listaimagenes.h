@@ -23,7 +23,18 @@ public:
 
     const QString& nombre() const { return nombre_; }
     // ARGB32 premultiplied; the transparent colour already has alpha 0.
-    const QImage& imagen() const { return imagen_; }
+    // Made again from `png` on first use after `libera`.
+    const QImage& imagen() const {
+        if (imagen_.isNull() && !png_.isEmpty())
+            imagen_ = preparada(original());
+        return imagen_;
+    }
+    // Drops the drawn copy of a picture read from a list file, while nothing
+    // draws it (it is made again when next drawn).
+    void libera() const {
+        if (!png_.isEmpty())
+            imagen_ = QImage();
+    }
     // The picture as stored, before keying (what the list file holds);
     // decoded again at each call when it came from a list file.
     QImage original() const;
@@ -42,10 +53,13 @@ public:
     bool opaco(int i, int x, int y) const;
 
 private:
+    // `imagen` keyed and premultiplied.
+    QImage preparada(const QImage& imagen) const;
+
     QString nombre_;
     QImage original_; // null when `png_` holds it
     QByteArray png_;
-    QImage imagen_;
+    mutable QImage imagen_;
     int anchoPatron_;
     int altoPatron_;
     int columnas_ = 1;
@@ -74,6 +88,12 @@ public:
     const ImagenDX& anadir(const QString& nombre, const QImage& imagen, int anchoPatron = 0,
                            int altoPatron = 0, bool transparente = true,
                            QColor colorTransparente = Qt::white);
+
+    // Drops every picture's drawn copy until it is drawn again.
+    void libera() const {
+        for (const auto& i : imagenes_)
+            i->libera();
+    }
 
     const ImagenDX* buscar(const QString& nombre) const;
     // Like buscar, but a missing picture is an error (std::runtime_error):

@@ -61,6 +61,17 @@ TEST(ListaImagenes, LoadedListGivesBackTheStoredPictureAndItsBytes) {
     EXPECT_EQ(p.original().convertToFormat(QImage::Format_RGB32), cuadros(40, 20));
     EXPECT_EQ(qAlpha(p.imagen().pixel(35, 5)), 0); // white keyed out in the drawn copy only
     EXPECT_EQ(l.serializar(), datos);
+
+    // Dropped while nothing draws it, it comes back keyed as it was; a
+    // picture made in memory has no bytes to come back from and stays.
+    const QImage antes = p.imagen();
+    l.libera();
+    EXPECT_EQ(p.imagen(), antes);
+    EXPECT_FALSE(p.opaco(3, 5, 5));
+    dx::ListaImagenes memoria;
+    const dx::ImagenDX& hecha = memoria.anadir(QStringLiteral("hecha"), cuadros(8, 8));
+    memoria.libera();
+    EXPECT_FALSE(hecha.imagen().isNull());
 }
 
 TEST(ListaImagenes, EveryTruncationIsRefused) {
