@@ -378,7 +378,8 @@ void TCertifica::BotRetrocederFPClick() {
     const bool enGrupos = ListSelFp->isVisibleTo(this);
     for (QWidget* w : {static_cast<QWidget*>(PanelSelTit1), static_cast<QWidget*>(PanelSelTit2),
                        static_cast<QWidget*>(ListTitFP), static_cast<QWidget*>(ListFPExpli),
-                       static_cast<QWidget*>(BotImprimir), static_cast<QWidget*>(BotInternet)})
+                       static_cast<QWidget*>(PanelResul), static_cast<QWidget*>(BotImprimir),
+                       static_cast<QWidget*>(BotInternet)})
         w->hide();
     if (!enGrupos) {
         ListSelFp->show();

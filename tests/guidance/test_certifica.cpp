@@ -201,13 +201,50 @@ TEST_F(Certificados, backGoesUpALevelThenLeavesAsTheOpenerAsks) {
         f->BotRetrocederFPClick();
         EXPECT_FALSE(c().ListSelFp->isHidden());
         EXPECT_TRUE(c().ListTitFP->isHidden());
-        EXPECT_FALSE(c().PanelResul->isHidden()); // stays until the screen is left
+        EXPECT_TRUE(c().PanelResul->isHidden());
         EXPECT_TRUE(navegacion.peticiones.empty());
         f->BotRetrocederFPClick();
         EXPECT_TRUE(f->isHidden());
         EXPECT_TRUE(c().PanelResul->isHidden());
         EXPECT_EQ(navegacion.peticiones.size(), caso.peticiones) << caso.masInformacion;
         EXPECT_FALSE(VieneDeMasInformacion);
+    }
+}
+
+namespace {
+
+// The shown controls stacked over `lista` that overlap it.
+std::vector<std::string> tapan(const QWidget* ventana, const QWidget* lista) {
+    std::vector<std::string> nombres;
+    bool encima = false;
+    for (const QObject* o : ventana->children()) {
+        const auto* w = qobject_cast<const QWidget*>(o);
+        if (!w)
+            continue;
+        if (encima && w->isVisibleTo(ventana) && w->geometry().intersects(lista->geometry()))
+            nombres.push_back(w->objectName().toStdString());
+        encima = encima || w == lista;
+    }
+    return nombres;
+}
+
+} // namespace
+
+TEST_F(Certificados, backToTheGroupsLeavesNothingOverTheirList) {
+    struct Caso {
+        const char* hasta;
+        int pasos;
+    } const casos[] = {{"families", 1}, {"occupations", 2}, {"occupation panel", 3}};
+    for (const auto& caso : casos) {
+        f->show();
+        f->ListSelFpMouseUp(1);
+        if (caso.pasos >= 2)
+            sobreFamilia(1);
+        if (caso.pasos >= 3)
+            f->ListFPExpliMouseUp(1);
+        f->BotRetrocederFPClick();
+        ASSERT_FALSE(c().ListSelFp->isHidden()) << caso.hasta;
+        EXPECT_EQ(tapan(f.get(), c().ListSelFp), std::vector<std::string>{}) << caso.hasta;
     }
 }
 

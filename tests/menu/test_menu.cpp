@@ -363,6 +363,24 @@ TEST_F(Menu, everyDoorOpensItsScreen) {
     EXPECT_FALSE(ModoAsistente);
 }
 
+TEST_F(Menu, fpDoorAfterTheItineraryDiagramLeavesToTheMainScreen) {
+    crea();
+    creaDestinos();
+    form->show();
+    form->LabelItiClick();
+    abrePuertaEntera();
+    // The diagram is seen and left without following it to the FP screen.
+    f2->BotItinerariosClick();
+    f2->BitAcabarLogseClick();
+    ASSERT_FALSE(form->isHidden());
+    form->LabelFPMClick();
+    abrePuertaEntera();
+    ASSERT_FALSE(f3->isHidden());
+    f3->botSalirClick();
+    EXPECT_FALSE(form->isHidden());
+    EXPECT_TRUE(f2->isHidden());
+}
+
 TEST_F(Menu, sideDoorOpensTheCertificatesAtOnce) {
     crea();
     creaDestinos();
