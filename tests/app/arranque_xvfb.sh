@@ -10,6 +10,10 @@
 set -eu
 PROGRAMA=$1
 command -v xvfb-run >/dev/null && command -v xdotool >/dev/null || exit 77
+# xvfb-run -a looks upwards from 99: runs started together (tests in
+# parallel, or two checkouts on one machine) would pick the same number,
+# so each looks from a number of its own.
+DISPLAY_LIBRE=$((100 + $$ % 800))
 
 T=$(mktemp -d)
 trap 'rm -rf "$T"' EXIT
@@ -21,7 +25,7 @@ for como in "$PROGRAMA" "$T/enlaces/sendalia"; do
     : > "$T/terminal"
     env -i PATH="$PATH" HOME="$T/home" USER=profesora LANG=C.UTF-8 \
         PULSE_SERVER="unix:$T/sin-sonido" \
-        xvfb-run -a -s '-screen 0 1024x768x24' sh -eu -c '
+        xvfb-run -a -n "$DISPLAY_LIBRE" -s '-screen 0 1024x768x24' sh -eu -c '
         cd "$2"
         "$1" H N 0 >"$3" 2>&1 & pid=$!
         pantalla=""
