@@ -6,6 +6,7 @@
 
 #include "core/enlace.h"
 #include "platform/errores.h"
+#include "tests/guidance/pantalla_prueba.h"
 #include "tests/testutil.h"
 
 #include <gtest/gtest.h>
@@ -32,12 +33,7 @@ RegIndices registro(std::initializer_list<int> items) {
 class Catalogo : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string textos;
-        for (int i = 1; i <= UltimoTexto; ++i)
-            textos += "T" + std::to_string(i) + "\r\n";
-        carpeta.escribir(QStringLiteral("textos"), textos);
-        CargaTextos("textos", TablaTextos);
-        AsignaTextos();
+        prueba::textosNumerados(carpeta);
 
         // Line 2 carries A in both degree positions; line 3 is too short
         // for an FP2 letter; line 4 names a Grado Superior title past "FP"

@@ -7,6 +7,7 @@
 
 #include "core/enlace.h"
 #include "core/itinerario.h"
+#include "tests/guidance/pantalla_prueba.h"
 #include "tests/testutil.h"
 
 #include <gtest/gtest.h>
@@ -30,12 +31,7 @@ void ponItems(RegIndices& r, std::initializer_list<int> items) {
 class Cuestionario : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string textos;
-        for (int i = 1; i <= UltimoTexto; ++i)
-            textos += "T" + std::to_string(i) + "\r\n";
-        carpeta.escribir(QStringLiteral("textos"), textos);
-        CargaTextos("textos", TablaTextos);
-        AsignaTextos();
+        prueba::textosNumerados(carpeta);
         NombreCentro = "IES Castro";
         NombreAlumno.clear();
         // 35 habit questions of kind 3, type 3; then one liking question

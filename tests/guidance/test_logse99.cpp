@@ -8,6 +8,7 @@
 #include "core/enlace.h"
 #include "core/itinerario.h"
 #include "platform/ui/impresion.h"
+#include "tests/guidance/pantalla_prueba.h"
 #include "tests/testutil.h"
 #include "tests/ui/navegacion_prueba.h"
 #include "tests/ui/servicios_prueba.h"
@@ -31,10 +32,7 @@ std::string registroDatitine() {
 class Itinerario : public ::testing::Test, protected prueba::ConPreguntas {
 protected:
     void SetUp() override {
-        std::string textos;
-        for (int i = 1; i <= UltimoTexto; ++i)
-            textos += "T" + std::to_string(i) + "\r\n";
-        carpeta.escribir(QStringLiteral("textos"), textos);
+        prueba::textosNumerados(carpeta);
         std::string informa;
         for (int t : {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
                       26, 29, 30, 31, 34, 35, 36, 37, 38, 41, 42, 43, 44, 45, 46})
@@ -52,8 +50,6 @@ protected:
         carpeta.escribir(QStringLiteral("datitine"), registroDatitine());
         carpeta.escribir(QStringLiteral("datFPL2"),
                          std::string(4 * MatrizCentros::bytesEnFichero, '\0'));
-        CargaTextos("textos", TablaTextos);
-        AsignaTextos();
         NombreCentro = "IES Castro";
         ModoEstatico = false;
         ModoAsistente = false;
