@@ -22,7 +22,10 @@ protected:
         // A minimised window hides spontaneously and comes back as it was.
         if (e->type() == QEvent::Hide && !e->spontaneous() && o->isWidgetType()) {
             auto* w = static_cast<QWidget*>(o);
-            if (w->isWindow() && w->backingStore())
+            // Screens and dialogs only: hints and pop-ups are small and
+            // come and go with every pointer move.
+            const Qt::WindowType tipo = w->windowType();
+            if ((tipo == Qt::Window || tipo == Qt::Dialog) && w->backingStore())
                 // After the hide has finished: the store may still be in use
                 // while the event is delivered.
                 QTimer::singleShot(0, this, [v = QPointer<QWidget>(w)] {

@@ -10,7 +10,7 @@ class QApplication;
 namespace plataforma {
 
 // Installs, once, the application-wide watch that gives back the buffer of
-// every top-level window when it is hidden (not when minimised).
+// every screen or dialog when it is hidden (not when minimised).
 void liberarBufferAlOcultar(QApplication& app);
 
 } // namespace plataforma

@@ -84,3 +84,18 @@ TEST_F(VentanasOcultas, UnHijoOcultoOUnaVentanaQueVuelveEnseguidaConservanElBuff
         QCoreApplication::processEvents();
     EXPECT_EQ(buffer(), QSize(400, 300));
 }
+
+// A hint comes and goes with the pointer: hiding it costs nothing.
+TEST_F(VentanasOcultas, UnaPistaOcultaConservaSuBuffer) {
+    QWidget pista(nullptr, Qt::ToolTip);
+    pista.resize(120, 40);
+    pista.show();
+    ASSERT_TRUE(esperaA([&] { return pista.windowHandle() && pista.windowHandle()->isExposed(); }));
+    pista.repaint();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(pista.backingStore()->size(), QSize(120, 40));
+    pista.hide();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(pista.backingStore()->size(), QSize(120, 40));
+}
