@@ -17,6 +17,7 @@
 #include "platform/errores.h"
 #include "platform/ficheros.h"
 #include "platform/mensajes.h"
+#include "platform/paginas.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -70,7 +71,7 @@ public:
         QFile f(plataforma::resolverRuta(nombre));
         if (!f.open(QIODevice::ReadOnly))
             return false;
-        datos_ = f.readAll();
+        datos_ = plataforma::leeResto(f);
         if (f.error() != QFileDevice::NoError)
             ErrorLectura(nombre);
         pos_ = 0;
@@ -116,10 +117,30 @@ public:
         return true;
     }
 
+    // How many lines siguiente() has still to hand out.
+    std::size_t lineasQuedan() const {
+        if (pos_ >= datos_.size())
+            return 0;
+        const char* desde = datos_.constData() + pos_;
+        const char* hasta = datos_.constData() + datos_.size();
+        const auto saltos = static_cast<std::size_t>(std::count(desde, hasta, '\n'));
+        return saltos + (hasta[-1] == '\n' ? 0 : 1);
+    }
+
 private:
     QByteArray datos_;
     qsizetype pos_ = 0;
 };
+
+// Entries [desde, desde + n) of a table, cut to the table, are about to be
+// written: their pages are mapped in one go.
+template <class Tabla> void mapeaEntradas(Tabla& tabla, std::size_t desde, std::size_t n) {
+    const std::size_t total = std::size(tabla);
+    if (desde >= total || n == 0)
+        return;
+    n = std::min(n, total - desde);
+    plataforma::mapeaPaginas(&tabla[desde], n * sizeof tabla[desde]);
+}
 
 // Hands lines 1, 2, ... to `f(k, linea)` until the file ends or `capacidad`
 // lines were handed; returns how many.
@@ -164,6 +185,7 @@ void cargaLineas(std::string_view nombre, Tabla& tabla, int& cuenta, Escribe esc
     LectorLineas lector;
     if (!lector.abrirOAvisar(nombre, cuenta))
         return;
+    mapeaEntradas(tabla.celda, 0, lector.lineasQuedan() + 1);
     tabla[0] = nombre;
     cuenta = porLineas(lector, Tabla::capacidad,
                        [&](std::size_t k, std::string_view linea) { escribe(tabla[k], linea); });
@@ -191,6 +213,8 @@ int cargaBloques(std::string_view nombre, Tabla& destino, std::size_t porBloque,
     LectorLineas lector;
     if (!lector.abrirOAvisar(nombre))
         return 0;
+    if (porBloque > 0)
+        mapeaEntradas(destino.bloque, 1, (lector.lineasQuedan() + porBloque - 1) / porBloque);
     std::size_t i = 0;
     std::size_t bloques = 0;
     std::string_view linea;
@@ -515,6 +539,7 @@ void CargaCentros(std::string_view nombre, TablaLineas& tabla, CodigosCentros& c
 }
 
 void DecodificaMatrizCentros(const char* datos, MatrizCentros& destino) {
+    plataforma::mapeaPaginas(&destino, sizeof destino); // every row is written
     const auto* p = reinterpret_cast<const uchar*>(datos);
     for (std::size_t t = 1; t <= MatrizCentros::filas; ++t)
         p = leeLE(p, destino.fila[t], 0, MatrizCentros::columnas - 1);
@@ -547,7 +572,7 @@ FicheroBinario::FicheroBinario(std::string_view nombre, qint64 minimo) {
         datos_ = QByteArray::fromRawData(reinterpret_cast<const char*>(m), tam);
     } else {
         f_.unsetError(); // a file system without mapping: read it
-        datos_ = f_.readAll();
+        datos_ = plataforma::leeResto(f_);
     }
     if (f_.error() != QFileDevice::NoError || datos_.size() < minimo)
         ErrorLectura(nombre);
@@ -556,6 +581,7 @@ FicheroBinario::FicheroBinario(std::string_view nombre, qint64 minimo) {
 void CargaPuntos(std::string_view nombre) {
     const FicheroBinario fichero(nombre, static_cast<qint64>(RegPuntos::bytesEnFichero));
     const auto* p = reinterpret_cast<const uchar*>(fichero.datos().constData());
+    plataforma::mapeaPaginas(&Puntos3, sizeof Puntos3); // every row is written
     for (std::size_t x = 1; x <= RegPuntos::filas; ++x)
         p = leeLE(p, Puntos3.v[x], 1, RegPuntos::enteros);
 }

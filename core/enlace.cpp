@@ -9,6 +9,7 @@
 #include "platform/ficheros.h"
 #include "platform/imagenes.h"
 #include "platform/mensajes.h"
+#include "platform/paginas.h"
 
 #include <QImage>
 #include <optional>
@@ -146,6 +147,9 @@ QImage logoAdelantado;
 
 // Copies the low byte of each "puntos3" integer into the three grids.
 void copiaRejillas() {
+    plataforma::mapeaPaginas(&RejillaEspana, sizeof RejillaEspana);
+    plataforma::mapeaPaginas(&RejillaCataluna, sizeof RejillaCataluna);
+    plataforma::mapeaPaginas(&RejillaMadrid, sizeof RejillaMadrid);
     for (std::size_t x = 1; x <= RegPuntos::filas; ++x) {
         const auto& fila = Puntos3.v[x];
         for (std::size_t y = 1; y <= 196; ++y)

@@ -4,6 +4,7 @@
 
 #include "platform/errores.h"
 #include "platform/ficheros.h"
+#include "platform/paginas.h"
 
 #include <QFile>
 
@@ -42,6 +43,7 @@ qsizetype ultimoGrupo(const QByteArray& datos, qsizetype grupo) {
 }
 
 template <std::size_t N> void copiaBloque(const char* p, std::array<RegIndices, N>& destino) {
+    plataforma::mapeaPaginas(&destino[1], (N - 1) * sizeof(RegIndices)); // written whole
     for (std::size_t k = 1; k < N; ++k, p += sizeof(RegIndices))
         std::memcpy(destino[k].b.data(), p, sizeof(RegIndices));
 }

@@ -1,5 +1,7 @@
 #include "platform/imagenes.h"
 
+#include "platform/paginas.h"
+
 #include <QFile>
 #include <QImageReader>
 #include <QtEndian>
@@ -42,6 +44,7 @@ QImage leerBmp24(const QByteArray& datos) {
     QImage imagen(ancho, static_cast<int>(filas), QImage::Format_RGB32);
     if (imagen.isNull())
         return {};
+    plataforma::mapeaPaginas(imagen.bits(), static_cast<std::size_t>(imagen.sizeInBytes()));
     for (qint64 y = 0; y < filas; ++y) {
         const uchar* origen = p + inicio + (abajoArriba ? filas - 1 - y : y) * paso;
         auto* destino = reinterpret_cast<QRgb*>(imagen.scanLine(static_cast<int>(y)));
@@ -53,7 +56,7 @@ QImage leerBmp24(const QByteArray& datos) {
 
 QImage leerBmp24(const QString& ruta) {
     QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? leerBmp24(f.readAll()) : QImage();
+    return f.open(QIODevice::ReadOnly) ? leerBmp24(leeResto(f)) : QImage();
 }
 
 QImage leerImagen(const QString& ruta) {
@@ -62,7 +65,7 @@ QImage leerImagen(const QString& ruta) {
         return {};
     // The installation's own kind first, without Qt's readers.
     if (f.peek(2) == "BM") {
-        const QImage bmp = leerBmp24(f.readAll());
+        const QImage bmp = leerBmp24(leeResto(f));
         if (!bmp.isNull())
             return bmp;
         f.seek(0);
