@@ -9,6 +9,7 @@
 #include "menu/sendalia2003.h"
 #include "platform/ajustes.h"
 #include "platform/avisosqt.h"
+#include "platform/fases.h"
 #include "platform/ficheros.h"
 #include "platform/fuentes.h"
 #include "platform/idiomaqt.h"
@@ -43,6 +44,7 @@ protected:
         if (e->type() == QEvent::Paint && o->isWidgetType() &&
             static_cast<QWidget*>(o)->window() == ventana_) {
             qApp->removeEventFilter(this);
+            plataforma::marcaFase("primer cuadro");
             QTimer::singleShot(0, qApp, [] { std::_Exit(0); });
         }
         return false;
@@ -55,6 +57,7 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    plataforma::marcaFase("main");
     plataforma::callarAvisoQt(QString::fromLatin1(plataforma::kAvisoSinCarpetaRuntime));
     // Qt takes the first thread that uses it for the main thread: this one,
     // before the threads below read files through it.
@@ -77,6 +80,7 @@ int main(int argc, char** argv) {
         menu::AdelantaImagenes(plan);
     });
     QApplication app(argc, argv);
+    plataforma::marcaFase("QApplication");
     QApplication::setApplicationName(QStringLiteral("Sendalia"));
     // Standard buttons in castellano until the settings name the language.
     plataforma::usarIdiomaQt(plataforma::IdiomaQt::Castellano);
@@ -106,6 +110,7 @@ int main(int argc, char** argv) {
     // Audio objects go while the application still exists.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { servicios.sonido.reset(); });
 
+    plataforma::marcaFase("servicios");
     QStringList parametros = QApplication::arguments();
     parametros.removeFirst();
     const bool seguir = ArrancaPrograma(pantallas, parametros).continuar;
@@ -114,6 +119,7 @@ int main(int argc, char** argv) {
             qApp->installEventFilter(new FinTrasPrimerCuadro(pantallas.Form0));
         pantallas.Form0->show();
         pantallas.Form0->activateWindow();
+        plataforma::marcaFase("visible");
     }
     const int r = seguir ? QApplication::exec() : 0;
     servicios.sonido.reset();

@@ -10,6 +10,7 @@
 #include "guidance/profeU.h"
 #include "menu/bienvenidaU.h"
 #include "menu/sendalia2003.h"
+#include "platform/fases.h"
 #include "routes/Sn98.h"
 #include "routes/nuevo.h"
 #include "routes/pasarelaFP.h"
@@ -46,6 +47,7 @@ ResultadoArranque ArrancaPrograma(Formularios& f, const QStringList& parametros)
     Bienvenida->repaint();
     Bienvenida->ProgressBar1->setValue(10);
     QApplication::processEvents();
+    plataforma::marcaFase("bienvenida");
     // The main screen's first texts in Arial and in the default font (its
     // back button) ask the font configuration for the fallbacks of each name
     // (and of Arial's substitute), which Qt then keeps for the whole
@@ -57,6 +59,11 @@ ResultadoArranque ArrancaPrograma(Formularios& f, const QStringList& parametros)
     });
 
     auto crear = [&](Pantalla p) {
+        static constexpr const char* kNombres[] = {"Tform0",     "TForm6", "TForm1",  "TForm2",
+                                                   "TForm5",     "TForm3", "TForm4",  "TFIniPro",
+                                                   "TCertifica", "Tprofe", "TFormCat"};
+        static_assert(std::size(kNombres) == static_cast<std::size_t>(Pantalla::TFormCat) + 1);
+        plataforma::marcaFase(kNombres[static_cast<std::size_t>(p)]);
         if (p == Pantalla::Tform0) {
             f.Form0 = new Tform0(f.servicios, f.escenaPrincipal);
             f.Form0->FormCreate(parametros);
@@ -81,5 +88,7 @@ ResultadoArranque ArrancaPrograma(Formularios& f, const QStringList& parametros)
                 Bienvenida->ProgressBar1->repaint();
         }
     };
-    return EjecutaArranque(crear, barra, [] { return sendalia::Terminar; });
+    const ResultadoArranque r = EjecutaArranque(crear, barra, [] { return sendalia::Terminar; });
+    plataforma::marcaFase("secuencia");
+    return r;
 }

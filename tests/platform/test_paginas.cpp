@@ -28,9 +28,8 @@ std::vector<bool> residentes(void* p, std::size_t paginas) {
 // Anonymous memory, as the zeroed tables and large buffers are.
 struct Mapa {
     explicit Mapa(std::size_t paginas)
-        : n(paginas * kPagina),
-          p(static_cast<char*>(
-              mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0))) {}
+        : n(paginas * kPagina), p(static_cast<char*>(mmap(nullptr, n, PROT_READ | PROT_WRITE,
+                                                          MAP_PRIVATE | MAP_ANONYMOUS, -1, 0))) {}
     ~Mapa() { munmap(p, n); }
     std::size_t n;
     char* p;

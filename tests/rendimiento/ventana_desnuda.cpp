@@ -1,7 +1,9 @@
 // The reference of the start-up measurement: a bare Qt window of the main
 // screen's size, titled "ventana desnuda". With SENDALIA_FIN_PRIMER_CUADRO
-// set it ends at once when it has painted its first frame, as the main
-// program does.
+// set it ends at once when it has painted its first frame, and with
+// SENDALIA_FASES it marks its phases, as the main program does.
+#include "platform/fases.h"
+
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -13,6 +15,8 @@ class VentanaDesnuda final : public QWidget {
 protected:
     void paintEvent(QPaintEvent* e) override {
         QWidget::paintEvent(e);
+        if (!pintada_)
+            plataforma::marcaFase("primer cuadro");
         if (!pintada_ && qEnvironmentVariableIsSet("SENDALIA_FIN_PRIMER_CUADRO"))
             QTimer::singleShot(0, qApp, [] { std::_Exit(0); });
         pintada_ = true;
@@ -25,10 +29,13 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    plataforma::marcaFase("main");
     QApplication app(argc, argv);
+    plataforma::marcaFase("QApplication");
     VentanaDesnuda w;
     w.setWindowTitle(QStringLiteral("ventana desnuda"));
     w.setFixedSize(1024, 768);
     w.show();
+    plataforma::marcaFase("visible");
     return QApplication::exec();
 }
