@@ -9,6 +9,7 @@
 #include "menu/sendalia2003.h"
 #include "platform/ajustes.h"
 #include "platform/avisosqt.h"
+#include "platform/bussesion.h"
 #include "platform/fases.h"
 #include "platform/ficheros.h"
 #include "platform/fuentes.h"
@@ -64,8 +65,9 @@ int main(int argc, char** argv) {
     QThread::currentThread();
     // The installation is the program's folder, wherever it was started from.
     plataforma::usarCarpetaDelPrograma();
-    // Read while the application connects to the display.
+    // Read, and connected, while the application connects to the display.
     const std::jthread fuentes = plataforma::prepararFuentesEnSegundoPlano();
+    const std::jthread bus = plataforma::conectarBusEnSegundoPlano();
     // Then the explorer's files, in the language the settings and the
     // command line give (its step checks that the language is still that).
     QStringList argumentos;

@@ -20,8 +20,8 @@ void marcaFase(const char* nombre) {
     // Whole numbers: the desktop's locale must not change what is printed.
     std::fprintf(stderr, "fase %lld %lld %ld %s\n",
                  static_cast<long long>(reloj.tv_sec) * 1000000000LL + reloj.tv_nsec,
-                 static_cast<long long>(cpu.tv_sec) * 1000000LL + cpu.tv_nsec / 1000,
-                 uso.ru_minflt, nombre);
+                 static_cast<long long>(cpu.tv_sec) * 1000000LL + cpu.tv_nsec / 1000, uso.ru_minflt,
+                 nombre);
 }
 
 } // namespace plataforma
