@@ -3,7 +3,9 @@
 #include "app/formularios.h"
 #include "app/navegacion.h"
 #include "app/programa.h"
+#include "core/adelanto.h"
 #include "core/enlace.h"
+#include "core/itinerario.h"
 #include "menu/creacion.h"
 #include "menu/escenaprincipal.h"
 #include "menu/sendalia2003.h"
@@ -73,11 +75,15 @@ int main(int argc, char** argv) {
     QStringList argumentos;
     for (int i = 1; i < argc; ++i)
         argumentos << QString::fromLocal8Bit(argv[i]);
-    sendalia::AdelantaRejillas([argumentos] {
+    // The language is kept for the itinerary screen's files, read ahead
+    // once the start-up has read its first ones.
+    sendalia::IdiomaDelHilo idioma;
+    sendalia::AdelantaRejillas([argumentos, &idioma] {
         const menu::PlanCreacion plan =
             menu::PlanificaCreacion(plataforma::Ajustes::leer(plataforma::resolverRuta(
                                         QString::fromLatin1(plataforma::kFicheroAjustes))),
                                     argumentos);
+        idioma = {plan.config.UsaCarpetaIdioma, plan.config.CarpetaIdioma};
         sendalia::AdelantaDatosExplorador(plan.config.UsaCarpetaIdioma, plan.config.CarpetaIdioma);
         menu::AdelantaImagenes(plan);
     });
@@ -115,7 +121,11 @@ int main(int argc, char** argv) {
     plataforma::marcaFase("servicios");
     QStringList parametros = QApplication::arguments();
     parametros.removeFirst();
+    // Read by then: `idioma` (the thread that set it was joined).
+    if (!sendalia::Terminar)
+        sendalia::AdelantaFicherosItinerario(idioma.usa, idioma.carpeta);
     const bool seguir = ArrancaPrograma(pantallas, parametros).continuar;
+    sendalia::OlvidaFicherosItinerario();
     if (seguir) {
         if (qEnvironmentVariableIsSet("SENDALIA_FIN_PRIMER_CUADRO"))
             qApp->installEventFilter(new FinTrasPrimerCuadro(pantallas.Form0));

@@ -25,6 +25,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -61,7 +62,8 @@ void FaltaContenido(std::string_view nombre) {
 
 namespace {
 
-ModoApertura modoFicheros = ModoApertura::LecturaEscritura;
+// Read by files read ahead on other threads while the start-up probes.
+std::atomic<ModoApertura> modoFicheros = ModoApertura::LecturaEscritura;
 
 // A whole line file in memory, handed out line by line as views.
 class LectorLineas final {

@@ -1,5 +1,7 @@
 #include "core/informa.h"
 
+#include "core/adelanto.h"
+
 #include <algorithm>
 #include <array>
 
@@ -10,10 +12,6 @@ int NumFPS = 0;
 
 namespace {
 
-std::string idioma(std::string_view nombre) {
-    return UsaCarpetaIdioma ? CarpetaIdioma + std::string(nombre) : std::string(nombre);
-}
-
 int lineasEnUso(int cuenta) {
     return std::clamp(cuenta, 0, static_cast<int>(TablaLineas::capacidad));
 }
@@ -21,16 +19,16 @@ int lineasEnUso(int cuenta) {
 } // namespace
 
 void CargaInformaFPS() {
-    CargaLista(idioma("INFORMA"), TablaInforma, NumInforma, AnchoInforma);
+    CargaLista(NombreIdioma("INFORMA"), TablaInforma, NumInforma, AnchoInforma);
     // The topics the bridge and the assistant show.
     if (!std::ranges::all_of(std::array{19, 30, 34},
                              [](int tema) { return !LineasTema(tema).empty(); }))
-        FaltaContenido(idioma("INFORMA"));
-    CargaLista(idioma("FPS"), TablaFPS, NumFPS, AnchoFPS);
+        FaltaContenido(NombreIdioma("INFORMA"));
+    CargaLista(NombreIdioma("FPS"), TablaFPS, NumFPS, AnchoFPS);
     // The bridge lists the titles of a Grado's branch b (1..5) from column b+1.
     for (int rama = 1; rama <= 5; ++rama)
         if (TitulosFPS(rama + 1).empty()) {
-            FaltaContenido(idioma("FPS"));
+            FaltaContenido(NombreIdioma("FPS"));
             break;
         }
 }

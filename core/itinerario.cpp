@@ -2,8 +2,13 @@
 
 #include "core/informa.h"
 
+#include "core/adelanto.h"
+
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <thread>
+#include <utility>
 
 namespace sendalia {
 
@@ -22,10 +27,6 @@ RegistroDatitine PreguntasItinerario{}, TitulosItinerario{};
 
 namespace {
 
-std::string idioma(std::string_view nombre) {
-    return UsaCarpetaIdioma ? CarpetaIdioma + std::string(nombre) : std::string(nombre);
-}
-
 template <class Tabla> int enUso(int cuenta) {
     return std::clamp(cuenta, 0, static_cast<int>(Tabla::capacidad));
 }
@@ -41,22 +42,22 @@ bool digito(char c, std::uint8_t& valor) {
 } // namespace
 
 void CargaDatosLogse() {
-    CargaLista(idioma("MATERIAS"), TablaMaterias, NumMaterias, AnchoLista);
-    CargaLista(idioma("CARRERAN"), TablaCarrerasRama, NumCarrerasRama, AnchoLista);
+    CargaLista(NombreIdioma("MATERIAS"), TablaMaterias, NumMaterias, AnchoLista);
+    CargaLista(NombreIdioma("CARRERAN"), TablaCarrerasRama, NumCarrerasRama, AnchoLista);
     CargaInformaFPS();
-    CargaLista(idioma("TITULOS"), TablaTitulos, NumTitulos, AnchoLista);
-    CargaLista(idioma("CUESTION"), TablaCuestion, NumPreguntas, AnchoCuestion);
-    CargaLista75(idioma("CUESGM"), TablaCUESGM, NumFrasesGM, AnchoCUESGM);
-    CargaLista(idioma("ITINERAR"), TablaItinerarios, NumItinerarios, AnchoItinerar);
-    CargaLista(idioma("FP2"), TablaFP2, NumFP2, AnchoCampo);
-    CargaListaMarcada(idioma("FP2"), TablaFamiliasFP2, NumFamiliasFP2, LineasFamiliasFP2,
+    CargaLista(NombreIdioma("TITULOS"), TablaTitulos, NumTitulos, AnchoLista);
+    CargaLista(NombreIdioma("CUESTION"), TablaCuestion, NumPreguntas, AnchoCuestion);
+    CargaLista75(NombreIdioma("CUESGM"), TablaCUESGM, NumFrasesGM, AnchoCUESGM);
+    CargaLista(NombreIdioma("ITINERAR"), TablaItinerarios, NumItinerarios, AnchoItinerar);
+    CargaLista(NombreIdioma("FP2"), TablaFP2, NumFP2, AnchoCampo);
+    CargaListaMarcada(NombreIdioma("FP2"), TablaFamiliasFP2, NumFamiliasFP2, LineasFamiliasFP2,
                       AnchoCampo);
-    CargaAsignaturas(idioma("asignagm"), AsignaturasGM);
+    CargaAsignaturas(NombreIdioma("asignagm"), AsignaturasGM);
     CierraFamiliasFP2();
     const bool areasCompletas = SeparaCUESGM();
     SeparaItinerar();
     if (!areasCompletas)
-        FaltaFichero(idioma("CUESGM"));
+        FaltaFichero(NombreIdioma("CUESGM"));
 }
 
 void CierraFamiliasFP2() {
@@ -140,6 +141,55 @@ std::vector<int> TitulosDeItinerario(int k) {
         return {};
     return ItemsEnTabla(TitulosItinerario[static_cast<std::size_t>(k)],
                         enUso<TablaLineas>(NumTitulos));
+}
+
+namespace {
+
+struct ItinerarioAdelantado {
+    IdiomaDelHilo idioma;
+    Leidos leidos;
+};
+// Written by the thread, read after it is joined.
+std::optional<ItinerarioAdelantado> itinerarioAdelantado;
+std::jthread hiloItinerario;
+
+} // namespace
+
+void CargaFicherosItinerario() {
+    CargaDatosLogse();
+    CargaDatitine("datitine");
+    CargaDatFPL2("datFPL2");
+}
+
+void LeeFicherosItinerarioAparte(bool usaCarpetaIdioma, const std::string& carpetaIdioma) {
+    ItinerarioAdelantado a{{usaCarpetaIdioma, carpetaIdioma}, {}};
+    {
+        const IdiomaEnEsteHilo enSuIdioma(a.idioma);
+        a.leidos = LeeAparte(CargaFicherosItinerario);
+    }
+    itinerarioAdelantado = std::move(a);
+}
+
+void AdelantaFicherosItinerario(bool usaCarpetaIdioma, const std::string& carpetaIdioma) {
+    OlvidaFicherosItinerario();
+    hiloItinerario = std::jthread(LeeFicherosItinerarioAparte, usaCarpetaIdioma, carpetaIdioma);
+}
+
+void CargaFicherosItinerarioEnSuPaso() {
+    if (hiloItinerario.joinable())
+        hiloItinerario.join();
+    // Taken now: read once, handed on once.
+    std::optional<ItinerarioAdelantado> a = std::exchange(itinerarioAdelantado, std::nullopt);
+    if (a && IdiomaEnUso(a->idioma))
+        Entrega(a->leidos);
+    else
+        CargaFicherosItinerario(); // read for another language, or not ahead
+}
+
+void OlvidaFicherosItinerario() {
+    if (hiloItinerario.joinable())
+        hiloItinerario.join();
+    itinerarioAdelantado.reset();
 }
 
 } // namespace sendalia

@@ -246,9 +246,7 @@ void TForm2::FormCreate() {
 
 void TForm2::CargaDatosAlArrancar() {
     ModoCuestionarioGM = false;
-    CargaDatosLogse();
-    CargaDatitine("datitine");
-    CargaDatFPL2("datFPL2");
+    CargaFicherosItinerarioEnSuPaso();
 }
 
 void TForm2::CreaTrasArranque() {

@@ -16,23 +16,6 @@ namespace sendalia {
 
 namespace {
 
-// The language folder of files read ahead, on their own thread.
-struct IdiomaDelHilo {
-    bool usa;
-    std::string carpeta;
-};
-thread_local const IdiomaDelHilo* idiomaDelHilo = nullptr;
-
-} // namespace
-
-std::string NombreIdioma(std::string_view nombre) {
-    const bool usa = idiomaDelHilo ? idiomaDelHilo->usa : UsaCarpetaIdioma;
-    const std::string& carpeta = idiomaDelHilo ? idiomaDelHilo->carpeta : CarpetaIdioma;
-    return usa ? carpeta + std::string(nombre) : std::string(nombre);
-}
-
-namespace {
-
 // A file that opened but cannot serve the screens that read it (empty, cut
 // short, another file's bytes, numbers past every line) is reported as the
 // missing file it amounts to, the way its loader reports a missing one.
@@ -382,27 +365,6 @@ EtapaExplorador EtapaDatosExplorador = EtapaExplorador::Ninguna;
 
 namespace {
 
-// What reading some files ahead left to hand on.
-struct Leidos {
-    plataforma::SumideroGrabador mensajes;
-    bool terminar = false;
-    std::exception_ptr error;
-};
-
-// Runs `carga` keeping its messages, its request to end and its error.
-template <typename F> Leidos lee(F carga) {
-    Leidos l;
-    const plataforma::SumideroDelHilo aqui(&l.mensajes);
-    const TerminarDelHilo terminar;
-    try {
-        carga();
-    } catch (...) {
-        l.error = std::current_exception();
-    }
-    l.terminar = terminar.pedido();
-    return l;
-}
-
 struct Adelantados {
     IdiomaDelHilo idioma;
     Leidos ficherosIdioma;
@@ -410,44 +372,29 @@ struct Adelantados {
 };
 std::optional<Adelantados> adelantados;
 
-// As if the files were read here: the messages in their order, then the
-// request to end, then the error that stopped the reading.
-void entrega(Leidos& c) {
-    for (const auto& m : c.mensajes.mensajes) {
-        if (m.esError)
-            plataforma::mostrarError(m.texto);
-        else
-            plataforma::mostrarMensaje(m.texto);
-    }
-    if (c.terminar)
-        Terminar = true;
-    if (c.error)
-        std::rethrow_exception(c.error);
-}
-
 } // namespace
 
 void AdelantaDatosExplorador(bool usaCarpetaIdioma, const std::string& carpetaIdioma) {
     Adelantados a{{usaCarpetaIdioma, carpetaIdioma}, {}, std::nullopt};
-    idiomaDelHilo = &a.idioma;
-    a.ficherosIdioma = lee(CargaFicherosIdioma);
-    // The start-up reads no further after either. The common files' checks
-    // may name a language file.
-    if (!a.ficherosIdioma.error && !a.ficherosIdioma.terminar)
-        a.comunes = lee(CargaDatosComunes);
-    idiomaDelHilo = nullptr;
+    {
+        const IdiomaEnEsteHilo idioma(a.idioma);
+        a.ficherosIdioma = LeeAparte(CargaFicherosIdioma);
+        // The start-up reads no further after either. The common files'
+        // checks may name a language file.
+        if (!a.ficherosIdioma.error && !a.ficherosIdioma.terminar)
+            a.comunes = LeeAparte(CargaDatosComunes);
+    }
     adelantados = std::move(a);
 }
 
 void CargaDatosExplorador() {
     // Taken now: a start that stops before them must not hand them on later.
     std::optional<Adelantados> a = std::exchange(adelantados, std::nullopt);
-    if (a && (a->idioma.usa != UsaCarpetaIdioma ||
-              (UsaCarpetaIdioma && a->idioma.carpeta != CarpetaIdioma)))
+    if (a && !IdiomaEnUso(a->idioma))
         a.reset(); // read for another language
     EtapaDatosExplorador = EtapaExplorador::Ninguna;
     if (a) {
-        entrega(a->ficherosIdioma);
+        Entrega(a->ficherosIdioma);
         if (!Terminar)
             PreparaDatosIdioma();
     } else {
@@ -457,7 +404,7 @@ void CargaDatosExplorador() {
         return;
     EtapaDatosExplorador = EtapaExplorador::Idioma;
     if (a && a->comunes)
-        entrega(*a->comunes);
+        Entrega(*a->comunes);
     else
         CargaDatosComunes();
     EtapaDatosExplorador = EtapaExplorador::Comunes;

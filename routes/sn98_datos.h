@@ -2,15 +2,13 @@
 // The explorer's files in their start-up order, read on the start-up thread
 // or ahead of it on another; the tables they fill are in core/estudios.h.
 
+#include "core/adelanto.h"
 #include "core/estudios.h"
 
 #include <string>
 #include <string_view>
 
 namespace sendalia {
-
-// The name of a language-dependent file as it is opened.
-std::string NombreIdioma(std::string_view nombre);
 
 // The explorer's language-dependent files in their order, then the
 // post-processing; stops after the line files when `Terminar` is set.

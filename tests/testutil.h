@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <string>
@@ -73,6 +74,16 @@ public:
         QFile f(destino);
         if (f.open(QIODevice::WriteOnly))
             f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+
+    // Every entry of the folder `origen` (the generated installation)
+    // linked in here, but `falta` ("" for none): one file missing.
+    bool enlazaTodoMenos(const QString& origen, const QString& falta) const {
+        for (const QFileInfo& i :
+             QDir(origen).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
+            if (i.fileName() != falta && !QFile::link(i.absoluteFilePath(), ruta(i.fileName())))
+                return false;
+        return true;
     }
 
 private:

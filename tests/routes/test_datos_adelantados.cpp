@@ -7,6 +7,7 @@
 #include "core/lugares.h"
 #include "platform/errores.h"
 #include "platform/ficheros.h"
+#include "tests/adelanto_prueba.h"
 #include "tests/testutil.h"
 
 #include <QDir>
@@ -22,10 +23,7 @@ using namespace sendalia;
 
 namespace {
 
-struct Final {
-    QStringList mensajes;
-    bool terminar = false;
-    bool error = false;
+struct Final : prueba::FinDelPaso {
     EtapaExplorador etapa = EtapaExplorador::Ninguna;
     int lugares = 0, lu3 = 0, dobles = 0, comarcas = 0, carreras = 0, familias1 = 0;
     std::string comunidad, comarca, carrera, encabezado;
@@ -54,13 +52,7 @@ void adelanta(const std::string& carpeta) {
 // The explorer's step of the start-up, and what it left.
 Final pasoDelExplorador() {
     Final f;
-    try {
-        CargaDatosExplorador();
-    } catch (const plataforma::ErrorES&) {
-        f.error = true;
-    }
-    f.mensajes = prueba::grabador().textos();
-    f.terminar = Terminar;
+    static_cast<prueba::FinDelPaso&>(f) = prueba::pasoDeArranque(CargaDatosExplorador);
     f.etapa = EtapaDatosExplorador;
     f.lugares = NumLugar;
     f.lu3 = NumLU3;
@@ -72,11 +64,7 @@ Final pasoDelExplorador() {
     f.familias1 = NumFamiliasGrupo1;
     f.carrera = std::string(TablaCarrera[1].vista());
     f.encabezado = std::string(TablaCarrera[0].vista());
-    for (const MatrizCentros& m : CentrosFP)
-        for (const auto& fila : m.fila)
-            for (const std::uint16_t v : fila)
-                f.centros += v;
-    Terminar = false;
+    f.centros = prueba::sumaCentros(CentrosFP);
     return f;
 }
 
@@ -89,73 +77,43 @@ Final carga(const std::optional<std::string>& adelantada) {
 }
 
 TEST(DatosAdelantados, EndLikeTheFilesReadAtTheExplorersStep) {
-    const QDir instalacion(QStringLiteral(SENDALIA_INSTALL_DIR));
-    struct Caso {
-        const char* falta;    // the file left out, or none
-        const char* carpeta;  // the language the start-up settles
-        const char* adelanto; // the language read ahead
-        bool terminar;
-        bool error;
-    };
-    const Caso casos[] = {
-        {"", "", "", false, false},
-        {"", "catVal\\", "catVal\\", false, false},
-        {"", "galego\\", "catVal\\", false, false}, // another language: read again
-        {"", "", "euskera\\", false, false},
-        {"CARRERA", "", "", true, false},  // a language file: the common ones never told
-        {"ponde", "", "", false, true},    // an error among the language files
-        {"COMUNIDA", "", "", true, false}, // told, the end asked for, the rest read
-        {"datgru", "", "", false, true},   // the reading stops with an error
-    };
-    const QString anterior = plataforma::carpetaBase();
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(std::string(c.falta) + " " + c.carpeta + " " + c.adelanto);
-        // The generated installation without that one file.
-        QTemporaryDir dir;
-        for (const QFileInfo& i :
-             instalacion.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-            if (i.fileName() != QString::fromLatin1(c.falta)) {
-                ASSERT_TRUE(QFile::link(i.absoluteFilePath(), dir.filePath(i.fileName())));
+    prueba::porCasoAdelanto(
+        {
+            {"", "", "", false, false},
+            {"", "catVal\\", "catVal\\", false, false},
+            {"", "galego\\", "catVal\\", false, false}, // another language: read again
+            {"", "", "euskera\\", false, false},
+            {"CARRERA", "", "", true, false},  // a language file: the common ones never told
+            {"ponde", "", "", false, true},    // an error among the language files
+            {"COMUNIDA", "", "", true, false}, // told, the end asked for, the rest read
+            {"datgru", "", "", false, true},   // the reading stops with an error
+        },
+        [](const prueba::CasoAdelanto& c) {
+            const Final enSuSitio = carga(std::nullopt);
+            const Final adelantada = carga(std::string(c.adelanto));
+            prueba::compruebaPaso(c, enSuSitio, adelantada);
+            EXPECT_EQ(adelantada.etapa, enSuSitio.etapa);
+            EXPECT_EQ(adelantada.lugares, enSuSitio.lugares);
+            EXPECT_EQ(adelantada.lu3, enSuSitio.lu3);
+            EXPECT_EQ(adelantada.dobles, enSuSitio.dobles);
+            EXPECT_EQ(adelantada.comarcas, enSuSitio.comarcas);
+            EXPECT_EQ(adelantada.comunidad, enSuSitio.comunidad);
+            EXPECT_EQ(adelantada.comarca, enSuSitio.comarca);
+            EXPECT_EQ(adelantada.carreras, enSuSitio.carreras);
+            EXPECT_EQ(adelantada.familias1, enSuSitio.familias1);
+            EXPECT_EQ(adelantada.carrera, enSuSitio.carrera);
+            EXPECT_EQ(adelantada.encabezado, enSuSitio.encabezado);
+            EXPECT_EQ(adelantada.centros, enSuSitio.centros);
+            if (!c.error && !c.terminar) {
+                EXPECT_GT(adelantada.carreras, 100);
+                EXPECT_GT(adelantada.dobles, 0);
+                EXPECT_GT(adelantada.comarcas, 40);
+                EXPECT_GT(adelantada.centros, 0u);
             }
-        }
-        plataforma::establecerCarpetaBase(dir.path());
-        UsaCarpetaIdioma = *c.carpeta != '\0';
-        CarpetaIdioma = c.carpeta;
-
-        const Final enSuSitio = carga(std::nullopt);
-        const Final adelantada = carga(std::string(c.adelanto));
-        EXPECT_EQ(enSuSitio.terminar, c.terminar);
-        EXPECT_EQ(enSuSitio.error, c.error);
-        EXPECT_EQ(enSuSitio.mensajes.size(), c.terminar ? 1 : 0)
-            << enSuSitio.mensajes.join(u'|').toStdString();
-        EXPECT_EQ(adelantada.mensajes, enSuSitio.mensajes);
-        EXPECT_EQ(adelantada.terminar, enSuSitio.terminar);
-        EXPECT_EQ(adelantada.error, enSuSitio.error);
-        EXPECT_EQ(adelantada.etapa, enSuSitio.etapa);
-        EXPECT_EQ(adelantada.lugares, enSuSitio.lugares);
-        EXPECT_EQ(adelantada.lu3, enSuSitio.lu3);
-        EXPECT_EQ(adelantada.dobles, enSuSitio.dobles);
-        EXPECT_EQ(adelantada.comarcas, enSuSitio.comarcas);
-        EXPECT_EQ(adelantada.comunidad, enSuSitio.comunidad);
-        EXPECT_EQ(adelantada.comarca, enSuSitio.comarca);
-        EXPECT_EQ(adelantada.carreras, enSuSitio.carreras);
-        EXPECT_EQ(adelantada.familias1, enSuSitio.familias1);
-        EXPECT_EQ(adelantada.carrera, enSuSitio.carrera);
-        EXPECT_EQ(adelantada.encabezado, enSuSitio.encabezado);
-        EXPECT_EQ(adelantada.centros, enSuSitio.centros);
-        if (!c.error && !c.terminar) {
-            EXPECT_GT(adelantada.carreras, 100);
-            EXPECT_GT(adelantada.dobles, 0);
-            EXPECT_GT(adelantada.comarcas, 40);
-            EXPECT_GT(adelantada.centros, 0u);
-        }
-        // Handed on once: the next start reads them again.
-        const Final otra = carga(std::nullopt);
-        EXPECT_EQ(otra.mensajes, enSuSitio.mensajes);
-    }
-    plataforma::establecerCarpetaBase(anterior);
-    UsaCarpetaIdioma = false;
-    CarpetaIdioma.clear();
+            // Handed on once: the next start reads them again.
+            const Final otra = carga(std::nullopt);
+            EXPECT_EQ(otra.mensajes, enSuSitio.mensajes);
+        });
 }
 
 TEST(DatosAdelantados, AreNotReadAgainAtTheExplorersStep) {
