@@ -5,7 +5,6 @@
 #include "app/programa.h"
 #include "core/adelanto.h"
 #include "core/enlace.h"
-#include "core/itinerario.h"
 #include "menu/creacion.h"
 #include "menu/escenaprincipal.h"
 #include "menu/sendalia2003.h"
@@ -75,8 +74,8 @@ int main(int argc, char** argv) {
     QStringList argumentos;
     for (int i = 1; i < argc; ++i)
         argumentos << QString::fromLocal8Bit(argv[i]);
-    // The language is kept for the itinerary screen's files, read ahead
-    // once the start-up has read its first ones.
+    // The language is kept for the later steps' files, read ahead once the
+    // start-up has read its first ones.
     sendalia::IdiomaDelHilo idioma;
     sendalia::AdelantaRejillas([argumentos, &idioma] {
         const menu::PlanCreacion plan =
@@ -123,9 +122,9 @@ int main(int argc, char** argv) {
     parametros.removeFirst();
     // Read by then: `idioma` (the thread that set it was joined).
     if (!sendalia::Terminar)
-        sendalia::AdelantaFicherosItinerario(idioma.usa, idioma.carpeta);
+        AdelantaFicherosDePasos(idioma);
     const bool seguir = ArrancaPrograma(pantallas, parametros).continuar;
-    sendalia::OlvidaFicherosItinerario();
+    sendalia::OlvidaAdelantos();
     if (seguir) {
         if (qEnvironmentVariableIsSet("SENDALIA_FIN_PRIMER_CUADRO"))
             qApp->installEventFilter(new FinTrasPrimerCuadro(pantallas.Form0));

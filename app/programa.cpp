@@ -1,13 +1,16 @@
 #include "app/programa.h"
 
 #include "app/ranuras.h"
+#include "core/certificados.h"
 #include "core/enlace.h"
+#include "core/itinerario.h"
 #include "guidance/catU.h"
 #include "guidance/certifiU.h"
 #include "guidance/inipro.h"
 #include "guidance/logse99.h"
 #include "guidance/mapa2.h"
 #include "guidance/profeU.h"
+#include "guidance/profesiones_datos.h"
 #include "menu/bienvenidaU.h"
 #include "menu/sendalia2003.h"
 #include "platform/fases.h"
@@ -38,6 +41,13 @@ protected:
 };
 
 } // namespace
+
+void AdelantaFicherosDePasos(const sendalia::IdiomaDelHilo& idioma) {
+    for (const sendalia::CargaDePaso carga :
+         {sendalia::CargaFicherosItinerario, sendalia::CargaCertificados,
+          profesiones::CargaDatosProfesiones, TFormCat::CargaFicheros})
+        sendalia::AdelantaParaSuPaso(carga, idioma);
+}
 
 ResultadoArranque ArrancaPrograma(Formularios& f, const QStringList& parametros) {
     sendalia::Terminar = false;

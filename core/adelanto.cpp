@@ -1,5 +1,10 @@
 #include "core/adelanto.h"
 
+#include <map>
+#include <optional>
+#include <thread>
+#include <utility>
+
 namespace sendalia {
 
 namespace {
@@ -35,6 +40,69 @@ void Entrega(Leidos& l) {
         Terminar = true;
     if (l.error)
         std::rethrow_exception(l.error);
+}
+
+namespace {
+
+using Leido = std::pair<IdiomaDelHilo, Leidos>;
+
+struct Adelanto {
+    std::jthread hilo;
+    // Written by the thread, read after it is joined.
+    std::optional<Leido> leido;
+};
+// Entries are made and read by the start-up thread; a reading thread writes
+// its own entry's `leido` only, which other entries' insertion leaves in
+// place.
+std::map<CargaDePaso, Adelanto>& adelantos() {
+    static std::map<CargaDePaso, Adelanto> a;
+    return a;
+}
+
+void espera(Adelanto& a) {
+    if (a.hilo.joinable())
+        a.hilo.join();
+}
+
+Leido lee(CargaDePaso carga, const IdiomaDelHilo& idioma) {
+    Leido leido{idioma, {}};
+    const IdiomaEnEsteHilo enSuIdioma(leido.first);
+    leido.second = LeeAparte(carga);
+    return leido;
+}
+
+} // namespace
+
+void LeeParaSuPaso(CargaDePaso carga, const IdiomaDelHilo& idioma) {
+    Adelanto& a = adelantos()[carga];
+    espera(a);
+    a.leido = lee(carga, idioma);
+}
+
+void AdelantaParaSuPaso(CargaDePaso carga, const IdiomaDelHilo& idioma) {
+    Adelanto& a = adelantos()[carga];
+    espera(a);
+    a.leido.reset();
+    a.hilo = std::jthread([carga, idioma, &a] { a.leido = lee(carga, idioma); });
+}
+
+void CargaEnSuPaso(CargaDePaso carga) {
+    std::optional<std::pair<IdiomaDelHilo, Leidos>> leido;
+    if (const auto it = adelantos().find(carga); it != adelantos().end()) {
+        espera(it->second);
+        leido = std::exchange(it->second.leido, std::nullopt);
+    }
+    if (leido && IdiomaEnUso(leido->first))
+        Entrega(leido->second);
+    else
+        carga(); // read for another language, or not ahead
+}
+
+void OlvidaAdelantos() {
+    for (auto& [carga, a] : adelantos()) {
+        espera(a);
+        a.leido.reset();
+    }
 }
 
 } // namespace sendalia

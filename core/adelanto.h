@@ -7,6 +7,7 @@
 #include "platform/mensajes.h"
 
 #include <exception>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -61,5 +62,22 @@ template <typename F> Leidos LeeAparte(F carga) {
 // As if the files were read here: the messages in their order, then the
 // request to end, then the error that stopped the reading.
 void Entrega(Leidos& l);
+
+// A start-up step's files, read by one function whose tables no earlier
+// step uses.
+using CargaDePaso = void (*)();
+
+// Reads `carga`'s files here, on the start-up thread, in `idioma` and keeps
+// what the reading left for its step.
+void LeeParaSuPaso(CargaDePaso carga, const IdiomaDelHilo& idioma);
+// The same on a thread of its own, which its step waits for.
+void AdelantaParaSuPaso(CargaDePaso carga, const IdiomaDelHilo& idioma);
+// The step: waits for `carga`'s files read ahead and hands them on as if
+// read here when the language settled by now is theirs; else reads them
+// here. What was read ahead is handed on once.
+void CargaEnSuPaso(CargaDePaso carga);
+// Waits for every reading ahead and drops what was not handed on: a
+// start-up that ended before their steps.
+void OlvidaAdelantos();
 
 } // namespace sendalia

@@ -1,5 +1,7 @@
 #include "core/certificados.h"
 
+#include "core/adelanto.h"
+
 #include <algorithm>
 
 namespace sendalia {
@@ -27,7 +29,7 @@ const Cadena<90>* lineaH(int k) {
 } // namespace
 
 std::string ConCarpetaIdioma(std::string_view nombre) {
-    return UsaCarpetaIdioma ? CarpetaIdioma + std::string(nombre) : std::string(nombre);
+    return NombreIdioma(nombre);
 }
 
 void CargaCertificados() {

@@ -6,9 +6,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
-#include <thread>
-#include <utility>
 
 namespace sendalia {
 
@@ -143,53 +140,10 @@ std::vector<int> TitulosDeItinerario(int k) {
                         enUso<TablaLineas>(NumTitulos));
 }
 
-namespace {
-
-struct ItinerarioAdelantado {
-    IdiomaDelHilo idioma;
-    Leidos leidos;
-};
-// Written by the thread, read after it is joined.
-std::optional<ItinerarioAdelantado> itinerarioAdelantado;
-std::jthread hiloItinerario;
-
-} // namespace
-
 void CargaFicherosItinerario() {
     CargaDatosLogse();
     CargaDatitine("datitine");
     CargaDatFPL2("datFPL2");
-}
-
-void LeeFicherosItinerarioAparte(bool usaCarpetaIdioma, const std::string& carpetaIdioma) {
-    ItinerarioAdelantado a{{usaCarpetaIdioma, carpetaIdioma}, {}};
-    {
-        const IdiomaEnEsteHilo enSuIdioma(a.idioma);
-        a.leidos = LeeAparte(CargaFicherosItinerario);
-    }
-    itinerarioAdelantado = std::move(a);
-}
-
-void AdelantaFicherosItinerario(bool usaCarpetaIdioma, const std::string& carpetaIdioma) {
-    OlvidaFicherosItinerario();
-    hiloItinerario = std::jthread(LeeFicherosItinerarioAparte, usaCarpetaIdioma, carpetaIdioma);
-}
-
-void CargaFicherosItinerarioEnSuPaso() {
-    if (hiloItinerario.joinable())
-        hiloItinerario.join();
-    // Taken now: read once, handed on once.
-    std::optional<ItinerarioAdelantado> a = std::exchange(itinerarioAdelantado, std::nullopt);
-    if (a && IdiomaEnUso(a->idioma))
-        Entrega(a->leidos);
-    else
-        CargaFicherosItinerario(); // read for another language, or not ahead
-}
-
-void OlvidaFicherosItinerario() {
-    if (hiloItinerario.joinable())
-        hiloItinerario.join();
-    itinerarioAdelantado.reset();
 }
 
 } // namespace sendalia

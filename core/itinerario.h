@@ -27,7 +27,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -79,20 +78,9 @@ void CargaDatitine(std::string_view nombre);
 
 // The itinerary screen's files as its start-up step reads them: the
 // language files above, "datitine", then the four "datFPL2" matrices.
+// No earlier step uses their tables: they may be read ahead
+// (core/adelanto.h).
 void CargaFicherosItinerario();
-// The same, read on the calling thread in the language given and kept for
-// the step to hand on (CargaFicherosItinerarioEnSuPaso).
-void LeeFicherosItinerarioAparte(bool usaCarpetaIdioma, const std::string& carpetaIdioma);
-// That, on a thread of its own the step waits for. Its tables are used by
-// no earlier step; started after the start-up has read its first files.
-void AdelantaFicherosItinerario(bool usaCarpetaIdioma, const std::string& carpetaIdioma);
-// The step: waits for the files read ahead and hands them on as if read
-// here (messages, end asked for, error) when the language settled by now
-// is the one they were read in; else reads them here.
-void CargaFicherosItinerarioEnSuPaso();
-// Waits for any reading ahead and drops it: a start-up that ended before
-// the step.
-void OlvidaFicherosItinerario();
 
 // The post-processing steps, each on the tables as loaded.
 // FP2 families: the group before the first family beginning with '|', and

@@ -1,5 +1,6 @@
 #include "guidance/catU.h"
 
+#include "core/adelanto.h"
 #include "core/enlace.h"
 #include "platform/codigo1252.h"
 #include "platform/ui/impresion.h"
@@ -129,9 +130,13 @@ void TFormCat::creaControles() {
     connect(TimerAyu, &QTimer::timeout, this, &TFormCat::TimerAyuTimer);
 }
 
-void TFormCat::CargaDatosAlArrancar() {
+void TFormCat::CargaFicheros() {
     CargaFamilias();
     CargaIndices("indices", TablaIndices, NumIndices);
+}
+
+void TFormCat::CargaDatosAlArrancar() {
+    CargaEnSuPaso(CargaFicheros);
 }
 
 void TFormCat::FormCreate() {

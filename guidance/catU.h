@@ -47,6 +47,8 @@ public:
     // Start-up reads "familias" and "indices"; the window, made on first
     // use, then shows them.
     static void CargaDatosAlArrancar();
+    // Its files, which no earlier step uses: they may be read ahead.
+    static void CargaFicheros();
     void CreaTrasArranque();
     // Both steps at once (tests).
     void FormCreate();

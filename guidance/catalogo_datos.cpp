@@ -1,5 +1,6 @@
 #include "guidance/catalogo_datos.h"
 
+#include "core/adelanto.h"
 #include "core/certificados.h"
 #include "core/estudios.h"
 #include "core/informa.h"
@@ -164,7 +165,7 @@ std::string mayusculas(std::string s) {
 } // namespace
 
 void CargaFamilias() {
-    const std::string nombre = (UsaCarpetaIdioma ? CarpetaIdioma : std::string()) + "familias";
+    const std::string nombre = NombreIdioma("familias");
     ExigeFichero(nombre);
     TablaFamilias.vaciar();
     CargaListaDirecta(nombre, TablaFamilias, NumFamilias);

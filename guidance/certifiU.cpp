@@ -2,6 +2,7 @@
 
 #include "guidance/ayuda_tecleo.h"
 
+#include "core/adelanto.h"
 #include "core/enlace.h"
 #include "ui/controles.h"
 #include "ui/filasiconos.h"
@@ -145,7 +146,7 @@ void TCertifica::FormCreate() {
 }
 
 void TCertifica::CargaDatosAlArrancar() {
-    CargaCertificados();
+    CargaEnSuPaso(CargaCertificados);
 }
 
 void TCertifica::CreaTrasArranque() {

@@ -1,5 +1,6 @@
 #include "guidance/logse99.h"
 
+#include "core/adelanto.h"
 #include "core/bitmapstema.h"
 #include "core/enlace.h"
 #include "core/itinerario.h"
@@ -246,7 +247,7 @@ void TForm2::FormCreate() {
 
 void TForm2::CargaDatosAlArrancar() {
     ModoCuestionarioGM = false;
-    CargaFicherosItinerarioEnSuPaso();
+    CargaEnSuPaso(CargaFicherosItinerario);
 }
 
 void TForm2::CreaTrasArranque() {

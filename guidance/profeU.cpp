@@ -1,5 +1,6 @@
 #include "guidance/profeU.h"
 
+#include "core/adelanto.h"
 #include "core/enlace.h"
 #include "platform/codigo1252.h"
 #include "platform/ui/impresion.h"
@@ -173,7 +174,7 @@ void Tprofe::FormCreate() {
 }
 
 void Tprofe::CargaDatosAlArrancar() {
-    CargaDatosProfesiones();
+    CargaEnSuPaso(CargaDatosProfesiones);
 }
 
 void Tprofe::CreaTrasArranque() {

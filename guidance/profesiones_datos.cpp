@@ -1,5 +1,6 @@
 #include "guidance/profesiones_datos.h"
 
+#include "core/adelanto.h"
 #include "core/enlace.h"
 
 #include <algorithm>
@@ -43,7 +44,7 @@ int numero(std::string_view texto) {
 }
 
 std::string idioma(std::string_view nombre) {
-    return UsaCarpetaIdioma ? CarpetaIdioma + std::string(nombre) : std::string(nombre);
+    return NombreIdioma(nombre);
 }
 
 const FraseCorta* fraseCorta(int n) {

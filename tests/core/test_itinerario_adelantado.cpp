@@ -1,7 +1,7 @@
-// The itinerary screen's files read ahead on another thread end the same way
-// as when its start-up step reads them: the same tables, the same messages
-// at the step and not before, the same end of the program, the same error;
-// read for another language, they are read again.
+// A step's files read ahead on another thread (here the itinerary
+// screen's) end the same way as when the step reads them: the same tables,
+// the same messages at the step and not before, the same end of the
+// program, the same error; read for another language, they are read again.
 #include "core/adelanto.h"
 #include "core/itinerario.h"
 #include "platform/errores.h"
@@ -16,7 +16,6 @@
 
 #include <optional>
 #include <string>
-#include <thread>
 
 using namespace sendalia;
 
@@ -43,7 +42,8 @@ void vacia() {
 // The step of the start-up, and what it left.
 Final paso() {
     Final f;
-    static_cast<prueba::FinDelPaso&>(f) = prueba::pasoDeArranque(CargaFicherosItinerarioEnSuPaso);
+    static_cast<prueba::FinDelPaso&>(f) =
+        prueba::pasoDeArranque([] { CargaEnSuPaso(CargaFicherosItinerario); });
     f.materias = NumMaterias;
     f.titulos = NumTitulos;
     f.preguntas = NumPreguntas;
@@ -71,7 +71,7 @@ void llenas(const Final& f) {
 Final carga(const std::optional<std::string>& adelantada) {
     vacia();
     if (adelantada) {
-        AdelantaFicherosItinerario(!adelantada->empty(), *adelantada);
+        AdelantaParaSuPaso(CargaFicherosItinerario, {!adelantada->empty(), *adelantada});
         // Nothing shows while they are read, whatever they hold.
         EXPECT_TRUE(prueba::grabador().mensajes.empty());
         EXPECT_FALSE(Terminar);
@@ -93,22 +93,22 @@ TEST(ItinerarioAdelantado, EndsLikeTheFilesReadAtItsStep) {
             {"datFPL2", "", "", true, false},
         },
         [](const prueba::CasoAdelanto& c) {
-        const Final enSuSitio = carga(std::nullopt);
-        const Final adelantada = carga(std::string(c.adelanto));
-        prueba::compruebaPaso(c, enSuSitio, adelantada);
-        EXPECT_EQ(adelantada.materias, enSuSitio.materias);
-        EXPECT_EQ(adelantada.titulos, enSuSitio.titulos);
-        EXPECT_EQ(adelantada.preguntas, enSuSitio.preguntas);
-        EXPECT_EQ(adelantada.itinerarios, enSuSitio.itinerarios);
-        EXPECT_EQ(adelantada.fp2, enSuSitio.fp2);
-        EXPECT_EQ(adelantada.familias, enSuSitio.familias);
-        EXPECT_EQ(adelantada.materia, enSuSitio.materia);
-        EXPECT_EQ(adelantada.itinerario, enSuSitio.itinerario);
-        EXPECT_EQ(adelantada.familia, enSuSitio.familia);
-        EXPECT_EQ(adelantada.preguntasItinerario1, enSuSitio.preguntasItinerario1);
-        EXPECT_EQ(adelantada.centros, enSuSitio.centros);
-        if (!c.error && !c.terminar)
-            llenas(adelantada);
+            const Final enSuSitio = carga(std::nullopt);
+            const Final adelantada = carga(std::string(c.adelanto));
+            prueba::compruebaPaso(c, enSuSitio, adelantada);
+            EXPECT_EQ(adelantada.materias, enSuSitio.materias);
+            EXPECT_EQ(adelantada.titulos, enSuSitio.titulos);
+            EXPECT_EQ(adelantada.preguntas, enSuSitio.preguntas);
+            EXPECT_EQ(adelantada.itinerarios, enSuSitio.itinerarios);
+            EXPECT_EQ(adelantada.fp2, enSuSitio.fp2);
+            EXPECT_EQ(adelantada.familias, enSuSitio.familias);
+            EXPECT_EQ(adelantada.materia, enSuSitio.materia);
+            EXPECT_EQ(adelantada.itinerario, enSuSitio.itinerario);
+            EXPECT_EQ(adelantada.familia, enSuSitio.familia);
+            EXPECT_EQ(adelantada.preguntasItinerario1, enSuSitio.preguntasItinerario1);
+            EXPECT_EQ(adelantada.centros, enSuSitio.centros);
+            if (!c.error && !c.terminar)
+                llenas(adelantada);
         });
 }
 
@@ -118,7 +118,7 @@ TEST(ItinerarioAdelantado, AreNotReadAgainAtItsStep) {
     const prueba::CarpetaTemporal dir;
     ASSERT_TRUE(dir.enlazaTodoMenos(QStringLiteral(SENDALIA_INSTALL_DIR), QString()));
     vacia();
-    std::thread(LeeFicherosItinerarioAparte, false, std::string()).join();
+    LeeParaSuPaso(CargaFicherosItinerario, {});
     // Gone after they were read: the step must not miss them.
     for (const char* n : {"MATERIAS", "datitine", "datFPL2"})
         ASSERT_TRUE(QFile::remove(dir.ruta(QString::fromLatin1(n))));
@@ -135,14 +135,14 @@ TEST(ItinerarioAdelantado, IsForgottenWhenTheStartUpEndsBeforeItsStep) {
     {
         const prueba::CarpetaBase instalacion(QStringLiteral(SENDALIA_INSTALL_DIR));
         vacia();
-        AdelantaFicherosItinerario(false, "");
-        OlvidaFicherosItinerario();
+        AdelantaParaSuPaso(CargaFicherosItinerario, {});
+        OlvidaAdelantos();
     }
     // Nothing is handed on: a later step reads the files itself, and finds
     // them gone.
     const prueba::CarpetaTemporal vacia_;
     vacia();
-    EXPECT_THROW(CargaFicherosItinerarioEnSuPaso(), plataforma::ErrorES);
+    EXPECT_THROW(CargaEnSuPaso(CargaFicherosItinerario), plataforma::ErrorES);
     EXPECT_TRUE(Terminar);
     EXPECT_FALSE(prueba::grabador().mensajes.empty());
     Terminar = false;
