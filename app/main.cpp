@@ -120,11 +120,8 @@ int main(int argc, char** argv) {
     plataforma::marcaFase("servicios");
     QStringList parametros = QApplication::arguments();
     parametros.removeFirst();
-    // Read by then: `idioma` (the thread that set it was joined).
-    if (!sendalia::Terminar)
-        AdelantaFicherosDePasos(idioma);
-    const bool seguir = ArrancaPrograma(pantallas, parametros).continuar;
-    sendalia::OlvidaAdelantos();
+    // Set by then: `idioma` (the thread that set it was joined).
+    const bool seguir = ArrancaPrograma(pantallas, parametros, &idioma).continuar;
     if (seguir) {
         if (qEnvironmentVariableIsSet("SENDALIA_FIN_PRIMER_CUADRO"))
             qApp->installEventFilter(new FinTrasPrimerCuadro(pantallas.Form0));

@@ -27,6 +27,13 @@
 
 namespace {
 
+void adelantaFicherosDePasos(const sendalia::IdiomaDelHilo& idioma) {
+    for (const sendalia::CargaDePaso carga :
+         {sendalia::CargaFicherosItinerario, sendalia::CargaCertificados,
+          profesiones::CargaDatosProfesiones, TFormCat::CargaFicheros})
+        sendalia::AdelantaParaSuPaso(carga, idioma);
+}
+
 // Notes that the widget it watches was painted.
 class VigiaPintado final : public QObject {
 public:
@@ -42,14 +49,8 @@ protected:
 
 } // namespace
 
-void AdelantaFicherosDePasos(const sendalia::IdiomaDelHilo& idioma) {
-    for (const sendalia::CargaDePaso carga :
-         {sendalia::CargaFicherosItinerario, sendalia::CargaCertificados,
-          profesiones::CargaDatosProfesiones, TFormCat::CargaFicheros})
-        sendalia::AdelantaParaSuPaso(carga, idioma);
-}
-
-ResultadoArranque ArrancaPrograma(Formularios& f, const QStringList& parametros) {
+ResultadoArranque ArrancaPrograma(Formularios& f, const QStringList& parametros,
+                                  const sendalia::IdiomaDelHilo* adelanto) {
     sendalia::Terminar = false;
     Bienvenida = new TBienvenida(sendalia::LogoCabecera);
     ui::colorFondo(Bienvenida, QColor(253, 236, 192));
@@ -58,6 +59,10 @@ ResultadoArranque ArrancaPrograma(Formularios& f, const QStringList& parametros)
     Bienvenida->ProgressBar1->setValue(10);
     QApplication::processEvents();
     plataforma::marcaFase("bienvenida");
+    // Started now: threads reading beside it slow the splash's first paint.
+    // Not when files were found missing: the start-up ends at its second step.
+    if (adelanto && !sendalia::FaltanFicherosInicio)
+        adelantaFicherosDePasos(*adelanto);
     // The main screen's first texts in Arial and in the default font (its
     // back button) ask the font configuration for the fallbacks of each name
     // (and of Arial's substitute), which Qt then keeps for the whole
@@ -99,6 +104,7 @@ ResultadoArranque ArrancaPrograma(Formularios& f, const QStringList& parametros)
         }
     };
     const ResultadoArranque r = EjecutaArranque(crear, barra, [] { return sendalia::Terminar; });
+    sendalia::OlvidaAdelantos();
     plataforma::marcaFase("secuencia");
     return r;
 }

@@ -9,10 +9,10 @@
 
 struct Formularios;
 
-ResultadoArranque ArrancaPrograma(Formularios& f, const QStringList& parametros);
-
-// Starts reading, each on a thread of its own in `idioma`, the files of the
-// steps whose tables no earlier step uses, for those steps to hand on.
-// After the start-up has read its first files; `sendalia::OlvidaAdelantos`
-// once the sequence is over.
-void AdelantaFicherosDePasos(const sendalia::IdiomaDelHilo& idioma);
+// With `adelanto`, once the splash shows, the files of the steps whose
+// tables no earlier step uses are read ahead in that language, each on a
+// thread of its own, for their steps to hand on (not when the start-up
+// found files missing); whatever was not handed on is dropped before it
+// returns.
+ResultadoArranque ArrancaPrograma(Formularios& f, const QStringList& parametros,
+                                  const sendalia::IdiomaDelHilo* adelanto = nullptr);

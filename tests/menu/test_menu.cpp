@@ -2,14 +2,17 @@
 #include "app/navegacion.h"
 #include "app/programa.h"
 #include "app/ranuras.h"
+#include "core/adelanto.h"
 #include "core/bitmapstema.h"
 #include "core/enlace.h"
 #include "guidance/catU.h"
+#include "guidance/catalogo_datos.h"
 #include "guidance/certifiU.h"
 #include "guidance/inipro.h"
 #include "guidance/logse99.h"
 #include "guidance/mapa2.h"
 #include "guidance/profeU.h"
+#include "guidance/profesiones_datos.h"
 #include "menu/bienvenidaU.h"
 #include "menu/sendalia2003.h"
 #include "platform/ficheros.h"
@@ -540,6 +543,49 @@ TEST(Programa, theSplashBarIsPaintedOnceAtEachStep) {
     for (int v = 20; v <= 100; v += 10)
         EXPECT_EQ(pinturas.veces[v], 1) << "bar at " << v;
     CierraBienvenida();
+}
+
+// The later steps' files read ahead once the splash shows end the start-up
+// as the steps reading them in place do; not after the start-up was asked
+// to end.
+TEST(Programa, theLaterStepsFilesReadAheadEndTheStartUpTheSameWay) {
+    struct Final {
+        bool continuar = false;
+        int creadas = 0;
+        QStringList mensajes;
+        int materias = 0, certificados = 0, profesiones = 0, familias = 0;
+        bool operator==(const Final&) const = default;
+    };
+    for (const bool sinLogo : {false, true}) {
+        SCOPED_TRACE(sinLogo ? "without the logo" : "complete");
+        Final finales[2];
+        for (const bool adelanta : {false, true}) {
+            prueba::InstalacionMenu inst;
+            if (sinLogo) {
+                QFile::remove(inst.ruta(QStringLiteral("chica.bmp")));
+                RepiteInicializaEnlace();
+            }
+            NumMaterias = NumCertifica = profesiones::NumProfesiones = catalogo::NumFamilias = 0;
+            Formularios f{inst.servicios.s, FabricaEscena{}};
+            const IdiomaDelHilo castellano;
+            const auto r =
+                ArrancaPrograma(f, {QStringLiteral("A"), QStringLiteral("N"), QStringLiteral("0")},
+                                adelanta ? &castellano : nullptr);
+            finales[adelanta] = {r.continuar,          r.creadas,    prueba::grabador().textos(),
+                                 NumMaterias,          NumCertifica, profesiones::NumProfesiones,
+                                 catalogo::NumFamilias};
+            CierraBienvenida();
+            Terminar = false;
+        }
+        EXPECT_TRUE(finales[1] == finales[0]) << finales[1].mensajes.join(u'|').toStdString();
+        EXPECT_EQ(finales[1].continuar, !sinLogo);
+        // The small installation's files hold a line or two each; nothing
+        // of them is read when the start-up ends early.
+        const int leidas = sinLogo ? 0 : 1;
+        EXPECT_EQ(finales[1].materias, leidas);
+        EXPECT_EQ(finales[1].profesiones, leidas);
+        EXPECT_EQ(finales[1].familias, leidas);
+    }
 }
 
 TEST(Programa, completeInstallationCreatesEveryScreenAndEntersTheLoop) {
