@@ -575,6 +575,7 @@ TEST(Programa, theLaterStepsFilesReadAheadEndTheStartUpTheSameWay) {
                                  NumMaterias,          NumCertifica, profesiones::NumProfesiones,
                                  catalogo::NumFamilias};
             CierraBienvenida();
+            delete f.Form0; // four start-ups in one test: each main screen goes
             Terminar = false;
         }
         EXPECT_TRUE(finales[1] == finales[0]) << finales[1].mensajes.join(u'|').toStdString();
