@@ -20,14 +20,18 @@ trap 'rm -rf "$T"' EXIT
 mkdir -p "$T/home" "$T/otra" "$T/enlaces"
 ln -s "$PROGRAMA" "$T/enlaces/sendalia"
 
-fallo() { echo "FAIL: $*" >&2; exit 1; }
-for como in "$PROGRAMA" "$T/enlaces/sendalia"; do
-    : > "$T/terminal"
-    env -i PATH="$PATH" HOME="$T/home" USER=profesora LANG=C.UTF-8 \
-        PULSE_SERVER="unix:$T/sin-sonido" \
-        xvfb-run -a -n "$DISPLAY_LIBRE" -s '-screen 0 1024x768x24' sh -eu -c '
-        cd "$2"
-        "$1" H N 0 >"$3" 2>&1 & pid=$!
+# Both starts on one display: a second server started at once on the number
+# the first one just left could find its socket still there and never come
+# up, and the program would find no display.
+env -i PATH="$PATH" HOME="$T/home" USER=profesora LANG=C.UTF-8 \
+    PULSE_SERVER="unix:$T/sin-sonido" \
+    xvfb-run -a -n "$DISPLAY_LIBRE" -s '-screen 0 1024x768x24' sh -eu -c '
+    T=$1
+    shift
+    for como in "$@"; do
+        : > "$T/terminal"
+        cd "$T/otra"
+        "$como" H N 0 >"$T/terminal" 2>&1 & pid=$!
         pantalla=""
         for i in $(seq 300); do
             for w in $(xdotool search --onlyvisible --pid $pid 2>/dev/null || true); do
@@ -43,8 +47,14 @@ for como in "$PROGRAMA" "$T/enlaces/sendalia"; do
         sleep 1
         kill $pid 2>/dev/null || true
         wait $pid 2>/dev/null || true
-        [ -n "$pantalla" ] || { echo "no main screen" >&2; exit 1; }
-    ' sh "$como" "$T/otra" "$T/terminal" || fallo "started as $como"
-    [ -s "$T/terminal" ] && fallo "started as $como, it said: $(cat "$T/terminal")"
-done
+        if [ -z "$pantalla" ]; then
+            echo "FAIL: started as $como, no main screen: $(cat "$T/terminal")" >&2
+            exit 1
+        fi
+        if [ -s "$T/terminal" ]; then
+            echo "FAIL: started as $como, it said: $(cat "$T/terminal")" >&2
+            exit 1
+        fi
+    done
+' sh "$T" "$PROGRAMA" "$T/enlaces/sendalia" || exit 1
 echo "main screen opened from another folder and through a link, silently"
