@@ -28,16 +28,12 @@ const Cadena<90>* lineaH(int k) {
 
 } // namespace
 
-std::string ConCarpetaIdioma(std::string_view nombre) {
-    return NombreIdioma(nombre);
-}
-
 void CargaCertificados() {
     TablaCertifica.vaciar();
     TablaCertificaH.vaciar();
     NumCertifica = NumCertificaH = 0;
-    CargaLista(ConCarpetaIdioma("certifica"), TablaCertifica, NumCertifica, AnchoCampo);
-    CargaLista90(ConCarpetaIdioma("certificaH"), TablaCertificaH, NumCertificaH);
+    CargaLista(NombreIdioma("certifica"), TablaCertifica, NumCertifica, AnchoCampo);
+    CargaLista90(NombreIdioma("certificaH"), TablaCertificaH, NumCertificaH);
     SeparaCertificados();
 }
 

@@ -67,11 +67,8 @@ std::array<std::string, 3> RequisitosImpresosCertificado(int linea);
 std::string HorasCertificado(int linea);
 std::string DescripcionCertificado(int linea);
 
-// Helpers of both browsers' loaders.
-// `nombre` in the language folder when the program uses one.
-std::string ConCarpetaIdioma(std::string_view nombre);
-// Moves lines n+1.. of a table up by n, empties the freed cells at the end
-// and lowers the count by n (not below 0).
+// Helper of both browsers' loaders: moves lines n+1.. of a table up by n,
+// empties the freed cells at the end and lowers the count by n (not below 0).
 template <class Tabla> void QuitaPrimerasLineas(Tabla& tabla, int& cuenta, int n) {
     const int usadas = std::clamp(cuenta, 0, static_cast<int>(Tabla::capacidad));
     for (int k = 1; k <= usadas; ++k) {

@@ -1,5 +1,6 @@
 #include "core/programas.h"
 
+#include "core/adelanto.h"
 #include "core/certificados.h"
 #include "core/lugares.h"
 
@@ -25,8 +26,8 @@ void CargaProgramas() {
     TablaFpip.vaciar();
     TablaIPmodulos.vaciar();
     NumFpip = NumIPmodulos = 0;
-    CargaLista(ConCarpetaIdioma("fpip"), TablaFpip, NumFpip, AnchoCampo);
-    CargaLista(ConCarpetaIdioma("IPmodulos"), TablaIPmodulos, NumIPmodulos, AnchoCampo);
+    CargaLista(NombreIdioma("fpip"), TablaFpip, NumFpip, AnchoCampo);
+    CargaLista(NombreIdioma("IPmodulos"), TablaIPmodulos, NumIPmodulos, AnchoCampo);
     SeparaProgramas();
 }
 

@@ -43,10 +43,6 @@ int numero(std::string_view texto) {
     return LeeNumero(texto, v) && v > 0 ? v : 0;
 }
 
-std::string idioma(std::string_view nombre) {
-    return NombreIdioma(nombre);
-}
-
 const FraseCorta* fraseCorta(int n) {
     return n >= 1 && n <= std::min(NumFrasesCortas, MaxFrasesCortas)
                ? &TablaFrasesCortas[static_cast<std::size_t>(n)]
@@ -154,14 +150,14 @@ void CargaEstudios(std::string_view nombre, TablaEstudios& tabla, int& cuenta) {
 }
 
 void CargaDatosProfesiones() {
-    CargaFrases(idioma("FRACORTAS"), NumFrasesCortas, 1);
-    CargaFrases(idioma("FRALARGAS"), NumFrasesLargas, 2);
-    CargaFrases(idioma("ACTIVIDA"), NumActividades, 3);
-    CargaProfesiones(idioma("profesio"), NumProfesiones);
-    CargaEstudios(idioma("FP2"), TablaEstudiosFP2, NumEstudiosFP2);
-    CargaEstudios(idioma("FP"), TablaEstudiosFP, NumEstudiosFP);
-    CargaEstudios(idioma("CARRERA"), TablaEstudiosCarrera, NumEstudiosCarrera);
-    CargaEstudios(idioma("OTROS"), TablaEstudiosOtros, NumEstudiosOtros);
+    CargaFrases(NombreIdioma("FRACORTAS"), NumFrasesCortas, 1);
+    CargaFrases(NombreIdioma("FRALARGAS"), NumFrasesLargas, 2);
+    CargaFrases(NombreIdioma("ACTIVIDA"), NumActividades, 3);
+    CargaProfesiones(NombreIdioma("profesio"), NumProfesiones);
+    CargaEstudios(NombreIdioma("FP2"), TablaEstudiosFP2, NumEstudiosFP2);
+    CargaEstudios(NombreIdioma("FP"), TablaEstudiosFP, NumEstudiosFP);
+    CargaEstudios(NombreIdioma("CARRERA"), TablaEstudiosCarrera, NumEstudiosCarrera);
+    CargaEstudios(NombreIdioma("OTROS"), TablaEstudiosOtros, NumEstudiosOtros);
     NumEstudiosCarrera = std::max(0, NumEstudiosCarrera - LineasFinalesCarrera);
 }
 
