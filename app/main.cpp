@@ -34,7 +34,7 @@ namespace {
 
 // For the start-up measurement (scripts/mide-arranque): with
 // SENDALIA_FIN_PRIMER_CUADRO set, the program ends at once, without its
-// teardown, when the main screen has painted its first frame. The bare
+// teardown, when the main screen's first frame has reached the display. The bare
 // window it is compared with does the same. The screen's children cover it
 // whole, so the first of its widgets to paint counts.
 class FinTrasPrimerCuadro final : public QObject {
@@ -47,7 +47,12 @@ protected:
             static_cast<QWidget*>(o)->window() == ventana_) {
             qApp->removeEventFilter(this);
             plataforma::marcaFase("primer cuadro");
-            QTimer::singleShot(0, qApp, [] { std::_Exit(0); });
+            QTimer::singleShot(0, qApp, [] {
+                // Painted by now; the display has it once it answers.
+                QGuiApplication::sync();
+                plataforma::marcaFase("cuadro enviado");
+                std::_Exit(0);
+            });
         }
         return false;
     }

@@ -1,6 +1,6 @@
 // The reference of the start-up measurement: a bare Qt window of the main
 // screen's size, titled "ventana desnuda". With SENDALIA_FIN_PRIMER_CUADRO
-// set it ends at once when it has painted its first frame, and with
+// set it ends at once when its first frame has reached the display, and with
 // SENDALIA_FASES it marks its phases, as the main program does.
 #include "platform/fases.h"
 
@@ -18,7 +18,11 @@ protected:
         if (!pintada_)
             plataforma::marcaFase("primer cuadro");
         if (!pintada_ && qEnvironmentVariableIsSet("SENDALIA_FIN_PRIMER_CUADRO"))
-            QTimer::singleShot(0, qApp, [] { std::_Exit(0); });
+            QTimer::singleShot(0, qApp, [] {
+                QGuiApplication::sync();
+                plataforma::marcaFase("cuadro enviado");
+                std::_Exit(0);
+            });
         pintada_ = true;
     }
 
