@@ -20,9 +20,11 @@
 #include "ui/controles.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QProgressBar>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -49,8 +51,24 @@ protected:
 
 } // namespace
 
+RitmoDeCuadros::RitmoDeCuadros(std::function<long long()> ahoraMs) : ahoraMs_(std::move(ahoraMs)) {}
+
+bool RitmoDeCuadros::toca() {
+    const long long ahora = ahoraMs_();
+    if (ultimo_ && ahora - *ultimo_ < kMsPorCuadro)
+        return false;
+    ultimo_ = ahora;
+    return true;
+}
+
 ResultadoArranque ArrancaPrograma(Formularios& f, const QStringList& parametros,
-                                  const sendalia::IdiomaDelHilo* adelanto) {
+                                  const sendalia::IdiomaDelHilo* adelanto,
+                                  std::function<long long()> ahoraMs) {
+    if (!ahoraMs) {
+        auto reloj = std::make_shared<QElapsedTimer>();
+        reloj->start();
+        ahoraMs = [reloj] { return reloj->elapsed(); };
+    }
     sendalia::Terminar = false;
     Bienvenida = new TBienvenida(sendalia::LogoCabecera);
     ui::colorFondo(Bienvenida, QColor(253, 236, 192));
@@ -92,16 +110,28 @@ ResultadoArranque ArrancaPrograma(Formularios& f, const QStringList& parametros,
     };
     VigiaPintado vigia;
     Bienvenida->ProgressBar1->installEventFilter(&vigia);
-    auto barra = [&vigia](int v) {
-        if (Bienvenida) {
-            vigia.pintado = false;
-            Bienvenida->ProgressBar1->setValue(v);
-            // Qt paints the bar at once when the new value moves it by a
-            // pixel or more; otherwise only the bar is painted here
-            // (redrawing the whole splash drew its large title each time).
-            if (!vigia.pintado)
-                Bienvenida->ProgressBar1->repaint();
+    // The splash has just painted the bar's first value.
+    RitmoDeCuadros ritmo(std::move(ahoraMs));
+    ritmo.toca();
+    auto barra = [&vigia, &ritmo](int v) {
+        if (!Bienvenida)
+            return;
+        QProgressBar* b = Bienvenida->ProgressBar1;
+        if (!ritmo.toca()) {
+            // Shown by a later step's paint, or by the next one the event
+            // loop makes.
+            b->setUpdatesEnabled(false);
+            b->setValue(v);
+            b->setUpdatesEnabled(true);
+            return;
         }
+        vigia.pintado = false;
+        b->setValue(v);
+        // Qt paints the bar at once when the new value moves it by a pixel
+        // or more; otherwise only the bar is painted here (redrawing the
+        // whole splash drew its large title each time).
+        if (!vigia.pintado)
+            b->repaint();
     };
     const ResultadoArranque r = EjecutaArranque(crear, barra, [] { return sendalia::Terminar; });
     sendalia::OlvidaAdelantos();

@@ -530,19 +530,46 @@ protected:
     }
 };
 
-TEST(Programa, theSplashBarIsPaintedOnceAtEachStep) {
-    prueba::InstalacionMenu inst;
-    Formularios f{inst.servicios.s, FabricaEscena{}};
-    PinturasDeBarra pinturas;
-    qApp->installEventFilter(&pinturas);
-    const auto r =
-        ArrancaPrograma(f, {QStringLiteral("A"), QStringLiteral("N"), QStringLiteral("0")});
-    qApp->removeEventFilter(&pinturas);
-    ASSERT_TRUE(r.continuar);
-    EXPECT_GE(pinturas.veces[10], 1);
-    for (int v = 20; v <= 100; v += 10)
-        EXPECT_EQ(pinturas.veces[v], 1) << "bar at " << v;
-    CierraBienvenida();
+// Each step's bar value is painted when a display frame has passed since
+// the last paint; within one frame a paint would show the student nothing.
+TEST(Programa, theSplashBarIsPaintedAtTheDisplaysPace) {
+    struct Caso {
+        const char* nombre;
+        long long msPorLectura; // the clock moves by this at every reading
+        int pinturasPorPaso;
+    };
+    for (const Caso& c : {Caso{"slow steps", RitmoDeCuadros::kMsPorCuadro, 1},
+                          Caso{"steps within one frame", 0, 0}}) {
+        SCOPED_TRACE(c.nombre);
+        prueba::InstalacionMenu inst;
+        Formularios f{inst.servicios.s, FabricaEscena{}};
+        PinturasDeBarra pinturas;
+        qApp->installEventFilter(&pinturas);
+        long long ms = 0;
+        const auto r =
+            ArrancaPrograma(f, {QStringLiteral("A"), QStringLiteral("N"), QStringLiteral("0")},
+                            nullptr, [&] { return ms += c.msPorLectura; });
+        ASSERT_TRUE(r.continuar);
+        EXPECT_EQ(r.barra, 100);
+        EXPECT_GE(pinturas.veces[10], 1);
+        for (int v = 20; v <= 100; v += 10)
+            EXPECT_EQ(pinturas.veces[v], c.pinturasPorPaso) << "bar at " << v;
+        // The last value, left unpainted, is painted by the event loop.
+        QApplication::processEvents();
+        qApp->removeEventFilter(&pinturas);
+        EXPECT_GE(pinturas.veces[100], 1);
+        CierraBienvenida();
+        delete f.Form0;
+    }
+}
+
+TEST(RitmoDeCuadros, answersAtTheFirstCallThenOncePerFrame) {
+    const std::vector<long long> lecturas = {100, 101, 115, 116, 117, 140, 155, 156};
+    const std::vector<bool> esperadas = {true, false, false, true, false, true, false, true};
+    std::size_t i = 0;
+    RitmoDeCuadros ritmo([&] { return lecturas.at(i); });
+    for (; i < lecturas.size(); ++i)
+        EXPECT_EQ(ritmo.toca(), esperadas[i]) << "at " << lecturas[i] << " ms";
 }
 
 // The later steps' files read ahead once the splash shows end the start-up
