@@ -130,6 +130,7 @@ int main(int argc, char** argv) {
     if (seguir) {
         if (qEnvironmentVariableIsSet("SENDALIA_FIN_PRIMER_CUADRO"))
             qApp->installEventFilter(new FinTrasPrimerCuadro(pantallas.Form0));
+        plataforma::prepararBuffer(*pantallas.Form0);
         pantallas.Form0->show();
         pantallas.Form0->activateWindow();
         plataforma::marcaFase("visible");

@@ -1,8 +1,11 @@
 #include "platform/ui/ventanasocultas.h"
 
+#include "platform/paginas.h"
+
 #include <QApplication>
 #include <QBackingStore>
 #include <QEvent>
+#include <QImage>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -50,6 +53,21 @@ void liberarBufferAlOcultar(QApplication& app) {
         return;
     vigia = new VigiaOcultas(&app);
     app.installEventFilter(vigia);
+}
+
+void prepararBuffer(QWidget& ventana) {
+    if (!ventana.isWindow() || ventana.size().isEmpty())
+        return;
+    ventana.winId(); // the window, and with it its backing store
+    QBackingStore* b = ventana.backingStore();
+    if (!b)
+        return;
+    if (b->size() != ventana.size())
+        b->resize(ventana.size());
+    // constBits: the store's own image, never a detached copy of it.
+    if (const auto* imagen = dynamic_cast<const QImage*>(b->paintDevice()))
+        mapeaPaginas(const_cast<uchar*>(imagen->constBits()),
+                     static_cast<std::size_t>(imagen->sizeInBytes()));
 }
 
 } // namespace plataforma

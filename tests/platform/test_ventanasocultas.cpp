@@ -1,6 +1,7 @@
 // A hidden window gives back its painting buffer, and paints whole again
 // when it comes back; a child hidden inside a window, or a window hidden
-// and shown again at once, keeps its buffer.
+// and shown again at once, keeps its buffer. A buffer made before the first
+// show is the one the window paints in.
 #include "platform/ui/ventanasocultas.h"
 
 #include <QApplication>
@@ -98,4 +99,24 @@ TEST_F(VentanasOcultas, UnaPistaOcultaConservaSuBuffer) {
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
     EXPECT_EQ(pista.backingStore()->size(), QSize(120, 40));
+}
+
+TEST_F(VentanasOcultas, ElBufferPreparadoEsElQuePintaLaVentana) {
+    prepararBuffer(*hijo); // a child has no buffer of its own
+    QWidget vacia;
+    vacia.resize(0, 0);
+    prepararBuffer(vacia);
+    EXPECT_EQ(vacia.backingStore(), nullptr);
+
+    prepararBuffer(ventana);
+    ASSERT_EQ(buffer(), QSize(400, 300));
+    const auto* preparado = dynamic_cast<QImage*>(ventana.backingStore()->paintDevice());
+    ASSERT_TRUE(preparado && !preparado->isNull());
+    const uchar* memoria = preparado->constBits();
+
+    muestraYPinta();
+    const auto* pintado = dynamic_cast<QImage*>(ventana.backingStore()->paintDevice());
+    ASSERT_TRUE(pintado);
+    EXPECT_EQ(pintado->constBits(), memoria) << "the first paint made another buffer";
+    EXPECT_EQ(QColor(pintado->pixel(200, 150)), QColor(Qt::red));
 }
