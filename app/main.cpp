@@ -27,15 +27,13 @@
 
 #include <QApplication>
 #include <QThread>
-#include <QTimer>
-#include <cstdlib>
 
 namespace {
 
 // For the start-up measurement (scripts/mide-arranque): with
 // SENDALIA_FIN_PRIMER_CUADRO set, the program ends at once, without its
-// teardown, when the main screen's first frame has reached the display. The bare
-// window it is compared with does the same. The screen's children cover it
+// teardown, when the main screen's first frame has reached the display. The
+// bare window it is compared with does the same. The screen's children cover it
 // whole, so the first of its widgets to paint counts.
 class FinTrasPrimerCuadro final : public QObject {
 public:
@@ -46,13 +44,7 @@ protected:
         if (e->type() == QEvent::Paint && o->isWidgetType() &&
             static_cast<QWidget*>(o)->window() == ventana_) {
             qApp->removeEventFilter(this);
-            plataforma::marcaFase("primer cuadro");
-            QTimer::singleShot(0, qApp, [] {
-                // Painted by now; the display has it once it answers.
-                QGuiApplication::sync();
-                plataforma::marcaFase("cuadro enviado");
-                std::_Exit(0);
-            });
+            plataforma::primerCuadroPintado();
         }
         return false;
     }

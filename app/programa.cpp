@@ -24,7 +24,6 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QProgressBar>
-#include <memory>
 #include <thread>
 
 namespace {
@@ -64,11 +63,10 @@ bool RitmoDeCuadros::toca() {
 ResultadoArranque ArrancaPrograma(Formularios& f, const QStringList& parametros,
                                   const sendalia::IdiomaDelHilo* adelanto,
                                   std::function<long long()> ahoraMs) {
-    if (!ahoraMs) {
-        auto reloj = std::make_shared<QElapsedTimer>();
-        reloj->start();
-        ahoraMs = [reloj] { return reloj->elapsed(); };
-    }
+    QElapsedTimer reloj;
+    reloj.start();
+    if (!ahoraMs)
+        ahoraMs = [&reloj] { return reloj.elapsed(); };
     sendalia::Terminar = false;
     Bienvenida = new TBienvenida(sendalia::LogoCabecera);
     ui::colorFondo(Bienvenida, QColor(253, 236, 192));

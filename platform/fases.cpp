@@ -1,5 +1,8 @@
 #include "platform/fases.h"
 
+#include <QGuiApplication>
+#include <QTimer>
+
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -22,6 +25,19 @@ void marcaFase(const char* nombre) {
                  static_cast<long long>(reloj.tv_sec) * 1000000000LL + reloj.tv_nsec,
                  static_cast<long long>(cpu.tv_sec) * 1000000LL + cpu.tv_nsec / 1000, uso.ru_minflt,
                  nombre);
+}
+
+void primerCuadroPintado() {
+    marcaFase("primer cuadro");
+    if (!qEnvironmentVariableIsSet("SENDALIA_FIN_PRIMER_CUADRO"))
+        return;
+    // After the paint that has just begun; the display has the frame once it
+    // answers.
+    QTimer::singleShot(0, qApp, [] {
+        QGuiApplication::sync();
+        marcaFase("cuadro enviado");
+        std::_Exit(0);
+    });
 }
 
 } // namespace plataforma

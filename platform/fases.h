@@ -8,4 +8,10 @@ namespace plataforma {
 
 void marcaFase(const char* nombre);
 
+// For a program measured to its first frame: marks "primer cuadro" and, with
+// SENDALIA_FIN_PRIMER_CUADRO set, ends the program without its teardown once
+// that frame has reached the display (mark "cuadro enviado"). Called when
+// the window's first paint begins.
+void primerCuadroPintado();
+
 } // namespace plataforma

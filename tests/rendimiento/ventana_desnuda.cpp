@@ -5,9 +5,7 @@
 #include "platform/fases.h"
 
 #include <QApplication>
-#include <QTimer>
 #include <QWidget>
-#include <cstdlib>
 
 namespace {
 
@@ -16,13 +14,7 @@ protected:
     void paintEvent(QPaintEvent* e) override {
         QWidget::paintEvent(e);
         if (!pintada_)
-            plataforma::marcaFase("primer cuadro");
-        if (!pintada_ && qEnvironmentVariableIsSet("SENDALIA_FIN_PRIMER_CUADRO"))
-            QTimer::singleShot(0, qApp, [] {
-                QGuiApplication::sync();
-                plataforma::marcaFase("cuadro enviado");
-                std::_Exit(0);
-            });
+            plataforma::primerCuadroPintado();
         pintada_ = true;
     }
 
