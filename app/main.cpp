@@ -63,9 +63,10 @@ int main(int argc, char** argv) {
     QThread::currentThread();
     // The installation is the program's folder, wherever it was started from.
     plataforma::usarCarpetaDelPrograma();
-    // Read, and connected, while the application connects to the display.
-    const std::jthread fuentes = plataforma::prepararFuentesEnSegundoPlano();
+    // Connected, and the fonts read, while the application connects to the
+    // display. The bus first: without one it is tried before any thread runs.
     const std::jthread bus = plataforma::conectarBusEnSegundoPlano();
+    const std::jthread fuentes = plataforma::prepararFuentesEnSegundoPlano();
     // Then the explorer's files, in the language the settings and the
     // command line give (its step checks that the language is still that).
     QStringList argumentos;

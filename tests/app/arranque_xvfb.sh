@@ -6,14 +6,11 @@
 # nothing to the terminal.
 #
 #   arranque_xvfb.sh <sendalia9_10 in the built installation folder>
-# Exit 77 (skipped) when xvfb-run or xdotool is missing.
+# Exit 77 (skipped) when Xvfb or xdotool is missing.
 set -eu
 PROGRAMA=$1
-command -v xvfb-run >/dev/null && command -v xdotool >/dev/null || exit 77
-# xvfb-run -a looks upwards from 99: runs started together (tests in
-# parallel, or two checkouts on one machine) would pick the same number,
-# so each looks from a number of its own.
-DISPLAY_LIBRE=$((100 + $$ % 800))
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || exit 77
+CON_XVFB=$(dirname "$0")/../con_xvfb.sh
 
 T=$(mktemp -d)
 trap 'rm -rf "$T"' EXIT
@@ -25,7 +22,7 @@ ln -s "$PROGRAMA" "$T/enlaces/sendalia"
 # up, and the program would find no display.
 env -i PATH="$PATH" HOME="$T/home" USER=profesora LANG=C.UTF-8 \
     PULSE_SERVER="unix:$T/sin-sonido" \
-    xvfb-run -a -n "$DISPLAY_LIBRE" -s '-screen 0 1024x768x24' sh -eu -c '
+    "$CON_XVFB" sh -eu -c '
     T=$1
     shift
     for como in "$@"; do

@@ -6,16 +6,13 @@
 # nothing on the terminal.
 #
 #   e2e_xvfb.sh <colocador> <empaquetar.cmake> <cmake>
-# Exit 77 (skipped) when xvfb-run or xdotool is missing.
+# Exit 77 (skipped) when Xvfb or xdotool is missing.
 set -eu
 PROGRAMA=$1
 EMPAQUETAR=$2
 CMAKE=$3
-command -v xvfb-run >/dev/null && command -v xdotool >/dev/null || exit 77
-# xvfb-run -a looks upwards from 99: runs started together (tests in
-# parallel, or two checkouts on one machine) would pick the same number,
-# so each looks from a number of its own.
-DISPLAY_LIBRE=$((100 + $$ % 800))
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || exit 77
+CON_XVFB=$(dirname "$0")/../con_xvfb.sh
 
 T=$(mktemp -d)
 trap 'rm -rf "$T"' EXIT
@@ -32,7 +29,7 @@ printf 'Benvingut\r\n' > "$T/origen/catVal/textos"
 
 # A new user: nothing but a home folder.
 env -i PATH="$PATH" HOME="$T/home" USER=nuevo LANG=C.UTF-8 \
-    xvfb-run -a -n "$DISPLAY_LIBRE" -s '-screen 0 1024x768x24' sh -eu -c '
+    "$CON_XVFB" sh -eu -c '
     # The windows of the installer process, one id per line.
     ventanas() { xdotool search --onlyvisible --pid "$1" --name InstalaSendalia 2>/dev/null || true; }
     esperar() { # pid count
