@@ -23,7 +23,5 @@ if ! grep -qx '[0-9][0-9]*' "$d/numero"; then
 fi
 DISPLAY=:$(cat "$d/numero")
 export DISPLAY
-set +e
+# Under set -e a failing command ends the script with its status.
 "$@"
-r=$?
-exit $r

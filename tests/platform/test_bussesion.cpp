@@ -45,10 +45,12 @@ private:
 
 // A listening socket where libdbus looks for the user's bus.
 bool creaSocket(const QByteArray& ruta) {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un dir{};
     dir.sun_family = AF_UNIX;
-    if (fd < 0 || static_cast<size_t>(ruta.size()) >= sizeof dir.sun_path)
+    if (static_cast<size_t>(ruta.size()) >= sizeof dir.sun_path)
+        return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0)
         return false;
     std::memcpy(dir.sun_path, ruta.constData(), static_cast<size_t>(ruta.size()));
     const bool hecho = ::bind(fd, reinterpret_cast<const sockaddr*>(&dir), sizeof dir) == 0;
