@@ -223,12 +223,14 @@ TEST_F(ItinerarioInstalado, questionnaireRecordsPointIntoItsQuestionsAndStudies)
         }
     }
     // A study each route surely leads to.
-    const std::pair<int, const char*> conocidos[] = {{2, "Bellas Artes"},
-                                                     {4, "Laboratorio de Diagnóstico Clínico"},
-                                                     {7, "Ingeniería Informática"},
-                                                     {9, "Derecho"},
-                                                     {11, "Medicina"},
-                                                     {13, "Automoción"}};
+    const std::pair<int, const char*> conocidos[] = {
+        {2, "Bellas Artes"},
+        {3, "Arquitectura Efímera (Artes Plásticas y Diseño)"},
+        {4, "Laboratorio de Diagnóstico Clínico"},
+        {7, "Ingeniería Informática"},
+        {9, "Derecho"},
+        {11, "Medicina"},
+        {13, "Automoción"}};
     for (const auto& [k, nombre] : conocidos) {
         std::vector<std::string> suyos;
         for (int v : items(1, k))

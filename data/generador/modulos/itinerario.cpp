@@ -299,13 +299,25 @@ Listas generarTitulos(Instalacion& inst) {
         ex::leerLista4(inst, QStringLiteral("itinerario/titulos-artes.tsv"), AnchoTitulos);
     const ex::Lista4 grados = ex::leerLista4(inst, QStringLiteral("explorador/grados.tsv"), 200, 5);
 
+    const QString relativa = QStringLiteral("itinerario/estudios.tsv");
+    const auto filas = inst.leerTabla(relativa);
+    // A sports speciality is listed only where an itinerary names it: the
+    // lines before 89 do not hold every one.
+    std::set<QString> nombradas;
+    for (const auto& fila : filas)
+        for (const QString& c : ex::claves(fila.campos.value(1)))
+            nombradas.insert(c);
     std::vector<Textos> lineas;
     std::map<QString, int> lineaDe;
-    for (const auto& t : catalogo.titulos)
-        if (t.superior) {
+    for (const auto& t : catalogo.titulos) {
+        const bool deportivo =
+            catalogo.familias[static_cast<std::size_t>(t.familia)].bachillerato.contains(
+                QStringLiteral("DEP"));
+        if (t.superior && (!deportivo || nombradas.count(t.clave))) {
             lineas.push_back(t.nombre);
             lineaDe[t.clave] = static_cast<int>(lineas.size());
         }
+    }
     for (int a = 0; a < artes.size(); ++a) {
         lineas.push_back(artes.texto[static_cast<std::size_t>(a)]);
         lineaDe[artes.clave[static_cast<std::size_t>(a)]] = static_cast<int>(lineas.size());
@@ -315,10 +327,9 @@ Listas generarTitulos(Instalacion& inst) {
             QStringLiteral("los títulos de FP pasan de la línea %1").arg(PrimeraLineaGrados - 1));
     lineas.resize(PrimeraLineaGrados - 1);
 
-    const QString relativa = QStringLiteral("itinerario/estudios.tsv");
     std::map<int, QStringList> clavesDe;
     std::set<int> gradosUsados; // lines of grados.tsv
-    for (const auto& fila : inst.leerTabla(relativa)) {
+    for (const auto& fila : filas) {
         const QString lugar = gen::lugarFuente(relativa, fila.linea);
         if (fila.campos.size() != 2)
             throw ErrorGen(QStringLiteral("%1: se esperan 2 columnas").arg(lugar));
