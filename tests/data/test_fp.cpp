@@ -555,4 +555,79 @@ TEST_F(FPInstalado, everyTitleListsItsOwnModulesBeforeTheSharedOnesInEveryLangua
     }
 }
 
+// The mountain and winter sports titles are the specialities of their
+// decrees, each with its own line at both levels, and the access test they
+// add shows with their requirements: in the Grado Superior record and in
+// the Grado Medio access topic, in every language.
+TEST_F(FPInstalado, sportsTitlesAreSpecialitiesWithTheirAccessTestInEveryLanguage) {
+    struct Caso {
+        bool superior;
+        const char* especialidad;
+    };
+    const Caso casos[] = {
+        {true, "Alta Montaña"},   {true, "Escalada"},        {true, "Esquí de Montaña"},
+        {true, "Esquí Alpino"},   {true, "Esquí de Fondo"},  {true, "Snowboard"},
+        {false, "Media Montaña"}, {false, "Escalada"},       {false, "Barrancos"},
+        {false, "Esquí Alpino"},  {false, "Esquí de Fondo"}, {false, "Snowboard"},
+    };
+    std::map<std::string, Nombres> titulos; // Spanish name -> its four names
+    for (const QStringList& f : filasFuente("fp/titulos.tsv"))
+        if (f.value(0) == QLatin1String("titulo"))
+            titulos[f.value(3).toStdString()] = nombres(f, 3);
+    Nombres prueba{}, tema{};
+    for (const QStringList& f : filasFuente("fp/requisitos.tsv"))
+        if (f.value(0) == QLatin1String("DEPESP"))
+            prueba = nombres(f, 1);
+    for (const QStringList& f : filasFuente("pasarela/informa.tsv"))
+        if (f.value(0).trimmed() == QLatin1String("17") &&
+            f.value(1).contains(QLatin1String("Deportiv")))
+            tema = nombres(f, 1);
+    ASSERT_FALSE(prueba[0].empty());
+    ASSERT_FALSE(tema[0].empty()) << "the Grado Medio access topic names the sports test";
+
+    const QByteArray fpr = leerBinario("datFPR");
+    ASSERT_EQ(static_cast<std::size_t>(fpr.size()), TablasDatFPR::bytesEnFichero);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::string c = Carpetas[i];
+        SCOPED_TRACE(c);
+        TablaLineas fp, fp2, req;
+        int nfp = 0, nfp2 = 0, nreq = 0;
+        CargaLista(c + "FP", fp, nfp, AnchoCampo);
+        CargaLista(c + "FP2", fp2, nfp2, AnchoCampo);
+        CargaLista(c + "REQFP", req, nreq, AnchoLista);
+        sinMensajes();
+        for (const Caso& k : casos) {
+            const std::string es = std::string(k.superior ? "Técnico Deportivo Superior en "
+                                                          : "Técnico Deportivo en ") +
+                                   k.especialidad;
+            SCOPED_TRACE(es);
+            const auto t = titulos.find(es);
+            ASSERT_NE(t, titulos.end()) << "the speciality is a title of its own";
+            const TablaLineas& lista = k.superior ? fp : fp2;
+            const int n = k.superior ? nfp : nfp2;
+            int linea = 0;
+            for (int l = 1; l <= n && !linea; ++l)
+                linea =
+                    recortado(lista[static_cast<std::size_t>(l)].texto()) == t->second[i] ? l : 0;
+            ASSERT_GT(linea, 0) << "listed";
+            if (!k.superior)
+                continue;
+            const int base = (linea - 1) * 21;
+            bool conPrueba = false;
+            for (int e = 1; e <= static_cast<unsigned char>(fpr[base]); ++e) {
+                const int r = static_cast<unsigned char>(fpr[base + e]);
+                conPrueba =
+                    conPrueba || (r >= 1 && r <= nreq &&
+                                  recortado(req[static_cast<std::size_t>(r)].texto()) == prueba[i]);
+            }
+            EXPECT_TRUE(conPrueba) << "its requirements name the specific test";
+        }
+        bool enTema = false;
+        for (const std::string& l : lineasEnBruto(c + "INFORMA"))
+            enTema = enTema ||
+                     (l.size() > 2 && l.substr(0, 2) == "17" && recortado(l.substr(2)) == tema[i]);
+        EXPECT_TRUE(enTema) << "the Grado Medio access topic names the sports test";
+    }
+}
+
 } // namespace
