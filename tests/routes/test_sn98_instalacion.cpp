@@ -3,6 +3,7 @@
 // binary table holds points at a line of the file it names.
 #include "routes/sn98_datos.h"
 
+#include "platform/codigo1252.h"
 #include "platform/ficheros.h"
 #include "tests/testutil.h"
 
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 using namespace sendalia;
 
@@ -216,6 +218,56 @@ TEST_P(Instalacion, ReferenciasDentroDeSusFicheros) {
     for (int i = 0; i < NumGradosP; ++i)
         EXPECT_TRUE(RamaGradoP[static_cast<std::size_t>(i)] >= 1 &&
                     RamaGradoP[static_cast<std::size_t>(i)] <= 5);
+}
+
+// A degree lists the universities that taught it in 2009-2010, not a share
+// of a kind picked by chance: the cases a student would notice first.
+TEST(InstalacionUniversidades, LasCarrerasNombranLasUniversidadesQueLasImpartian) {
+    const QString anterior = plataforma::carpetaBase();
+    plataforma::establecerCarpetaBase(QStringLiteral(SENDALIA_INSTALL_DIR));
+    prueba::grabador().vaciar();
+    cargaExplorador();
+    struct Caso {
+        const char* carrera;
+        std::vector<const char*> imparten;
+        const char* noLaImparte;
+    };
+    const Caso casos[] = {
+        {"Biología (L)",
+         {"Complutense de Madrid", "Universidad de Sevilla", "Universitat de València"},
+         "Universidad de Cantabria"},
+        {"Química (L)", {"Universidad de Oviedo", "Universidad de La Rioja"}, "Pompeu Fabra"},
+        {"Física (L)",
+         {"Universidad de Cantabria", "Universidad de Valladolid"},
+         "Universidad de Almería"},
+        {"Arquitectura",
+         {"Politécnica de Madrid", "Universidade da Coruña"},
+         "Universidad de Oviedo"},
+        {"Fisioterapia (D)", {"Universidade da Coruña"}, "Pompeu Fabra"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.carrera);
+        const std::string buscada = plataforma::a1252(QString::fromUtf8(c.carrera));
+        std::size_t d = 0;
+        for (std::size_t k = 1; k <= static_cast<std::size_t>(NumCarrera) && !d; ++k)
+            if (QuitaBlancosFinal(TablaCarrera[k].texto()) == buscada)
+                d = k;
+        ASSERT_NE(d, 0u);
+        std::vector<std::string> nombres;
+        for (auto u : Items(DatCarUniversidades[d]))
+            nombres.push_back(TablaLugar[u].texto());
+        const auto lista = [&](const char* parte) {
+            const std::string p = plataforma::a1252(QString::fromUtf8(parte));
+            return std::any_of(nombres.begin(), nombres.end(), [&](const std::string& n) {
+                return n.find(p) != std::string::npos;
+            });
+        };
+        for (const char* u : c.imparten)
+            EXPECT_TRUE(lista(u)) << u;
+        EXPECT_FALSE(lista(c.noLaImparte)) << c.noLaImparte;
+    }
+    EXPECT_TRUE(prueba::grabador().mensajes.empty());
+    plataforma::establecerCarpetaBase(anterior);
 }
 
 // The degree type comes from keywords of each language: a translation that

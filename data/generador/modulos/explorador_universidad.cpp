@@ -313,6 +313,13 @@ void generarUniversidad(Instalacion& inst) {
                 throw ErrorGen(w + QStringLiteral(": dificultad fuera de 1..7"));
             c.nota = entero(fila.campos[2], w);
             c.unis = fila.campos[3];
+            // A degree names the universities that taught it; a share of a
+            // kind would pick them by chance.
+            for (const QString& t : c.unis.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                if (t.size() > 1 && t[0].isUpper())
+                    throw ErrorGen(w + QStringLiteral(": \"%1\" es una parte al azar; nombra las "
+                                                      "universidades")
+                                           .arg(t));
             c.requisitos = fila.campos[4];
             c.salidas = fila.campos[5];
             c.grupos = fila.campos[6];
