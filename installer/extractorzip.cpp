@@ -46,6 +46,10 @@ ResultadoExtraccion ExtractorZip::extraer(const QString& archivo, const QString&
         Archiver.CloseArchiveFile();
         r.escritas = op.processed;
         r.abortada = op.aborted || op.cancelled;
+        for (const QString& n : std::as_const(terminadas)) {
+            if (!n.endsWith(QLatin1Char('/')) && !r.nombres.contains(n))
+                r.nombres.push_back(n);
+        }
         for (const QString& n : std::as_const(empezadas)) {
             if (!terminadas.contains(n))
                 r.fallidas.push_back(n);

@@ -1,13 +1,16 @@
 #pragma once
 // The installation behind the "Instalar" button, without widgets: make the
 // folder, unpack the archive that follows the running executable into it
-// (an existing "sendalia.ini" is kept), and only when every entry was
-// written make the two shortcuts.
+// (an existing "sendalia.ini" is kept, and so is every data file the
+// teacher changed since the last installation, see manifiesto.h), and only
+// when every entry was written make the two shortcuts.
 
 #include "installer/carpetas.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 namespace colocador {
 
@@ -15,7 +18,8 @@ namespace colocador {
 // (`abierto` false, the reader's error text in `error`), or it was read:
 // `total` entries, of which `escritas` were written; `fallidas` names the
 // entries that were skipped or failed, `abortada` tells that the user or a
-// full disk stopped the run.
+// full disk stopped the run. `nombres` are the files written, relative
+// to the folder with "/" between steps.
 struct ResultadoExtraccion {
     bool abierto = false;
     QString error;
@@ -23,6 +27,7 @@ struct ResultadoExtraccion {
     int escritas = 0;
     QStringList fallidas;
     bool abortada = false;
+    QStringList nombres;
 
     bool completa() const {
         return abierto && total > 0 && escritas == total && fallidas.isEmpty() && !abortada;
@@ -42,6 +47,12 @@ inline constexpr char16_t kTextoCarpetaImposible[] = u"Imposible crear la carpet
 inline constexpr char16_t kTextoFinalizada[] =
     u"Instalación finalizada.\rSe ha creado un acceso directo\ren el escritorio.";
 
+// A file the teacher had changed, put back after the extraction.
+struct FicheroConservado {
+    QString nombre;     // relative to the installation folder
+    bool nuevo = false; // the package's different version is in nombre + ".nuevo"
+};
+
 struct ResultadoInstalacion {
     enum class Fin {
         Terminada,        // show the notice, end the program
@@ -51,6 +62,7 @@ struct ResultadoInstalacion {
     Fin fin = Fin::Fallida;
     QString mensaje;
     QString carpeta; // the folder used, absolute
+    std::vector<FicheroConservado> conservados;
 };
 
 class Instalador final {

@@ -8,6 +8,7 @@
 #include "installer/extractorzip.h"
 #include "installer/zip/zfdialogos.h"
 
+#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QProcess>
 #include <QThread>
@@ -105,17 +106,23 @@ protected:
         }
         escribir(origen + QStringLiteral("/roto.bmp"), azar);
 
-        instalador_ = trabajo_->filePath(QStringLiteral("salida/colocador"));
+        instalador_ = empaquetar(origen, QStringLiteral("colocador"));
+        origen_ = origen;
+    }
+    // The installer of the suite in `origen`, packed by the real script;
+    // empty when packing failed.
+    static QString empaquetar(const QString& origen, const QString& nombre) {
+        const QString instalador = trabajo_->filePath(QStringLiteral("salida/") + nombre);
         QString salida;
         const int rc = ejecutar(
             QStringLiteral(CMAKE_PROGRAMA),
             {QStringLiteral("-DPROGRAMA=" COLOCADOR_PROGRAMA), QStringLiteral("-DORIGEN=") + origen,
              QStringLiteral("-DTRABAJO=") + trabajo_->filePath(QStringLiteral("t")),
-             QStringLiteral("-DSALIDA=") + instalador_, QStringLiteral("-P"),
+             QStringLiteral("-DSALIDA=") + instalador, QStringLiteral("-P"),
              QStringLiteral(COLOCADOR_EMPAQUETAR)},
             &salida);
-        ASSERT_EQ(rc, 0) << salida.toStdString();
-        origen_ = origen;
+        EXPECT_EQ(rc, 0) << salida.toStdString();
+        return rc == 0 ? instalador : QString();
     }
     static void TearDownTestSuite() {
         delete trabajo_;
@@ -178,7 +185,17 @@ TEST_F(Paquete, installsEveryFileWithItsModesAndTheShortcutStartsTheProgram) {
                   "Instalación finalizada.\nSe ha creado un acceso directo\nen el escritorio."));
     EXPECT_FALSE(v.ventana->isVisible());
     EXPECT_TRUE(dialogosArchivo.textos.isEmpty());
-    EXPECT_EQ(arbol(destino), arbol(origen_));
+    auto instalado = arbol(destino);
+    EXPECT_EQ(instalado.erase(QStringLiteral("colocador.sha256")), 1u);
+    EXPECT_EQ(instalado, arbol(origen_));
+    QString revision;
+    EXPECT_EQ(ejecutar(QStringLiteral("sh"),
+                       {QStringLiteral("-c"),
+                        QStringLiteral("cd \"$1\" && sha256sum -c --quiet colocador.sha256"),
+                        QStringLiteral("sh"), destino},
+                       &revision),
+              0)
+        << revision.toStdString();
     EXPECT_TRUE(QFileInfo(destino + QStringLiteral("/sendalia9_10")).isExecutable());
     const QByteArray entrada = leer(v.accesoEscritorio());
     EXPECT_TRUE(entrada.contains("\nIcon=" + destino.toUtf8() + "/sendalia.png\n"))
@@ -201,23 +218,73 @@ TEST_F(Paquete, installsEveryFileWithItsModesAndTheShortcutStartsTheProgram) {
     }
 }
 
-TEST_F(Paquete, reinstallingKeepsTheSettingsAndReplacesEveryOtherFile) {
-    abrir(instalador_);
-    const QString destino = v.ruta(QStringLiteral("Sendalia9_10"));
-    v.instalarEn(destino);
-    ASSERT_EQ(arbol(destino), arbol(origen_));
-    // The teacher sets the centre and the language; a file gets damaged.
-    const QByteArray delProfesor = "NombreCentro=IES Rosalía de Castro\nCodigoIdioma=2\n";
-    escribir(destino + QStringLiteral("/sendalia.ini"), delProfesor);
-    escribir(destino + QStringLiteral("/galego/textos"), "roto");
+TEST_F(Paquete, reinstallingKeepsTheTeachersChangesAndReplacesEveryOtherFile) {
+    // The next version of the package: the Galician and the Spanish texts
+    // are new, the rest as before.
+    const QString origen2 = trabajo_->filePath(QStringLiteral("origen2"));
+    ASSERT_EQ(ejecutar(QStringLiteral("cp"), {QStringLiteral("-a"), origen_, origen2}), 0);
+    escribir(origen2 + QStringLiteral("/galego/textos"), "Benvido a Sendalia\r\n");
+    escribir(origen2 + QStringLiteral("/textos"), "Bienvenido a Sendalia 2010\r\n");
+    const QString instalador2 = empaquetar(origen2, QStringLiteral("v2"));
+    ASSERT_FALSE(instalador2.isEmpty());
 
-    abrir(instalador_);
-    v.instalarEn(destino);
-    ASSERT_EQ(grabador().mensajes.size(), 1u);
-    EXPECT_FALSE(grabador().mensajes[0].esError) << grabador().mensajes[0].texto.toStdString();
-    auto esperado = arbol(origen_);
-    esperado[QStringLiteral("sendalia.ini")] = delProfesor;
-    EXPECT_EQ(arbol(destino), esperado);
+    const QByteArray ajustes = "NombreCentro=IES Rosalía de Castro\nCodigoIdioma=2\n";
+    const QByteArray traducido = "Benvido, rapaza\r\n";
+    const struct {
+        const char* caso;
+        QString instalador;
+        bool conManifiesto;
+        QByteArray galegoNuevo; // empty: no .nuevo beside it
+    } casos[] = {
+        {"same package", instalador_, true, {}},
+        {"newer package", instalador2, true, leer(origen2 + QStringLiteral("/galego/textos"))},
+        {"older installation without the list", instalador2, false, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString destino = v.ruta(QString::fromLatin1(c.caso));
+        abrir(instalador_);
+        v.instalarEn(destino);
+        ASSERT_TRUE(QFileInfo::exists(destino + QStringLiteral("/colocador.sha256")));
+        // The teacher sets the centre and translates a line; one more file
+        // is gone, one is damaged without being listed as a change.
+        escribir(destino + QStringLiteral("/sendalia.ini"), ajustes);
+        escribir(destino + QStringLiteral("/galego/textos"), traducido);
+        ASSERT_TRUE(QFile::remove(destino + QStringLiteral("/CARRERA")));
+        if (!c.conManifiesto) {
+            ASSERT_TRUE(QFile::remove(destino + QStringLiteral("/colocador.sha256")));
+        }
+
+        abrir(c.instalador);
+        v.instalarEn(destino);
+        ASSERT_EQ(grabador().mensajes.size(), 1u);
+        const auto& m = grabador().mensajes[0];
+        EXPECT_FALSE(m.esError) << m.texto.toStdString();
+        auto esperado = arbol(c.instalador == instalador_ ? origen_ : origen2);
+        esperado[QStringLiteral("sendalia.ini")] = ajustes;
+        QString fin = QStringLiteral("en el escritorio.");
+        if (c.conManifiesto) {
+            esperado[QStringLiteral("galego/textos")] = traducido;
+            fin += QStringLiteral("\n\nSe han conservado los ficheros que usted había cambiado:"
+                                  "\n  galego/textos");
+        }
+        if (!c.galegoNuevo.isEmpty()) {
+            esperado[QStringLiteral("galego/textos.nuevo")] = c.galegoNuevo;
+            fin += QStringLiteral(" (versión nueva en galego/textos.nuevo)");
+        }
+        EXPECT_TRUE(m.texto.endsWith(fin)) << m.texto.toStdString();
+        auto instalado = arbol(destino);
+        instalado.erase(QStringLiteral("colocador.sha256"));
+        EXPECT_EQ(instalado, esperado);
+        // The list holds the package's version, not the teacher's.
+        const QByteArray lista = leer(destino + QStringLiteral("/colocador.sha256"));
+        const QByteArray delPaquete = leer((c.instalador == instalador_ ? origen_ : origen2) +
+                                           QStringLiteral("/galego/textos"));
+        EXPECT_TRUE(lista.contains(
+            QCryptographicHash::hash(delPaquete, QCryptographicHash::Sha256).toHex() +
+            "  galego/textos\n"))
+            << lista.toStdString();
+    }
 }
 
 TEST_F(Paquete, aFailedEntryEndsWithoutSuccessOrShortcutWhateverTheAnswer) {

@@ -44,7 +44,7 @@ public:
         }
         return resultado;
     }
-    ResultadoExtraccion resultado{true, {}, 2, 2, {}, false};
+    ResultadoExtraccion resultado{true, {}, 2, 2, {}, false, {}};
     QByteArray ajustes; // the archive's settings file, when not empty
     int llamadas = 0;
     QString archivoLeido;
@@ -182,14 +182,16 @@ TEST_F(Ventana, failedOrAbortedExtractionShowsNoSuccessAndMakesNoShortcut) {
         const char* enMensaje;
     } casos[] = {
         {"archive unreadable",
-         {false, QStringLiteral("Archiver: Invalid archive file."), 0, 0, {}, false},
+         {false, QStringLiteral("Archiver: Invalid archive file."), 0, 0, {}, false, {}},
          "Archiver: Invalid archive file."},
-        {"archive empty", {true, {}, 0, 0, {}, false}, "no contiene ningún fichero"},
-        {"aborted", {true, {}, 5, 2, {QStringLiteral("datos/textos")}, true}, "se ha interrumpido"},
+        {"archive empty", {true, {}, 0, 0, {}, false, {}}, "no contiene ningún fichero"},
+        {"aborted",
+         {true, {}, 5, 2, {QStringLiteral("datos/textos")}, true, {}},
+         "se ha interrumpido"},
         {"entries skipped",
-         {true, {}, 5, 3, {QStringLiteral("a"), QStringLiteral("b")}, false},
+         {true, {}, 5, 3, {QStringLiteral("a"), QStringLiteral("b")}, false, {}},
          "No se han podido escribir:\n  a\n  b\n"},
-        {"stopped silently", {true, {}, 5, 4, {}, false}, "Se han escrito 4 de 5 ficheros."},
+        {"stopped silently", {true, {}, 5, 4, {}, false, {}}, "Se han escrito 4 de 5 ficheros."},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -215,9 +217,9 @@ TEST_F(Ventana, reinstallingKeepsTheSettingsFileWhateverTheExtractionDid) {
         bool habia;
         ResultadoExtraccion resultado;
     } casos[] = {
-        {"first installation", false, {true, {}, 2, 2, {}, false}},
-        {"reinstallation", true, {true, {}, 2, 2, {}, false}},
-        {"reinstallation aborted", true, {true, {}, 5, 2, {QStringLiteral("b")}, true}},
+        {"first installation", false, {true, {}, 2, 2, {}, false, {}}},
+        {"reinstallation", true, {true, {}, 2, 2, {}, false, {}}},
+        {"reinstallation aborted", true, {true, {}, 5, 2, {QStringLiteral("b")}, true, {}}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
