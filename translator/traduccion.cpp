@@ -3,6 +3,7 @@
 #include "platform/codigo1252.h"
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
@@ -11,6 +12,14 @@
 #include <algorithm>
 
 namespace traductor {
+
+namespace {
+
+QByteArray suma(const QByteArray& datos) {
+    return QCryptographicHash::hash(datos, QCryptographicHash::Sha256);
+}
+
+} // namespace
 
 ResultadoLectura partirLineas(const QByteArray& datos) {
     ResultadoLectura r;
@@ -23,9 +32,9 @@ ResultadoLectura partirLineas(const QByteArray& datos) {
         else if (fin > pos && datos[fin - 1] == '\r')
             --fin;
         if (r.lineas.size() == kMaxLineas)
-            return {Lectura::DemasiadasLineas, {}, kMaxLineas + 1};
+            return {Lectura::DemasiadasLineas, {}, kMaxLineas + 1, {}};
         if (static_cast<std::size_t>(fin - pos) > kLargoMaxLinea)
-            return {Lectura::LineaLarga, {}, static_cast<int>(r.lineas.size()) + 1};
+            return {Lectura::LineaLarga, {}, static_cast<int>(r.lineas.size()) + 1, {}};
         r.lineas.emplace_back(datos.constData() + pos, static_cast<std::size_t>(fin - pos));
         pos = siguiente;
     }
@@ -36,11 +45,27 @@ ResultadoLectura leerFichero(const QString& ruta) {
     QFile f(ruta);
     // A folder opens on Linux and reads as an error: not a file at all.
     if (QFileInfo(ruta).isDir() || !f.open(QIODevice::ReadOnly))
-        return {Lectura::NoAbre, {}, 0};
+        return {Lectura::NoAbre, {}, 0, {}};
     const QByteArray datos = f.readAll();
     if (f.error() != QFileDevice::NoError)
-        return {Lectura::ErrorLectura, {}, 0};
-    return partirLineas(datos);
+        return {Lectura::ErrorLectura, {}, 0, {}};
+    ResultadoLectura r = partirLineas(datos);
+    r.suma = suma(datos);
+    return r;
+}
+
+QString causaFallo(const QFileDevice& f) {
+    if (f.error() == QFileDevice::ResourceError)
+        return QStringLiteral("no queda espacio en el disco");
+    return f.errorString();
+}
+
+QByteArray sumaFichero(const QString& ruta) {
+    QFile f(ruta);
+    if (QFileInfo(ruta).isDir() || !f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray datos = f.readAll();
+    return f.error() == QFileDevice::NoError ? suma(datos) : QByteArray();
 }
 
 QByteArray unirLineas(const Lineas& lineas) {
@@ -54,29 +79,38 @@ QByteArray unirLineas(const Lineas& lineas) {
 
 bool escribirLineas(QIODevice& d, const Lineas& lineas) {
     const QByteArray datos = unirLineas(lineas);
-    return d.write(datos) == datos.size();
+    // A short write sets no error: the rest is written again, and the
+    // failing call tells the cause (no space left) through the device.
+    qsizetype hecho = 0;
+    while (hecho < datos.size()) {
+        const qint64 n = d.write(datos.constData() + hecho, datos.size() - hecho);
+        if (n <= 0)
+            return false;
+        hecho += static_cast<qsizetype>(n);
+    }
+    return true;
 }
 
 ResultadoGrabacion grabarFichero(const QString& ruta, const Lineas& lineas) {
     const QFileInfo info(ruta);
     if (info.isDir())
-        return {false, QStringLiteral("es una carpeta")};
+        return {false, QStringLiteral("es una carpeta"), {}};
     // The rename would replace a read-only file as well: refuse it first.
     if (info.exists() && !info.isWritable())
-        return {false, QStringLiteral("no se puede escribir")};
+        return {false, QStringLiteral("no se puede escribir"), {}};
     QSaveFile f(ruta);
     // Unbuffered: a buffered write that the disk cuts short is flushed by
     // the commit, which does not notice it and keeps the short file.
     if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return {false, f.errorString()};
+        return {false, causaFallo(f), {}};
     if (!escribirLineas(f, lineas)) {
-        const QString error = f.errorString();
+        const QString error = causaFallo(f);
         f.cancelWriting();
-        return {false, error};
+        return {false, error, {}};
     }
     if (!f.commit())
-        return {false, f.errorString()};
-    return {true, {}};
+        return {false, causaFallo(f), {}};
+    return {true, {}, suma(unirLineas(lineas))};
 }
 
 Edicion insertaLinea(Lineas& t, int r) {

@@ -16,6 +16,7 @@
 // file beside it, which then replaces it. A failed save leaves the file as
 // it was.
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstddef>
@@ -23,7 +24,7 @@
 #include <string>
 #include <vector>
 
-class QByteArray;
+class QFileDevice;
 class QIODevice;
 
 namespace traductor {
@@ -51,6 +52,7 @@ struct ResultadoLectura {
     Lectura estado = Lectura::Bien;
     Lineas lineas; // empty unless Bien
     int linea = 0;
+    QByteArray suma; // of the bytes read (leerFichero), see sumaFichero
 };
 
 // Splits a whole file's bytes into lines, checking the bounds.
@@ -65,13 +67,24 @@ bool escribirLineas(QIODevice& d, const Lineas& lineas);
 
 struct ResultadoGrabacion {
     bool ok = false;
-    QString error; // why, when not ok
+    QString error;   // why, when not ok
+    QByteArray suma; // of the bytes written, when ok
 };
 
 // Replaces the file at `ruta` with `lineas` through a temporary file in the
 // same folder. Refuses a path that is a folder or a file that may not be
-// written; on any failure the file keeps its old bytes.
+// written; on any failure the file keeps its old bytes. A disk that fills
+// is named as such, wherever in the file it happens.
 ResultadoGrabacion grabarFichero(const QString& ruta, const Lineas& lineas);
+
+// Why a write to `f` failed: a full disk in the program's language,
+// whatever language the system speaks; else the device's own text.
+QString causaFallo(const QFileDevice& f);
+
+// What the file at `ruta` holds now, to tell at save time whether another
+// program (or another copy of the editor) wrote it since it was read:
+// a digest of its bytes, empty when it is missing or unreadable.
+QByteArray sumaFichero(const QString& ruta);
 
 enum class Edicion {
     Hecha,

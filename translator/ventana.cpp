@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -42,8 +43,22 @@ QString faltanFicheros(const QString& ruta) {
     return QStringLiteral("Faltan ficheros (") + ruta + QStringLiteral(").");
 }
 
+QString textoCaracterRechazado(const QString& caracter) {
+    return QStringLiteral("El carácter «%1» no se puede guardar en los ficheros de datos: no se "
+                          "ha añadido.")
+        .arg(caracter);
+}
+
+QString textoLineaLarga() {
+    return QStringLiteral("Una línea no puede tener más de %1 caracteres: lo último que ha "
+                          "escrito o pegado no se ha añadido.")
+        .arg(static_cast<int>(traductor::kLargoMaxLinea));
+}
+
 // A cell's text as the line files hold it: refuses what Windows-1252
-// cannot hold and takes line breaks out of pasted text.
+// cannot hold and what would make the line longer than a line may be
+// (saying so: a silent limit looks like lost typing), and takes line breaks
+// out of pasted text.
 class ValidadorLinea final : public QValidator {
 public:
     ValidadorLinea(std::function<void(const QString&)> alRechazar, QObject* padre)
@@ -56,8 +71,12 @@ public:
                              static_cast<int>(limpio.size()));
             texto = limpio;
         }
+        if (static_cast<std::size_t>(texto.size()) > traductor::kLargoMaxLinea) {
+            alRechazar_(textoLineaLarga());
+            return Invalid;
+        }
         if (const auto c = traductor::primerNoRepresentable(texto)) {
-            alRechazar_(*c);
+            alRechazar_(textoCaracterRechazado(*c));
             return Invalid;
         }
         return Acceptable;
@@ -88,7 +107,6 @@ public:
                           const QModelIndex& indice) const override {
         QWidget* w = QStyledItemDelegate::createEditor(padre, opcion, indice);
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            e->setMaxLength(static_cast<int>(traductor::kLargoMaxLinea));
             e->setValidator(new ValidadorLinea(alRechazar_, e));
             e->installEventFilter(form_);
         }
@@ -171,10 +189,10 @@ void TForm1::crearControles() {
     reja->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed);
     delegado_ = new DelegadoReja(
         this, [this] { rejaGetEditText(); },
-        [this](const QString& c) {
+        [this](const QString& aviso) {
             // Not from inside the editor's own change: after it.
             QMetaObject::invokeMethod(
-                this, [this, c] { rechazaCaracter(c); }, Qt::QueuedConnection);
+                this, [aviso] { plataforma::mostrarMensaje(aviso); }, Qt::QueuedConnection);
         });
     reja->setItemDelegate(delegado_);
     reja->installEventFilter(this);
@@ -306,7 +324,7 @@ void TForm1::FileListBox1DblClick() {
     }
     const QString rutaCastellano = plataforma::resolverRuta(QDir(CarpetaPrograma).filePath(nombre));
     if (!LeerFichero(rutaCastellano, TablaCastellano) ||
-        !LeerFichero(RutaTraduccion, TablaTraducida)) {
+        !LeerFichero(RutaTraduccion, TablaTraducida, &sumaLeida_)) {
         vaciaReja();
         return;
     }
@@ -331,8 +349,16 @@ void TForm1::FileListBox1DblClick() {
     guardable_ = true;
     BotGuardar->setEnabled(true);
     AjustaSegunFichero(nombre);
-    if (filas > 0)
+    if (filas > 0) {
+        // The current cell is the translation's, but the view stays at the
+        // first column: line numbers and Spanish text in sight, even where
+        // the translation column is wider than the screen.
+        reja->setAutoScroll(false);
         reja->setCurrentCell(0, 2);
+        reja->setAutoScroll(true);
+    }
+    reja->scrollToTop();
+    reja->horizontalScrollBar()->setValue(0);
     reja->setFocus();
 }
 
@@ -341,11 +367,13 @@ bool TForm1::ExisteNombreExacto(const QString& carpeta, const QString& nombre) c
     return QFileInfo(plataforma::resolverRuta(QDir(carpeta).filePath(nombre))).isFile();
 }
 
-bool TForm1::LeerFichero(const QString& ruta, traductor::Lineas& tabla) {
+bool TForm1::LeerFichero(const QString& ruta, traductor::Lineas& tabla, QByteArray* suma) {
     auto r = traductor::leerFichero(ruta);
     switch (r.estado) {
     case traductor::Lectura::Bien:
         tabla = std::move(r.lineas);
+        if (suma)
+            *suma = r.suma;
         return true;
     case traductor::Lectura::NoAbre:
         plataforma::mostrarMensaje(faltanFicheros(ruta));
@@ -485,14 +513,22 @@ bool TForm1::tomaEdiciones() {
 }
 
 void TForm1::rechazaCaracter(const QString& caracter) {
-    plataforma::mostrarMensaje(QStringLiteral("El carácter «%1» no se puede guardar en los "
-                                              "ficheros de datos: no se ha añadido.")
-                                   .arg(caracter));
+    plataforma::mostrarMensaje(textoCaracterRechazado(caracter));
 }
 
 void TForm1::BotGuardarClick() {
     delegado_->confirma();
     if (!guardable_ || !tomaEdiciones())
+        return;
+    // Another copy of the editor, or another program, may have saved the
+    // file since it was read here: its work is not overwritten unasked.
+    // Either way every edit stays in the grid.
+    if (traductor::sumaFichero(RutaTraduccion) != sumaLeida_ &&
+        !plataforma::preguntaSistema(
+            QStringLiteral("El fichero\n%1\nha cambiado desde que se abrió aquí (otro programa u "
+                           "otra ventana lo ha guardado).\n¿Guardar esta traducción encima?")
+                .arg(RutaTraduccion),
+            this))
         return;
     if (!GrabarFichero(RutaTraduccion, TablaTraducida))
         return;
@@ -502,6 +538,8 @@ void TForm1::BotGuardarClick() {
 
 bool TForm1::GrabarFichero(const QString& ruta, const traductor::Lineas& tabla) {
     const auto r = traductor::grabarFichero(ruta, tabla);
+    if (r.ok)
+        sumaLeida_ = r.suma;
     if (!r.ok) {
         // The window and every edit stay: the user may save elsewhere after
         // mending the cause.

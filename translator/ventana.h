@@ -52,7 +52,8 @@ private:
     void crearControles();
     void OfreceResolucion();
     void eligeIdioma(const char* carpeta, QPushButton* elegido);
-    bool LeerFichero(const QString& ruta, traductor::Lineas& tabla);
+    // `suma` (when given) takes the digest of what was read.
+    bool LeerFichero(const QString& ruta, traductor::Lineas& tabla, QByteArray* suma = nullptr);
     bool GrabarFichero(const QString& ruta, const traductor::Lineas& tabla);
     void AjustaSegunFichero(const QString& nombre);
     bool ExisteNombreExacto(const QString& carpeta, const QString& nombre) const;
@@ -75,6 +76,8 @@ private:
     QString RutaTraduccion;
     traductor::Lineas TablaCastellano;
     traductor::Lineas TablaTraducida;
+    // What the translation file held when read or last saved here.
+    QByteArray sumaLeida_;
     bool Modificado = false;
     bool PrimerIdioma = true;
     bool FuenteFija = true;

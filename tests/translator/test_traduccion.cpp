@@ -218,6 +218,38 @@ TEST(GrabarFichero, aDiskThatFillsPartWayKeepsTheOldFile) {
     EXPECT_EQ(leer(ruta), antes);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("FP")});
+    // The cause is named, not left unknown because the first write was
+    // merely short.
+    EXPECT_FALSE(r.error.isEmpty());
+    for (const char* desconocido : {"Unknown error", "Error desconocido"})
+        EXPECT_FALSE(r.error.contains(QString::fromLatin1(desconocido))) << r.error.toStdString();
+}
+
+TEST(GrabarFichero, aFullDiskIsNamedInTheProgramsLanguage) {
+    // Every write to /dev/full fails as on a disk with no space left.
+    QFile lleno(QStringLiteral("/dev/full"));
+    if (!lleno.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        GTEST_SKIP() << "no /dev/full";
+    EXPECT_FALSE(traductor::escribirLineas(lleno, Lineas{"l\xEDnea"}));
+    EXPECT_EQ(traductor::causaFallo(lleno), QStringLiteral("no queda espacio en el disco"));
+}
+
+TEST(GrabarFichero, theDigestTellsWhetherTheFileChangedSinceItWasRead) {
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("FP"));
+    escribir(ruta, "uno\r\n");
+    const auto leido = traductor::leerFichero(ruta);
+    ASSERT_FALSE(leido.suma.isEmpty());
+    EXPECT_EQ(traductor::sumaFichero(ruta), leido.suma);
+    escribir(ruta, "uno\r\n");
+    EXPECT_EQ(traductor::sumaFichero(ruta), leido.suma) << "rewritten with the same bytes";
+    escribir(ruta, "dos\r\n");
+    EXPECT_NE(traductor::sumaFichero(ruta), leido.suma);
+    const auto grabado = traductor::grabarFichero(ruta, Lineas{"tres"});
+    ASSERT_TRUE(grabado.ok);
+    EXPECT_EQ(traductor::sumaFichero(ruta), grabado.suma);
+    ASSERT_TRUE(QFile::remove(ruta));
+    EXPECT_TRUE(traductor::sumaFichero(ruta).isEmpty());
 }
 
 TEST(LineasTraduccion, insertAndDeleteTable) {

@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -227,7 +228,11 @@ TEST_F(Traductor, aFailedSaveKeepsTheWindowAndEveryEdit) {
     const QString ruta = inst.ruta(QStringLiteral("galego/FP"));
     ASSERT_TRUE(QFile::remove(ruta));
     ASSERT_TRUE(QDir().mkdir(ruta));
+    // Not what was read: asked first, and told why nothing was written.
     hijo<QPushButton>("BotGuardar")->click();
+    ASSERT_EQ(preguntas.size(), 1);
+    EXPECT_TRUE(preguntas[0].startsWith(QStringLiteral("El fichero\n") + ruta));
+    preguntas.clear();
     const QStringList mensajes = prueba::grabador().textos();
     ASSERT_EQ(mensajes.size(), 1);
     EXPECT_TRUE(mensajes[0].startsWith(QStringLiteral("IMPOSIBLE  GUARDAR\n") + ruta))
@@ -241,6 +246,7 @@ TEST_F(Traductor, aFailedSaveKeepsTheWindowAndEveryEdit) {
     EXPECT_TRUE(form->isVisible());
     // Once the cause is gone the same edits save.
     ASSERT_TRUE(QDir().rmdir(ruta));
+    respuesta = kSi;
     hijo<QPushButton>("BotGuardar")->click();
     EXPECT_EQ(leer(ruta),
               std::string("Administraci\xF3n gal\r\nComercio galego\r\nInform\xE1tica\r\n"));
@@ -408,4 +414,97 @@ TEST_F(Traductor, theDisplayOfferAndItsRestore) {
         EXPECT_EQ(pantalla.aplicados, c.aplicados);
         form.reset();
     }
+}
+
+TEST_F(Traductor, aFileSavedElsewhereSinceItWasReadIsNotOverwrittenUnasked) {
+    const QString ruta = inst.ruta(QStringLiteral("galego/FP"));
+    const std::string nuestro = "Administraci\xF3n gal\r\nComercio galego\r\nInform\xE1tica\r\n";
+    const std::string deOtro = "Administraci\xF3n\r\nComercio da outra vent\xE1\r\n";
+    const QString pregunta =
+        QStringLiteral("El fichero\n") + ruta +
+        QStringLiteral("\nha cambiado desde que se abrió aquí (otro programa u otra ventana lo "
+                       "ha guardado).\n¿Guardar esta traducción encima?");
+    struct Caso {
+        const char* que;
+        std::string enDisco; // written by someone else after the file was opened
+        int respuesta;
+        bool pregunta;
+        std::string queda;
+    } casos[] = {
+        {"nobody else wrote it", {}, kNo, false, nuestro},
+        {"rewritten with the same bytes",
+         "Administraci\xF3n gal\r\nComercio gal\r\nInform\xE1tica\r\n", kNo, false, nuestro},
+        {"another window saved it, keep theirs", deOtro, kNo, true, deOtro},
+        {"another window saved it, overwrite", deOtro, kSi, true, nuestro},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        inst.escribir(QStringLiteral("galego/FP"),
+                      "Administraci\xF3n gal\r\nComercio gal\r\nInform\xE1tica\r\n");
+        crear();
+        abre("BotGal", QStringLiteral("FP"));
+        reja()->item(1, 2)->setText(QStringLiteral("Comercio galego"));
+        suelta(reja(), Qt::Key_Down);
+        if (!c.enDisco.empty())
+            inst.escribir(QStringLiteral("galego/FP"), c.enDisco.c_str());
+        preguntas.clear();
+        prueba::grabador().vaciar();
+        respuesta = c.respuesta;
+        hijo<QPushButton>("BotGuardar")->click();
+        EXPECT_EQ(preguntas, c.pregunta ? QStringList{pregunta} : QStringList{});
+        EXPECT_EQ(leer(ruta), c.queda);
+        // Whatever the answer, the edit is still in the window.
+        EXPECT_EQ(reja()->item(1, 2)->text(), QStringLiteral("Comercio galego"));
+        const bool guardado = c.queda == nuestro;
+        EXPECT_EQ(prueba::grabador().textos(),
+                  guardado ? QStringList{QStringLiteral("Texto guardado")} : QStringList{});
+        // A save made here is what the next save compares with.
+        if (guardado) {
+            preguntas.clear();
+            hijo<QPushButton>("BotGuardar")->click();
+            EXPECT_TRUE(preguntas.isEmpty());
+        }
+        respuesta = kSi;
+        form.reset();
+    }
+}
+
+TEST_F(Traductor, textPastTheLineLimitIsRefusedWithAMessage) {
+    crear();
+    abre("BotGal", QStringLiteral("FP"));
+    const auto limite = static_cast<qsizetype>(1000);
+    const QString lleno(limite - 1, QLatin1Char('a'));
+    const QString aviso = QStringLiteral("Una línea no puede tener más de 1000 caracteres: lo "
+                                         "último que ha escrito o pegado no se ha añadido.");
+    QLineEdit* e = edita(0);
+    e->setText(lleno);
+    e->setCursorPosition(static_cast<int>(lleno.size()));
+    // A paste that would pass the limit, then keys at it.
+    e->insert(QStringLiteral("bc"));
+    EXPECT_EQ(e->text(), lleno);
+    QKeyEvent b(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
+    QApplication::sendEvent(e, &b);
+    EXPECT_EQ(e->text().size(), limite);
+    QKeyEvent c(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, QStringLiteral("c"));
+    QApplication::sendEvent(e, &c);
+    EXPECT_EQ(e->text(), lleno + QStringLiteral("b"));
+    QApplication::processEvents();
+    EXPECT_EQ(prueba::grabador().textos(), (QStringList{aviso, aviso}));
+}
+
+TEST_F(Traductor, everyFileOpensAtItsFirstColumn) {
+    inst.escribir(QStringLiteral("FRACORTAS"), "01 Corta\r\n");
+    inst.escribir(QStringLiteral("galego/FRACORTAS"), "01 Curta\r\n");
+    crear();
+    form->resize(1024, 740);
+    for (const char* nombre : {"FRACORTAS", "FP", "FRACORTAS"}) {
+        SCOPED_TRACE(nombre);
+        abre("BotGal", QString::fromLatin1(nombre));
+        QApplication::processEvents();
+        EXPECT_EQ(reja()->currentColumn(), 2);
+        EXPECT_EQ(reja()->horizontalScrollBar()->value(), 0);
+        // Scrolled right by the user before the next file.
+        reja()->horizontalScrollBar()->setValue(reja()->horizontalScrollBar()->maximum());
+    }
+    EXPECT_GT(reja()->horizontalScrollBar()->maximum(), 0) << "the wide file needs no scroll";
 }
