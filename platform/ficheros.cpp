@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace plataforma {
 namespace {
@@ -39,6 +40,11 @@ void establecerCarpetaBase(const QString& carpeta) {
 
 QString carpetaBase() {
     return base().isEmpty() ? QDir::currentPath() : base();
+}
+
+QString carpetaDocumentos() {
+    const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return carpeta.isEmpty() || !QDir(carpeta).exists() ? QDir::homePath() : carpeta;
 }
 
 QString carpetaDelPrograma() {

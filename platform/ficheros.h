@@ -22,6 +22,10 @@ QString carpetaDelPrograma();
 // its own folder the base before it opens any file.
 void usarCarpetaDelPrograma();
 
+// Where the user's own files go (saved reports, printed PDFs): the
+// documents folder, or the home folder when there is none.
+QString carpetaDocumentos();
+
 // The real path of `nombre` (bytes in Windows-1252, as the tables hold it).
 // Each component is matched exactly first, then without regard to case.
 // When nothing matches, the path is still returned with the unmatched

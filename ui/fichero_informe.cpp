@@ -2,6 +2,7 @@
 
 #include "core/enlace.h"
 #include "platform/codigo1252.h"
+#include "platform/ficheros.h"
 #include "platform/mensajes.h"
 #include "platform/ui/modal.h"
 #include "ui/aviso.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 namespace sendalia {
 
@@ -55,11 +55,8 @@ namespace ui {
 
 QString EligeFicheroDocumentos(QWidget* padre, const QString& sugerido) {
     // The student's documents, not the installation folder.
-    QString carpeta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (carpeta.isEmpty() || !QDir(carpeta).exists())
-        carpeta = QDir::homePath();
     QFileDialog d(padre);
-    d.setDirectory(carpeta);
+    d.setDirectory(plataforma::carpetaDocumentos());
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setDefaultSuffix(QStringLiteral("TXT"));
     d.selectFile(sugerido);

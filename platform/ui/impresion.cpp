@@ -1,6 +1,12 @@
 #include "platform/ui/impresion.h"
 
+#include "platform/ficheros.h"
 #include "platform/ui/modal.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QLineEdit>
 
 #include <QFont>
 #include <QFontMetrics>
@@ -175,9 +181,41 @@ std::vector<SuperficieGrabadora::Operacion> SuperficieGrabadora::textosDePagina(
     return r;
 }
 
+namespace {
+
+// The dialog proposes its PDF file in the current folder, which is the
+// installation folder: the file is proposed in the user's documents
+// instead, where a saved report goes. The proposal is written as the
+// dialog shows, after the dialog has filled in its own.
+class PropuestaEnDocumentos final : public QObject {
+public:
+    explicit PropuestaEnDocumentos(QPrintDialog& dialogo) : QObject(&dialogo), dialogo_(dialogo) {
+        dialogo.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (objeto == &dialogo_ && evento->type() == QEvent::Show &&
+            dialogo_.printer()->outputFileName().isEmpty()) {
+            if (auto* fichero = dialogo_.findChild<QLineEdit*>(QStringLiteral("filename"))) {
+                QString nombre = QFileInfo(fichero->text()).fileName();
+                if (nombre.isEmpty())
+                    nombre = QStringLiteral("print.pdf");
+                fichero->setText(QDir(carpetaDocumentos()).filePath(nombre));
+            }
+        }
+        return false;
+    }
+
+private:
+    QPrintDialog& dialogo_;
+};
+
+} // namespace
+
 bool dialogoImpresion(QPrinter& impresora, QWidget* padre) {
     QPrintDialog dialogo(&impresora, padre);
     dialogo.setObjectName(QStringLiteral("dialogoImpresion"));
+    new PropuestaEnDocumentos(dialogo);
     return ejecutarModal(dialogo) == QDialog::Accepted;
 }
 
