@@ -202,6 +202,29 @@ void TForm1::crearControles() {
     FileListBox1 = ui::lista(PanelFicheros, "FileListBox1", QRect(0, 0, 330, 560),
                              ui::fuentePuntos("Arial", 10));
     PanelFicheros->hide();
+    // The light scroll bar thumb on its darker groove read the other way
+    // round: a list at its top seemed scrolled to its bottom. A dark thumb
+    // on a light groove shows where the view is.
+    const QString barras = QStringLiteral(
+        "QScrollBar { background: #f2f5fa; border: 1px solid #b8c4d6; }"
+        "QScrollBar:vertical { width: 16px; margin: 16px 0 16px 0; }"
+        "QScrollBar:horizontal { height: 16px; margin: 0 16px 0 16px; }"
+        "QScrollBar::handle { background: #7896c3; border: 1px solid #4f6f9f; border-radius: 3px; }"
+        "QScrollBar::handle:vertical { min-height: 20px; }"
+        "QScrollBar::handle:horizontal { min-width: 20px; }"
+        "QScrollBar::add-line, QScrollBar::sub-line { background: #dfe6f1; border: 1px solid "
+        "#b8c4d6; "
+        "subcontrol-origin: margin; }"
+        "QScrollBar::add-line:vertical { height: 15px; subcontrol-position: bottom; }"
+        "QScrollBar::sub-line:vertical { height: 15px; subcontrol-position: top; }"
+        "QScrollBar::add-line:horizontal { width: 15px; subcontrol-position: right; }"
+        "QScrollBar::sub-line:horizontal { width: 15px; subcontrol-position: left; }"
+        "QScrollBar::up-arrow, QScrollBar::down-arrow, QScrollBar::left-arrow, "
+        "QScrollBar::right-arrow { width: 5px; height: 5px; background: #4f6f9f; }"
+        "QScrollBar::add-page, QScrollBar::sub-page { background: none; }");
+    FileListBox1->verticalScrollBar()->setStyleSheet(barras);
+    reja->verticalScrollBar()->setStyleSheet(barras);
+    reja->horizontalScrollBar()->setStyleSheet(barras);
 
     connect(BotEus, &QPushButton::clicked, this, &TForm1::BotEusClick);
     connect(BotGal, &QPushButton::clicked, this, &TForm1::BotGalClick);

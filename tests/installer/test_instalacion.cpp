@@ -89,8 +89,8 @@ TEST_F(Reinstalar, aRunCutShortPutsTheTeachersFileBackAndListsWhatItReplaced) {
     extractor.hasta = 2;
     const auto cortada = instalar();
     EXPECT_EQ(cortada.fin, ResultadoInstalacion::Fin::Fallida);
-    EXPECT_TRUE(cortada.mensaje.endsWith(QStringLiteral(
-        "\r  galego/textos (versión nueva en galego/textos.nuevo)")))
+    EXPECT_TRUE(cortada.mensaje.endsWith(
+        QStringLiteral("\r  galego/textos (versión nueva en galego/textos.nuevo)")))
         << cortada.mensaje.toStdString();
     EXPECT_EQ(leer(ruta("galego/textos")), "Traducido\r\n");
     EXPECT_EQ(leer(ruta("textos")), "Bienvenido 2010\r\n");
@@ -116,9 +116,9 @@ TEST_F(Reinstalar, onlyChangedDataFilesInsideTheFolderAreKept) {
     extractor.ficheros[QStringLiteral("traductor")] = "#!/bin/sh\n";
     ASSERT_EQ(instalar().fin, ResultadoInstalacion::Fin::Terminada);
     // A program changed on disk, and a list that names a file outside.
-    ASSERT_TRUE(QFile::setPermissions(ruta("traductor"),
-                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                          QFileDevice::ExeOwner));
+    ASSERT_TRUE(QFile::setPermissions(ruta("traductor"), QFileDevice::ReadOwner |
+                                                             QFileDevice::WriteOwner |
+                                                             QFileDevice::ExeOwner));
     escribir(ruta("traductor"), "#!/bin/sh\nexit 1\n");
     const QString fuera = casa.filePath(QStringLiteral("fuera"));
     escribir(fuera, "de otro\r\n");

@@ -508,3 +508,21 @@ TEST_F(Traductor, everyFileOpensAtItsFirstColumn) {
     }
     EXPECT_GT(reja()->horizontalScrollBar()->maximum(), 0) << "the wide file needs no scroll";
 }
+
+TEST_F(Traductor, theFileListsScrollThumbIsDrawnWhereTheListIs) {
+    for (int i = 0; i < 60; ++i)
+        inst.escribir(QStringLiteral("galego/F%1").arg(i, 2, 10, QLatin1Char('0')), "x\r\n");
+    crear();
+    hijo<QPushButton>("BotGal")->click();
+    QApplication::processEvents();
+    auto* lista = hijo<QListWidget>("FileListBox1");
+    ASSERT_GT(lista->verticalScrollBar()->maximum(), 0);
+    ASSERT_EQ(lista->verticalScrollBar()->value(), 0);
+    // As drawn: the thumb, at the top, darker than the empty groove below
+    // it; the groove's empty end must not look like the thumb.
+    const QImage barra = lista->verticalScrollBar()->grab().toImage();
+    const int x = barra.width() / 2;
+    const int arriba = qGray(barra.pixel(x, barra.height() / 4));
+    const int abajo = qGray(barra.pixel(x, barra.height() * 7 / 8));
+    EXPECT_LT(arriba + 40, abajo) << "thumb " << arriba << ", groove " << abajo;
+}
