@@ -430,8 +430,9 @@ enum class TextoPropio {
     SinNavegador = UltimoTexto + 1, // no browser opened: the address follows
     CatalogoCorto,                  // the catalogue's two print forms
     CatalogoDetallado,
+    InternetConexion, // the certificates' button to the official pages
 };
-inline constexpr int UltimoTextoPropio = static_cast<int>(TextoPropio::CatalogoDetallado);
+inline constexpr int UltimoTextoPropio = static_cast<int>(TextoPropio::InternetConexion);
 // The width a line of ours may take, 0 for any other line.
 int AnchoTextoPropio(int linea);
 std::string_view Texto(TextoPropio t);
@@ -446,6 +447,12 @@ std::string RellenaCadena(int n, char c);
 std::string QuitaBlancosFinal(std::string_view texto);
 // True for the empty text and for one of only blanks.
 bool EsBlanco(std::string_view texto);
+// `texto` in lines of at most `ancho` bytes for a print buffer, broken at
+// the last blank that fits, so no word is cut; a word wider than the line is
+// cut. Lines after the first are indented two blanks past the text's own
+// indent, so they read as the same entry. Trailing blanks are dropped; a
+// blank text gives one empty line.
+std::vector<std::string> PartePorBlancos(std::string_view texto, std::size_t ancho);
 // Stable sort of cells 1..n by bytes; afterwards indices[k] is the line
 // number, before sorting, of the line now at k. indices[1..n] are written;
 // n is cut to what both the table and `indices` hold.

@@ -30,6 +30,34 @@ bool EsBlanco(std::string_view texto) {
     return texto.find_first_not_of(' ') == std::string_view::npos;
 }
 
+std::vector<std::string> PartePorBlancos(std::string_view texto, std::size_t ancho) {
+    std::vector<std::string> partes;
+    std::string resto = QuitaBlancosFinal(texto);
+    if (ancho == 0 || resto.size() <= ancho)
+        return {resto};
+    const std::size_t propia = resto.find_first_not_of(' ');
+    // A deep indent would leave no room for the words themselves.
+    const std::string sangria(propia + 2 + 10 <= ancho ? propia + 2 : 0, ' ');
+    std::string prefijo;
+    while (prefijo.size() + resto.size() > ancho) {
+        const std::size_t cabe = ancho - prefijo.size();
+        std::size_t corte = resto.find_last_of(' ', cabe);
+        while (corte != std::string::npos && corte > 0 && resto[corte - 1] == ' ')
+            --corte;
+        const std::size_t inicio = resto.find_first_not_of(' ');
+        if (corte == std::string::npos || corte == 0 || corte <= inicio)
+            corte = cabe;
+        partes.push_back(prefijo + resto.substr(0, corte));
+        const std::size_t sigue = resto.find_first_not_of(' ', corte);
+        resto = sigue == std::string::npos ? std::string() : resto.substr(sigue);
+        prefijo = sangria;
+        if (resto.empty())
+            return partes;
+    }
+    partes.push_back(prefijo + resto);
+    return partes;
+}
+
 bool LeeNumero(std::string_view texto, int& valor) {
     std::size_t i = 0;
     while (i < texto.size() && texto[i] == ' ')

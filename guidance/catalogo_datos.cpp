@@ -374,18 +374,27 @@ Impreso ImpresionDetallada(char letra, std::string_view nombreFamilia,
 
 int LlenaBuffer(const Impreso& im, TablaImpresion& buffer, std::array<int, 91>& negritas) {
     buffer.vaciar();
-    const std::size_t n = std::min(im.lineas.size(), TablaImpresion::capacidad + 1);
-    for (std::size_t i = 0; i < n; ++i)
-        buffer[i] = std::string_view(im.lineas[i])
-                        .substr(0, std::min(im.lineas[i].size(), TablaImpresion::ancho));
-    const int ultima = static_cast<int>(n) - 1;
     negritas.fill(0);
-    std::size_t b = 0;
-    for (int l : im.negritas)
-        if (b + 1 < negritas.size() && l >= 1 && l <= ultima)
-            negritas[++b] = l;
+    if (im.lineas.empty())
+        return 0;
+    buffer[0] = std::string_view(im.lineas[0])
+                    .substr(0, std::min(im.lineas[0].size(), TablaImpresion::ancho));
+    std::size_t b = 0, n = 0;
+    // A line wider than the buffer's goes on in the next cells, whole; each
+    // of its pieces keeps its weight.
+    for (std::size_t i = 1; i < im.lineas.size() && n < TablaImpresion::capacidad; ++i) {
+        const bool negrita = std::find(im.negritas.begin(), im.negritas.end(),
+                                       static_cast<int>(i)) != im.negritas.end();
+        for (const std::string& parte : PartePorBlancos(im.lineas[i], TablaImpresion::ancho)) {
+            if (n >= TablaImpresion::capacidad)
+                break;
+            buffer[++n] = parte;
+            if (negrita && b + 1 < negritas.size())
+                negritas[++b] = static_cast<int>(n);
+        }
+    }
     negritas[0] = static_cast<int>(b);
-    return ultima;
+    return static_cast<int>(n);
 }
 
 } // namespace catalogo

@@ -119,7 +119,6 @@ void TCertifica::creaControles() {
         ui::boton(this, "BotImprimir", QRect(kIzquierda + 170, 700, 150, 36), fuenteBoton);
     BotInternet =
         ui::boton(this, "BotInternet", QRect(kIzquierda + 340, 700, 230, 36), fuenteBoton);
-    BotInternet->setText(QStringLiteral("Internet - Conexi\u00f3n"));
 
     TimerAyu = new QTimer(this);
     TimerAyu->setInterval(50);
@@ -164,6 +163,7 @@ void TCertifica::CreaTrasArranque() {
     LabelHor->setText(TextoQ(582));
     BotRetrocederFP->setText(TextoQ(82));
     BotImprimir->setText(TextoQ(36));
+    BotInternet->setText(TextoQ(TextoPropio::InternetConexion));
     setWindowTitle(TextoQ(338) + QStringLiteral("  ") + ui::texto(NombreCentro));
 
     ListSelFp->clear();
@@ -201,9 +201,9 @@ bool TCertifica::event(QEvent* e) {
 void TCertifica::FormActivate() {
     if (ListSelFp->isVisibleTo(this))
         PanelSelTit0->show();
-    LabelTit1->move(PanelSelTit0->width(), LabelTit1->y());
-    LabelTit2->move(PanelSelTit1->width(), LabelTit2->y());
-    LabelTit3->move(PanelSelTit2->width() + 250, LabelTit3->y());
+    // Each caption starts where it is read whole, at its bar's right end.
+    for (auto [barra, l, destino] : deslizantes())
+        l->move(std::max(destino, barra->width() - l->width() - 4), l->y());
     for (int i = 1; i <= LineasAyuda; ++i)
         LabelAyu[static_cast<std::size_t>(i)]->clear();
     TimerAyu->stop();
@@ -223,15 +223,22 @@ void TCertifica::TimerAyudaTimer() {
     }
 }
 
+std::array<TCertifica::Deslizante, 3> TCertifica::deslizantes() const {
+    return {{{PanelSelTit0, LabelTit1, 30},
+             {PanelSelTit1, LabelTit2, 50},
+             {PanelSelTit2, LabelTit3, 80}}};
+}
+
+// A caption slides while its bar is on show; the timer runs until all have
+// arrived, so a bar shown again later never keeps its caption half way.
 void TCertifica::TimerAyuTimer() {
-    const auto desliza = [](QWidget* barra, QLabel* l, int destino) {
+    bool llegados = true;
+    for (auto [barra, l, destino] : deslizantes()) {
         if (barra->isVisibleTo(barra->parentWidget()))
             l->move(Desliza(l->x(), destino), l->y());
-    };
-    desliza(PanelSelTit0, LabelTit1, 30);
-    desliza(PanelSelTit1, LabelTit2, 50);
-    desliza(PanelSelTit2, LabelTit3, 80);
-    if (LabelTit3->x() <= 80)
+        llegados = llegados && l->x() <= destino;
+    }
+    if (llegados)
         TimerAyu->stop();
 }
 

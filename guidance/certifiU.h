@@ -85,6 +85,13 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // A bar, its sliding caption and where the caption stops.
+    struct Deslizante {
+        QWidget* barra;
+        QLabel* rotulo;
+        int destino;
+    };
+    std::array<Deslizante, 3> deslizantes() const;
     void creaControles();
     void muestraOcupaciones(int filaFamilia);
     void saleDeLaPantalla();

@@ -25,16 +25,6 @@ Ocupacion OcupacionDe(const FilaCertificado& f) {
     return o;
 }
 
-std::string CortaEnPalabra(std::string_view texto, std::size_t ancho) {
-    if (texto.size() <= ancho || texto[ancho] == ' ')
-        return QuitaBlancosFinal(std::string(texto.substr(0, ancho)));
-    const std::size_t blanco = texto.substr(0, ancho).rfind(' ');
-    // One word longer than the line: keep what fits rather than nothing.
-    if (blanco == std::string_view::npos)
-        return std::string(texto.substr(0, ancho));
-    return QuitaBlancosFinal(std::string(texto.substr(0, blanco)));
-}
-
 namespace {
 
 class Escritor {
@@ -42,12 +32,15 @@ public:
     Escritor(TablaImpresion& b, std::array<int, 91>& n) : buffer_(b), negritas_(n) {
         negritas_.fill(0);
     }
+    // A text wider than a buffer line goes on in the next ones, whole.
     void linea(std::string_view texto, bool negrita = false) {
-        if (n_ >= static_cast<int>(TablaImpresion::capacidad))
-            return;
-        buffer_[static_cast<std::size_t>(++n_)] = texto;
-        if (negrita && negritas_[0] + 1 < static_cast<int>(negritas_.size()))
-            negritas_[static_cast<std::size_t>(++negritas_[0])] = n_;
+        for (const std::string& parte : PartePorBlancos(texto, TablaImpresion::ancho)) {
+            if (n_ >= static_cast<int>(TablaImpresion::capacidad))
+                return;
+            buffer_[static_cast<std::size_t>(++n_)] = parte;
+            if (negrita && negritas_[0] + 1 < static_cast<int>(negritas_.size()))
+                negritas_[static_cast<std::size_t>(++negritas_[0])] = n_;
+        }
     }
     int n() const { return n_; }
 
@@ -61,10 +54,14 @@ private:
 
 int ImprimeFamilia(const FilaCertificado& familia, const std::vector<FilaCertificado>& ocupaciones,
                    TablaImpresion& buffer, std::array<int, 91>& negritas) {
-    constexpr std::size_t kDescripcion = 60;
     Escritor e(buffer, negritas);
     buffer[0] = Texto(580);
-    e.linea(std::string(Texto(583)) + ":");
+    // The text ends in a no-break space for the rows it heads elsewhere.
+    std::string familiaRotulo(Texto(583));
+    while (!familiaRotulo.empty() &&
+           (familiaRotulo.back() == ' ' || familiaRotulo.back() == '\xA0'))
+        familiaRotulo.pop_back();
+    e.linea(familiaRotulo + ":");
     std::string encabezado = familia.texto;
     if (!ocupaciones.empty() && ocupaciones.front().linea > 1) {
         const auto& c = TablaCertifica[ocupaciones.front().linea - 1u];
@@ -74,7 +71,7 @@ int ImprimeFamilia(const FilaCertificado& familia, const std::vector<FilaCertifi
     e.linea("");
     for (const FilaCertificado& o : ocupaciones) {
         e.linea(o.texto, true);
-        e.linea(CortaEnPalabra(DescripcionCertificado(o.linea), kDescripcion));
+        e.linea(DescripcionCertificado(o.linea));
         e.linea(Texto(581));
         for (const std::string& r : RequisitosImpresosCertificado(o.linea))
             if (!r.empty())

@@ -34,14 +34,10 @@ struct Ocupacion {
 };
 Ocupacion OcupacionDe(const sendalia::FilaCertificado& f);
 
-// The first `ancho` characters of `texto`, without the word the cut would
-// split: a student reads whole words on paper.
-std::string CortaEnPalabra(std::string_view texto, std::size_t ancho);
-
 // The print of a family's occupations into `buffer` (cell 0 the title) and
 // `negritas` ([0] the count): the heading (the line just before the first
 // occupation; the family's own row when it has none), then per occupation
-// its name, the start of its description, its requirements and its hours.
+// its name, its description, its requirements and its hours.
 // Stops at the buffer's and the bold list's capacity. Returns the last line.
 int ImprimeFamilia(const sendalia::FilaCertificado& familia,
                    const std::vector<sendalia::FilaCertificado>& ocupaciones,

@@ -104,6 +104,8 @@ void TFIniPro::creaControles() {
     }
 
     mapa = etiqueta(this, "mapa", QRect(kIzquierda, kArribaMapa, 281, 196));
+    // The hit boxes count from the picture's top left corner: so is it drawn.
+    mapa->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     mapa->setMouseTracking(true);
     mapa->setCursor(Qt::PointingHandCursor);
     mapa->installEventFilter(this);
@@ -195,6 +197,8 @@ void TFIniPro::CreaTrasArranque() {
     BotLug->setText(TextoQ(584));
     LabelAyu0->setText(TextoQ(577));
     LabelAyu0->adjustSize();
+    // It slides in from where it is read whole.
+    LabelAyu0->move(std::max(80, PanelSelTit0->width() - LabelAyu0->width() - 4), LabelAyu0->y());
     LabelFPIp1->setText(TextoQ(1));
     BotRetrocederFP->setText(TextoQ(82));
     ListSelFp->clear();
@@ -278,12 +282,15 @@ void TFIniPro::TimerAyudaTimer() {
     }
 }
 
+// The caption slides while its bar is on show and the timer runs until it
+// arrived: a bar shown again never keeps it half way.
 void TFIniPro::TimerAyuTimer() {
-    if (!PanelSelTit0->isVisibleTo(this) || LabelAyu0->x() <= 80) {
+    if (LabelAyu0->x() <= 80) {
         TimerAyu->stop();
         return;
     }
-    LabelAyu0->move(std::max(80, LabelAyu0->x() - 4), LabelAyu0->y());
+    if (PanelSelTit0->isVisibleTo(this))
+        LabelAyu0->move(std::max(80, LabelAyu0->x() - 4), LabelAyu0->y());
 }
 
 // ---------------------------------------------------------------------------
@@ -533,9 +540,27 @@ void TFIniPro::ListSelLugFPClick() {
         e_.DigitoTabla = el.digito;
     e_.TablaElegida = el.fichero;
     e_.NombresLargos = el.nombresLargos;
-    if (el.fichero == 0)
+    if (el.fichero == 0) {
+        sinCentros();
         return;
+    }
     TitulosDeLugar(el.fichero, el.letra);
+}
+
+// A place that teaches no programme says so rather than showing nothing.
+void TFIniPro::sinCentros() {
+    if (!e_.ModoLocalidades) {
+        const int fila = std::max(0, ListSelLugFP->currentRow());
+        e_.NombreLugar =
+            lugares_.num < 2
+                ? e_.LugarUnico
+                : QuitaBlancosFinal(lugares_.nombres[static_cast<std::size_t>(fila + 1)].vista());
+    }
+    PanelCarSel->setText(ui::texto(e_.NombreLugar));
+    PanelSelTit->setText(TextoQ(294));
+    llenaReja(
+        1, [](int) { return TextoQ(292); }, [](int) { return QString(); }, 0);
+    mostrar({reja, PanelCarSel, PanelSelTit});
 }
 
 void TFIniPro::TitulosDeLugar(int fichero, char letra) {
@@ -550,12 +575,16 @@ void TFIniPro::TitulosDeLugar(int fichero, char letra) {
             lugares_.num < 2
                 ? e_.LugarUnico
                 : QuitaBlancosFinal(lugares_.nombres[static_cast<std::size_t>(fila + 1)].vista());
+        if (centros_->numLocalidades() == 0) {
+            sinCentros();
+            return;
+        }
         PanelCarSel->setText(ui::texto(e_.NombreLugar));
         ListSelLugFP->clear();
         for (int l = 1; l <= centros_->numLocalidades(); ++l)
             ListSelLugFP->addItem(recortada(centros_->localidad(l)));
         ListSelLugFP->setCurrentRow(-1);
-        mostrar({reja, ListSelLugFP});
+        mostrar({reja, ListSelLugFP, PanelCarSel});
         e_.ModoLocalidades = true;
         // A print goes on to the place's whole listing.
         if (!e_.ImprimiendoProgramas)
@@ -567,6 +596,7 @@ void TFIniPro::TitulosDeLugar(int fichero, char letra) {
         Variante::Programas, f, *centros_, e_.ImprimiendoProgramas ? 0 : e_.IndiceLocalidad, desde,
         BufferImpresion, BufferImpresion2, titulos);
     PanelCarSel->setText(ui::texto(e_.NombreLugar));
+    PanelCarSel->show();
     PanelSelTit->setText(TextoQ(294));
     llenaReja(
         r.n - desde,

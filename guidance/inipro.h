@@ -125,6 +125,7 @@ private:
     void llenaReja(int n, const std::function<QString(int)>& col0,
                    const std::function<QString(int)>& col1, int arriba);
     void vaciaReja();
+    void sinCentros();
     void TitulosDeLugar(int fichero, char letra);
     void listaLugares();
     void vuelveAGrupos();

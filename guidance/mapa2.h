@@ -70,6 +70,8 @@ public:
     // Shown by navigation: the helicopter, the questionnaire, or the
     // choice buttons at once.
     void Abre(const ui::IrFPGradoMedio& p);
+    // The region of the last click on the map of Spain.
+    int regionElegida() const { return RegionElegida; }
 
     // The handlers, as the controls run them.
     void heliTimer();

@@ -34,8 +34,6 @@ constexpr int kFilaResul = 26; // rows of the result lists
 constexpr int kAltoProfMax = 360;
 constexpr int kIzquierdaFinal = 20; // where the result labels stop sliding
 constexpr int kPasoRotulo = 4;
-// The activities label starts sliding once the professions label arrived.
-constexpr int kTicksAntesActi = 70;
 // The icons of the long statements' rows 1..15; later rows start again.
 constexpr int kIconosCues[] = {2, 20, 9, 17, 16, 14, 1, 18, 15, 3, 0, 5, 11, 13, 12};
 
@@ -52,7 +50,10 @@ QListWidgetItem* fila(QListWidget* l, std::string_view texto, int alto) {
     return item;
 }
 
+// The row's click toggles the mark, on the box as on the sentence: the view
+// itself must not toggle it too, or a click on the box undoes itself.
 void marca(QListWidgetItem* item, bool si) {
+    item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
     item->setData(Qt::CheckStateRole, si ? Qt::Checked : Qt::Unchecked);
 }
 
@@ -381,7 +382,7 @@ void Tprofe::PreparaFrasesCortas() {
     ListSel->show();
     PanelSelTit0->show();
     LabelTit0->setText(TextoQ(629));
-    LabelTit0->move(PanelSelTit0->width() - 80, LabelTit0->y());
+    entraRotuloPagina();
     TimerAyu0->start();
     llenaPagina(1);
     ListCues->hide();
@@ -402,7 +403,9 @@ void Tprofe::llenaPagina(int p) {
 }
 
 void Tprofe::CambiaPagina(int p) {
-    LabelActi->move(PanelResul->width() / 2, LabelActi->y());
+    // The activities heading stays over its own list: sliding in from the
+    // right it passed for the heading of the activity's professions beside.
+    LabelActi->move(kIzquierdaFinal, LabelActi->y());
     LabelTit1->move(PanelResul->width() / 3, LabelTit1->y());
     const int dejada = p - 1;
     if (dejada >= 1 && dejada <= MaxPaginas) {
@@ -418,7 +421,7 @@ void Tprofe::CambiaPagina(int p) {
     ListSel->clear();
     if (p > paginas_.numPaginas) {
         LabelTit0->setText(TextoQ(630));
-        LabelTit0->move(PanelSelTit0->width() - 80, LabelTit0->y());
+        entraRotuloPagina();
         TimerAyu0->start();
         FrasesMarcadas = profesiones::FrasesMarcadas(paginas_);
         ListSel->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -466,6 +469,12 @@ void Tprofe::BotFraRetClick() {
     }
 }
 
+// The page's heading slides in from where it is read whole.
+void Tprofe::entraRotuloPagina() {
+    LabelTit0->resize(LabelTit0->sizeHint().width(), LabelTit0->height());
+    LabelTit0->move(std::max(80, PanelSelTit0->width() - LabelTit0->width() - 8), LabelTit0->y());
+}
+
 void Tprofe::TimerAyu0Timer() {
     if (PanelSelTit0->isHidden() || LabelTit0->x() <= 80) {
         TimerAyu0->stop();
@@ -484,7 +493,6 @@ void Tprofe::CalculaResultados() {
     PanelResul->show();
     PanelResul->raise();
     BotImp->show();
-    ticksAyu_ = 0;
     TimerAyu->start();
 
     ListResulAct->clear();
@@ -517,14 +525,9 @@ void Tprofe::CalculaResultados() {
 }
 
 void Tprofe::TimerAyuTimer() {
-    ++ticksAyu_;
-    if (LabelTit1->x() > kIzquierdaFinal)
-        LabelTit1->move(std::max(kIzquierdaFinal, LabelTit1->x() - kPasoRotulo), LabelTit1->y());
-    if (ticksAyu_ > kTicksAntesActi) {
-        LabelActi->move(std::max(kIzquierdaFinal, LabelActi->x() - kPasoRotulo), LabelActi->y());
-        if (LabelActi->x() <= kIzquierdaFinal)
-            TimerAyu->stop();
-    }
+    LabelTit1->move(std::max(kIzquierdaFinal, LabelTit1->x() - kPasoRotulo), LabelTit1->y());
+    if (LabelTit1->x() <= kIzquierdaFinal)
+        TimerAyu->stop();
 }
 
 void Tprofe::MuestraEstudios(int f) {

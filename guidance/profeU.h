@@ -68,6 +68,7 @@ public:
     void TimerFraseTimer();
     void TimerAyuTimer();
     void TimerAyu0Timer();
+    void entraRotuloPagina();
     // Hover and click on the result lists, by row (1 the header).
     void ListResulProfMouseMove(int fila);
     void ListResulActMouseMove(int fila);
@@ -125,5 +126,4 @@ private:
     bool MostrarDetalle = false;
     int UltimaFilaProf = 1, UltimaFilaAct = 1;
     int topeFrase_ = 0, altoFrase_ = 0;
-    int ticksAyu_ = 0;
 };

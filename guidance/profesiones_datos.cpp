@@ -340,12 +340,15 @@ int ComponeImpresion(const std::vector<int>& lista, const std::vector<Puntuada>&
     LineasNegrita.fill(0);
     for (std::size_t i = 1; i < BufferImpresion.celda.size(); ++i)
         BufferImpresion[i].vaciar();
+    // A text wider than a buffer line goes on in the next ones, whole.
     auto linea = [&n](std::string_view texto, bool negrita = false) {
-        if (!TablaImpresion::valido(static_cast<std::size_t>(n) + 1))
-            return;
-        BufferImpresion[static_cast<std::size_t>(++n)] = texto;
-        if (negrita && LineasNegrita[0] < static_cast<int>(LineasNegrita.size()) - 1)
-            LineasNegrita[static_cast<std::size_t>(++LineasNegrita[0])] = n;
+        for (const std::string& parte : PartePorBlancos(texto, TablaImpresion::ancho)) {
+            if (!TablaImpresion::valido(static_cast<std::size_t>(n) + 1))
+                return;
+            BufferImpresion[static_cast<std::size_t>(++n)] = parte;
+            if (negrita && LineasNegrita[0] < static_cast<int>(LineasNegrita.size()) - 1)
+                LineasNegrita[static_cast<std::size_t>(++LineasNegrita[0])] = n;
+        }
     };
     linea(Texto(648), true);
     linea("");

@@ -109,6 +109,41 @@ TEST(Enlace, TextHelpers) {
     EXPECT_FALSE(EsBlanco("  a"));
 }
 
+TEST(Enlace, PartePorBlancosBreaksAtBlanksAndKeepsEveryWord) {
+    using L = std::vector<std::string>;
+    const struct {
+        std::string texto;
+        std::size_t ancho;
+        L esperado;
+    } casos[] = {
+        {"cabe justo", 10, {"cabe justo"}},
+        {"cabe justo   ", 10, {"cabe justo"}},
+        {"   ", 10, {""}},
+        {"cuidar la cocina", 12, {"cuidar la", "  cocina"}},
+        // The blank right after the last letter that fits is a break too.
+        {"organizar la cocina", 12, {"organizar la", "  cocina"}},
+        {"    una agencia de viajes", 16, {"    una agencia", "      de viajes"}},
+        // Too narrow for an indent: the pieces start at the margin.
+        {"a  b  c  d", 4, {"a  b", "c  d"}},
+        // A word wider than the line is cut where it must be.
+        {"Electrotecnicas", 6, {"Electr", "otecni", "cas"}},
+        {"ab Electrotecnicas", 12, {"ab", "  Electrotec", "  nicas"}},
+    };
+    for (const auto& c : casos) {
+        const L r = PartePorBlancos(c.texto, c.ancho);
+        EXPECT_EQ(r, c.esperado) << c.texto << " / " << c.ancho;
+        std::string junto;
+        for (const std::string& l : r) {
+            EXPECT_LE(l.size(), c.ancho) << c.texto;
+            junto += l;
+        }
+        std::string sinBlancos = c.texto, juntoSin = junto;
+        std::erase(sinBlancos, ' ');
+        std::erase(juntoSin, ' ');
+        EXPECT_EQ(juntoSin, sinBlancos) << c.texto;
+    }
+}
+
 TEST(Enlace, WhatCountsAsANumber) {
     const struct {
         const char* texto;

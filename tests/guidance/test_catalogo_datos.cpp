@@ -285,16 +285,30 @@ TEST_F(Catalogo, bufferKeepsItsWidthLinesAndBoldCapacity) {
     }
     TablaImpresion buffer;
     std::array<int, 91> negritas{};
+    // Each line goes on in a second cell: line 650 ends the buffer.
     EXPECT_EQ(LlenaBuffer(im, buffer, negritas), 1300);
-    EXPECT_EQ(buffer[1300].vista(), std::string(60, 'x'));
+    EXPECT_EQ(buffer[1299].vista(), std::string(60, 'x'));
+    EXPECT_EQ(buffer[1300].vista(), "  " + std::string(10, 'x') + "650");
     EXPECT_EQ(negritas[0], 90);
     EXPECT_EQ(negritas[1], 1); // line 0 is the title, never bold
+    EXPECT_EQ(negritas[2], 2); // both pieces of a bold line are bold
     EXPECT_EQ(negritas[90], 90);
 
     const Impreso corto{{"titulo", "a", "b"}, {2, 7}};
     EXPECT_EQ(LlenaBuffer(corto, buffer, negritas), 2);
     EXPECT_EQ(negritas[0], 1);
     EXPECT_TRUE(buffer[3].empty());
+
+    // A sentence wider than a cell is broken at a blank, the line after a
+    // broken one moving down.
+    const std::string frase = "    Cocinero: hacer platos sencillos y cuidar el orden de la cocina";
+    const Impreso largo{{"titulo", frase, "fin"}, {2}};
+    EXPECT_EQ(LlenaBuffer(largo, buffer, negritas), 3);
+    EXPECT_EQ(buffer[1].vista(), "    Cocinero: hacer platos sencillos y cuidar el orden de la");
+    EXPECT_EQ(buffer[2].vista(), "      cocina");
+    EXPECT_EQ(buffer[3].vista(), "fin");
+    EXPECT_EQ(negritas[0], 1);
+    EXPECT_EQ(negritas[1], 3);
 }
 
 TEST_F(Catalogo, indicesReadSixCharactersOfUpTo600Lines) {

@@ -176,6 +176,78 @@ TEST_P(CatalogoInstalado, bothFormsOfEveryFamilyFitTheirBufferAndPrint) {
     }
 }
 
+// The detailed print leaves out some requirement entries of a Grado
+// Superior title; the Bachiller route is never among them.
+TEST_P(CatalogoInstalado, everyGradoSuperiorTitlesDetailedPrintNamesBachiller) {
+    // "REQFP" keeps the Bachiller line second in every language.
+    const std::string bachiller = "    " + QuitaBlancosFinal(TablaReqFP[2].vista());
+    ASSERT_GT(bachiller.size(), 10u);
+    const std::array<std::string, NumColumnas> rotulos{"a", "b", "c", "d", "e"};
+    int titulos = 0;
+    for (int k = 1; k <= NumFamilias; ++k) {
+        const auto& fam = TablaFamilias[static_cast<std::size_t>(k)];
+        if (fam.columna(1) == LetraArtes)
+            continue;
+        const Impreso im = ImpresionDetallada(fam.columna(1), fam.columnas(2, 60), rotulos);
+        // Each title's block runs from its bold row to the next bold line.
+        for (std::size_t i = 0; i < im.lineas.size(); ++i) {
+            if (im.lineas[i].rfind(" -", 0) != 0)
+                continue;
+            bool esSuperior = false;
+            for (const Fila& f : BuscaTitulosFamilia(GradoSuperior, fam.columna(1)))
+                esSuperior = esSuperior || im.lineas[i] == " -" + f.texto;
+            if (!esSuperior)
+                continue;
+            ++titulos;
+            bool nombra = false;
+            std::string bloque;
+            for (std::size_t j = i + 1; j < im.lineas.size() && im.lineas[j].rfind(" -", 0) != 0;
+                 ++j) {
+                nombra = nombra || QuitaBlancosFinal(im.lineas[j]) == bachiller;
+                bloque += im.lineas[j] + "|";
+            }
+            EXPECT_TRUE(nombra) << im.lineas[i] << ": " << bloque;
+        }
+    }
+    EXPECT_GT(titulos, 60);
+}
+
+// Every text of both forms reaches the buffer whole: the longest names and
+// descriptions go on in the next cells, broken at blanks, none is cut.
+TEST_P(CatalogoInstalado, bothFormsPrintEveryTextWhole) {
+    const std::array<std::string, NumColumnas> rotulos{
+        std::string(Texto(299)), std::string(Texto(47)), std::string(Texto(113)),
+        std::string(Texto(229)), std::string(Texto(580))};
+    const auto palabras = [](std::string_view t) {
+        std::string r;
+        for (char ch : t)
+            if (ch != ' ' || (!r.empty() && r.back() != ' '))
+                r += ch;
+        return QuitaBlancosFinal(r);
+    };
+    std::size_t masLarga = 0;
+    for (int k = 1; k <= NumFamilias; ++k) {
+        const auto& fam = TablaFamilias[static_cast<std::size_t>(k)];
+        for (int forma : {1, 2}) {
+            const Impreso im =
+                forma == 1 ? ImpresionCorta(fam.columna(1), fam.columnas(2, 60), rotulos)
+                           : ImpresionDetallada(fam.columna(1), fam.columnas(2, 60), rotulos);
+            const int n = LlenaBuffer(im, BufferImpresion, LineasNegrita);
+            ASSERT_LT(n, static_cast<int>(TablaImpresion::capacidad)) << fam.texto();
+            std::string esperado, impreso;
+            for (std::size_t i = 1; i < im.lineas.size(); ++i) {
+                esperado += palabras(im.lineas[i]) + " ";
+                masLarga = std::max(masLarga, im.lineas[i].size());
+            }
+            for (int i = 1; i <= n; ++i)
+                impreso += palabras(BufferImpresion[static_cast<std::size_t>(i)].vista()) + " ";
+            EXPECT_EQ(palabras(impreso), palabras(esperado)) << fam.texto() << " form " << forma;
+        }
+    }
+    // Some text of the data is wider than a buffer line.
+    EXPECT_GT(masLarga, TablaImpresion::ancho);
+}
+
 TEST_P(CatalogoInstalado, everyCaptionFitsItsControl) {
     prueba::ServiciosPrueba servicios;
     TFormCat f(servicios.s);

@@ -307,7 +307,7 @@ TEST(CertificaDatos, theRowUnderThePointerAndTheHelpSteps) {
     EXPECT_EQ(certifica::Desliza(20, 30), 20);
 }
 
-TEST(CertificaDatos, thePrintedDescriptionEndsOnAWholeWord) {
+TEST(CertificaDatos, aPrintedLineEndsOnAWholeWord) {
     struct Caso {
         std::string_view texto;
         std::size_t ancho;
@@ -322,6 +322,6 @@ TEST(CertificaDatos, thePrintedDescriptionEndsOnAWholeWord) {
         {"", 60, ""},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(certifica::CortaEnPalabra(c.texto, c.ancho), c.esperado)
+        EXPECT_EQ(PartePorBlancos(c.texto, c.ancho).front(), c.esperado)
             << c.texto << " " << c.ancho;
 }

@@ -18,7 +18,9 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace sendalia;
@@ -71,6 +73,16 @@ protected:
             return trabajo(hojas);
         };
     }
+    // With SENDALIA_CAPTURAS set, the window as it looks, to look at.
+    void captura(QWidget& w, const std::string& paso) const {
+        const QString dir = qEnvironmentVariable("SENDALIA_CAPTURAS");
+        if (!dir.isEmpty())
+            w.grab().save(QStringLiteral("%1/%2_%3.png")
+                              .arg(dir, QString::fromStdString(paso).replace(
+                                            QRegularExpression(QStringLiteral("[^a-z0-9]+")),
+                                            QStringLiteral("_")))
+                              .arg(GetParam()));
+    }
     prueba::ServiciosPrueba servicios;
     plataforma::SuperficieGrabadora hojas;
     QString anterior_;
@@ -114,6 +126,43 @@ TEST_P(Navegadores, everyCertificateGroupFamilyAndOccupationHasContent) {
     f.BotImprimirClick();
     EXPECT_EQ(hojas.documentos, 1);
     EXPECT_GE(NumLineasImpresion, 8);
+}
+
+// Every family's print holds each occupation's description whole, the
+// longest of the data too, broken at blanks within the buffer's lines.
+TEST_P(Navegadores, everyCertificatePrintHoldsEachDescriptionWhole) {
+    TCertifica f(servicios.s);
+    f.FormCreate();
+    ASSERT_FALSE(Terminar);
+    const auto juntas = [](const std::vector<std::string>& l) {
+        QString r;
+        for (const std::string& s : l)
+            r += QString::fromLatin1(s) + QLatin1Char(' ');
+        return r.simplified();
+    };
+    std::size_t masLarga = 0;
+    for (int g = 1; g <= GruposCertificados; ++g)
+        for (const FilaCertificado& fam : FamiliasDeGrupoCertificados(g)) {
+            const auto oficios = OcupacionesDeFamilia(TablaCertifica[fam.linea].columna(1));
+            const int n = certifica::ImprimeFamilia(fam, oficios, BufferImpresion, LineasNegrita);
+            ASSERT_LT(n, static_cast<int>(TablaImpresion::capacidad));
+            std::vector<std::string> impresas;
+            for (int i = 1; i <= n; ++i)
+                impresas.push_back(BufferImpresion[static_cast<std::size_t>(i)].texto());
+            const QString impreso = juntas(impresas);
+            for (const FilaCertificado& o : oficios) {
+                const std::string d = DescripcionCertificado(o.linea);
+                masLarga = std::max(masLarga, d.size());
+                EXPECT_TRUE(impreso.contains(juntas({d}))) << d;
+            }
+            // "Familia:", with no blank of any kind before the colon.
+            const std::string& primera = impresas.front();
+            ASSERT_GE(primera.size(), 2u);
+            EXPECT_EQ(primera.back(), ':');
+            EXPECT_NE(primera[primera.size() - 2], ' ') << primera;
+            EXPECT_NE(primera[primera.size() - 2], '\xA0') << primera;
+        }
+    EXPECT_GT(masLarga, TablaImpresion::ancho);
 }
 
 TEST_P(Navegadores, everyProgrammeHasItsModulesAndAPrint) {
@@ -169,6 +218,115 @@ TEST_P(Navegadores, everyProgrammeHasItsModulesAndAPrint) {
     f.BotImprimirClick();
     EXPECT_EQ(hojas.documentos, 1);
     EXPECT_GE(NumLineasImpresion, 20);
+}
+
+// By place, region after region with the back button between them: each
+// place is named in the bar and lists its centres or says it has none.
+TEST_P(Navegadores, byPlaceEveryPlaceIsNamedAndListsCentresOrSaysThereAreNone) {
+    TFIniPro f(servicios.s);
+    f.FormCreate();
+    f.show();
+    const auto& c = f.controles();
+    f.Abre(ui::IrIniPro{true});
+    for (int r = 1; r <= NumRegiones; ++r) {
+        const Rectangulo& b = RectangulosRegion[static_cast<std::size_t>(r)];
+        ASSERT_TRUE(c.mapa->isVisible()) << r;
+        f.mapaClick(b.izquierda - 3, b.arriba - 88);
+        ASSERT_EQ(f.estado().RegionElegida, r);
+        const bool variosLugares = c.ListSelLugFP->isVisible() && !f.estado().ModoLocalidades;
+        const int lugares = variosLugares ? c.ListSelLugFP->count() : 1;
+        for (int l = 0; l < lugares; ++l) {
+            if (variosLugares) {
+                c.ListSelLugFP->setCurrentRow(l);
+                f.ListSelLugFPClick();
+            }
+            const std::string donde = std::to_string(r) + "/" + std::to_string(l);
+            EXPECT_TRUE(c.PanelCarSel->isVisible()) << donde;
+            EXPECT_FALSE(c.PanelCarSel->text().trimmed().isEmpty()) << donde;
+            EXPECT_TRUE(c.reja->isVisible()) << donde;
+            if (c.reja->rowCount() == 1 && c.reja->item(0, 0)->text() == TextoQ(292)) {
+                captura(f, "place without centres " + donde);
+                continue;
+            }
+            // Otherwise its localities, and the first one's centres.
+            ASSERT_GE(c.ListSelLugFP->count(), 1) << donde;
+            c.ListSelLugFP->setCurrentRow(0);
+            f.ListSelLugFPClick();
+            EXPECT_GE(c.reja->rowCount(), 2) << donde;
+            EXPECT_TRUE(c.PanelCarSel->isVisible()) << donde;
+            if (l == 0)
+                captura(f, "place " + donde);
+            if (variosLugares) {
+                f.BotRetrocederFPClick(); // back to the places
+                ASSERT_EQ(c.ListSelLugFP->count(), lugares) << donde;
+            }
+        }
+        f.BotRetrocederFPClick(); // back to the map
+    }
+}
+
+// The bars' captions slide in; each is read whole whenever its bar is on
+// show: as the help ends, half way, and after the student went on and back
+// before the slide was over.
+TEST_P(Navegadores, theSlidingBarCaptionsAreWholeInEveryState) {
+    const auto caben = [this](const QWidget& w, const std::string& paso) {
+        EXPECT_EQ(prueba::queNoCaben(w), std::vector<std::string>{}) << paso;
+        captura(const_cast<QWidget&>(w), paso);
+    };
+    TCertifica cert(servicios.s);
+    cert.FormCreate();
+    cert.show();
+    const auto& c = cert.controles();
+    cert.FormActivate();
+    while (c.TimerAyuda->isActive())
+        cert.TimerAyudaTimer();
+    caben(cert, "certificates: groups, help over");
+    for (int i = 0; i < 20; ++i)
+        cert.TimerAyuTimer();
+    caben(cert, "certificates: groups, sliding");
+    cert.ListSelFpMouseUp(1);
+    caben(cert, "certificates: families");
+    for (int i = 0; i < 20; ++i)
+        cert.TimerAyuTimer();
+    cert.ListTitFPMouseMove(2);
+    cert.ListTitFPMouseUp(1);
+    for (int i = 0; i < 200; ++i)
+        cert.TimerAyuTimer();
+    caben(cert, "certificates: occupations");
+    cert.BotRetrocederFPClick();
+    caben(cert, "certificates: back to the groups");
+    for (int i = 0; i < 200; ++i)
+        cert.TimerAyuTimer();
+    cert.ListSelFpMouseUp(2);
+    caben(cert, "certificates: families again");
+    for (int i = 0; i < 200; ++i)
+        cert.TimerAyuTimer();
+    caben(cert, "certificates: families again, slide over");
+    EXPECT_EQ(c.LabelTit2->x(), 50);
+
+    TFIniPro pro(servicios.s);
+    pro.FormCreate();
+    pro.Abre(ui::IrIniPro{false});
+    pro.show();
+    const auto& p = pro.controles();
+    pro.FormActivate();
+    while (p.TimerAyuda->isActive())
+        pro.TimerAyudaTimer();
+    caben(pro, "programmes: groups, help over");
+    for (int i = 0; i < 20; ++i)
+        pro.TimerAyuTimer();
+    caben(pro, "programmes: groups, sliding");
+    ListaFijada = false;
+    pro.ListSelFpMouseUp(1);
+    pro.ListTitFPMouseUp(2);
+    for (int i = 0; i < 20; ++i)
+        pro.TimerAyuTimer();
+    pro.BotRetrocederFPClick();
+    caben(pro, "programmes: back to the groups");
+    for (int i = 0; i < 200; ++i)
+        pro.TimerAyuTimer();
+    caben(pro, "programmes: back to the groups, slide over");
+    EXPECT_EQ(p.LabelAyu0->x(), 80);
 }
 
 TEST_P(Navegadores, everyCaptionFitsItsControlAtEveryStep) {

@@ -11,11 +11,16 @@
 #include "tests/ui/servicios_prueba.h"
 #include "ui/aviso.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTextEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace sendalia;
@@ -132,6 +137,49 @@ TEST_F(Profe, yesTicksTheStatementItAnswersAndTheEndPromptCounts) {
         EXPECT_EQ(c().PanelFrase->isHidden(), k.pagina == 1);
         EXPECT_EQ(c().ListSel->isHidden(), k.pagina == 0);
     }
+}
+
+// A student's click on a row's box itself, as the view gets it.
+void pulsaCasilla(QListWidget* l, int fila) {
+    QStyleOptionViewItem op;
+    op.initFrom(l->viewport());
+    op.rect = l->visualItemRect(l->item(fila));
+    op.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    op.text = l->item(fila)->text();
+    op.font = l->font();
+    op.widget = l;
+    const QPoint p =
+        l->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &op, l).center();
+    ASSERT_TRUE(op.rect.contains(p));
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(t, QPointF(p), l->viewport()->mapToGlobal(QPointF(p)), Qt::LeftButton,
+                      t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(l->viewport(), &e);
+    }
+}
+
+TEST_F(Profe, aClickOnTheBoxTicksAndUnticksLikeOneOnTheSentence) {
+    hastaLaPagina();
+    f->show();
+    pulsaCasilla(c().ListSel, 2);
+    EXPECT_EQ(marcas(c().ListSel), (std::vector<bool>{false, false, true, false}));
+    pulsaCasilla(c().ListSel, 0);
+    pulsaCasilla(c().ListSel, 2);
+    EXPECT_EQ(marcas(c().ListSel), (std::vector<bool>{true, false, false, false}));
+}
+
+TEST_F(Profe, theActivitiesHeadingStaysOverItsListWhileTheProfessionsOneSlidesIn) {
+    hastaResultados({0, 2}, 0);
+    ASSERT_FALSE(c().PanelResul->isHidden());
+    EXPECT_EQ(c().LabelActi->x(), c().ListResulAct->x());
+    EXPECT_GT(c().LabelTit1->x(), c().ListResulProf->x());
+    for (int tic = 0; tic < 300 && c().TimerAyu->isActive(); ++tic) {
+        f->TimerAyuTimer();
+        ASSERT_EQ(c().LabelActi->x(), c().ListResulAct->x()) << tic;
+    }
+    EXPECT_FALSE(c().TimerAyu->isActive());
+    EXPECT_EQ(c().LabelTit1->x(), c().ListResulProf->x());
 }
 
 TEST_F(Profe, theEndPromptLetsTheStudentUntickDownToThree) {

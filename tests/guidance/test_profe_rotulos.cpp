@@ -5,6 +5,7 @@
 #include "guidance/profeU.h"
 
 #include "core/enlace.h"
+#include "platform/ficheros.h"
 #include "platform/fuentes.h"
 #include "platform/ui/piel.h"
 #include "tests/guidance/profesiones_fixture.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -45,6 +47,10 @@ TEST_P(RotulosProfe, everyCaptionFitsInEveryStep) {
     Tprofe f(servicios.s);
     f.CreaTrasArranque();
     const ProfeControles& c = f.controles();
+    auto desliza = [&f, &c](int tics) {
+        for (int t = 0; t < tics && c.TimerAyu0->isActive(); ++t)
+            f.TimerAyu0Timer();
+    };
     auto contesta = [&f](bool si, int veces) {
         for (int i = 0; i < veces; ++i)
             f.PasaFrase(si);
@@ -59,21 +65,22 @@ TEST_P(RotulosProfe, everyCaptionFitsInEveryStep) {
                  f.ListCuesClick(fila);
              f.BotFraSigClick(); // none left: the prompt again
          }},
-        {"a page",
+        // The page's heading as it comes in, half way and in its place.
+        {"a page as it shows",
          [&] {
              f.ListCuesClick(4);
              f.BotFraSigClick();
-             while (c.LabelTit0->x() > 80)
-                 f.TimerAyu0Timer();
          }},
-        {"review list",
+        {"a page, heading sliding", [&] { desliza(20); }},
+        {"a page", [&] { desliza(1000); }},
+        {"review list as it shows",
          [&] {
              f.ListSelClick(0);
              f.BotFraSigClick();
              f.BotFraSigClick();
-             while (c.LabelTit0->x() > 80)
-                 f.TimerAyu0Timer();
          }},
+        {"review list, heading sliding", [&] { desliza(20); }},
+        {"review list", [&] { desliza(1000); }},
         {"results",
          [&] {
              f.ListSelClick(0);
@@ -87,6 +94,42 @@ TEST_P(RotulosProfe, everyCaptionFitsInEveryStep) {
         EXPECT_EQ(prueba::queNoCaben(f), std::vector<std::string>{}) << paso;
     }
     EXPECT_FALSE(c.PanelResul->isHidden());
+}
+
+// The print over the installation's own data: every profession with all
+// its studies, the longest titles of the data among them, reaches the
+// buffer whole, broken at blanks.
+TEST_P(RotulosProfe, thePrintHoldsEveryProfessionsStudiesWhole) {
+    const QString antes = plataforma::carpetaBase();
+    plataforma::establecerCarpetaBase(QStringLiteral(SENDALIA_INSTALL_DIR));
+    UsaCarpetaIdioma = GetParam() > 0;
+    CarpetaIdioma = CarpetaDeIdioma(GetParam());
+    profesiones::CargaDatosProfesiones();
+    ASSERT_GT(profesiones::NumProfesiones, 20);
+    const auto juntas = [](std::string_view t) { return QString::fromLatin1(t).simplified(); };
+    std::size_t masLarga = 0;
+    // A few professions at a time, so the buffer holds them all.
+    for (int desde = 1; desde <= profesiones::NumProfesiones; desde += 10) {
+        std::vector<int> lista;
+        for (int k = desde; k < desde + 10 && k <= profesiones::NumProfesiones; ++k)
+            lista.push_back(k);
+        const int n = profesiones::ComponeImpresion(lista, {});
+        ASSERT_LT(n, static_cast<int>(TablaImpresion::capacidad));
+        QString impreso;
+        for (int i = 1; i <= n; ++i)
+            impreso +=
+                juntas(BufferImpresion[static_cast<std::size_t>(i)].vista()) + QLatin1Char(' ');
+        for (int k : lista)
+            for (const profesiones::LineaEstudio& e :
+                 profesiones::EstudiosDeProfesion(k, profesiones::Listado::Impresion)) {
+                masLarga = std::max(masLarga, e.texto.size());
+                EXPECT_TRUE(impreso.contains(juntas(e.texto))) << e.texto;
+            }
+    }
+    EXPECT_GT(masLarga, TablaImpresion::ancho);
+    UsaCarpetaIdioma = false;
+    CarpetaIdioma.clear();
+    plataforma::establecerCarpetaBase(antes);
 }
 
 INSTANTIATE_TEST_SUITE_P(CuatroIdiomas, RotulosProfe, ::testing::Values(0, 1, 2, 3));

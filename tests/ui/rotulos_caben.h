@@ -61,6 +61,21 @@ inline std::string noCabe(const QWidget* w) {
             return falta(QStringLiteral("too wide: ") + t);
     if (static_cast<int>(l.size()) * m.lineSpacing() > e->contentsRect().height())
         return falta(QStringLiteral("too many lines: ") + e->text());
+    // A caption on show must also lie inside what holds it: one moved past
+    // its bar's edge (a slide stopped half way) is read cut.
+    const QWidget* padre = e->parentWidget();
+    if (padre && !e->isWindow() && e->isVisibleTo(e->window()))
+        for (const QString& t : l) {
+            const int a = m.horizontalAdvance(t);
+            const QRect r = e->contentsRect();
+            const Qt::Alignment h = e->alignment() & Qt::AlignHorizontal_Mask;
+            const int desde = h & Qt::AlignRight     ? r.right() + 1 - a
+                              : h & Qt::AlignHCenter ? r.left() + (r.width() - a) / 2
+                                                     : r.left();
+            const int izquierda = e->x() + desde;
+            if (izquierda < 0 || izquierda + a > padre->width())
+                return falta(QStringLiteral("cut by its holder: ") + t);
+        }
     return {};
 }
 

@@ -118,18 +118,23 @@ TablaClaves leerClaves(const Instalacion& inst, const QString& fuente) {
     return t;
 }
 
-// The "REQFP" lines of a Grado Superior title, in the order shown.
+// The "REQFP" lines of a Grado Superior title, in the order shown. The
+// catalogue's detailed print leaves out the second entry and the last three,
+// so those are what a summary may do without: the old COU, the notes on the
+// test and on the places; the sports titles' way of study and their
+// alternatives to the direct access. Bachiller is never among them.
 std::vector<int> requisitosDe(const Familia& fam, const TablaClaves& req, const QString& donde) {
     QStringList claves;
     if (esDeportiva(fam)) {
-        claves = {QStringLiteral("DIRECTO"), QStringLiteral("BACH"),   QStringLiteral("DEPTEC"),
-                  QStringLiteral("DEPESP"),  QStringLiteral("DEPMER"), QStringLiteral("DEPBLO")};
+        claves = {QStringLiteral("DEPBLO"), QStringLiteral("DIRECTO"), QStringLiteral("BACH"),
+                  QStringLiteral("DEPTEC"), QStringLiteral("DEPESP"),  QStringLiteral("DEPMER"),
+                  QStringLiteral("PRUEBA"), QStringLiteral("EDAD19")};
     } else {
-        claves = {QStringLiteral("DIRECTO"), QStringLiteral("BACH"), QStringLiteral("COU"),
+        claves = {QStringLiteral("DIRECTO"), QStringLiteral("COU"),  QStringLiteral("BACH"),
                   QStringLiteral("TE"),      QStringLiteral("UNIV"), QStringLiteral("PREF")};
         claves += fam.bachillerato;
-        claves += {QStringLiteral("PLAZAS"), QStringLiteral("PRUEBA"), QStringLiteral("EDAD19"),
-                   QStringLiteral("EDAD18"), QStringLiteral("PARTES"), QStringLiteral("EXENTO")};
+        claves += {QStringLiteral("PRUEBA"), QStringLiteral("EDAD19"), QStringLiteral("EDAD18"),
+                   QStringLiteral("PARTES"), QStringLiteral("EXENTO"), QStringLiteral("PLAZAS")};
     }
     std::vector<int> lineas;
     for (const QString& c : claves)
