@@ -118,6 +118,14 @@ protected:
             responde(q, 1);
         }
     }
+    // With SENDALIA_CAPTURAS set, the window as a picture to look at.
+    void captura(const char* nombre) const {
+        const QString dir = qEnvironmentVariable("SENDALIA_CAPTURAS");
+        if (!dir.isEmpty())
+            f->grab().save(QStringLiteral("%1/eso_%2_%3.png")
+                               .arg(dir, QString::fromLatin1(nombre))
+                               .arg(GetParam()));
+    }
     std::string linea(int i) const { return plataforma::a1252(informe()->item(i - 1)->text()); }
 
     prueba::CarpetaBase base{QStringLiteral(SENDALIA_INSTALL_DIR)};
@@ -205,6 +213,8 @@ TEST_P(CuestionarioForm, tooFewAnswersInAPartGiveNoVerdictButTheCountAndTheMinim
         EXPECT_EQ(boton("ImpResul")->isHidden(), c.soloPrimera || !c.veredicto) << que;
         EXPECT_EQ(boton("BotContinuar")->isHidden(), !c.soloPrimera || !c.veredicto) << que;
         if (!c.veredicto) {
+            if (c.primera == 1)
+                captura("sin_veredicto");
             // How many are answered, of how many, and how many are needed.
             const std::string cuenta = linea(5);
             EXPECT_NE(cuenta.find(std::to_string(c.primera) + " "), std::string::npos) << cuenta;

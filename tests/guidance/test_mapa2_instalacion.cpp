@@ -132,6 +132,14 @@ protected:
         }
         EXPECT_EQ(f->tituloElegido(), mejor);
     }
+    // With SENDALIA_CAPTURAS set, the window as a picture to look at.
+    void captura(const char* nombre) const {
+        const QString dir = qEnvironmentVariable("SENDALIA_CAPTURAS");
+        if (!dir.isEmpty())
+            f->grab().save(QStringLiteral("%1/mapa2_%2_%3.png")
+                               .arg(dir, QString::fromLatin1(nombre))
+                               .arg(GetParam()));
+    }
     // Whether w is the control on top at its own centre.
     bool encima(QWidget* w) const {
         QWidget* d = f->childAt(w->geometry().center());
@@ -218,6 +226,7 @@ TEST_P(Mapa2, aTitlePrintOverAllRegionsAsksForRegionsAndPrintsThemInPickingOrder
         f->mapaClick();
         EXPECT_TRUE(encima(c().PanelImp)) << region;
     }
+    captura("selector_regiones");
     RegionMapa = 9;
     f->mapaClick(); // already picked
     ASSERT_EQ(c().ListImp->count(), 3);
@@ -375,6 +384,7 @@ TEST_P(Mapa2, theQuestionnaireLeadsFromAreasToATitleItsCentresAndAPrint) {
     EXPECT_EQ(hojas.documentos, documentos + 1);
     // Back three steps to the areas, the ticks kept; the first, with the
     // title on show, clicked where the arrow is drawn.
+    captura("titulo_con_flecha");
     ASSERT_TRUE(encima(c().BitFleGMiz));
     EXPECT_FALSE(c().ListPeque->geometry().intersects(c().BitFleGMiz->geometry()));
     {
