@@ -430,7 +430,16 @@ enum class TextoPropio {
     SinNavegador = UltimoTexto + 1, // no browser opened: the address follows
     CatalogoCorto,                  // the catalogue's two print forms
     CatalogoDetallado,
-    InternetConexion, // the certificates' button to the official pages
+    SinVeredicto,         // ESO questionnaire: too few answers for a result
+    ContestadasPrimera,   // answered in the first part: %1 of %2
+    ContestadasSegunda,   // answered in the second part: %1 of %2
+    ContestaAlMenos,      // the answers a part needs: %1
+    SinCentros,           // FP Grado Medio print: no centre in the regions chosen
+    PruebaAccesoSuperior, // lost-student chart: Grado Medio to Superior
+    SinPAURamaAfin,       // lost-student chart: Grado Superior to the Grados of its branch
+    ModulosVoluntarios,   // lost-student chart: the PCPI's second year
+    TituloESO,            // lost-student chart: what those modules give
+    InternetConexion,     // the certificates' button to the official pages
 };
 inline constexpr int UltimoTextoPropio = static_cast<int>(TextoPropio::InternetConexion);
 // The width a line of ours may take, 0 for any other line.

@@ -48,6 +48,11 @@ inline constexpr int ItinerariosDatitine = 30;
 inline constexpr qsizetype BytesRegistroDatitine =
     ItinerariosDatitine * static_cast<qsizetype>(sizeof(RegIndices));
 inline constexpr qsizetype BytesParDatitine = 2 * BytesRegistroDatitine;
+// "TITULOS": lines from here on are university studies. The lines before
+// are the vocational and arts titles: Grado Superior first, then a heading
+// line and the Grado Medio titles. A "datitine" item is one byte, so the
+// Grados end by line 255.
+inline constexpr int PrimeraLineaUniversidad = 150;
 // The name the loader is given holds at most this many characters.
 inline constexpr std::size_t LargoNombreDatitine = 8;
 

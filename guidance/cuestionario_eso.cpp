@@ -245,6 +245,7 @@ std::pair<int, int> CargaPreguntas(Estado& e) {
         p.tipo = digito(l.columna(2));
         p.texto = std::string(l.columnas(3, AnchoCuestion));
         p.respuesta = 1;
+        p.respondida = false;
     }
     e.cargadas = std::max(e.cargadas, hasta);
     return {desde, hasta};
@@ -255,6 +256,7 @@ bool Responde(Estado& e, int q) {
         return false;
     Pregunta& p = e.preguntas[static_cast<std::size_t>(q)];
     p.respuesta = CambiaRespuesta(p.respuesta, p.tipo);
+    p.respondida = true;
     return true;
 }
 
@@ -294,6 +296,57 @@ Suma SumaItinerario(const Estado& e, int k, int desde) {
         s.maximo += MaximoPregunta(e.preguntas[static_cast<std::size_t>(q)].peso);
     }
     return s;
+}
+
+std::vector<Parte> PartesEnJuego(const Estado& e) {
+    const int hasta = std::min(e.activas, e.cargadas);
+    std::vector<Parte> partes;
+    auto anade = [&](int primera, int ultima) {
+        if (primera > ultima)
+            return;
+        Parte p{primera, ultima, 0};
+        for (int q = primera; q <= ultima; ++q)
+            p.respondidas += e.preguntas[static_cast<std::size_t>(q)].respondida ? 1 : 0;
+        partes.push_back(p);
+    };
+    anade(1, std::min(TamanoPrimeraParte, hasta));
+    if (!e.primeraParte)
+        anade(TamanoPrimeraParte + 1, hasta);
+    return partes;
+}
+
+int MinimoRespuestas(int preguntas) {
+    return (preguntas + 1) / 2;
+}
+
+Lineas FaltanRespuestas(const Estado& e) {
+    // "%1" and "%2" of a text of ours take the numbers.
+    auto con = [](TextoPropio t, int a, int b) {
+        std::string s = QuitaBlancosFinal(Texto(t));
+        for (const auto& [marca, n] : {std::pair{"%1", a}, std::pair{"%2", b}})
+            if (const auto i = s.find(marca); i != std::string::npos)
+                s.replace(i, 2, std::to_string(n));
+        return s;
+    };
+    Lineas l;
+    bool falta = false;
+    for (const Parte& p : PartesEnJuego(e)) {
+        const int minimo = MinimoRespuestas(p.preguntas());
+        l.push_back(
+            con(p.primera == 1 ? TextoPropio::ContestadasPrimera : TextoPropio::ContestadasSegunda,
+                p.respondidas, p.preguntas()));
+        if (p.respondidas < minimo) {
+            falta = true;
+            l.push_back("   " + con(TextoPropio::ContestaAlMenos, minimo, 0));
+        }
+        l.emplace_back();
+    }
+    if (!falta)
+        return {};
+    l.insert(l.begin(), {titular(), {}, QuitaBlancosFinal(Texto(TextoPropio::SinVeredicto)), {}});
+    for (std::string& s : l)
+        s = Corta(s, LargoLinea);
+    return l;
 }
 
 Lineas LineasPrimeraParte(double r, bool baja, bool& avisoPendiente) {
@@ -457,7 +510,15 @@ Lineas TitulosDe(int k) {
             l.push_back(Corta(Corta(Corta("- " + textoUI(84), 42) + " ", 43) + textoUI(46), 61));
             l.emplace_back();
         }
-        l.push_back(titulo(t));
+        const std::string linea = titulo(t);
+        // A heading line of the data (the Grado Medio titles') is set apart
+        // as the screen's own headings are.
+        const bool cabecera = linea.starts_with("- ");
+        if (cabecera)
+            l.emplace_back();
+        l.push_back(linea);
+        if (cabecera)
+            l.emplace_back();
     }
     return l;
 }

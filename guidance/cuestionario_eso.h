@@ -29,7 +29,7 @@ inline constexpr int TamanoPrimeraParte = 35;
 // The course written after the student's name.
 inline constexpr int CursoAlumno = 4;
 // "TITULOS" lines from here on are university studies.
-inline constexpr int UmbralTitulos = 89;
+inline constexpr int UmbralTitulos = sendalia::PrimeraLineaUniversidad;
 // Itineraries the report ranks; 14..19 are the habits it advises on.
 inline constexpr int Ordenados = 13;
 inline constexpr int PrimerHabito = 14;
@@ -72,6 +72,7 @@ struct Pregunta {
     int peso = 0;
     int tipo = 0;
     int respuesta = 1;
+    bool respondida = false; // pressed at least once
     std::string texto;
 };
 
@@ -121,6 +122,23 @@ struct Suma {
     double maximo = 0;
 };
 Suma SumaItinerario(const Estado& e, int k, int desde);
+
+// A part of the questionnaire on show and how many of it are answered.
+struct Parte {
+    int primera = 0, ultima = 0;
+    int respondidas = 0;
+    int preguntas() const { return ultima - primera + 1; }
+};
+// The parts on show: the first (questions 1..35), and the second (36 on)
+// when every question is on show.
+std::vector<Parte> PartesEnJuego(const Estado& e);
+// The answers a part of n questions needs before a result: half of them,
+// rounded up, so one answer never decides.
+int MinimoRespuestas(int preguntas);
+// In place of a result when a part has fewer answers than it needs: how
+// many each part has and how many the short ones need. Empty when every
+// part has enough.
+Lineas FaltanRespuestas(const Estado& e);
 
 // The first-part verdict's 13 lines for general interest `r`, `baja` when
 // some habit scores low; clears `avisoPendiente` when it shows the

@@ -158,7 +158,10 @@ Lineas ListaCarrerasFP(const std::string& titulo, int rama, bool imprimir) {
     Lineas r;
     if (rama < 0 || rama > 5)
         return r;
-    const char digito = static_cast<char>('0' + ((rama == 0 && !imprimir) ? 1 : rama));
+    // Branch 0 (Artes) reads the degrees of digit 1 (Artes y Humanidades) in
+    // print as on screen: "carreran" has no branch 0, and a sheet without
+    // its degrees would tell the student there are none.
+    const char digito = static_cast<char>('0' + (rama == 0 ? 1 : rama));
     if (imprimir)
         r.push_back(T(58));
     r.push_back(imprimir ? blancos(4) : "-" + titulo);
@@ -511,6 +514,12 @@ std::vector<std::pair<const char*, std::string>> RotulosDespistado() {
     auto une = [](std::string a, std::size_t corteA, std::string b, std::size_t corteB) {
         return Corta(Corta(a, corteA) + b, corteB);
     };
+    auto propio = [](TextoPropio t) { return QuitaBlancosFinal(Texto(t)); };
+    // Every label beside an arrow says what takes the student along it, and
+    // every box what it is: Bachillerato gives Grado Superior without the
+    // PAU, Grado Medio leads to it through the access test, a Técnico
+    // Superior enters the Grados of its branch without the PAU, and the
+    // PCPI's voluntary modules give the ESO title.
     return {
         {"LabelG3", Corta("2\xBA " + T(2), 9)},
         {"LabelEx3", Corta("3\xBA " + T(2), 9)},
@@ -519,25 +528,28 @@ std::vector<std::pair<const char*, std::string>> RotulosDespistado() {
         {"LabelEx19", T(522)},
         {"LabelEx13", T(512)},
         {"LabelEx17", T(513)},
-        {"LabelEx21", T(92)},
-        {"LabelEx18", T(92)},
+        {"LabelEx21", {}},
+        {"LabelEx18", T(522)},
         {"LabelEx15", T(111)},
-        {"LabelEx16", une(T(111) + " ", 26, T(140), 41)},
+        {"LabelEx16", propio(TextoPropio::SinPAURamaAfin)},
         {"LabelEx20", Corta("4 " + T(308), 12)},
         {"LabelEx22", Corta("2 " + T(308), 12)},
-        {"LabelEx23", Corta("+" + T(536), 11)},
+        {"LabelEx23", Corta("2 " + T(308), 12)},
         {"LabelEx14", Corta("+" + T(536), 11)},
         {"LabelEx8", une(Corta(T(188) + " ", 3), 3, T(555), 25)},
         {"LabelEx4", T(555)},
         {"LabelEx10", une(T(229) + " 1 ", 33, T(175), 43)},
         {"LabelEx5", une(T(229) + " 2 ", 33, T(308), 43)},
-        {"LabelEx9", une(T(229) + " 2\xBA ", 34, T(175), 44)},
+        {"LabelEx9", propio(TextoPropio::ModulosVoluntarios)},
         {"LabelEx1", T(537)},
         {"LabelEx6", T(537)},
-        {"LabelEx6r", T(537)},
-        {"LabelEx2", T(538)},
-        {"LabelEx7", T(538)},
-        {"LabelEx7r", T(538)},
+        {"LabelEx6r", propio(TextoPropio::PruebaAccesoSuperior)},
+        {"LabelEx2", propio(TextoPropio::TituloESO)},
+        {"LabelEx7", {}},
+        {"LabelEx7r", T(537)},
+        {"Label1", T(512)},
+        {"Label2", T(514)},
+        {"Label3", T(485)},
         {"LabelNota", une(T(672) + " ", 26, T(125), 66)},
     };
 }

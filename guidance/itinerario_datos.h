@@ -82,7 +82,8 @@ Lineas ListaInforma(int tema);
 // The lines coded exactly with the topic (the lost-student diagram's lists).
 Lineas LineasTemaExacto(int tema);
 // The degrees and higher vocational titles of branch `rama` (0..5): as
-// popup, or for a sheet (then the list starts with UI 58, as cell 0).
+// popup, or for a sheet (then the list starts with UI 58, as cell 0); both
+// list the same degrees and titles.
 Lineas ListaCarrerasFP(const std::string& titulo, int rama, bool imprimir);
 // The subjects of a subject code: `codigo` read digit by digit, course then
 // options, a second course from the fourth digit. Three digits: no title.

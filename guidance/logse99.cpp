@@ -290,10 +290,6 @@ void TForm2::CreaTrasArranque() {
     for (const auto& [nombre, texto] : RotulosDespistado())
         if (auto* l = qobject_cast<QLabel*>(parte(nombre)))
             l->setText(ui::texto(texto));
-    // The chart's three ways into work.
-    for (const char* oficios : {"Label1", "Label2", "Label3"})
-        if (auto* l = qobject_cast<QLabel*>(parte(oficios)))
-            l->setText(TextoQ(514));
     chica->setPixmap(QPixmap::fromImage(ImageList1().front()));
     explicacion_ = {};
     nodos_ = {};

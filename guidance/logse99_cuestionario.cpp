@@ -301,13 +301,22 @@ void TForm2::BotResCuesClick() {
         cuestionario_.informeVisible = false;
         return;
     }
-    if (!cuestionario_.primeraParte)
-        MuestraAyuda(32);
     cuestionario_.informeVisible = true;
     PanelCar->hide();
     PanelMenu->hide();
     PanelCuestio->hide();
     BotResCues->setText(TextoQ(328));
+    // Too few answers: how many there are and how many are needed, no
+    // verdict, nothing to print, save or go on to.
+    if (const Lineas faltan = FaltanRespuestas(cuestionario_); !faltan.empty()) {
+        BotContinuar->hide();
+        grabar->hide();
+        ImpResul->hide();
+        muestraInforme(faltan, kPuntosVeredicto);
+        return;
+    }
+    if (!cuestionario_.primeraParte)
+        MuestraAyuda(32);
     if (cuestionario_.primeraParte) {
         informe_ = ResultadoPrimeraParte(cuestionario_);
         BotContinuar->setGeometry(AcabarCues->geometry().right() + 11, AcabarCues->y() - 4,

@@ -643,6 +643,11 @@ bool TForm3::imprime(const std::function<bool(plataforma::SuperficieImpresion&)>
 }
 
 void TForm3::BotImprimirClick() {
+    // The picker open: the print waits for its Aceptar, which prints.
+    if (EligiendoRegiones && !PanelImp->isHidden()) {
+        PanelImp->raise();
+        return;
+    }
     ImprimiendoGM = true;
     ModoImpresion = true;
     NumLineasGM = 0;

@@ -68,7 +68,9 @@ void TForm3::creaCuestionario() {
     ListGM->setSpacing(2);
     ListGM2 = ui::lista(this, "ListGM2", QRect(110, 140, 800, 440), ui::fuente("Arial", 16));
     ListGM2->setSpacing(2);
-    ListPeque = ui::lista(this, "ListPeque", QRect(82, 380, 370, 290), ui::fuente("Arial", 12));
+    // The small result list ends above the back arrow, which must stay
+    // reachable while a result title is on show.
+    ListPeque = ui::lista(this, "ListPeque", QRect(82, 380, 370, 210), ui::fuente("Arial", 12));
     ListPeque->setCursor(Qt::PointingHandCursor);
     BitFleGMde = ui::boton(this, "BitFleGMde", QRect(830, 600, 80, 50));
     BitFleGMiz = ui::boton(this, "BitFleGMiz", QRect(110, 600, 80, 50));
@@ -219,7 +221,9 @@ void TForm3::ListGMClick() {
         ModoPorLugares = false;
         CargaCodigos();
         ocultar({LabAyuGM, HeliPeque});
-        ListPeque->move(ListPeque->x(), mapa->y() + mapa->height() + 15);
+        const int arriba = mapa->y() + mapa->height() + 15;
+        ListPeque->setGeometry(ListPeque->x(), arriba, ListPeque->width(),
+                               std::max(0, BitFleGMiz->y() - 10 - arriba));
         pasoReduce_ = 0;
         TimerReduce->start();
         return;
@@ -262,7 +266,7 @@ void TForm3::TimerReduceTimer() {
                         : ListPeque->font());
         ListPeque->addItem(it);
     }
-    mostrar({ListPeque, PanelSelec, PanelSelTit, PanelCarSel, mapa});
+    mostrar({ListPeque, PanelSelec, PanelSelTit, PanelCarSel, mapa, BitFleGMiz});
     PanelSelTit->clear();
     PanelCarSel->setText(ui::texto(NombreTitulo(TituloFP2Elegido)));
     listSelFP->clear();

@@ -324,7 +324,10 @@ ImpresionTitulo ImprimeTituloGM(int titulo, std::string_view nombre, std::span<c
     Anade(b, n, {});
     Anade(b, n, "-" + Mayusculas1252(Texto(317)));
     Anade(b, n, {});
-    ImprimeTituloEnRegiones(Variante::GradoMedio, titulo, regiones, b, n);
+    // No region chosen, or none with a centre of the title: the section says
+    // so rather than end the sheet under its heading.
+    if (ImprimeTituloEnRegiones(Variante::GradoMedio, titulo, regiones, b, n) == 0)
+        Anade(b, n, QuitaBlancosFinal(Texto(TextoPropio::SinCentros)));
     r.lineas = n;
     r.pideRegiones = todasLasRegiones && n > LimiteImpresionTitulo;
     if (r.pideRegiones)

@@ -135,6 +135,17 @@ void TForm3::lugaresEnLista(bool nombresCortos) {
 }
 
 void TForm3::mapaClick() {
+    // While the print's regions are picked the picker stays on top: the
+    // centres panel would hide it until Aceptar.
+    if (EligiendoRegiones && !PanelImp->isHidden()) {
+        if (RegionMapa >= 1 && RegionMapa <= NumRegiones) {
+            PanelMapa->hide();
+            RegionElegida = ComarcaElegida = RegionMapa;
+            anadeRegionImpresion(RegionElegida);
+        }
+        PanelImp->raise();
+        return;
+    }
     mostrar({PanelSelec});
     if (RegionMapa < 1 || RegionMapa > NumRegiones)
         return;

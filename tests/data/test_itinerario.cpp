@@ -3,6 +3,7 @@
 // of the route diagram and its printed sheets lists the subjects of its
 // course and option, in the four languages.
 #include "core/enlace.h"
+#include "core/itinerario.h"
 #include "platform/codigo1252.h"
 #include "platform/ficheros.h"
 #include "tests/testutil.h"
@@ -219,14 +220,25 @@ TEST_F(ItinerarioInstalado, questionnaireRecordsPointIntoItsQuestionsAndStudies)
         }
         // 11 and 12 are listed without the FP heading: Grados only.
         if (k == 11 || k == 12) {
-            EXPECT_GE(t.front(), 89) << "itinerary " << k;
+            EXPECT_GE(t.front(), PrimeraLineaUniversidad) << "itinerary " << k;
+            continue;
         }
+        // The others lead to Grado Superior and to Grado Medio, whose titles
+        // follow a heading line of their own.
+        const auto cabecera = std::find_if(t.begin(), t.end(), [&](int v) {
+            return titulo[static_cast<std::size_t>(v)].starts_with("- ");
+        });
+        ASSERT_NE(cabecera, t.end()) << "itinerary " << k;
+        EXPECT_LT(t.front(), *cabecera) << "itinerary " << k;
+        ASSERT_NE(cabecera + 1, t.end()) << "itinerary " << k;
+        EXPECT_LT(cabecera[1], PrimeraLineaUniversidad) << "itinerary " << k;
     }
     // A study each route surely leads to.
     const std::pair<int, const char*> conocidos[] = {
         {2, "Bellas Artes"},
         {3, "Arquitectura Efímera (Artes Plásticas y Diseño)"},
         {4, "Laboratorio de Diagnóstico Clínico"},
+        {4, "Cuidados Auxiliares de Enfermería"},
         {7, "Ingeniería Informática"},
         {9, "Derecho"},
         {11, "Medicina"},

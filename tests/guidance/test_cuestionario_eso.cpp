@@ -65,9 +65,10 @@ protected:
             TablaItinerarios[static_cast<std::size_t>(n)] = "I" + std::to_string(n) + "  ";
         SeparaItinerar();
         TablaTitulos.vaciar();
-        NumTitulos = 100;
+        NumTitulos = UmbralTitulos + 50;
         for (int t = 1; t <= NumTitulos; ++t)
             TablaTitulos[static_cast<std::size_t>(t)] = "Titulo " + std::to_string(t);
+        TablaTitulos[5] = "- Medio";
         TitulosItinerario = {};
     }
 
@@ -196,6 +197,57 @@ TEST_F(Cuestionario, allAnswersAtOneScoreNothingAndKeepTheSecondPartLocked) {
     EXPECT_NEAR(PuntuacionGeneral(e), 10.0 * 105 / (0.01 + 175), 1e-9);
     ResultadoPrimeraParte(e);
     EXPECT_TRUE(e.segundaParte);
+}
+
+TEST_F(Cuestionario, aResultWaitsForHalfOfEachPartsQuestions) {
+    // Our texts with their number marks after the numbered ones.
+    std::string textos;
+    for (int i = 1; i <= UltimoTexto; ++i)
+        textos += "T" + std::to_string(i) + "\r\n";
+    textos += "web\r\ncorto\r\nlargo\r\nSin veredicto\r\nUno: %1 de %2\r\nDos: %1 de %2\r\n"
+              "Al menos %1\r\n";
+    carpeta.escribir(QStringLiteral("textos"), textos);
+    CargaTextos("textos", TablaTextos);
+    AsignaTextos();
+    // Here the first part has 35 questions (18 needed), the second 14 (7).
+    const int segunda = NumPreguntas - TamanoPrimeraParte;
+    ASSERT_EQ(MinimoRespuestas(TamanoPrimeraParte), 18);
+    ASSERT_EQ(MinimoRespuestas(segunda), 7);
+    struct Caso {
+        bool soloPrimera;
+        int primera, segunda;
+        Lineas esperado; // empty: a result
+    };
+    const std::string titulo = "       Rama 21";
+    const Caso casos[] = {
+        {true, 0, 0, {titulo, "", "Sin veredicto", "", "Uno: 0 de 35", "   Al menos 18", ""}},
+        {true, 17, 0, {titulo, "", "Sin veredicto", "", "Uno: 17 de 35", "   Al menos 18", ""}},
+        {true, 18, 0, {}},
+        {false,
+         1,
+         0,
+         {titulo, "", "Sin veredicto", "", "Uno: 1 de 35", "   Al menos 18", "", "Dos: 0 de 14",
+          "   Al menos 7", ""}},
+        {false,
+         35,
+         6,
+         {titulo, "", "Sin veredicto", "", "Uno: 35 de 35", "", "Dos: 6 de 14", "   Al menos 7",
+          ""}},
+        {false, 18, 7, {}},
+    };
+    for (const Caso& c : casos) {
+        Estado e;
+        Empieza(e, c.soloPrimera);
+        CargaPreguntas(e);
+        for (int q = 1; q <= c.primera; ++q)
+            Responde(e, q);
+        for (int q = TamanoPrimeraParte + 1; q <= TamanoPrimeraParte + c.segunda; ++q)
+            Responde(e, q);
+        // An answer pressed round to the first one again still counts.
+        if (c.primera > 0)
+            responde(e, 1, 1);
+        EXPECT_EQ(FaltanRespuestas(e), c.esperado) << c.primera << "+" << c.segunda;
+    }
 }
 
 TEST_F(Cuestionario, aHabitWithoutQuestionsOnShowIsNotLow) {
@@ -327,13 +379,19 @@ TEST_F(Cuestionario, aStudentWhoLikesOneRouteSeesItFirstWithItsSecondChoice) {
 }
 
 TEST_F(Cuestionario, theStudiesListHeadsFpAndUniversityTitles) {
-    ponItems(TitulosItinerario[4], {3, 1, 90, 89, 150});
-    ponItems(TitulosItinerario[11], {95, 96});
+    const int u = UmbralTitulos;
+    // FP titles, a heading line of the data and its titles, then Grados; an
+    // item past the titles is left out.
+    ponItems(TitulosItinerario[4], {3, 1, 5, 7, u + 1, u, u + 100});
+    ponItems(TitulosItinerario[11], {u + 5, u + 6});
+    const std::string t1 = "Titulo " + std::to_string(u + 1), t0 = "Titulo " + std::to_string(u);
     EXPECT_EQ(TitulosDe(4), (Lineas{std::string(13, ' ') + T(48), "   Itinerario 4", "",
-                                    "- " + T(80), "", "Titulo 3", "Titulo 1", "",
-                                    "- " + T(84) + " " + T(46), "", "Titulo 90", "Titulo 89"}));
-    EXPECT_EQ(TitulosDe(11), (Lineas{std::string(13, ' ') + T(48), "   Itinerario 11", "",
-                                     "- " + T(84) + " " + T(46), "", "Titulo 95", "Titulo 96"}));
+                                    "- " + T(80), "", "Titulo 3", "Titulo 1", "", "- Medio", "",
+                                    "Titulo 7", "", "- " + T(84) + " " + T(46), "", t1, t0}));
+    EXPECT_EQ(
+        TitulosDe(11),
+        (Lineas{std::string(13, ' ') + T(48), "   Itinerario 11", "", "- " + T(84) + " " + T(46),
+                "", "Titulo " + std::to_string(u + 5), "Titulo " + std::to_string(u + 6)}));
     const Lineas hoja = HojaTitulos({"x"});
     EXPECT_EQ(hoja, (Lineas{"          IES Castro", "", std::string(60, '-'), "", "x"}));
 }

@@ -80,7 +80,7 @@ TEST_F(Datos, subjectCodesReadCourseThenOptionsInCodeOrder) {
     EXPECT_FALSE(MateriasAlta(41));
 }
 
-TEST_F(Datos, degreeListsOfBranchZeroDifferBetweenPopupAndSheet) {
+TEST_F(Datos, degreeListsOfBranchZeroReadDigitOneOnScreenAndInPrint) {
     const Lineas popup = ListaCarrerasFP("Artes", 0, false);
     ASSERT_GE(popup.size(), 7u);
     EXPECT_EQ(popup[0], "-Artes");
@@ -89,11 +89,11 @@ TEST_F(Datos, degreeListsOfBranchZeroDifferBetweenPopupAndSheet) {
     EXPECT_EQ(popup[7], "Enfermeria");
     EXPECT_EQ(popup.back(), "Ambos");
     EXPECT_EQ(popup[popup.size() - 2], "Diseno");
+    // The sheet prints what the popup lists, after UI 58 and a blank title.
     const Lineas hoja = ListaCarrerasFP({}, 0, true);
     EXPECT_EQ(hoja[0], "T58");
     EXPECT_EQ(hoja[1], "    ");
-    EXPECT_EQ(hoja[7], "Bellas Artes");
-    EXPECT_EQ(hoja.back(), "Ambos"); // still FPS column 1
+    EXPECT_EQ(Lineas(hoja.begin() + 2, hoja.end()), Lineas(popup.begin() + 1, popup.end()));
     const Lineas rama1 = ListaCarrerasFP("Salud", 1, false);
     EXPECT_EQ(rama1.back(), "Ambos");
     EXPECT_EQ(rama1[rama1.size() - 2], "Dietetica");
@@ -111,8 +111,8 @@ TEST_F(Datos, sheetsFollowTheirTableAndSheetSevenDropsItsHeading) {
     EXPECT_EQ(h8[11], "T56");
     EXPECT_EQ(h8[13], "T73"); // the subjects' title
     EXPECT_NE(std::find(h8.begin(), h8.end(), "T57"), h8.end());
-    EXPECT_NE(std::find(h8.begin(), h8.end(), "Bellas Artes"), h8.end()); // digit 0 in print
-    EXPECT_EQ(std::find(h8.begin(), h8.end(), "Medicina"), h8.end());
+    EXPECT_NE(std::find(h8.begin(), h8.end(), "Medicina"), h8.end()); // the popup's degrees
+    EXPECT_EQ(std::find(h8.begin(), h8.end(), "Bellas Artes"), h8.end());
 
     const Lineas h7 = ImprimeItinerario(7);
     EXPECT_EQ(h7[0], "IES Castro");

@@ -109,6 +109,23 @@ protected:
                             ? 2
                             : 3);
     }
+    // Questions desde..hasta answered with their lowest answer: pressed
+    // round to the first one again.
+    void respondeLoMenos(int desde, int hasta) {
+        for (int q = desde; q <= hasta; ++q) {
+            grid()->setCurrentCell(q - 1, 0);
+            f->GcuestioMouseDown();
+            responde(q, 1);
+        }
+    }
+    // With SENDALIA_CAPTURAS set, the window as a picture to look at.
+    void captura(const char* nombre) const {
+        const QString dir = qEnvironmentVariable("SENDALIA_CAPTURAS");
+        if (!dir.isEmpty())
+            f->grab().save(QStringLiteral("%1/eso_%2_%3.png")
+                               .arg(dir, QString::fromLatin1(nombre))
+                               .arg(GetParam()));
+    }
     std::string linea(int i) const { return plataforma::a1252(informe()->item(i - 1)->text()); }
 
     prueba::CarpetaBase base{QStringLiteral(SENDALIA_INSTALL_DIR)};
@@ -150,6 +167,7 @@ TEST_P(CuestionarioForm, pressesAndEnterCycleTheAnswerWithItsLabelAndStars) {
 
 TEST_P(CuestionarioForm, aLowFirstPartOffersTheFpGradoMedioQuestionnaire) {
     f->BotCuestio3Click();
+    respondeLoMenos(1, cuestionario::TamanoPrimeraParte);
     f->BotResCuesClick();
     EXPECT_EQ(informe()->count(), 13);
     EXPECT_EQ(linea(4), QuitaBlancosFinal(Texto(150)));
@@ -166,6 +184,51 @@ TEST_P(CuestionarioForm, aLowFirstPartOffersTheFpGradoMedioQuestionnaire) {
     EXPECT_TRUE(ModoCuestionarioGM);
     EXPECT_FALSE(boton("botCuestio")->isHidden());
     EXPECT_TRUE(boton("BotContinuar")->isHidden());
+}
+
+TEST_P(CuestionarioForm, tooFewAnswersInAPartGiveNoVerdictButTheCountAndTheMinimum) {
+    const int segunda = NumPreguntas - cuestionario::TamanoPrimeraParte;
+    struct Caso {
+        bool soloPrimera;
+        int primera, segunda; // answered in each part, from its first question
+        bool veredicto;
+    };
+    const Caso casos[] = {
+        {false, 1, 0, false},
+        {false, cuestionario::TamanoPrimeraParte, (segunda + 1) / 2 - 1, false},
+        {false, (cuestionario::TamanoPrimeraParte + 1) / 2, (segunda + 1) / 2, true},
+        {true, (cuestionario::TamanoPrimeraParte + 1) / 2 - 1, 0, false},
+        {true, (cuestionario::TamanoPrimeraParte + 1) / 2, 0, true},
+    };
+    for (const Caso& c : casos) {
+        const std::string que = std::to_string(c.primera) + "+" + std::to_string(c.segunda);
+        c.soloPrimera ? f->BotCuestio3Click() : f->BotCuestio1Click(); // a new student each time
+        respondeBien(1, c.primera);
+        respondeBien(cuestionario::TamanoPrimeraParte + 1,
+                     cuestionario::TamanoPrimeraParte + c.segunda);
+        f->BotResCuesClick();
+        ASSERT_FALSE(informe()->isHidden()) << que;
+        const std::string sin = QuitaBlancosFinal(Texto(TextoPropio::SinVeredicto));
+        EXPECT_EQ(linea(3) == sin, !c.veredicto) << que;
+        EXPECT_EQ(boton("ImpResul")->isHidden(), c.soloPrimera || !c.veredicto) << que;
+        EXPECT_EQ(boton("BotContinuar")->isHidden(), !c.soloPrimera || !c.veredicto) << que;
+        if (!c.veredicto) {
+            if (c.primera == 1)
+                captura("sin_veredicto");
+            // How many are answered, of how many, and how many are needed.
+            const std::string cuenta = linea(5);
+            EXPECT_NE(cuenta.find(std::to_string(c.primera) + " "), std::string::npos) << cuenta;
+            EXPECT_NE(cuenta.find(std::to_string(cuestionario::TamanoPrimeraParte)),
+                      std::string::npos)
+                << cuenta;
+            for (int i = 1; i <= informe()->count(); ++i) {
+                EXPECT_NE(linea(i), QuitaBlancosFinal(Texto(c.soloPrimera ? 150 : 153))) << que;
+                EXPECT_NE(linea(i), QuitaBlancosFinal(Texto(142))) << que;
+            }
+            EXPECT_FALSE(f->cuestionarioEstado().segundaParte) << que;
+        }
+        f->acabarCuesClick();
+    }
 }
 
 TEST_P(CuestionarioForm, aGoodFirstPartGoesOnToRankedItinerariesTheirStudiesAndTheFile) {
@@ -185,6 +248,7 @@ TEST_P(CuestionarioForm, aGoodFirstPartGoesOnToRankedItinerariesTheirStudiesAndT
     EXPECT_EQ(grid()->currentRow(), cuestionario::TamanoPrimeraParte);
     EXPECT_EQ(grid()->item(0, 1)->text(), TextoQ(138)); // the first part stays answered
     // A future nurse.
+    respondeLoMenos(cuestionario::TamanoPrimeraParte + 1, NumPreguntas);
     for (int q : {42, 43, 57})
         responde(q, 5);
     f->BotResCuesClick();
@@ -275,6 +339,8 @@ TEST_P(CuestionarioForm, aStudentComingBackKeepsEveryAnswerOrStartsAfresh) {
         EXPECT_FALSE(grid()->item(q - 1, 0)->text().isEmpty()) << q;
         EXPECT_GT(f->cuestionarioEstado().preguntas[static_cast<std::size_t>(q)].peso, 0) << q;
     }
+    // Enough answers in both parts for a result.
+    respondeLoMenos(2, NumPreguntas);
     f->BotResCuesClick();
     EXPECT_GT(informe()->count(), 13); // the full report
     // A new student: the answers and the name go.

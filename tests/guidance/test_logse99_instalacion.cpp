@@ -7,10 +7,12 @@
 
 #include "core/enlace.h"
 #include "core/itinerario.h"
+#include "platform/codigo1252.h"
 #include "platform/ficheros.h"
 #include "platform/ui/impresion.h"
 #include "tests/testutil.h"
 #include "tests/ui/servicios_prueba.h"
+#include "ui/controles.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -47,6 +49,26 @@ protected:
         UsaCarpetaIdioma = false;
         CarpetaIdioma.clear();
         Terminar = false;
+    }
+    // With SENDALIA_CAPTURAS set, the window as a picture to look at.
+    void captura(const char* nombre) const {
+        const QString dir = qEnvironmentVariable("SENDALIA_CAPTURAS");
+        if (dir.isEmpty())
+            return;
+        f->grab().save(QStringLiteral("%1/logse99_%2_%3.png")
+                           .arg(dir, QString::fromLatin1(nombre))
+                           .arg(GetParam()));
+    }
+    // The lost-student chart with every arrow clicked and rolled away.
+    void abreDespistadoEntero() {
+        f->BotExplicaClick();
+        for (const auto& [nombre, w] : f->controles().explica)
+            if (nombre.startsWith(QLatin1String("Image")))
+                f->FlechaClick(nombre);
+        for (int i = 0; i < 1000; ++i) {
+            f->TimergradoTimer();
+            f->TimerGradoDerTimer();
+        }
     }
     prueba::ServiciosPrueba servicios;
     std::unique_ptr<TForm2> f;
@@ -101,6 +123,74 @@ TEST_P(Instalada, everySheetHoldsItsBlocks) {
     }
 }
 
+namespace {
+
+// The degrees and the titles of a degrees list: the lines after UI 170 up
+// to the dashed rule, and those after UI 171 up to the next rule; blank
+// lines left out.
+struct Bloques {
+    std::vector<std::string> carreras, titulos;
+};
+Bloques BloquesDe(const itinerario::Lineas& l, std::size_t desde) {
+    const std::string c = QuitaBlancosFinal(Texto(170)), t = QuitaBlancosFinal(Texto(171));
+    Bloques b;
+    std::vector<std::string>* en = nullptr;
+    for (std::size_t i = desde; i < l.size(); ++i) {
+        const std::string s = QuitaBlancosFinal(l[i]);
+        if (s == c)
+            en = &b.carreras;
+        else if (s == t)
+            en = &b.titulos;
+        else if (s.find("------") != std::string::npos)
+            en = nullptr;
+        else if (en && !s.empty())
+            en->push_back(s);
+    }
+    return b;
+}
+
+} // namespace
+
+TEST_P(Instalada, everySheetPrintsTheDegreesAndTitlesOfItsRoutesPopup) {
+    // A sheet's route is the column of its node; the popup of that route is
+    // the degrees list "Más información" opens under the column's topic.
+    for (const itinerario::Nodo& hoja : itinerario::Nodos) {
+        const auto* h = std::get_if<itinerario::Hoja>(&hoja.accion);
+        if (!h || h->hoja == 7)
+            continue;
+        const itinerario::Nodo* ruta = nullptr;
+        for (const itinerario::Nodo& n : itinerario::Nodos)
+            if (n.columna == hoja.columna && std::holds_alternative<itinerario::MasCarreras>(
+                                                 itinerario::MasInformacion(n.numero)))
+                ruta = &n;
+        ASSERT_NE(ruta, nullptr) << "sheet " << h->hoja;
+        const auto mas =
+            std::get<itinerario::MasCarreras>(itinerario::MasInformacion(ruta->numero));
+        const Bloques popup = BloquesDe(
+            itinerario::ListaCarrerasFP(std::string(Texto(mas.titulo)), mas.rama, false), 0);
+        const itinerario::Lineas l = itinerario::ImprimeItinerario(h->hoja);
+        const auto inicio = std::find(l.begin(), l.end(), std::string(Texto(58)));
+        ASSERT_NE(inicio, l.end()) << "sheet " << h->hoja;
+        const Bloques impreso = BloquesDe(l, static_cast<std::size_t>(inicio - l.begin()));
+        if (!popup.carreras.empty()) {
+            EXPECT_FALSE(impreso.carreras.empty()) << "sheet " << h->hoja;
+        }
+        if (!popup.titulos.empty()) {
+            EXPECT_FALSE(impreso.titulos.empty()) << "sheet " << h->hoja;
+        }
+        EXPECT_EQ(impreso.carreras, popup.carreras) << "sheet " << h->hoja;
+        EXPECT_EQ(impreso.titulos, popup.titulos) << "sheet " << h->hoja;
+    }
+}
+
+TEST_P(Instalada, theVerdictOnAWeakHabitNamesStudyHabits) {
+    // Text 145 follows the middle verdict when a study habit (itineraries
+    // 14..19, the first of them the study habit itself) scores low.
+    const QString habito = ui::texto(QuitaBlancosFinal(TablaItinerarios[14].vista())).toLower();
+    ASSERT_FALSE(habito.isEmpty());
+    EXPECT_TRUE(TextoQ(145).toLower().contains(habito)) << TextoQ(145).toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(CuatroIdiomas, Instalada, ::testing::Values(0, 1, 2, 3));
 
 TEST_P(Instalada, theFramesCaptionsDoNotRunIntoEachOther) {
@@ -126,4 +216,75 @@ TEST_P(Instalada, theLostStudentChartWritesItsYearsInOneCase) {
     ASSERT_FALSE(dos.isEmpty());
     EXPECT_EQ(uno.front().isUpper(), dos.front().isUpper())
         << uno.toStdString() << " / " << dos.toStdString();
+}
+
+TEST_P(Instalada, theLostStudentChartStatesTrueRoutes) {
+    abreDespistadoEntero();
+    captura("despistado");
+    const auto& e = f->controles().explica;
+    auto w = [&](const char* n) { return e.at(QString::fromLatin1(n)); };
+    auto texto = [](const QWidget* l) {
+        return QuitaBlancosFinal(plataforma::a1252(qobject_cast<const QLabel*>(l)->text()));
+    };
+    std::vector<const QLabel*> rotulos;
+    for (const auto& [nombre, x] : e)
+        if (const auto* l = qobject_cast<const QLabel*>(x);
+            l && !l->isHidden() && !l->text().trimmed().isEmpty())
+            rotulos.push_back(l);
+    // The caption just right of a down arrow, and the first one below it in
+    // its column.
+    auto junto = [&](const QRect& a) {
+        std::string r;
+        for (const QLabel* l : rotulos)
+            if (l->x() > a.right() && l->x() - a.right() < 50 && l->y() < a.bottom() &&
+                l->geometry().bottom() > a.top())
+                r = texto(l);
+        return r;
+    };
+    auto debajo = [&](const QRect& a) {
+        const QLabel* mejor = nullptr;
+        for (const QLabel* l : rotulos)
+            if (l->y() > a.bottom() && l->x() <= a.center().x() &&
+                l->geometry().right() >= a.center().x() && (!mejor || l->y() < mejor->y()))
+                mejor = l;
+        return mejor ? texto(mejor) : std::string();
+    };
+    const auto propio = [](TextoPropio t) { return QuitaBlancosFinal(Texto(t)); };
+    struct Caso {
+        const char* flecha;
+        std::string junto, debajo;
+    };
+    const Caso casos[] = {
+        // Grado Medio leads to Grado Superior through the access test.
+        {"Image9", propio(TextoPropio::PruebaAccesoSuperior), QuitaBlancosFinal(Texto(513))},
+        // A Técnico Superior enters the Grados of its branch without the PAU.
+        {"Image12", propio(TextoPropio::SinPAURamaAfin), QuitaBlancosFinal(Texto(522))},
+        // The PCPI's voluntary modules give the ESO title.
+        {"Image6", propio(TextoPropio::TituloESO), QuitaBlancosFinal(Texto(512))},
+        // Bachillerato and the PAU lead to the Grados.
+        {"Image11", {}, QuitaBlancosFinal(Texto(522))},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(junto(w(c.flecha)->geometry()), c.junto) << c.flecha;
+        EXPECT_EQ(debajo(w(c.flecha)->geometry()), c.debajo) << c.flecha;
+    }
+    // Bachillerato gives Grado Superior without the PAU: the way into it
+    // runs from the Bachillerato box down a lane clear of the Selectividad
+    // box, and no caption of the Grado Superior box names the PAU.
+    const QRect bach = w("Shape7")->geometry(), selectividad = w("Shape10")->geometry();
+    const QRect bajada = w("Image8")->geometry(), entrada = w("Image30")->geometry();
+    const QRect superior = w("Shape11")->geometry();
+    EXPECT_TRUE(bach.contains(bajada.center().x(), bach.bottom()));
+    EXPECT_FALSE(selectividad.intersects(bajada.united(entrada)));
+    EXPECT_LT(bajada.left(), entrada.right());
+    EXPECT_LE(superior.left() - entrada.right(), 5);
+    const std::string pau = QuitaBlancosFinal(Texto(536));
+    for (const QLabel* l : rotulos) {
+        if (superior.contains(l->geometry().center())) {
+            EXPECT_EQ(texto(l).find(pau), std::string::npos) << texto(l);
+        }
+        if (selectividad.contains(l->geometry().center())) {
+            EXPECT_NE(texto(l), QuitaBlancosFinal(Texto(92))) << "Artes under Selectividad";
+        }
+    }
 }

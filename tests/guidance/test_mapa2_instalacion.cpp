@@ -17,9 +17,11 @@
 #include "ui/controles.h"
 #include "ui/listados.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
@@ -103,6 +105,46 @@ protected:
         return r;
     }
     void marca(QListWidget* l, int fila) { l->item(fila)->setCheckState(Qt::Checked); }
+    // By title, the title with the most centres chosen.
+    void eligeTituloConMasCentros() {
+        f->Abre(ui::IrFPGradoMedio{});
+        f->botTit2Click();
+        // The title with the most centres.
+        int mejor = 0, mas = 0;
+        for (int t = 1; t <= NumFP2; ++t) {
+            const int n =
+                FilaDeTitulo(CentrosFP2[1], t).size() + FilaDeTitulo(CentrosFP2[2], t).size() +
+                FilaDeTitulo(CentrosFP2[3], t).size() + FilaDeTitulo(CentrosFP2[4], t).size();
+            if (n > mas) {
+                mas = n;
+                mejor = t;
+            }
+        }
+        EXPECT_GT(mejor, 0);
+        // Its family's row in the sorted list, and its row in the pop-up.
+        const gradomedio::ListaFamilias familias = gradomedio::FamiliasOrdenadas();
+        for (std::size_t fila = 0; fila < familias.familia.size(); ++fila) {
+            const gradomedio::RangoTitulos r = gradomedio::TitulosDeFamilia(familias.familia[fila]);
+            if (mejor >= r.primera && mejor <= r.ultima) {
+                f->listSelFPMouseDown(static_cast<int>(fila), true);
+                f->ListTitFPClick(mejor - r.primera + 1);
+            }
+        }
+        EXPECT_EQ(f->tituloElegido(), mejor);
+    }
+    // With SENDALIA_CAPTURAS set, the window as a picture to look at.
+    void captura(const char* nombre) const {
+        const QString dir = qEnvironmentVariable("SENDALIA_CAPTURAS");
+        if (!dir.isEmpty())
+            f->grab().save(QStringLiteral("%1/mapa2_%2_%3.png")
+                               .arg(dir, QString::fromLatin1(nombre))
+                               .arg(GetParam()));
+    }
+    // Whether w is the control on top at its own centre.
+    bool encima(QWidget* w) const {
+        QWidget* d = f->childAt(w->geometry().center());
+        return w->isVisibleTo(f.get()) && (d == w || w->isAncestorOf(d));
+    }
 
     bool sonando = false;
     prueba::ServiciosPrueba servicios;
@@ -171,40 +213,27 @@ TEST_P(Mapa2, everyFamilyOpensItsTitlesTheLastOneToo) {
 }
 
 TEST_P(Mapa2, aTitlePrintOverAllRegionsAsksForRegionsAndPrintsThemInPickingOrder) {
-    f->Abre(ui::IrFPGradoMedio{});
-    f->botTit2Click();
-    // The title with the most centres.
-    int mejor = 0, mas = 0;
-    for (int t = 1; t <= NumFP2; ++t) {
-        const int n = FilaDeTitulo(CentrosFP2[1], t).size() +
-                      FilaDeTitulo(CentrosFP2[2], t).size() +
-                      FilaDeTitulo(CentrosFP2[3], t).size() + FilaDeTitulo(CentrosFP2[4], t).size();
-        if (n > mas) {
-            mas = n;
-            mejor = t;
-        }
-    }
-    ASSERT_GT(mejor, 0);
-    // Its family's row in the sorted list, and its row in the pop-up.
-    const gradomedio::ListaFamilias familias = gradomedio::FamiliasOrdenadas();
-    for (std::size_t fila = 0; fila < familias.familia.size(); ++fila) {
-        const gradomedio::RangoTitulos r = gradomedio::TitulosDeFamilia(familias.familia[fila]);
-        if (mejor >= r.primera && mejor <= r.ultima) {
-            f->listSelFPMouseDown(static_cast<int>(fila), true);
-            f->ListTitFPClick(mejor - r.primera + 1);
-        }
-    }
-    ASSERT_EQ(f->tituloElegido(), mejor);
+    eligeTituloConMasCentros();
+    ASSERT_GT(f->tituloElegido(), 0);
     const int documentos = hojas.documentos;
     f->BotImprimirClick();
     ASSERT_FALSE(c().PanelImp->isHidden()) << "more than 150 lines over all regions";
     EXPECT_EQ(hojas.documentos, documentos);
+    EXPECT_TRUE(encima(c().PanelImp));
+    // Every region clicked leaves the picker on top and usable.
     for (int region : {9, 1, 13}) {
         RegionMapa = region;
         f->mapaClick();
+        EXPECT_TRUE(encima(c().PanelImp)) << region;
     }
+    captura("selector_regiones");
     RegionMapa = 9;
     f->mapaClick(); // already picked
+    ASSERT_EQ(c().ListImp->count(), 3);
+    // Imprimir again waits for Aceptar.
+    f->BotImprimirClick();
+    EXPECT_EQ(hojas.documentos, documentos);
+    EXPECT_TRUE(encima(c().PanelImp));
     ASSERT_EQ(c().ListImp->count(), 3);
     f->BotAceptarClick();
     EXPECT_EQ(hojas.documentos, documentos + 1);
@@ -222,6 +251,28 @@ TEST_P(Mapa2, aTitlePrintOverAllRegionsAsksForRegionsAndPrintsThemInPickingOrder
         BufferImpresion[static_cast<std::size_t>(cabeceras[0])].vista().starts_with(cabecera(9)));
     EXPECT_TRUE(
         BufferImpresion[static_cast<std::size_t>(cabeceras[2])].vista().starts_with(cabecera(13)));
+}
+
+TEST_P(Mapa2, aTitlePrintWithNoRegionPickedSaysSoUnderTheCentresHeading) {
+    eligeTituloConMasCentros();
+    const int documentos = hojas.documentos;
+    f->BotImprimirClick();
+    ASSERT_FALSE(c().PanelImp->isHidden());
+    f->BotAceptarClick();
+    ASSERT_EQ(hojas.documentos, documentos + 1);
+    const std::string cabecera = "-" + Mayusculas1252(Texto(317));
+    int linea = 0;
+    for (int i = 1; i <= f->lineasImpresionGM(); ++i)
+        if (BufferImpresion[static_cast<std::size_t>(i)].vista().starts_with(cabecera))
+            linea = i;
+    ASSERT_GT(linea, 0);
+    std::vector<std::string> debajo;
+    for (int i = linea + 1; i <= f->lineasImpresionGM(); ++i)
+        if (!EsBlanco(BufferImpresion[static_cast<std::size_t>(i)].vista()))
+            debajo.push_back(
+                QuitaBlancosFinal(BufferImpresion[static_cast<std::size_t>(i)].vista()));
+    ASSERT_FALSE(Texto(TextoPropio::SinCentros).empty());
+    EXPECT_EQ(debajo, std::vector<std::string>{QuitaBlancosFinal(Texto(TextoPropio::SinCentros))});
 }
 
 TEST_P(Mapa2, aPlacePrintWithThePlacesListedPrintsTheChosenPlace) {
@@ -331,8 +382,25 @@ TEST_P(Mapa2, theQuestionnaireLeadsFromAreasToATitleItsCentresAndAPrint) {
     servicios.s.entorno.modal = [](QDialog&) { return TForm4::No; };
     f->BotImprimirCuesGMClick();
     EXPECT_EQ(hojas.documentos, documentos + 1);
-    // Back three steps to the areas, the ticks kept.
-    f->BitFleGMizClick();
+    // Back three steps to the areas, the ticks kept; the first, with the
+    // title on show, clicked where the arrow is drawn.
+    captura("titulo_con_flecha");
+    ASSERT_TRUE(encima(c().BitFleGMiz));
+    EXPECT_FALSE(c().ListPeque->geometry().intersects(c().BitFleGMiz->geometry()));
+    {
+        const QPoint centro = c().BitFleGMiz->geometry().center();
+        QWidget* debajo = f->childAt(centro);
+        const QPointF p = debajo->mapFrom(f.get(), centro);
+        QMouseEvent pulsa(QEvent::MouseButtonPress, p, debajo->mapToGlobal(p), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent suelta(QEvent::MouseButtonRelease, p, debajo->mapToGlobal(p), Qt::LeftButton,
+                           Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(debajo, &pulsa);
+        QCoreApplication::sendEvent(debajo, &suelta);
+    }
+    EXPECT_TRUE(c().ListPeque->isHidden());
+    EXPECT_TRUE(c().mapa->isHidden());
+    EXPECT_FALSE(c().ListGM->isHidden());
     f->BitFleGMizClick();
     f->BitFleGMizClick();
     EXPECT_FALSE(c().ListGM->isHidden());

@@ -12,6 +12,7 @@
 #include "data/generador/modulos/explorador_comun.h"
 #include "data/generador/modulos/fp_comun.h"
 
+#include "core/itinerario.h"
 #include "core/tipos.h"
 
 #include <algorithm>
@@ -286,23 +287,28 @@ Listas generarCuestion(Instalacion& inst) {
     return preguntas;
 }
 
-// "TITULOS": the FP titles up to line 88, the Grados from 89; returns the
-// studies of each itinerary.
+// "TITULOS": the Grado Superior and arts titles, a heading line and the
+// Grado Medio titles some itinerary names, then from `PrimeraLineaGrados`
+// the Grados; returns the studies of each itinerary, the Grado Medio ones
+// after the heading line.
 constexpr int AnchoTitulos = 60;
-constexpr int PrimeraLineaGrados = 89; // the screen heads lines from here as university
-constexpr int SoloGrados[] = {11, 12}; // listed without an FP heading
+constexpr int PrimeraLineaGrados = sendalia::PrimeraLineaUniversidad;
+constexpr int UltimaLineaDatitine = 255; // an item is one byte
+constexpr int SoloGrados[] = {11, 12};   // listed without an FP heading
 
 Listas generarTitulos(Instalacion& inst) {
     namespace ex = gen::explorador;
     const gen::fp::Catalogo catalogo = gen::fp::leerCatalogo(inst);
     const ex::Lista4 artes =
         ex::leerLista4(inst, QStringLiteral("itinerario/titulos-artes.tsv"), AnchoTitulos);
+    const ex::Lista4 cabeceras =
+        ex::leerLista4(inst, QStringLiteral("itinerario/titulos-cabeceras.tsv"), AnchoTitulos);
     const ex::Lista4 grados = ex::leerLista4(inst, QStringLiteral("explorador/grados.tsv"), 200, 5);
 
     const QString relativa = QStringLiteral("itinerario/estudios.tsv");
     const auto filas = inst.leerTabla(relativa);
     // A sports speciality is listed only where an itinerary names it: the
-    // lines before 89 do not hold every one.
+    // vocational lines do not hold every one.
     std::set<QString> nombradas;
     for (const auto& fila : filas)
         for (const QString& c : ex::claves(fila.campos.value(1)))
@@ -322,13 +328,14 @@ Listas generarTitulos(Instalacion& inst) {
         lineas.push_back(artes.texto[static_cast<std::size_t>(a)]);
         lineaDe[artes.clave[static_cast<std::size_t>(a)]] = static_cast<int>(lineas.size());
     }
-    if (static_cast<int>(lineas.size()) >= PrimeraLineaGrados)
-        throw ErrorGen(
-            QStringLiteral("los títulos de FP pasan de la línea %1").arg(PrimeraLineaGrados - 1));
-    lineas.resize(PrimeraLineaGrados - 1);
+    const QString relativaCab = QStringLiteral("itinerario/titulos-cabeceras.tsv");
+    lineas.push_back(cabeceras.texto[static_cast<std::size_t>(
+        cabeceras.numero(QStringLiteral("grado_medio"), relativaCab) - 1)]);
+    const int lineaCabeceraGM = static_cast<int>(lineas.size());
 
     std::map<int, QStringList> clavesDe;
-    std::set<int> gradosUsados; // lines of grados.tsv
+    std::set<int> gradosUsados;    // lines of grados.tsv
+    std::set<QString> medioUsados; // Grado Medio keys
     for (const auto& fila : filas) {
         const QString lugar = gen::lugarFuente(relativa, fila.linea);
         if (fila.campos.size() != 2)
@@ -340,10 +347,25 @@ Listas generarTitulos(Instalacion& inst) {
                                .arg(k)
                                .arg(ItinerariosRanking));
         clavesDe[k] = ex::claves(fila.campos[1]);
-        for (const QString& c : clavesDe[k])
-            if (!lineaDe.count(c))
+        for (const QString& c : clavesDe[k]) {
+            if (lineaDe.count(c))
+                continue;
+            if (catalogo.indice.count(c))
+                medioUsados.insert(c);
+            else
                 gradosUsados.insert(grados.numero(c, lugar));
+        }
     }
+    // The Grado Medio titles in catalogue order.
+    for (const auto& t : catalogo.titulos)
+        if (!t.superior && medioUsados.count(t.clave)) {
+            lineas.push_back(t.nombre);
+            lineaDe[t.clave] = static_cast<int>(lineas.size());
+        }
+    if (static_cast<int>(lineas.size()) >= PrimeraLineaGrados)
+        throw ErrorGen(
+            QStringLiteral("los títulos de FP pasan de la línea %1").arg(PrimeraLineaGrados - 1));
+    lineas.resize(PrimeraLineaGrados - 1);
     for (int g : gradosUsados) {
         const Textos& t = grados.texto[static_cast<std::size_t>(g - 1)];
         for (int i = 0; i < kIdiomas; ++i)
@@ -351,6 +373,8 @@ Listas generarTitulos(Instalacion& inst) {
         lineas.push_back(t);
         lineaDe[grados.clave[static_cast<std::size_t>(g - 1)]] = static_cast<int>(lineas.size());
     }
+    if (static_cast<int>(lineas.size()) > UltimaLineaDatitine)
+        throw ErrorGen(QStringLiteral("los Grados pasan de la línea %1").arg(UltimaLineaDatitine));
 
     Listas estudios;
     for (int k = 1; k <= ItinerariosRanking; ++k) {
@@ -358,15 +382,36 @@ Listas generarTitulos(Instalacion& inst) {
             throw ErrorGen(
                 QStringLiteral("%1: faltan los estudios del itinerario %2").arg(relativa).arg(k));
         auto& l = estudios[static_cast<std::size_t>(k)];
-        for (const QString& c : clavesDe[k])
-            l.push_back(lineaDe.at(c));
+        for (const QString& c : clavesDe[k]) {
+            const int linea = lineaDe.at(c);
+            // The heading goes before the first Grado Medio title.
+            if (linea > lineaCabeceraGM && linea < PrimeraLineaGrados &&
+                (l.empty() || l.back() < lineaCabeceraGM))
+                l.push_back(lineaCabeceraGM);
+            l.push_back(linea);
+        }
         compruebaLista(l, k, QStringLiteral("estudios"));
         const bool soloGrados =
             std::find(std::begin(SoloGrados), std::end(SoloGrados), k) != std::end(SoloGrados);
-        // The list shows one FP heading, then one university heading.
-        if (!std::is_partitioned(l.begin(), l.end(), [](int v) { return v < PrimeraLineaGrados; }))
+        // The list shows the Grado Superior titles under the screen's FP
+        // heading, the Grado Medio ones under their heading line, then the
+        // university heading and the Grados.
+        const auto tramo = [lineaCabeceraGM](int v) {
+            return v < lineaCabeceraGM ? 0 : v < PrimeraLineaGrados ? 1 : 2;
+        };
+        if (!std::is_sorted(l.begin(), l.end(), [&](int a, int b) { return tramo(a) < tramo(b); }))
             throw ErrorGen(
-                QStringLiteral("%1: el itinerario %2 pone FP tras un Grado").arg(relativa).arg(k));
+                QStringLiteral("%1: el itinerario %2 no sigue el orden Grado Superior, Grado "
+                               "Medio, Grados")
+                    .arg(relativa)
+                    .arg(k));
+        const bool conSuperior = !l.empty() && tramo(l.front()) == 0;
+        const bool conMedio = std::find(l.begin(), l.end(), lineaCabeceraGM) != l.end();
+        if (conSuperior != conMedio)
+            throw ErrorGen(QStringLiteral("%1: el itinerario %2 lleva a FP: nombra sus títulos "
+                                          "de Grado Superior y de Grado Medio")
+                               .arg(relativa)
+                               .arg(k));
         if (soloGrados && l.front() < PrimeraLineaGrados)
             throw ErrorGen(
                 QStringLiteral("%1: el itinerario %2 lleva solo a Grados").arg(relativa).arg(k));
