@@ -9,6 +9,7 @@
 #include "guidance/mapa2.h"
 #include "guidance/profeU.h"
 #include "menu/sendalia2003.h"
+#include "platform/ui/modal.h"
 #include "routes/Sn98.h"
 #include "routes/nuevo.h"
 #include "routes/pasarelaFP.h"
@@ -24,17 +25,25 @@ void alFrente(QWidget* w) {
 }
 
 // A screen set up by the request, when it understands one, then shown as
-// its slot says.
-template <typename R, typename P> bool muestra(R& r, ui::Servicios& s, const P& p) {
+// its slot says: a modal one over the window that asked for it, the main
+// screen unless the request names another.
+template <typename R, typename P>
+bool muestra(R& r, ui::Servicios& s, const P& p, const QWidget* principal) {
     auto* f = ranuras::alUsar(r, s);
     if (!f)
         return false;
     if constexpr (requires { f->Abre(p); })
         f->Abre(p);
-    if constexpr (R::presentacion == Presentacion::Modal)
+    if constexpr (R::presentacion == Presentacion::Modal) {
+        const QWidget* desde = principal;
+        if constexpr (requires { p.desde; })
+            if (p.desde)
+                desde = p.desde;
+        plataforma::transitoriaDe(*f, desde);
         f->ShowModal();
-    else
+    } else {
         alFrente(f);
+    }
     return true;
 }
 
@@ -43,6 +52,7 @@ template <typename R, typename P> bool muestra(R& r, ui::Servicios& s, const P& 
 bool NavegacionPrograma::Abre(const ui::Peticion& p) {
     if (std::holds_alternative<ui::IrMenu>(p)) {
         if (sendalia::ModoAsistente && f_.alUsar<TForm5>()) {
+            plataforma::transitoriaDe(*f_.ventana<TForm5>(), f_.Form0);
             f_.ventana<TForm5>()->ShowModal();
             return true;
         }
@@ -56,8 +66,9 @@ bool NavegacionPrograma::Abre(const ui::Peticion& p) {
     return std::visit(
         [this](const auto& r) {
             using P = std::decay_t<decltype(r)>;
-            return ranuras::conRanuraDe<P>(
-                f_.ranuras, [&](auto& ranura) { return muestra(ranura, f_.servicios, r); });
+            return ranuras::conRanuraDe<P>(f_.ranuras, [&](auto& ranura) {
+                return muestra(ranura, f_.servicios, r, f_.Form0);
+            });
         },
         p);
 }

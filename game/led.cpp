@@ -54,7 +54,10 @@ std::uint16_t PatronLED(char c) {
     case 'A':
         return 0xC788;
     case 'B':
-        return 0x952C;
+        // Its stem on the left and its bowls closed by the diagonals: with
+        // the stem in the middle, as D has it, only the short middle bar set
+        // the two apart and "BORDO" read "DORDO".
+        return 0xCB94;
     case 'C':
         return 0xC084;
     case 'D':

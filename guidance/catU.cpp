@@ -291,7 +291,7 @@ bool TFormCat::event(QEvent* e) {
 }
 
 void TFormCat::BotImprimirMouseUp() {
-    TForm4* p = servicios_.pregunta();
+    TForm4* p = servicios_.pregunta(this);
     if (!p)
         return;
     // The dialog's two choices name this screen's forms while it asks.

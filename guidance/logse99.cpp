@@ -657,7 +657,7 @@ void TForm2::BitAcabarLogseClick() {
 }
 
 bool TForm2::FormCloseQuery() {
-    return servicios_.PreguntaSalida();
+    return servicios_.PreguntaSalida(this);
 }
 
 void TForm2::closeEvent(QCloseEvent* e) {
@@ -691,7 +691,7 @@ void TForm2::BotBachEspClick() {
         nodos_.ContadorNodos = 0;
         return;
     }
-    TForm4* f = servicios_.pregunta();
+    TForm4* f = servicios_.pregunta(this);
     if (!f)
         return;
     f->Aviso(TextoQ(227), TextoQ(228));

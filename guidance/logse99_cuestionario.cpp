@@ -210,7 +210,7 @@ void TForm2::RellenaCuestionario() {
 
     if (cuestionario_.dejado && cuestionario_.cargadas > 0) {
         bool nuevo = false;
-        if (TForm4* f = servicios_.pregunta()) {
+        if (TForm4* f = servicios_.pregunta(this)) {
             f->LabelNombre->setText(TextoQ(329));
             f->LabelNombre2->hide();
             f->ShadowNo->show();
@@ -444,7 +444,7 @@ void TForm2::BotImpTitMouseUp() {
 bool TForm2::PideNombreAlumno() {
     if (!NombreAlumno.empty())
         return true;
-    TForm4* f = servicios_.pregunta();
+    TForm4* f = servicios_.pregunta(this);
     if (!f)
         return false;
     f->LabelNombre->setText(TextoQ(339));
@@ -488,7 +488,7 @@ void TForm2::grabarClick() {
         ListCar->addItem(ui::texto(l));
     QString error;
     if (!GuardaFichero(ruta, BytesFichero(r.lineas), error)) {
-        ui::AvisoNoGuardado(servicios_, error);
+        ui::AvisoNoGuardado(servicios_, this, error);
         return;
     }
     MuestraAyuda(20);

@@ -322,7 +322,7 @@ void TForm2::TimerGradoDerTimer() {
 
 void TForm2::IconoClick(const QString& imagen) {
     if (imagen == QLatin1String("Image21")) {
-        servicios_.navega(ui::IrPasarela{ui::IrPasarela::Vista::FP});
+        servicios_.navega(ui::IrPasarela{ui::IrPasarela::Vista::FP, this});
         return;
     }
     ListBoxEx->clear();

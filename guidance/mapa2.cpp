@@ -816,7 +816,7 @@ bool TForm3::eventFilter(QObject* o, QEvent* e) {
 
 void TForm3::closeEvent(QCloseEvent* e) {
     // Closing the window is leaving the program, once the student says so.
-    if (servicios_.PreguntaSalida())
+    if (servicios_.PreguntaSalida(this))
         e->accept();
     else
         e->ignore();

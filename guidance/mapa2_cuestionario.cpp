@@ -308,7 +308,7 @@ void TForm3::BitFleGMizClick() {
 }
 
 void TForm3::BotImprimirCuesGMClick() {
-    TForm4* f = servicios_.pregunta();
+    TForm4* f = servicios_.pregunta(this);
     if (!f)
         return;
     std::string nombre;

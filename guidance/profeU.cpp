@@ -640,7 +640,7 @@ bool Tprofe::eventFilter(QObject* o, QEvent* e) {
 // Printing.
 
 bool Tprofe::pideNombre() {
-    TForm4* f = servicios_.pregunta();
+    TForm4* f = servicios_.pregunta(this);
     if (!f)
         return false;
     while (NombreAlumno.empty()) {
@@ -668,7 +668,7 @@ void Tprofe::BotImpClick() {
 // Leaving.
 
 bool Tprofe::sale() {
-    TForm4* f = servicios_.pregunta();
+    TForm4* f = servicios_.pregunta(this);
     bool si = true;
     if (PreguntaDesdeEstudios || !ModoAsistente) {
         if (f) {

@@ -4,6 +4,7 @@
 
 #include "core/escena_medidas.h"
 
+#include <QPainter>
 #include <cmath>
 #include <limits>
 #include <span>
@@ -425,6 +426,21 @@ bool TPlayerSprite::pasoBajoRotulos(double dx, double dy) {
             parar(dx > 0 ? Sentido::Derecha : Sentido::Izquierda, *this, e);
     }
     return (dx != 0 && !frenaX) || (dy != 0 && !frenaY);
+}
+
+void TPlayerSprite::dibujar(QPainter& p, QPointF d) {
+    const std::optional<double> tope = e_.topePuerta(x, y);
+    if (!tope) {
+        SpriteImagen::dibujar(p, d);
+        return;
+    }
+    p.save();
+    const int corte = static_cast<int>(std::lround(*tope + d.y()));
+    constexpr int kLejos = 1 << 20;
+    p.setClipRect(QRect(-kLejos, corte, 2 * kLejos, kLejos),
+                  p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    SpriteImagen::dibujar(p, d);
+    p.restore();
 }
 
 void TPlayerSprite::camara() {

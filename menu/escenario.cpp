@@ -222,6 +222,20 @@ bool Escena::bajoRotulo(const QRectF& c) const {
                        [&](const QRectF& r) { return r.intersects(c); });
 }
 
+std::optional<double> Escena::topePuerta(double x, double y) const {
+    const double pies = y + figura_->alto;
+    auto delante = [&](const dx::SpriteImagen& puerta) {
+        return x < puerta.x + puerta.ancho && x + figura_->ancho > puerta.x && pies > puerta.y;
+    };
+    for (size_t k = 0; k < puertasCentro_.size(); ++k)
+        if (PuertaCentroElegida[k] && delante(*puertasCentro_[k]))
+            return puertasCentro_[k]->y;
+    for (size_t k = 0; k < puertasArriba_.size(); ++k)
+        if (PuertaArribaElegida[k] && delante(*puertasArriba_[k]))
+            return puertasArriba_[k]->y;
+    return std::nullopt;
+}
+
 void Escena::colocarBocadillo(double x, double y) {
     // Beside the head, on the right and above as the screen always had it;
     // where that covers a board, a door's plaque or a torch: on the left,
@@ -229,6 +243,10 @@ void Escena::colocarBocadillo(double x, double y) {
     // picture turned so its tail still points at the figure. Where every
     // place covers one, the first.
     namespace m = medidas;
+    // Going through a door only what is below the door's top shows: the
+    // bubble points there, not at the wall or the landscape above it.
+    if (const std::optional<double> tope = topePuerta(x, y))
+        y = std::max(y, *tope - m::CabezaFigura.top());
     const int w = m::Bocadillo.width(), h = m::Bocadillo.height();
     const int i = m::Figura.width() - 60 - w; // on the left, as far out as on the right
     struct Sitio {

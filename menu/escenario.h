@@ -22,6 +22,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -162,6 +163,10 @@ public:
     // The box of the figure's head with its picture at (x, y).
     static QRectF cabeza(double x, double y);
     bool bajoRotulo(const QRectF& cabeza) const;
+    // Going through a chosen door, the figure with its picture at (x, y)
+    // is behind the wall above it: the world Y of that door's top, above
+    // which nothing of it shows (the gaps of a wall's crown included).
+    std::optional<double> topePuerta(double x, double y) const;
     // The screen point where the bubble's first line begins.
     QPoint textoBocadillo() const { return textoBocadillo_; }
 
@@ -237,6 +242,7 @@ class TPlayerSprite final : public dx::SpriteImagen {
 public:
     TPlayerSprite(dx::MotorSprites& motor, Escena& escena);
     void mover(double n) override;
+    void dibujar(QPainter& p, QPointF desplazamiento) override;
     // Picture of the common list by name.
     void mostrar(const QString& nombre);
 

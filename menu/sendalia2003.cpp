@@ -908,7 +908,7 @@ bool Tform0::FormCloseQuery() {
         return false;
     preguntando_ = true;
     bool si = true;
-    if (TForm4* f = servicios_.pregunta()) {
+    if (TForm4* f = servicios_.pregunta(this)) {
         preguntaAbierta_ = true;
         si = f->PreguntaSiNo(TextoQ(49));
         preguntaAbierta_ = false;

@@ -476,7 +476,7 @@ bool TForm1::event(QEvent* e) {
 }
 
 bool TForm1::FormCloseQuery() {
-    return servicios_.PreguntaSalida();
+    return servicios_.PreguntaSalida(this);
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {

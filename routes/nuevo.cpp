@@ -133,7 +133,8 @@ QRect rectBoton(int y) {
 } // namespace
 
 TForm5::TForm5(ui::Servicios& servicios)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), servicios_(servicios) {
+    // A dialog's type, so a window manager keeps it over the main screen.
+    : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint), servicios_(servicios) {
     setObjectName(QStringLiteral("Form5"));
     setFixedSize(1024, 768);
     setAutoFillBackground(true);
@@ -616,11 +617,12 @@ void TForm5::MuestraOpcionesAsistente() {
 // Options.
 
 void TForm5::OpcionClick(QPushButton* boton) {
-    const auto peticion = asistente::PeticionDeOpcion(boton->objectName().toStdString());
+    auto peticion = asistente::PeticionDeOpcion(boton->objectName().toStdString());
     if (!peticion)
         return;
     // The bridge opens modally over the assistant, which stays in view.
-    if (std::holds_alternative<ui::IrPasarela>(*peticion)) {
+    if (auto* pasarela = std::get_if<ui::IrPasarela>(&*peticion)) {
+        pasarela->desde = this;
         servicios_.navega(*peticion);
         return;
     }

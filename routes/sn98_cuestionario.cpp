@@ -194,7 +194,7 @@ void TForm1::botSendaliacionClick() {
     }
     NombreAlumnoInforme.clear();
     if (CualidadesRespondidas || InteresesRespondidos) {
-        TForm4* f = servicios_.pregunta();
+        TForm4* f = servicios_.pregunta(this);
         if (f && f->PreguntaSiNo(TextoQ(329))) {
             if (ModoAsistente) {
                 ListCua->hide();
@@ -414,7 +414,7 @@ void TForm1::MenuRetroConClick() {
 }
 
 bool TForm1::pideNombreInforme() {
-    TForm4* f = servicios_.pregunta();
+    TForm4* f = servicios_.pregunta(this);
     if (!f)
         return false;
     for (;;) {
@@ -468,7 +468,7 @@ void TForm1::guardaInforme(const Informe& informe) {
         ListResul->addItem(ui::texto(l));
     QString error;
     if (!GuardaFichero(ruta, BytesFichero(lineas), error)) {
-        ui::AvisoNoGuardado(servicios_, error);
+        ui::AvisoNoGuardado(servicios_, this, error);
         return;
     }
     MuestraAyuda(19);

@@ -338,7 +338,7 @@ void TForm1::MenuFPTit3Click() {
 }
 
 void TForm1::MenuFPTit4Click() {
-    servicios_.navega(ui::IrPasarela{.vista = ui::IrPasarela::Vista::FP});
+    servicios_.navega(ui::IrPasarela{.vista = ui::IrPasarela::Vista::FP, .desde = this});
 }
 
 void TForm1::MenuFPTitTodoClick() {

@@ -181,15 +181,15 @@ void TForm1::BotImprimirNClick() {
 }
 
 void TForm1::BotCorteMouseUp() {
-    servicios_.navega(ui::IrPasarela{ui::IrPasarela::Vista::Corte});
+    servicios_.navega(ui::IrPasarela{ui::IrPasarela::Vista::Corte, this});
 }
 
 void TForm1::BotPondeMouseUp() {
-    servicios_.navega(ui::IrPasarela{ui::IrPasarela::Vista::Ponderacion});
+    servicios_.navega(ui::IrPasarela{ui::IrPasarela::Vista::Ponderacion, this});
 }
 
 void TForm1::BotFPGradosMouseUp() {
-    servicios_.navega(ui::IrPasarela{ui::IrPasarela::Vista::FP});
+    servicios_.navega(ui::IrPasarela{ui::IrPasarela::Vista::FP, this});
 }
 
 void TForm1::ocultaGrados() {

@@ -66,7 +66,7 @@ QString EligeFicheroDocumentos(QWidget* padre, const QString& sugerido) {
     return d.selectedFiles().constFirst();
 }
 
-void AvisoNoGuardado(Servicios& servicios, const QString& error) {
+void AvisoNoGuardado(Servicios& servicios, const QWidget* desde, const QString& error) {
     // The help would say the results are saved; they are not. No text slot
     // holds this sentence.
     static constexpr const char16_t* kTextos[] = {
@@ -77,7 +77,7 @@ void AvisoNoGuardado(Servicios& servicios, const QString& error) {
     };
     const QString aviso = QString::fromUtf16(
         kTextos[sendalia::IdiomaEnUso(sendalia::UsaCarpetaIdioma, sendalia::CarpetaIdioma)]);
-    if (TForm4* f = servicios.pregunta())
+    if (TForm4* f = servicios.pregunta(desde))
         f->Aviso(aviso, error);
     else
         plataforma::mostrarError(aviso + QStringLiteral("\n") + error);

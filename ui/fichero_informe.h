@@ -33,7 +33,8 @@ class Servicios;
 // folder without one), extension "TXT", `sugerido` as the name, asking
 // before it overwrites; empty when cancelled.
 QString EligeFicheroDocumentos(QWidget* padre, const QString& sugerido);
-// "The file could not be saved" in the program's language, with the reason.
-void AvisoNoGuardado(Servicios& servicios, const QString& error);
+// "The file could not be saved" in the program's language, with the
+// reason, over the window of `desde`.
+void AvisoNoGuardado(Servicios& servicios, const QWidget* desde, const QString& error);
 
 } // namespace ui

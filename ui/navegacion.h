@@ -5,6 +5,8 @@
 
 #include <variant>
 
+class QWidget;
+
 namespace ui {
 
 // Back to where the student came from: the assistant when the student came
@@ -44,10 +46,12 @@ struct IrCatalogo {};
 struct IrCertificados {};
 // The assistant, modal over the main screen, which stays where it is.
 struct IrAsistente {};
-// The bridge screen, modal over its caller, on one of its three views.
+// The bridge screen, modal over its caller `desde`, on one of its three
+// views.
 struct IrPasarela {
     enum class Vista { FP, Corte, Ponderacion };
     Vista vista = Vista::FP;
+    const QWidget* desde = nullptr;
 };
 
 using Peticion = std::variant<IrMenu, IrExplorador, IrItinerarios, IrFPGradoMedio, IrIniPro,

@@ -1,6 +1,7 @@
 #include "ui/servicios.h"
 
 #include "core/enlace.h"
+#include "platform/ui/modal.h"
 #include "platform/ui/modopantalla.h"
 #include "ui/aviso.h"
 #include "ui/resolucion.h"
@@ -32,12 +33,15 @@ plataforma::ServicioModos& Servicios::modosActuales() {
     return modos ? *modos : nulo;
 }
 
-TForm4* Servicios::pregunta() const {
-    return creaPregunta ? creaPregunta() : nullptr;
+TForm4* Servicios::pregunta(const QWidget* desde) const {
+    TForm4* f = creaPregunta ? creaPregunta() : nullptr;
+    if (f)
+        plataforma::transitoriaDe(*f, desde);
+    return f;
 }
 
-bool Servicios::PreguntaSalida() const {
-    TForm4* f = pregunta();
+bool Servicios::PreguntaSalida(const QWidget* desde) const {
+    TForm4* f = pregunta(desde);
     if (f && !f->PreguntaSiNo(sendalia::TextoQ(49)))
         return false;
     navega(IrMenu{});

@@ -17,6 +17,7 @@ namespace plataforma {
 class ServicioModos;
 } // namespace plataforma
 
+class QWidget;
 class TForm4;
 
 namespace ui {
@@ -43,12 +44,13 @@ public:
     plataforma::Sonido& sonidoActual();
     // The display modes, or the current mode only.
     plataforma::ServicioModos& modosActuales();
-    // The question dialog; null before start-up says how to make it.
-    TForm4* pregunta() const;
-    // A screen's exit question (UI 49). On yes: back to where the student
-    // came from, the display restored, the message loop ended; true. On
-    // no: false, and the window stays.
-    bool PreguntaSalida() const;
+    // The question dialog, over the window of `desde` that asks; null
+    // before start-up says how to make it.
+    TForm4* pregunta(const QWidget* desde) const;
+    // A screen's exit question (UI 49), over `desde`. On yes: back to where
+    // the student came from, the display restored, the message loop ended;
+    // true. On no: false, and the window stays.
+    bool PreguntaSalida(const QWidget* desde) const;
 
 private:
     plataforma::EntornoEnVigor vigor_{entorno};

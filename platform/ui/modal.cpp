@@ -5,13 +5,28 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QWindow>
 
 namespace plataforma {
 
 int ejecutarModal(QDialog& d) {
     if (const EjecutorModal& e = entorno().modal)
         return e(d);
+    if (d.testAttribute(Qt::WA_WState_Created))
+        d.raise();
     return d.exec();
+}
+
+void transitoriaDe(QWidget& ventana, const QWidget* llamante) {
+    if (!llamante)
+        return;
+    QWidget* sobre = llamante->window();
+    if (sobre == &ventana)
+        return;
+    // Both need their native windows for the link.
+    ventana.winId();
+    sobre->winId();
+    ventana.windowHandle()->setTransientParent(sobre->windowHandle());
 }
 
 bool preguntaSistema(const QString& texto, QWidget* padre) {

@@ -11,8 +11,14 @@ class QWidget;
 namespace plataforma {
 
 // Shows `d` modally and returns its result, through the environment's
-// runner (QDialog::exec by default).
+// runner (QDialog::exec by default, the dialog put on top first: without a
+// window manager a window shown again keeps its old place in the stack,
+// under every window made since).
 int ejecutarModal(QDialog& d);
+
+// Makes `ventana` transient for the window that holds `llamante`, so a
+// window manager keeps it over that window; nothing without a caller.
+void transitoriaDe(QWidget& ventana, const QWidget* llamante);
 
 using EjecutorModal = std::function<int(QDialog&)>;
 

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -58,6 +59,15 @@ TEST(DatosJuego, dashboardAndSoundsAreThere) {
     ASSERT_TRUE(t.cargar(instalado("tablero.DXG")).ok);
     for (const char* n : {"Image1", "Image2", "Image3", "glifo", "nivel"})
         EXPECT_NE(t.buscar(QString::fromLatin1(n)), nullptr) << n;
+    // The fuel gauge's pattern: maroon over yellow, both shown.
+    if (const dx::ImagenDX* nivel = t.buscar(QStringLiteral("nivel"))) {
+        std::set<QRgb> colores;
+        const QImage img = nivel->original();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                colores.insert(img.pixel(x, y) & 0xffffff);
+        EXPECT_EQ(colores, (std::set<QRgb>{0x800000, 0xffff00}));
+    }
     const dx::ImagenDX* flecha = t.buscar(QStringLiteral("ImageList2"));
     ASSERT_NE(flecha, nullptr);
     EXPECT_EQ(flecha->ancho(), 24);

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <bit>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -40,21 +41,31 @@ TEST(DisplayLED, captionsLayOutIntoCells) {
     } const casos[] = {
         {"digits fill from the left", "40", 2, 1, "4708 CCCC "},
         {"short caption leaves blank cells", "1", 4, 1, "1020 . . . "},
-        {"lower case looks like upper case", "ab", 2, 1, "C788 952C "},
+        {"lower case looks like upper case", "ab", 2, 1, "C788 CB94 "},
         {"accented letter and blank are blank cells", "\xC1 A", 3, 1, ". . C788 "},
-        {"a dot joins the letter before it", "A.B", 3, 1, "C78A 952C . "},
-        {"a second dot takes an uncounted cell", "A..B", 3, 1, "C78A 0002 952C . "},
+        {"a dot joins the letter before it", "A.B", 3, 1, "C78A CB94 . "},
+        {"a second dot takes an uncounted cell", "A..B", 3, 1, "C78A 0002 CB94 . "},
         {"leading dot gets a blank before it", ".5", 2, 1, "0002 C30C "},
-        {"carriage return starts the next row", "A\rB", 2, 2, "C788 . |952C . "},
-        {"line feed is ignored", "A\nB", 2, 1, "C788 952C "},
-        {"too long is cut at the last cell", "ABCDE", 2, 2, "C788 952C |C084 942C "},
-        {"return in the last row ends the layout", "A\rB\rC", 2, 2, "C788 . |952C . "},
+        {"carriage return starts the next row", "A\rB", 2, 2, "C788 . |CB94 . "},
+        {"line feed is ignored", "A\nB", 2, 1, "C788 CB94 "},
+        {"too long is cut at the last cell", "ABCDE", 2, 2, "C788 CB94 |C084 942C "},
+        {"return in the last row ends the layout", "A\rB\rC", 2, 2, "C788 . |CB94 . "},
         {"colon lights only its dots", ":", 1, 1, "FFFF "},
         {"blank rows below a short caption", "", 1, 2, ". |. "},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         EXPECT_EQ(celdas(c.texto, c.columnas, c.filas), c.esperado);
+    }
+}
+
+// B shares its outline with D and 8: it must differ from each by more than
+// one short segment to be read as itself on the 17 x 30 cells.
+TEST(DisplayLED, bReadsApartFromDAndEight) {
+    for (const char otra : {'D', '8'}) {
+        const auto distintos = std::popcount(
+            static_cast<std::uint16_t>(juego::PatronLED('B') ^ juego::PatronLED(otra)));
+        EXPECT_GE(distintos, 3) << otra;
     }
 }
 

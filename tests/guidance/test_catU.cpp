@@ -179,7 +179,7 @@ TEST_F(Catalogo, printsTheChosenFormAndPutsTheDialogBack) {
     for (const Caso k :
          {Caso{false, "Arial", " -Secretariado"}, Caso{true, "Courier New", " -Secretariado"}}) {
         hojas = {};
-        servicios.s.pregunta();
+        servicios.s.pregunta(nullptr);
         pregunta->Radio2->setChecked(k.detallada);
         pregunta->Radio1->setChecked(!k.detallada);
         QString captado1, captado2;

@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -215,6 +217,76 @@ TEST_F(ListasInstaladas, ClicksUpTheEntranceNeverStopTheFigureUnderABoard) {
             const dx::Sprite* tablero = tableroEnLaCabeza(e);
             EXPECT_EQ(tablero, nullptr) << l << ": the figure at (" << e.FiguraX << ", "
                                         << e.FiguraY << ") after the click at " << clic.y();
+        }
+    }
+}
+
+// The part `r` of the scene's frame, with or without the figure.
+QImage cuadro(escena::Escena& e, bool conFigura, QRect r) {
+    QImage img(r.size(), QImage::Format_RGB32);
+    img.fill(Qt::black);
+    e.figura().visible = conFigura;
+    {
+        QPainter p(&img);
+        p.setWindow(r);
+        e.motor().dibujar(p);
+    }
+    e.figura().visible = true;
+    return img;
+}
+
+// Walking through every middle and upper door, nothing of the figure shows
+// above the door's top: the wall stands there, and in a gap of its crown
+// (theme C's battlements) the head once showed against the landscape.
+TEST_F(ListasInstaladas, NothingOfTheFigureShowsAboveTheDoorItGoesThrough) {
+    for (char l : kTemas) {
+        const auto instalada = instalar(dir, comun, l);
+        ASSERT_NE(instalada, nullptr) << l;
+        escena::Escena& e = *instalada->e;
+        e.PresentacionTexto = e.PresentacionPaseo = false;
+        for (int k = 0; k < 9; ++k) {
+            const bool centro = k < 3;
+            dx::Sprite& puerta = centro ? e.puertaCentro(k) : e.puertaArriba(k - 3);
+            e.PuertaCentroElegida = {};
+            e.PuertaArribaElegida = {};
+            (centro ? e.PuertaCentroElegida[static_cast<size_t>(k)]
+                    : e.PuertaArribaElegida[static_cast<size_t>(k - 3)]) = true;
+            e.HaciaPuertaCentro = centro;
+            e.HaciaPuertaArriba = !centro;
+            e.figura().x = puerta.x + 40;
+            e.figura().y = puerta.y + 110;
+            e.figura().ponerZ(4); // as the double-click leaves it
+            e.figura().mover(0);
+            e.RatonMundoX = e.FiguraX;
+            e.AndaArriba = true;
+            int pasos = 0;
+            for (; pasos < 400 && !e.LlegadaPuerta; ++pasos) {
+                e.motor().mover(e.MovimientosPorFotograma);
+                e.RatonMundoX = e.FiguraX;
+                // Its bubble points at what shows of it, beside the door's top.
+                const dx::Sprite& b = e.bocadillo();
+                if (b.visible && e.FiguraY < puerta.y - 20) {
+                    EXPECT_LE(std::max(b.y - puerta.y, puerta.y - (b.y + b.alto)), 80)
+                        << l << ", door " << k << ": the bubble at (" << b.x << ", " << b.y
+                        << ") of the figure at (" << e.FiguraX << ", " << e.FiguraY << ")";
+                }
+                const QPointF d = e.motor().desplazamiento;
+                const int tope = static_cast<int>(std::lround(puerta.y + d.y()));
+                const QRect rf = enPantalla(e.figura(), d) & QRect(0, 0, 1024, tope);
+                if (rf.isEmpty())
+                    continue;
+                const QImage con = cuadro(e, true, rf), sin = cuadro(e, false, rf);
+                for (int y = rf.top(); y <= rf.bottom(); ++y)
+                    for (int x = rf.left(); x <= rf.right(); ++x)
+                        ASSERT_EQ(con.pixel(x - rf.left(), y - rf.top()),
+                                  sin.pixel(x - rf.left(), y - rf.top()))
+                            << l << ", door " << k << ": the figure at (" << e.FiguraX << ", "
+                            << e.FiguraY << ") shows at (" << x << ", " << y
+                            << ") above the door's top";
+            }
+            EXPECT_TRUE(e.LlegadaPuerta) << l << ", door " << k;
+            e.LlegadaPuerta = false;
+            e.HaciaPuertaCentro = e.HaciaPuertaArriba = false;
         }
     }
 }

@@ -35,8 +35,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 using namespace sendalia;
@@ -463,6 +465,65 @@ TEST_F(Menu, closingTheExplorerAsksTheExitQuestionOnce) {
     Terminar = false;
 }
 
+// Every modal window and question is transient for the window it was
+// opened from, so it stays over that window whatever the window manager
+// does (the bridge once came up under the assistant, which looked frozen).
+TEST_F(Menu, modalWindowsAndQuestionsAreTransientForTheirCaller) {
+    crea();
+    creaDestinos();
+    auto f6 = std::make_unique<TForm6>(instalacion.servicios.s);
+    f6->FormCreate();
+    pantallas.ranura<TForm6>().ventana = f6.get();
+    std::vector<std::pair<QString, const QWindow*>> vistos;
+    plataforma::entorno().modal = [&vistos](QDialog& d) {
+        vistos.emplace_back(d.objectName(),
+                            d.windowHandle() ? d.windowHandle()->transientParent() : nullptr);
+        return TForm4::No;
+    };
+    form->show();
+    form->LabelAsistenteClick();
+    abrePuertaEntera();
+    ASSERT_TRUE(f5->isVisible());
+    ASSERT_NE(f5->windowHandle(), nullptr);
+    EXPECT_EQ(f5->windowHandle()->transientParent(), form->windowHandle());
+
+    const struct {
+        const char* que;
+        std::function<void()> abre;
+        QWidget* llamante;
+        const char* dialogo;
+    } casos[] = {
+        {"the bridge from the assistant", [&] { f5->controles().BotFP->click(); }, f5.get(),
+         "Form6"},
+        {"the bridge from an FP title", [&] { f1->MenuFPTit4Click(); }, f1.get(), "Form6"},
+        {"the bridge from the Grados", [&] { f1->BotFPGradosMouseUp(); }, f1.get(), "Form6"},
+        {"the bridge from the lost student's chart",
+         [&] { f2->IconoClick(QStringLiteral("Image21")); }, f2.get(), "Form6"},
+        {"the explorer's leave question", [&] { f1->close(); }, f1.get(), "TForm4"},
+        {"the catalogue's print choice", [&] { cat->BotImprimirMouseUp(); }, cat.get(), "TForm4"},
+        {"the professions' name prompt",
+         [&] {
+             NombreAlumno.clear();
+             pro->BotImpClick();
+         },
+         pro.get(), "TForm4"},
+        {"the main screen's exit question",
+         [&] {
+             form->show();
+             form->close();
+         },
+         form.get(), "TForm4"},
+    };
+    for (const auto& c : casos) {
+        vistos.clear();
+        c.abre();
+        ASSERT_EQ(vistos.size(), 1u) << c.que;
+        EXPECT_EQ(vistos[0].first, QLatin1String(c.dialogo)) << c.que;
+        ASSERT_NE(c.llamante->windowHandle(), nullptr) << c.que;
+        EXPECT_EQ(vistos[0].second, c.llamante->windowHandle()) << c.que;
+    }
+}
+
 TEST_F(Menu, doorFinishingDuringTheExitQuestionWaitsForTheAnswer) {
     const struct {
         int respuesta;
@@ -659,10 +720,10 @@ TEST(Programa, completeInstallationCreatesEveryScreenAndEntersTheLoop) {
             << hecha->objectName().toStdString();
     }
     EXPECT_EQ(f.Form4, nullptr);
-    TForm4* pregunta = inst.servicios.s.pregunta();
+    TForm4* pregunta = inst.servicios.s.pregunta(nullptr);
     EXPECT_NE(pregunta, nullptr);
     EXPECT_EQ(pregunta, f.Form4);
-    EXPECT_EQ(inst.servicios.s.pregunta(), pregunta);
+    EXPECT_EQ(inst.servicios.s.pregunta(nullptr), pregunta);
     EXPECT_EQ(pregunta->parentWidget(), f.Form0);
     EXPECT_EQ(pregunta->ShadowSi->text(), QStringLiteral("T141"));
     EXPECT_EQ(pregunta->windowTitle(), QStringLiteral("IES Castro"));

@@ -417,11 +417,13 @@ QImage gota() {
 // The gauge's tile: warm bands, bright enough that the inverted empty part
 // reads as dark.
 QImage bandas() {
+    // The gauge's own colours: maroon bands over a yellow ground, so the
+    // filled part reads maroon over yellow and the inverted rest stands
+    // apart from it.
     QImage img(16, 8, QImage::Format_RGB32);
+    img.fill(QColor(255, 255, 0));
     QPainter p(&img);
-    gen::dibujo::degradado(p, QRectF(0, 0, 16, 8), QColor(255, 253, 225), QColor(255, 228, 130));
-    p.setPen(QColor(250, 190, 70));
-    p.drawLine(0, 7, 15, 7);
+    p.fillRect(0, 0, 16, 6, QColor(128, 0, 0));
     return img;
 }
 
