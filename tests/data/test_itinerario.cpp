@@ -290,3 +290,17 @@ TEST_F(ItinerarioInstalado, gradoMedioStatementsPointToFamiliesAndTitlesOfFP2) {
     for (const auto& m : prueba::grabador().mensajes)
         ADD_FAILURE() << m.texto.toStdString();
 }
+
+TEST_F(ItinerarioInstalado, gradoNamesFitTheColumnsTheListsAndSheetsShow) {
+    // Columns 2-46 of "CARRERAN" are what a popup and a sheet show: a
+    // longer name would lose its end mid-word.
+    for (int i = 0; i < 4; ++i) {
+        const int n = carga("CARRERAN", i, AnchoLista);
+        ASSERT_GT(n, 100) << Carpetas[i];
+        for (int l = 1; l <= n; ++l) {
+            const auto& linea = tabla_[static_cast<std::size_t>(l)];
+            EXPECT_EQ(recortado(linea.columnas(47, AnchoLista)), "")
+                << Carpetas[i] << " line " << l << ": " << linea.columnas(2, AnchoLista);
+        }
+    }
+}

@@ -388,7 +388,9 @@ void generarUniversidad(Instalacion& inst) {
     // Grados: branch digit + name; universities and marks; subjects.
     {
         const QString f = fuente("grados.tsv");
-        const Lista4 grados = leerLista4(inst, f, AnchoLinea - 1, 5);
+        // The itinerary's lists and sheets show a Grado's first 45 characters,
+        // as the explorer's rows do: a longer name would be cut mid-word.
+        const Lista4 grados = leerLista4(inst, f, AnchoNombreCarrera, 5);
         // The closing line after one blank, which the program shows as is.
         const Lista4 cursos = leerLista4(inst, fuente("grados-cursos.tsv"), AnchoAsignaturaN - 1);
         if (grados.size() > MaxGrados)
