@@ -4,6 +4,7 @@
 #include "guidance/itinerario_datos.h"
 #include "platform/codigo1252.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace sendalia;
@@ -23,6 +24,22 @@ std::string trozo(int n, std::size_t desde, std::size_t hasta) {
     if (desde < 1 || desde > t.size())
         return {};
     return std::string(t.substr(desde - 1, hasta - desde + 1));
+}
+
+// The chart's sunken boxes (r1, c1, r2, c2).
+constexpr int kCajas[][4] = {
+    {1, 31, 4, 77},   {4, 27, 13, 30},  {4, 31, 13, 36},  {4, 37, 13, 49},  {4, 50, 13, 69},
+    {15, 27, 35, 30}, {15, 31, 35, 36}, {15, 37, 35, 49}, {15, 50, 35, 69}, {15, 70, 35, 77},
+    {36, 27, 44, 30}, {36, 31, 44, 73}, {36, 74, 44, 81},
+};
+
+// The right edge a text starting at (x, y) keeps within: its box's face,
+// less a little air. 0 outside every box.
+int bordeDerecho(int x, int y) {
+    for (const auto& c : kCajas)
+        if (x >= X(c[1]) - 1 && x < X(c[3]) && y >= Y(c[0]) + 1 && y < Y(c[2]))
+            return X(c[3]) - 2;
+    return 0;
 }
 
 class Lienzo {
@@ -51,8 +68,9 @@ public:
         grosor_ = grosor;
     }
     void texto(int fila, int columna, int dy, const std::string& s, int dx, QRgb c, int puntos) {
-        t_.push_back({Trazo::Tipo::Texto, X(columna) + dx, Y(fila) + dy, 0, 0, c, 1,
-                      AjusteFuente + puntos, plataforma::desde1252(s)});
+        const int x = X(columna) + dx, y = Y(fila) + dy;
+        t_.push_back({Trazo::Tipo::Texto, x, y, bordeDerecho(x, y), 0, c, 1, AjusteFuente + puntos,
+                      plataforma::desde1252(s)});
     }
     void N(int f, int c, int dy, const std::string& s, int dx) {
         texto(f, c, dy, s, dx, kNegro, 11);
@@ -72,11 +90,6 @@ private:
 };
 
 void marco(Lienzo& l) {
-    constexpr int kCajas[][4] = {
-        {1, 31, 4, 77},   {4, 27, 13, 30},  {4, 31, 13, 36},  {4, 37, 13, 49},  {4, 50, 13, 69},
-        {15, 27, 35, 30}, {15, 31, 35, 36}, {15, 37, 35, 49}, {15, 50, 35, 69}, {15, 70, 35, 77},
-        {36, 27, 44, 30}, {36, 31, 44, 73}, {36, 74, 44, 81},
-    };
     for (const auto& c : kCajas)
         l.caja(c[0], c[1], c[2], c[3]);
     l.pluma(kNegro, 1);
@@ -85,16 +98,26 @@ void marco(Lienzo& l) {
 
 void textosMarco(Lienzo& l) {
     l.G(2, 43, -3, std::string(Texto(89)), 0);
-    const std::string vertical =
-        Corta(Corta(std::string(Texto(341)) + " ", 11) + std::string(Texto(514)), 21);
-    // The big "2º" of row 19 covers rows 19 and 20: letters that would fall
-    // there go on below it, or they would run into each other.
+    const std::string primera = Corta(std::string(Texto(341)) + " ", 11);
+    const std::string vertical = Corta(primera + std::string(Texto(514)), 21);
+    // The big "2º" of row 19 covers rows 19 and 20. The second word follows
+    // the first when it ends above it; otherwise it goes whole below it,
+    // its letters closer together where they would reach the "1º" of row 29.
     constexpr int kFilaDos = 19;
+    const auto letra = [&](std::size_t i) { return std::string(1, vertical[i]); };
     int fila = 4;
-    for (const char letra : vertical) {
-        if (fila == kFilaDos)
-            fila = kFilaDos + 2;
-        l.B(fila++, 28, 3, std::string(1, letra), 0);
+    std::size_t i = 0;
+    for (; i < vertical.size() && i < primera.size(); ++i)
+        l.B(fila++, 28, 3, letra(i), 0);
+    const int resto = static_cast<int>(vertical.size() - i);
+    if (fila + resto <= kFilaDos) {
+        for (; i < vertical.size(); ++i)
+            l.B(fila++, 28, 3, letra(i), 0);
+    } else {
+        const int hueco = (Y(29) - 2) - (Y(kFilaDos + 2) + 3);
+        const int paso = std::min(15, hueco / std::max(1, resto));
+        for (int k = 0; i < vertical.size(); ++i, ++k)
+            l.B(kFilaDos + 2, 28, 3 + k * paso, letra(i), 0);
     }
     l.G(kFilaDos, 28, 3, trozo(87, 1, 2), -5);
     l.G(29, 28, -2, trozo(86, 1, 2), -5);

@@ -17,6 +17,7 @@ struct Trazo {
     Tipo tipo = Tipo::Relleno;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0; // a filled rectangle's corners (right and
                                         // bottom outside), a line's ends, a text's top-left
+                                        // and the right edge it must keep within (0: none)
     QRgb color = 0;
     int grosor = 1; // lines
     int puntos = 0; // texts: point size

@@ -335,13 +335,16 @@ Popup ColocaPopup(int nodo, bool alta, bool informa, bool asistente, int ancho, 
     p.final_ = {p.izquierda, arriba, AnchoPopup, p.alto};
     // Just below the list's right edge: over it, it hid the last lines and
     // the scroll bar cut its caption.
-    p.cerrar = {p.final_.x + p.final_.w - 50, p.final_.y + p.final_.h, 50, 23};
+    p.cerrar = {p.final_.x + p.final_.w - AnchoCerrar, p.final_.y + p.final_.h, AnchoCerrar,
+                AltoContextual};
     p.masInformacion = !asistente && informa && ConMasInformacion(nodo);
     if (p.masInformacion) {
         if (nodo <= 20)
             p.final_.h = 300;
-        p.contextual = {p.final_.x, p.final_.y + p.final_.h, p.final_.w - 53, AltoContextual};
-        p.cerrar = {p.contextual.x + p.contextual.w + 3, p.contextual.y, 50, AltoContextual};
+        p.contextual = {p.final_.x, p.final_.y + p.final_.h, p.final_.w - AnchoCerrar - 3,
+                        AltoContextual};
+        p.cerrar = {p.contextual.x + p.contextual.w + 3, p.contextual.y, AnchoCerrar,
+                    AltoContextual};
     }
     return p;
 }

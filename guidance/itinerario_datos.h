@@ -134,6 +134,8 @@ struct Popup {
 };
 inline constexpr int AnchoPopup = 300;
 inline constexpr int AltoContextual = 23;
+// Wide enough for "Cerrar" in every language with the skin's padding.
+inline constexpr int AnchoCerrar = 70;
 // `informa`: the popup shows a topic; `asistente`: ModoAsistente.
 Popup ColocaPopup(int nodo, bool alta, bool informa, bool asistente, int ancho, int alto);
 // Nodes whose topic popups carry "Más información".

@@ -84,6 +84,11 @@ QPixmap glifoNodo(const Accion& a) {
 QFont FuenteTexto(const itinerario::Trazo& t) {
     QFont f = ui::fuentePuntos("Times New Roman", std::max(6, t.puntos));
     f.setBold(true);
+    // A language whose word is longer than its box gets a smaller letter
+    // rather than run over the box's edge.
+    while (t.x2 > t.x1 && f.pointSize() > 6 &&
+           QFontMetrics(f).horizontalAdvance(t.texto) > t.x2 - t.x1)
+        f.setPointSize(f.pointSize() - 1);
     return f;
 }
 
@@ -226,10 +231,12 @@ void TForm2::creaPopup() {
     List_Sel = ui::lista(this, "List_Sel", QRect(0, 0, AnchoPopup, 150));
     List_Sel->setWordWrap(false);
     List_Sel->hide();
-    BotCerrarV = ui::boton(this, "BotCerrarV", QRect(0, 0, 50, 23), ui::fuente("Arial", 11));
+    BotCerrarV = ui::boton(this, "BotCerrarV", QRect(0, 0, AnchoCerrar, AltoContextual),
+                           ui::fuente("Arial", 11));
     BotCerrarV->hide();
-    botContextual = ui::boton(this, "botContextual", QRect(0, 0, 247, AltoContextual),
-                              ui::fuente("Arial", 14, true));
+    botContextual =
+        ui::boton(this, "botContextual", QRect(0, 0, AnchoPopup - AnchoCerrar - 3, AltoContextual),
+                  ui::fuente("Arial", 14, true));
     botContextual->hide();
     botContextual->setAttribute(Qt::WA_Hover);
     botContextual->installEventFilter(this);

@@ -135,7 +135,7 @@ constexpr Rotulo kRotulos[] = {
     {"LabelEx21", {44, 416, 120, 28}, 16},  {"LabelEx17", {290, 386, 160, 30}, 20},
     {"LabelEx23", {290, 416, 160, 28}, 16}, {"Label2", {520, 396, 190, 30}, 20},
     {"LabelEx7", {575, 462, 140, 24}, 15},  {"LabelEx16", {365, 462, 170, 24}, 15},
-    {"LabelEx14", {150, 536, 80, 28}, 16},  {"LabelEx19", {50, 506, 140, 30}, 20},
+    {"LabelEx14", {146, 536, 64, 28}, 16},  {"LabelEx19", {50, 506, 140, 30}, 20},
     {"LabelEx20", {50, 536, 100, 28}, 16},  {"LabelEx18", {290, 516, 190, 30}, 20},
     {"Label3", {520, 516, 190, 30}, 20},    {"Label4", {0, 0, 0, 0}, 12},
     {"Label5", {0, 0, 0, 0}, 12},           {"Label6", {0, 0, 0, 0}, 12},
@@ -220,7 +220,7 @@ void TForm2::creaDespistado() {
         imagen(p, Tipo::Derecha, [this, n = QString::fromLatin1(p.nombre)] { FlechaClick(n); });
     for (const Pieza& p : kIconos)
         imagen(p, Tipo::Info, [this, n = QString::fromLatin1(p.nombre)] { IconoClick(n); });
-    imagen({"Image14", {200, 530, 36, 32}}, Tipo::Adorno, {});
+    imagen({"Image14", {212, 532, 30, 30}}, Tipo::Adorno, {});
     for (const Pieza& p : kCubiertas) {
         QWidget* c = ui::panel(PanelExplica, p.nombre, p.r, kMenta);
         explica[c->objectName()] = c;

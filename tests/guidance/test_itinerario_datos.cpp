@@ -152,8 +152,10 @@ TEST(Popup, placesByTheEdgesAndGrowsUpwardsNearTheBottom) {
     EXPECT_FALSE(info.baja);
     EXPECT_EQ(info.final_, (Rect{X(32), Y(10), 300, 300}));
     ASSERT_TRUE(info.masInformacion);
-    EXPECT_EQ(info.contextual, (Rect{X(32), Y(10) + 300, 247, AltoContextual}));
-    EXPECT_EQ(info.cerrar.x, info.contextual.x + 247 + 3);
+    const int anchoPanel = 300 - AnchoCerrar - 3;
+    EXPECT_EQ(info.contextual, (Rect{X(32), Y(10) + 300, anchoPanel, AltoContextual}));
+    EXPECT_EQ(info.cerrar.x, info.contextual.x + anchoPanel + 3);
+    EXPECT_EQ(info.cerrar.x + info.cerrar.w, info.final_.x + info.final_.w);
     EXPECT_FALSE(ColocaPopup(3, true, true, true, 1024, 768).masInformacion);  // assistant
     EXPECT_FALSE(ColocaPopup(4, true, true, false, 1024, 768).masInformacion); // not a panel node
     EXPECT_EQ(ColocaPopup(4, false, true, false, 1024, 768).final_.h, 150);
