@@ -278,6 +278,9 @@ void TForm2::muestraInforme(const Lineas& lineas, int puntos) {
     ListresCues->clear();
     for (const std::string& l : lineas)
         ListresCues->addItem(ui::texto(l));
+    // Emptying the list keeps its scroll position: a report, the next
+    // student's too, starts at its first line.
+    ListresCues->scrollToTop();
     ListresCues->show();
     ListresCues->raise();
     PanelAbajoRes->show();

@@ -399,6 +399,14 @@ void TForm3::deslizaAyuda(const QString& texto, int arriba) {
     TimerAyu->start();
 }
 
+void TForm3::quitaAyuda() {
+    if (TimerAyu->isActive()) {
+        TimerAyu->stop();
+        SonidoMotorBucle(servicios_.sonidoActual(), false);
+    }
+    ocultar({LabAyuGM, HeliPeque});
+}
+
 void TForm3::TimerAyuTimer() {
     LabAyuGM->resize(std::max(0, width() - LabAyuGM->x() - 80), LabAyuGM->height());
     LabAyuGM->move(LabAyuGM->x() - 40, LabAyuGM->y());
@@ -486,6 +494,7 @@ void TForm3::botLug2Click() {
     ModoPorLugares = true;
     volando_ = false;
     borraBocadillo();
+    quitaAyuda();
     mostrar({PanelSelec});
     ocultar({botTit2, botLug2, botSalir, listSelFP, ListTitFP, ListFPExpli, Labeltitulo});
     mostrar({mapa, PanelCarSel, PanelSelTit});
@@ -717,15 +726,17 @@ void TForm3::BotRetrocederFPClick() {
     if (!mapa->isHidden()) {
         if (!PrimeraVez)
             mostrar({ListTitFP, Labeltitulo, ListFPExpli});
-        ocultar({LabAyuGM, HeliPeque, BotPuesto, BotRequisitos, botAsig, BotImprimir, BotTelefono,
-                 mapa, mapac, mapam, listBarcelona, BotCerrar, PanelMapa, PanelImp});
+        quitaAyuda();
+        ocultar({BotPuesto, BotRequisitos, botAsig, BotImprimir, BotTelefono, mapa, mapac, mapam,
+                 listBarcelona, BotCerrar, PanelMapa, PanelImp});
         EligiendoRegiones = false;
         botTit2Click();
         return;
     }
     borraBocadillo();
+    quitaAyuda();
     ocultar({BotPuesto, BotRequisitos, botAsig, BotImprimir, BotTelefono, mapa, mapac, mapam,
-             listBarcelona, BotCerrar, PanelMapa, LabAyuGM, HeliPeque});
+             listBarcelona, BotCerrar, PanelMapa});
     mostrar({botTit2, botLug2, botSalir});
     ocultar({PanelSelec, listSelFP, reja, ListFPExpli, ListTitFP, Labeltitulo, BotRetrocederFP,
              PanelSelTit, PanelCarSel});

@@ -136,6 +136,10 @@ private:
     void dibujaBocadillo(int fase, QPoint p);
     void arrancaPiloto(QPoint inicio, bool enVuelo);
     void deslizaAyuda(const QString& texto, int arriba);
+    // The hint goes, sliding or not, when the view it spoke about does.
+    void quitaAyuda();
+    // The questionnaire's hint for the step on show.
+    void ayudaPasoGM();
     void paraIntroduccion();
     void muestraLineas(const std::vector<std::string>& lineas, int titulo);
     void colocaRotulo(QWidget* m, int x, int y, int ancho);

@@ -278,6 +278,12 @@ void TForm3::TimerReduceTimer() {
     ListGM->setGeometry(g2.x(), g2.y(), g2.width(), g2.height() + fila);
 }
 
+void TForm3::ayudaPasoGM() {
+    LabAyuGM->setText(TitulosGMVisibles  ? TextoQ(189)
+                      : FrasesGMVisibles ? TextoQ(164) + QStringLiteral(" ") + TextoQ(165)
+                                         : TextoQ(163));
+}
+
 void TForm3::BitFleGMizClick() {
     BotImprimirCuesGM->hide();
     borraBocadillo();
@@ -286,18 +292,23 @@ void TForm3::BitFleGMizClick() {
         mostrar({ListGM});
         ocultar({PanelSelTit, PanelCarSel, PanelSelec, listSelFP, ListFPExpli, mapa, mapac, mapam,
                  listBarcelona, BotCerrar, PanelMapa, ListPeque, reja});
+        // The result's hint went with the title's view: back with the list.
+        ayudaPasoGM();
+        mostrar({LabAyuGM, HeliPeque});
         return;
     }
     if (TitulosGMVisibles) {
         mostrar({BitFleGMde, ListGM2});
         ListGM->hide();
         TitulosGMVisibles = false;
+        ayudaPasoGM();
         return;
     }
     if (FrasesGMVisibles) {
         mostrar({BitFleGMde});
         BitFleGMiz->hide();
         FrasesGMVisibles = false;
+        ayudaPasoGM();
         ListGM2->hide();
         llenaAreas();
         for (int d : AreasElegidasGM)

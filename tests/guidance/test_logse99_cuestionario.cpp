@@ -28,6 +28,7 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <deque>
@@ -352,6 +353,24 @@ TEST_P(CuestionarioForm, aStudentComingBackKeepsEveryAnswerOrStartsAfresh) {
     EXPECT_TRUE(grid()->item(0, 1)->text().isEmpty());
     EXPECT_EQ(f->cuestionarioEstado().preguntas[1].respuesta, 1);
     EXPECT_TRUE(NombreAlumno.empty());
+}
+
+TEST_P(CuestionarioForm, aNewStudentsReportOpensAtItsFirstLine) {
+    f->show();
+    f->BotCuestio1Click();
+    respondeBien(1, NumPreguntas);
+    f->BotResCuesClick();
+    QApplication::processEvents();
+    informe()->scrollToBottom();
+    QApplication::processEvents();
+    ASSERT_GT(informe()->verticalScrollBar()->value(), 0) << "a report taller than its list";
+    f->acabarCuesClick();
+    respuestas = {{TForm4::Si, QString()}};
+    f->BotCuestio1Click();
+    respondeBien(1, NumPreguntas);
+    f->BotResCuesClick();
+    QApplication::processEvents();
+    EXPECT_EQ(informe()->verticalScrollBar()->value(), 0);
 }
 
 TEST_P(CuestionarioForm, thePrintIsTitledWithTheNameAndBoldensTheReportHeadings) {

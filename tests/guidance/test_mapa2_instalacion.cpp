@@ -414,6 +414,44 @@ TEST_P(Mapa2, theQuestionnaireLeadsFromAreasToATitleItsCentresAndAPrint) {
     EXPECT_TRUE(vuelta->cuestionario); // the questionnaires' menu it came from
 }
 
+TEST_P(Mapa2, eachHintLeavesWithTheViewItSpeaksOf) {
+    // The families hint, caught while it slides in: back to the choice
+    // buttons, then by place.
+    f->Abre(ui::IrFPGradoMedio{.introHelicoptero = true});
+    f->TerminaIntroduccion();
+    f->botTit2Click();
+    ASSERT_TRUE(c().TimerAyu->isActive());
+    f->TimerAyuTimer();
+    ASSERT_FALSE(c().LabAyuGM->isHidden());
+    f->BotRetrocederFPClick();
+    f->TerminaIntroduccion();
+    EXPECT_TRUE(c().LabAyuGM->isHidden()) << "choice buttons";
+    EXPECT_FALSE(sonando);
+    f->botLug2Click();
+    f->TerminaIntroduccion();
+    EXPECT_TRUE(c().LabAyuGM->isHidden()) << "by place";
+
+    // The questionnaire's hint follows its steps back as well as forward.
+    f->Abre(ui::IrFPGradoMedio{.cuestionario = true});
+    f->TerminaIntroduccion();
+    const QString areas = TextoQ(163), frases = TextoQ(164) + QStringLiteral(" ") + TextoQ(165),
+                  resultado = TextoQ(189);
+    EXPECT_EQ(c().LabAyuGM->text(), areas);
+    marca(c().ListGM, 0);
+    f->BitFleGMdeClick();
+    marca(c().ListGM2, 0);
+    f->BitFleGMdeClick();
+    f->TerminaIntroduccion();
+    EXPECT_EQ(c().LabAyuGM->text(), resultado);
+    const std::pair<const char*, QString> vueltas[] = {{"statements", frases}, {"areas", areas}};
+    for (const auto& [paso, ayuda] : vueltas) {
+        f->BitFleGMizClick();
+        f->TerminaIntroduccion();
+        EXPECT_EQ(c().LabAyuGM->text(), ayuda) << paso;
+        EXPECT_FALSE(c().LabAyuGM->isHidden()) << paso;
+    }
+}
+
 TEST_P(Mapa2, theWayOutOptionSwitchesToPlacesWhateverElseIsTicked) {
     f->Abre(ui::IrFPGradoMedio{.cuestionario = true});
     marca(c().ListGM, 0);
