@@ -7,8 +7,8 @@
 #include "guidance/mapa2.h"
 #include "routes/Sn98.h"
 
-#include "core/enlace.h"
 #include "core/bitmapstema.h"
+#include "core/enlace.h"
 #include "core/itinerario.h"
 #include "core/lugares.h"
 #include "platform/ficheros.h"
@@ -121,8 +121,7 @@ std::optional<QPoint> desplazamiento(QWidget* w, const QImage& mapa) {
 void envia(QWidget* w, QEvent::Type tipo, QPoint p) {
     const Qt::MouseButton b = tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent e(tipo, QPointF(p), w->mapToGlobal(QPointF(p)), b,
-                  tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                  Qt::NoModifier);
+                  tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &e);
 }
 
@@ -174,8 +173,8 @@ protected:
             ASSERT_TRUE(dibujo.rect().contains(en)) << p.nombre << ": region " << r << " cut off";
             EXPECT_EQ(dibujo.pixel(en) | 0xff000000u, pr.color) << p.nombre << ": region " << r;
             clic(mapa, en);
-            EXPECT_EQ(p.elegida(), r) << p.nombre << ": a click inside region " << r << " at "
-                                      << en.x() << "," << en.y();
+            EXPECT_EQ(p.elegida(), r)
+                << p.nombre << ": a click inside region " << r << " at " << en.x() << "," << en.y();
         }
     }
     prueba::ServiciosPrueba servicios;

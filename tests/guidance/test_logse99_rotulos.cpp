@@ -94,8 +94,10 @@ void captura(QWidget& w, const QString& nombre) {
     if (dir.isEmpty())
         return;
     QApplication::processEvents();
-    const int idioma = ::testing::UnitTest::GetInstance()->current_test_info()->value_param()[0] - '0';
-    w.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/%1_%2.png").arg(nombre).arg(idioma));
+    const int idioma =
+        ::testing::UnitTest::GetInstance()->current_test_info()->value_param()[0] - '0';
+    w.grab().save(QString::fromLocal8Bit(dir) +
+                  QStringLiteral("/%1_%2.png").arg(nombre).arg(idioma));
 }
 
 // The box face a point lies on, among the chart's sea-green rectangles.
@@ -135,8 +137,8 @@ TEST_P(RotulosItinerario, theWholeChartsTextsStayInTheirBoxesAndApart) {
             letras.push_back(&t);
     ASSERT_GT(letras.size(), 8u);
     for (std::size_t i = 1; i < letras.size(); ++i)
-        if (letras[i - 1]->texto != QStringLiteral(" ") && letras[i]->texto != QStringLiteral(" ") &&
-            letras[i]->y1 < itinerario::Y(36)) {
+        if (letras[i - 1]->texto != QStringLiteral(" ") &&
+            letras[i]->texto != QStringLiteral(" ") && letras[i]->y1 < itinerario::Y(36)) {
             EXPECT_LE(letras[i]->y1 - letras[i - 1]->y1, 15)
                 << letras[i - 1]->texto.toStdString() << letras[i]->texto.toStdString();
         }

@@ -270,5 +270,6 @@ TEST_F(Datos, aTitlePrintHasItsThreeBoldSectionsAndDropsTheSubjectsPadding) {
     EXPECT_EQ(BufferImpresion[sz(s + 2)], "Modulo B");
     EXPECT_EQ(BufferImpresion[sz(s + 10)], std::string(34, '_'));
     EXPECT_EQ(BufferImpresion[sz(s + 12)], "-T317");
-    EXPECT_EQ(r.lineas, s + 13);
+    // No region was chosen: one more line says so instead of ending the section empty.
+    EXPECT_EQ(r.lineas, s + 14);
 }

@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"studyThatDoesNotExist", "../itinerario/estudios.tsv", "\tg_medicina,",
              "\tg_medicinas,", "\"g_medicinas\" no está"},
         Caso{"gradosOnlyItineraryWithATitle", "../itinerario/estudios.tsv", "11\tg_medicina",
-             "11\tSAN37,g_medicina", "lleva solo a Grados"},
+             "11\tSAN37,SAN21,g_medicina", "lleva solo a Grados"},
         Caso{"statementForAFamilyThatDoesNotExist", "../itinerario/cuesgm.tsv", "\tMAP\tMe",
              "\tMAPX\tMe", "no es una familia"},
         Caso{"reportScaleWiderThanItsLine", "../itinerario/itinerar.tsv",
