@@ -26,11 +26,9 @@ const Cadena<90>* lineaH(int k) {
     return k >= 1 && k <= n ? &TablaCertificaH[static_cast<std::size_t>(k)] : nullptr;
 }
 
-bool esCodigoLeyenda(char c) {
-    for (int e = 1; e <= LineasLeyendaCertificados; ++e)
-        if (LeyendaCertificados[static_cast<std::size_t>(e)].columna(1) == c)
-            return true;
-    return false;
+// A requirement's code: a letter; one the legend lacks adds no requirement.
+bool esCodigoRequisito(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
 } // namespace
@@ -71,7 +69,7 @@ bool CertificaHSirve() {
         const auto& h = TablaCertificaH[static_cast<std::size_t>(k)];
         for (std::size_t i = 1; i <= 3; ++i) {
             const char c = h.columna(i);
-            if (c != ' ' && !esCodigoLeyenda(c))
+            if (c != ' ' && !esCodigoRequisito(c))
                 return false;
         }
         // The hours: digits, blanks before them.

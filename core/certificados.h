@@ -44,7 +44,7 @@ extern std::array<Cadena<LetrasGrupoCertificados>, GruposCertificados + 1> Codig
 void CargaCertificados();
 // Every group lists families and every family listed its occupations.
 bool CertificaSirve();
-// For each occupation a line of codes the legend gives and its hours.
+// For each occupation a line of requirement codes (letters) and its hours.
 bool CertificaHSirve();
 // Keeps the legend and the groups and removes their lines from both tables.
 void SeparaCertificados();
