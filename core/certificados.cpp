@@ -26,6 +26,11 @@ const Cadena<90>* lineaH(int k) {
     return k >= 1 && k <= n ? &TablaCertificaH[static_cast<std::size_t>(k)] : nullptr;
 }
 
+// A requirement's code: a letter; one the legend lacks adds no requirement.
+bool esCodigoRequisito(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
 } // namespace
 
 void CargaCertificados() {
@@ -33,8 +38,46 @@ void CargaCertificados() {
     TablaCertificaH.vaciar();
     NumCertifica = NumCertificaH = 0;
     CargaLista(NombreIdioma("certifica"), TablaCertifica, NumCertifica, AnchoCampo);
+    const bool hayCertifica = NumCertifica > GruposCertificados;
     CargaLista90(NombreIdioma("certificaH"), TablaCertificaH, NumCertificaH);
     SeparaCertificados();
+    if (!hayCertifica || !CertificaSirve())
+        FaltaContenido(NombreIdioma("certifica"));
+    else if (!CertificaHSirve())
+        FaltaContenido(NombreIdioma("certificaH"));
+}
+
+bool CertificaSirve() {
+    for (int g = 1; g <= GruposCertificados; ++g) {
+        const auto familias = FamiliasDeGrupoCertificados(g);
+        if (familias.empty())
+            return false;
+        for (const FilaCertificado& f : familias)
+            if (OcupacionesDeFamilia(TablaCertifica[f.linea].columna(1)).empty())
+                return false;
+    }
+    return true;
+}
+
+bool CertificaHSirve() {
+    if (NumCertificaH < std::min(lineasEnUso(), MaxLineaCertificados))
+        return false;
+    const int n = std::min(lineasEnUso(), MaxLineaCertificados);
+    for (int k = 1; k <= n; ++k) {
+        if (TablaCertifica[static_cast<std::size_t>(k)].columna(2) == '-')
+            continue;
+        const auto& h = TablaCertificaH[static_cast<std::size_t>(k)];
+        for (std::size_t i = 1; i <= 3; ++i) {
+            const char c = h.columna(i);
+            if (c != ' ' && !esCodigoRequisito(c))
+                return false;
+        }
+        // The hours: digits, blanks before them.
+        int horas = 0;
+        if (!LeeNumero(h.columnas(4, 6), horas) || horas < 1)
+            return false;
+    }
+    return true;
 }
 
 void SeparaCertificados() {

@@ -39,8 +39,13 @@ extern std::array<Cadena<52>, GruposCertificados + 1> NombresGrupoCertificados;
 extern std::array<Cadena<LetrasGrupoCertificados>, GruposCertificados + 1> CodigosGrupoCertificados;
 
 // Both files (language copies), then `SeparaCertificados`. A missing file is
-// the first kind of failure; nothing is separated then.
+// the first kind of failure; nothing is separated then. A file that opened
+// but cannot serve the browser is reported the same way, as missing.
 void CargaCertificados();
+// Every group lists families and every family listed its occupations.
+bool CertificaSirve();
+// For each occupation a line of requirement codes (letters) and its hours.
+bool CertificaHSirve();
 // Keeps the legend and the groups and removes their lines from both tables.
 void SeparaCertificados();
 

@@ -3,6 +3,7 @@
 #include "core/informa.h"
 
 #include "core/adelanto.h"
+#include "core/estudios.h"
 
 #include <algorithm>
 #include <cstring>
@@ -18,6 +19,7 @@ std::array<std::uint8_t, 1001> AreaFraseGM{}, SegundaAreaFraseGM{};
 std::array<Cadena<35>, UltimoTextoRama + 1> TextosRama{};
 std::array<Cadena<80>, 1001> TextosInforme{};
 int NumTextosInforme = 0;
+int NumLineasItinerar = 0, BloquesAsignaGM = 0;
 int NumFamiliasFP2Grupo1 = 0;
 NumerosLinea LineasFamiliasFP2{};
 RegistroDatitine PreguntasItinerario{}, TitulosItinerario{};
@@ -36,6 +38,91 @@ bool digito(char c, std::uint8_t& valor) {
     return true;
 }
 
+// The weight kinds and answer types the questionnaire scores.
+bool pesoValido(char c) {
+    return c == '2' || c == '3' || c == '4' || c == '5' || c == '8' || c == '9';
+}
+bool tipoValido(char c) {
+    return c >= '2' && c <= '5';
+}
+
+// Every question the first part asks, each with a kind and a type it scores.
+bool cuestionSirve() {
+    if (NumPreguntas < PreguntasPrimeraParte)
+        return false;
+    for (int q = 1; q <= enUso<TablaLineas>(NumPreguntas); ++q) {
+        const auto& l = TablaCuestion[static_cast<std::size_t>(q)];
+        if (!pesoValido(l.columna(1)) || !tipoValido(l.columna(2)))
+            return false;
+    }
+    return true;
+}
+
+// Every subject line under a course and option digit, and lines for each
+// course the diagram's nodes list.
+bool materiasSirven() {
+    std::array<bool, CursosMaterias + 1> curso{};
+    for (int n = 1; n <= enUso<TablaLineas>(NumMaterias); ++n) {
+        const auto& l = TablaMaterias[static_cast<std::size_t>(n)];
+        if (EsBlanco(l.vista()))
+            continue;
+        std::uint8_t c = 0, o = 0;
+        if (!digito(l.columna(1), c) || !digito(l.columna(2), o))
+            return false;
+        if (c <= CursosMaterias)
+            curso[c] = true;
+    }
+    return std::all_of(curso.begin() + 1, curso.end(), [](bool b) { return b; });
+}
+
+// Families with titles under each, the titles within the subjects' blocks.
+bool fp2Sirve() {
+    if (NumFP2 < 1 || NumFamiliasFP2 < 1)
+        return false;
+    const int n = enUso<TablaLineas>(NumFamiliasFP2);
+    for (int f = 1; f <= n; ++f)
+        if (LineasFamiliasFP2[static_cast<std::size_t>(f) + 1] -
+                LineasFamiliasFP2[static_cast<std::size_t>(f)] <
+            2)
+            return false;
+    return true;
+}
+
+// A statement's code: the family ('1'..'9', 'A'..'U'; '0' none) and the
+// title ('1'..'9', 'T', 'Z').
+int familiaDeFrase(const Cadena<75>& l) {
+    const char f = l.columna(1);
+    if (f >= '1' && f <= '9')
+        return f - '0';
+    if (f >= 'A' && f <= 'U')
+        return f - 'A' + 10;
+    return f == '0' ? 0 : -1;
+}
+
+bool codigoFraseValido(const Cadena<75>& l) {
+    const char t = l.columna(2);
+    return familiaDeFrase(l) == 0 ||
+           (familiaDeFrase(l) > 0 && ((t >= '1' && t <= '9') || t == 'T' || t == 'Z'));
+}
+
+// Every family a statement or a centre matrix names is one of "FP2".
+bool familiasNombradas() {
+    for (int c = 1; c <= enUso<TablaLineas75>(NumFrasesGM); ++c)
+        if (familiaDeFrase(TablaCUESGM[static_cast<std::size_t>(c)]) > NumFamiliasFP2)
+            return false;
+    return true;
+}
+
+// A record of "datitine" keeps within its 100 items, none of them 0.
+bool registroDatitineValido(const RegIndices& r) {
+    if (r.b[0] > 100)
+        return false;
+    for (int i = 1; i <= r.b[0]; ++i)
+        if (r.b[static_cast<std::size_t>(i)] == 0)
+            return false;
+    return true;
+}
+
 } // namespace
 
 void CargaDatosLogse() {
@@ -46,10 +133,11 @@ void CargaDatosLogse() {
     CargaLista(NombreIdioma("CUESTION"), TablaCuestion, NumPreguntas, AnchoCuestion);
     CargaLista75(NombreIdioma("CUESGM"), TablaCUESGM, NumFrasesGM, AnchoCUESGM);
     CargaLista(NombreIdioma("ITINERAR"), TablaItinerarios, NumItinerarios, AnchoItinerar);
+    NumLineasItinerar = NumItinerarios;
     CargaLista(NombreIdioma("FP2"), TablaFP2, NumFP2, AnchoCampo);
     CargaListaMarcada(NombreIdioma("FP2"), TablaFamiliasFP2, NumFamiliasFP2, LineasFamiliasFP2,
                       AnchoCampo);
-    CargaAsignaturas(NombreIdioma("asignagm"), AsignaturasGM);
+    BloquesAsignaGM = CargaAsignaturas(NombreIdioma("asignagm"), AsignaturasGM);
     CierraFamiliasFP2();
     const bool areasCompletas = SeparaCUESGM();
     SeparaItinerar();
@@ -82,12 +170,14 @@ bool SeparaCUESGM() {
     NumFrasesGM = frases;
     AreaFraseGM.fill(0);
     SegundaAreaFraseGM.fill(0);
-    bool completas = true;
+    // Without a statement the questionnaire has nothing to ask.
+    bool completas = frases >= 1;
     for (int c = 1; c <= frases; ++c) {
         const auto& linea = TablaCUESGM[static_cast<std::size_t>(c)];
         const std::size_t i = static_cast<std::size_t>(c);
         completas &= digito(linea.columna(3), AreaFraseGM[i]);
         completas &= digito(linea.columna(4), SegundaAreaFraseGM[i]);
+        completas &= codigoFraseValido(linea);
     }
     return completas;
 }
@@ -140,10 +230,83 @@ std::vector<int> TitulosDeItinerario(int k) {
                         enUso<TablaLineas>(NumTitulos));
 }
 
+void CompruebaDatosLogse() {
+    const std::pair<bool, const char*> ficheros[] = {
+        {materiasSirven(), "MATERIAS"},
+        {NumTitulos >= 1, "TITULOS"},
+        {cuestionSirve(), "CUESTION"},
+        // The names, the branch texts and the report's last text.
+        {NumLineasItinerar >= UltimoTextoInforme, "ITINERAR"},
+        {fp2Sirve() && familiasNombradas(), "FP2"},
+        // Each title's line is its block of jobs and subjects.
+        {BloquesAsignaGM >= std::min(NumFP2, static_cast<int>(TablaAsignaturasGM::bloques)),
+         "asignagm"},
+    };
+    for (const auto& [sirve, nombre] : ficheros)
+        if (!sirve)
+            FaltaContenido(NombreIdioma(nombre));
+}
+
+void CompruebaDatitine() {
+    bool valido = true;
+    for (const RegistroDatitine* r : {&PreguntasItinerario, &TitulosItinerario})
+        for (std::size_t k = 1; k <= ItinerariosNombrados; ++k)
+            valido = valido && registroDatitineValido((*r)[k]);
+    if (!valido)
+        ErrorContenido("datitine");
+    // Every itinerary scores over questions, every ranked one leads to
+    // studies.
+    for (std::size_t k = 1; k <= ItinerariosNombrados; ++k)
+        if (PreguntasItinerario[k].cuenta() < 1 ||
+            (k <= ItinerariosConEstudios && TitulosItinerario[k].cuenta() < 1))
+            ErrorContenido("datitine");
+    // The lines named must be there.
+    bool preguntas = true, titulos = true;
+    for (std::size_t k = 1; k <= ItinerariosNombrados; ++k) {
+        const auto& p = PreguntasItinerario[k];
+        for (int i = 1; i <= p.cuenta(); ++i)
+            preguntas = preguntas && p.b[static_cast<std::size_t>(i)] <= NumPreguntas;
+        const auto& t = TitulosItinerario[k];
+        for (int i = 1; i <= t.cuenta(); ++i)
+            titulos = titulos && t.b[static_cast<std::size_t>(i)] <= NumTitulos;
+    }
+    if (!preguntas)
+        FaltaContenido(NombreIdioma("CUESTION"));
+    if (!titulos)
+        FaltaContenido(NombreIdioma("TITULOS"));
+}
+
+bool CentrosFP2Validos() {
+    for (std::size_t i = 1; i <= 4; ++i)
+        for (int t = 1; t <= static_cast<int>(MatrizCentros::filas); ++t) {
+            const auto& fila = CentrosFP2[i].fila[static_cast<std::size_t>(t)];
+            if (fila[0] > MaxCentrosTitulo)
+                return false;
+            for (int c = 1; c <= fila[0]; ++c)
+                if (fila[static_cast<std::size_t>(c)] == 0)
+                    return false;
+        }
+    return true;
+}
+
+bool TitulosCentrosFP2EnFP2() {
+    for (std::size_t i = 1; i <= 4; ++i)
+        for (int t = NumFP2 + 1; t <= static_cast<int>(MatrizCentros::filas); ++t)
+            if (t >= 1 && CentrosFP2[i].fila[static_cast<std::size_t>(t)][0] > 0)
+                return false;
+    return true;
+}
+
 void CargaFicherosItinerario() {
     CargaDatosLogse();
+    CompruebaDatosLogse();
     CargaDatitine("datitine");
+    CompruebaDatitine();
     CargaDatFPL2("datFPL2");
+    if (!CentrosFP2Validos())
+        FaltaContenido("datFPL2");
+    else if (!TitulosCentrosFP2EnFP2())
+        FaltaContenido(NombreIdioma("FP2"));
 }
 
 } // namespace sendalia

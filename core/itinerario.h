@@ -42,6 +42,12 @@ inline constexpr int ItinerariosNombrados = 20;
 inline constexpr int PrimerTextoRama = 21;
 inline constexpr int UltimoTextoRama = 27;
 inline constexpr int PrimerTextoInforme = 30;
+inline constexpr int UltimoTextoInforme = 52;
+// The questions the first part asks; the courses 1..5 the subjects' nodes list.
+inline constexpr int PreguntasPrimeraParte = 35;
+inline constexpr std::uint8_t CursosMaterias = 5;
+// The itineraries the report ranks, each with the studies it leads to.
+inline constexpr std::size_t ItinerariosConEstudios = 13;
 // "datitine": one RegIndices per itinerary, 30 to a record, two records to
 // a pair.
 inline constexpr int ItinerariosDatitine = 30;
@@ -65,6 +71,8 @@ extern std::array<std::uint8_t, 1001> AreaFraseGM, SegundaAreaFraseGM; // [1..Nu
 extern std::array<Cadena<35>, UltimoTextoRama + 1> TextosRama;         // [21..27]
 extern std::array<Cadena<80>, 1001> TextosInforme;                     // [30..NumTextosInforme]
 extern int NumTextosInforme;
+// The lines "ITINERAR" had and the blocks "asignagm" began, as loaded.
+extern int NumLineasItinerar, BloquesAsignaGM;
 extern int NumFamiliasFP2Grupo1;
 extern NumerosLinea LineasFamiliasFP2;
 // [1..30], entry k for itinerary k.
@@ -73,16 +81,32 @@ extern RegistroDatitine PreguntasItinerario, TitulosItinerario;
 
 // The language-dependent files in their order, then their post-processing.
 // A missing file is the first kind of failure; a statement of "CUESGM"
-// without its area digits gets area 0 and is reported the same way, after
-// every table was set.
+// without its area digits or code gets area 0 and is reported the same
+// way, after every table was set.
 void CargaDatosLogse();
+// A file of those that opened but cannot serve the screens (too few
+// questions, names or subjects, digits the screens decode missing, a
+// family without titles, fewer subject blocks than titles) is reported as
+// the file missing, the first kind of failure.
+void CompruebaDatosLogse();
 // "datitine" (the name cut to 8 characters): the last complete pair. A
 // missing file or one without a whole pair is the input/output error and
 // leaves both tables as they were.
 void CargaDatitine(std::string_view nombre);
 
+// "datitine" that cannot serve (an item count past 100, an item 0, an
+// itinerary without questions, a ranked one without studies) is the
+// input/output error; one whose items name questions or studies past
+// "CUESTION" or "TITULOS" reports that file missing.
+void CompruebaDatitine();
+// The four "datFPL2" matrices keep within their centres, no centre 0.
+bool CentrosFP2Validos();
+// No matrix lists centres for a title past the lines of "FP2".
+bool TitulosCentrosFP2EnFP2();
+
 // The itinerary screen's files as its start-up step reads them: the
-// language files above, "datitine", then the four "datFPL2" matrices.
+// language files above, "datitine", then the four "datFPL2" matrices, each
+// checked as above ("datFPL2" reported as missing).
 // No earlier step uses their tables: they may be read ahead
 // (core/adelanto.h).
 void CargaFicherosItinerario();
@@ -92,7 +116,8 @@ void CargaFicherosItinerario();
 // the end of the last family's titles.
 void CierraFamiliasFP2();
 // CUESGM: areas out, statements moved up, their area digits read; false
-// when some statement lacked a digit.
+// when there is no statement or some statement lacked a digit or a code
+// (family of "FP2", title) the result decodes.
 bool SeparaCUESGM();
 // ITINERAR: branch and report texts out, the names left.
 void SeparaItinerar();

@@ -27,8 +27,38 @@ void CargaProgramas() {
     TablaIPmodulos.vaciar();
     NumFpip = NumIPmodulos = 0;
     CargaLista(NombreIdioma("fpip"), TablaFpip, NumFpip, AnchoCampo);
+    const bool hayFpip = NumFpip > GruposProgramas;
     CargaLista(NombreIdioma("IPmodulos"), TablaIPmodulos, NumIPmodulos, AnchoCampo);
     SeparaProgramas();
+    if (!hayFpip || !FpipSirve())
+        FaltaContenido(NombreIdioma("fpip"));
+    else if (!ModulosSirven())
+        FaltaContenido(NombreIdioma("IPmodulos"));
+}
+
+bool FpipSirve() {
+    for (int g = 1; g <= GruposProgramas; ++g) {
+        if (GrupoPorLugares(g))
+            continue;
+        const auto filas = ProgramasDeGrupo(g);
+        if (std::none_of(filas.begin(), filas.end(),
+                         [](const FilaPrograma& f) { return !f.encabezado && !f.texto.empty(); }))
+            return false;
+    }
+    return true;
+}
+
+bool ModulosSirven() {
+    const int n = std::min(lineasEnUso(), MaxLineaProgramas);
+    for (int p = 1; p <= n; ++p) {
+        if (!EsPrograma(p) || EsBlanco(TablaFpip[static_cast<std::size_t>(p)].vista()))
+            continue;
+        const auto estudios = ModulosPrograma(p, 1);
+        if (std::all_of(estudios.begin(), estudios.end(),
+                        [](const std::string& l) { return EsBlanco(l); }))
+            return false;
+    }
+    return true;
 }
 
 void CargaCentrosProgramas() {

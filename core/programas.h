@@ -44,8 +44,13 @@ extern int NumEncabezadosProgramas;
 extern TablaLineas TablaLU2Programas;
 
 // "fpip" and "IPmodulos" (language copies), then `SeparaProgramas`. A
-// missing file is the first kind of failure.
+// missing file is the first kind of failure; one that opened but cannot
+// serve the browser is reported the same way, as missing.
 void CargaProgramas();
+// Every group not by place lists a programme.
+bool FpipSirve();
+// Every programme's block says what it studies.
+bool ModulosSirven();
 // "LU2" into `TablaLU2Programas`, then column 45 blanked from the first
 // line of place "8" up to the line before the first of place "D" (to the
 // end when there is none; nothing when there is no "8").

@@ -137,6 +137,10 @@ void TFormCat::CargaFicheros() {
 
 void TFormCat::CargaDatosAlArrancar() {
     CargaEnSuPaso(CargaFicheros);
+    // The study tables are other steps': checked here, at this step.
+    if (const char* falla = CatalogoQueNoSirve(NumCarrera, NumFP, NumFP2))
+        ErrorContenido(std::string_view(falla) == "familias" ? NombreIdioma(falla)
+                                                             : std::string(falla));
 }
 
 void TFormCat::FormCreate() {

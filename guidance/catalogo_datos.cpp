@@ -164,11 +164,40 @@ std::string mayusculas(std::string s) {
 
 } // namespace
 
+bool EsLetraFamilia(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z');
+}
+
+bool FamiliasSirven() {
+    const int n = std::min<int>(NumFamilias, TablaLineas::capacidad);
+    if (n < 1)
+        return false;
+    for (int k = 1; k <= n; ++k) {
+        const auto& l = TablaFamilias[static_cast<std::size_t>(k)];
+        if (!EsLetraFamilia(l.columna(1)) || EsBlanco(l.columnas(2, l.size())))
+            return false;
+        for (int j = 1; j < k; ++j)
+            if (TablaFamilias[static_cast<std::size_t>(j)].columna(1) == l.columna(1))
+                return false;
+    }
+    return true;
+}
+
+bool EsFamilia(char letra) {
+    const int n = std::min<int>(NumFamilias, TablaLineas::capacidad);
+    for (int k = 1; k <= n; ++k)
+        if (TablaFamilias[static_cast<std::size_t>(k)].columna(1) == letra)
+            return true;
+    return false;
+}
+
 void CargaFamilias() {
     const std::string nombre = NombreIdioma("familias");
     ExigeFichero(nombre);
     TablaFamilias.vaciar();
     CargaListaDirecta(nombre, TablaFamilias, NumFamilias);
+    if (!FamiliasSirven())
+        ErrorContenido(nombre);
 }
 
 void CargaIndices(std::string_view nombre, TablaDeIndices& tabla, int& cuenta) {
@@ -181,6 +210,34 @@ void CargaIndices(std::string_view nombre, TablaDeIndices& tabla, int& cuenta) {
     cuenta = std::min<int>(n, TablaDeIndices::capacidad);
     for (int c = 1; c <= cuenta; ++c)
         tabla[static_cast<std::size_t>(c)] = leidas[static_cast<std::size_t>(c)].vista();
+    // Letters or blanks only, each letter a family's; a family of no study
+    // would open five empty columns.
+    bool sirve = cuenta >= 1;
+    for (int c = 1; c <= cuenta && sirve; ++c)
+        for (char letra : tabla[static_cast<std::size_t>(c)].vista())
+            sirve = sirve && (letra == ' ' || EsLetraFamilia(letra));
+    if (!sirve)
+        ErrorContenido(nombre);
+}
+
+const char* CatalogoQueNoSirve(int carreras, int fp, int fp2) {
+    // Each study of the three tables has its line.
+    if (NumIndices <
+        std::min(std::max({carreras, fp, fp2}), static_cast<int>(TablaDeIndices::capacidad)))
+        return "indices";
+    // A letter no family has: "familias" is short when "indices" gives
+    // more letters than it has families, else "indices" is wrong.
+    std::string letras, sueltas;
+    for (int c = 1; c <= std::min<int>(NumIndices, TablaDeIndices::capacidad); ++c)
+        for (char letra : TablaIndices[static_cast<std::size_t>(c)].vista())
+            if (letra != ' ' && letras.find(letra) == std::string::npos) {
+                letras += letra;
+                if (!EsFamilia(letra))
+                    sueltas += letra;
+            }
+    if (sueltas.empty())
+        return nullptr;
+    return static_cast<int>(letras.size()) > NumFamilias ? "familias" : "indices";
 }
 
 Filas BuscaTitulosFamilia(int a, char letra) {

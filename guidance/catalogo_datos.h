@@ -59,12 +59,20 @@ extern int NumFamilias;
 extern TablaDeIndices TablaIndices;
 extern int NumIndices;
 
-// "familias" from the language folder in use. Missing: the input/output
-// error (second kind).
+// "familias" from the language folder in use. Missing, or with no family,
+// a line without a letter (a digit or a capital) and a name, or a letter
+// given twice: the input/output error (second kind).
 void CargaFamilias();
-// Each line's first six characters, up to the table's 600. Missing: the
+// Each line's first six characters, up to the table's 600. Missing, empty,
+// or with a character that is neither a blank nor a family letter: the
 // input/output error.
 void CargaIndices(std::string_view nombre, TablaDeIndices& tabla, int& cuenta);
+// The file that cannot serve the catalogue once the study tables are
+// loaded: "indices" without a line for each of the `carreras`, `fp` and
+// `fp2` studies or with a letter no family has (unless it gives more
+// letters than "familias" has families: then "familias" is short); null
+// when both serve.
+const char* CatalogoQueNoSirve(int carreras, int fp, int fp2);
 
 // One row of a column: its text and its line in the column's table.
 struct Fila {

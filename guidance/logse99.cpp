@@ -255,6 +255,12 @@ void TForm2::FormCreate() {
 void TForm2::CargaDatosAlArrancar() {
     ModoCuestionarioGM = false;
     CargaEnSuPaso(CargaFicherosItinerario);
+    // Every topic a node of the diagram opens has its lines.
+    for (const Nodo& n : Nodos)
+        if (const auto* t = std::get_if<Tema>(&n.accion); t && ListaInforma(t->tema).empty()) {
+            FaltaContenido(NombreIdioma("INFORMA"));
+            break;
+        }
 }
 
 void TForm2::CreaTrasArranque() {

@@ -159,6 +159,83 @@ void CargaDatosProfesiones() {
     CargaEstudios(NombreIdioma("CARRERA"), TablaEstudiosCarrera, NumEstudiosCarrera);
     CargaEstudios(NombreIdioma("OTROS"), TablaEstudiosOtros, NumEstudiosOtros);
     NumEstudiosCarrera = std::max(0, NumEstudiosCarrera - LineasFinalesCarrera);
+    if (const char* falla = FicheroQueNoSirve())
+        ErrorContenido(NombreIdioma(falla));
+}
+
+namespace {
+
+int actividad(const Codigo& c) {
+    for (int a = 1; a <= std::clamp(NumActividades, 0, MaxActividades); ++a)
+        if (TablaActividades[static_cast<std::size_t>(a)].codigo == c.vista())
+            return a;
+    return 0;
+}
+
+// Whether a study reference names a line of its kind's table; false for a
+// letter of no kind too.
+bool referenciaValida(const Cadena<4>& ref) {
+    const auto* clase = std::find_if(clases().begin(), clases().end(),
+                                     [&ref](const Clase& c) { return c.letra == ref.columna(1); });
+    int linea = 0;
+    return clase != clases().end() && LeeNumero(ref.columnas(2, 4), linea) && linea >= 1 &&
+           linea <= std::clamp(*clase->cuenta, 0, MaxEstudios);
+}
+
+bool esActividad(const Codigo& c) {
+    return actividad(c) != 0;
+}
+
+} // namespace
+
+const char* FicheroQueNoSirve() {
+    const int actividadesLeidas = std::clamp(NumActividades, 0, MaxActividades);
+    const bool actividades =
+        actividadesLeidas >= ActividadesListadas &&
+        std::all_of(
+            TablaActividades.begin() + 1, TablaActividades.begin() + 1 + actividadesLeidas,
+            [](const Actividad& a) { return HayCodigo(a.codigo) && !EsBlanco(a.nombre.vista()); });
+    // Which files name activities "ACTIVIDA" lacks: one such file is wrong;
+    // when they all are, "ACTIVIDA" is what lacks them.
+    const bool cortasNombran =
+        std::all_of(TablaFrasesCortas.begin() + 1,
+                    TablaFrasesCortas.begin() + 1 + std::clamp(NumFrasesCortas, 0, MaxFrasesCortas),
+                    [](const FraseCorta& f) { return esActividad(f.codigoA); });
+    bool largasNombran = true;
+    for (int k = 1; k <= std::clamp(NumFrasesLargas, 0, MaxFrasesLargas); ++k)
+        for (const Codigo& c : TablaFrasesLargas[static_cast<std::size_t>(k)].codigos)
+            largasNombran = largasNombran && (!HayCodigo(c) || esActividad(c));
+    bool profesionesNombran = true;
+    for (int k = 1; k <= profesionesEnUso(); ++k) {
+        const Profesion& p = TablaProfesiones[static_cast<std::size_t>(k)];
+        profesionesNombran = profesionesNombran && esActividad(p.codigoA) &&
+                             (!HayCodigo(p.codigoB) || esActividad(p.codigoB));
+    }
+    const bool faltanActividades =
+        !actividades || (!cortasNombran + !largasNombran + !profesionesNombran >= 2);
+
+    if (NumFrasesCortas < 1 || (!faltanActividades && !cortasNombran))
+        return "FRACORTAS";
+    // Each long statement has its text and names some activity.
+    if (NumFrasesLargas < 1 || (!faltanActividades && !largasNombran))
+        return "FRALARGAS";
+    for (int k = 1; k <= std::clamp(NumFrasesLargas, 0, MaxFrasesLargas); ++k) {
+        const FraseLarga& f = TablaFrasesLargas[static_cast<std::size_t>(k)];
+        if (std::none_of(f.codigos.begin(), f.codigos.end(), HayCodigo) ||
+            EsBlanco(f.texto.vista()))
+            return "FRALARGAS";
+    }
+    if (faltanActividades)
+        return "ACTIVIDA";
+    // Some profession leads to a statement and some to a study.
+    bool frase = false, estudio = false;
+    for (int k = 1; k <= profesionesEnUso(); ++k) {
+        const Profesion& p = TablaProfesiones[static_cast<std::size_t>(k)];
+        frase = frase || fraseCorta(p.n1) || fraseCorta(p.n2);
+        for (const Cadena<4>& ref : p.estudios)
+            estudio = estudio || referenciaValida(ref);
+    }
+    return NumProfesiones >= 1 && profesionesNombran && frase && estudio ? nullptr : "profesio";
 }
 
 std::vector<Codigo> CodigosElegidos(const std::vector<bool>& marcadas) {

@@ -90,8 +90,18 @@ void CargaProfesiones(std::string_view nombre, int& cuenta);
 // Cell 0 the name, cell k line k followed by 20 blanks and cut to 60.
 void CargaEstudios(std::string_view nombre, TablaEstudios& tabla, int& cuenta);
 // The eight files in their order (language copies), then "CARRERA" without
-// its last four lines.
+// its last four lines. A file that opened but cannot serve the
+// questionnaire is the input/output error of that file missing.
 void CargaDatosProfesiones();
+// The first file, in reading order, that cannot serve: no short or long
+// statement; a long statement without text or naming no activity; fewer
+// than two activities or one without code or name; no profession, or none
+// that leads to a statement or to a study. A file whose codes name
+// activities "ACTIVIDA" lacks is the one to blame, unless two of the three
+// that name them do: then "ACTIVIDA" is short. Null when every file
+// serves; a single statement number or study reference past its table is
+// skipped where it is used.
+const char* FicheroQueNoSirve();
 
 // A text field without its trailing blanks.
 std::string Limpio(std::string_view campo);

@@ -24,7 +24,9 @@ constexpr int kDescriptor = 16;
 // follow its start. -1 when there is none.
 int64_t buscarFirma(const TZFBaseArchiver::Estado& e, int64_t desde, uint32_t firma,
                     int64_t minDetras, std::vector<unsigned char>& buf) {
-    buf.resize(static_cast<size_t>(kPiezaReconstruccion));
+    // A piece never holds more than the stream: a small archive needs no
+    // 64 KB buffer, cleared at every scan.
+    buf.resize(static_cast<size_t>(std::clamp<int64_t>(e.size - desde, 4, kPiezaReconstruccion)));
     const unsigned char b0 = static_cast<unsigned char>(firma & 0xFF);
     for (int64_t pos = desde; pos + 4 <= e.size;) {
         const int64_t n = std::min<int64_t>(kPiezaReconstruccion, e.size - pos);

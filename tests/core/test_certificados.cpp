@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace sendalia;
@@ -36,14 +38,34 @@ std::string leyenda() {
                            "bDuplicada", "d", "e", "f", "g", "h"});
 }
 
+const std::string kGruposCertifica =
+    gruposCertifica({"KB", "KK", "B K", "ZK", "B", "B", "B", "B", "K"});
+const std::string kCertifica =
+    kGruposCertifica + prueba::lineas({"B-Administracion", "BAuxiliar de oficina  ", "K-Hosteleria",
+                                       "KCocina", "KServicios de bar"});
+const std::string kCertificaH = leyenda() + prueba::lineas({"", "a  120 Tareas de oficina", "",
+                                                            "abx480 Cocinar", "c  200 Servir"});
+
 void escribeCertificados(const prueba::CarpetaTemporal& c) {
-    c.escribir(QStringLiteral("certifica"),
-               gruposCertifica({"KB", "KK", "B K", "Z"}) +
-                   prueba::lineas({"B-Administracion", "BAuxiliar de oficina  ", "K-Hosteleria",
-                                   "KCocina", "KServicios de bar"}));
-    c.escribir(QStringLiteral("certificaH"),
-               leyenda() + prueba::lineas({"", "a  120 Tareas de oficina", "", "abx480 Cocinar",
-                                           "c  200 Servir"}));
+    c.escribir(QStringLiteral("certifica"), kCertifica);
+    c.escribir(QStringLiteral("certificaH"), kCertificaH);
+}
+
+// Loads the two files given and expects the culprit told as missing, or
+// nothing told at all.
+void cargaYCulpa(void (*carga)(),
+                 std::initializer_list<std::pair<const char*, std::string>> ficheros,
+                 const char* culpable, const char* que) {
+    prueba::CarpetaTemporal carpeta;
+    for (const auto& [nombre, bytes] : ficheros)
+        carpeta.escribir(QString::fromLatin1(nombre), bytes);
+    UsaCarpetaIdioma = false;
+    Terminar = false;
+    carga();
+    EXPECT_EQ(Terminar, culpable != nullptr) << que;
+    EXPECT_EQ(prueba::avisos(), culpable ? std::vector<std::string>{prueba::faltan(culpable)}
+                                         : std::vector<std::string>{})
+        << que;
 }
 
 std::vector<std::string> textos(const std::vector<FilaCertificado>& filas) {
@@ -88,7 +110,7 @@ TEST_F(Certificados, familiesFollowTheGroupsLettersLineByLine) {
         {1, {"1:-Administracion", "3:-Hosteleria"}}, // file order, not letter order
         {2, {"3:-Hosteleria", "3:-Hosteleria"}},     // a letter twice lists it twice
         {3, {"1:-Administracion", "3:-Hosteleria"}}, // a blank names nothing
-        {4, {}},                                     // a family with no heading
+        {4, {"3:-Hosteleria"}},                      // Z: a family with no heading
         {0, {}},
         {10, {}},
     };
@@ -151,6 +173,34 @@ TEST(CertificadosLimites, aMissingFileIsTheFirstKindOfFailure) {
     }
 }
 
+TEST(CertificadosLimites, aFileThatCannotServeTheBrowserIsToldAsMissing) {
+    struct Caso {
+        const char* que;
+        std::string certifica, certificaH;
+        const char* culpable;
+    } const casos[] = {
+        {"a group without families",
+         gruposCertifica({"KB", "KK", "B K", "Z", "B", "B", "B", "B", "K"}) +
+             kCertifica.substr(kGruposCertifica.size()),
+         kCertificaH, "certifica"},
+        {"a family without occupations",
+         kGruposCertifica + prueba::lineas({"B-Administracion", "K-Hosteleria", "KCocina"}),
+         leyenda() + prueba::lineas({"", "", "a  120 Cocinar"}), "certifica"},
+        {"only the group lines", kGruposCertifica, kCertificaH, "certifica"},
+        {"certificaH without the occupations' lines", kCertifica, leyenda(), "certificaH"},
+        {"hours that are no number", kCertifica,
+         leyenda() + prueba::lineas({"", "a  1x0 Tareas", "", "ab 480 Cocinar", "c  200 Servir"}),
+         "certificaH"},
+        {"a requirement code that is no letter", kCertifica,
+         leyenda() + prueba::lineas({"", "a  120 Tareas", "", "a7 480 Cocinar", "c  200 Servir"}),
+         "certificaH"},
+        {"both as the browser needs them", kCertifica, kCertificaH, nullptr},
+    };
+    for (const auto& c : casos)
+        cargaYCulpa(CargaCertificados, {{"certifica", c.certifica}, {"certificaH", c.certificaH}},
+                    c.culpable, c.que);
+}
+
 TEST(CertificadosLimites, languageCopiesAreReadFromTheLanguageFolder) {
     prueba::CarpetaTemporal carpeta;
     escribeCertificados(carpeta);
@@ -191,15 +241,20 @@ std::vector<std::string> filas(const std::vector<FilaPrograma>& fs) {
     return r;
 }
 
+const std::string kGruposFpip = gruposFpip({"KB", "0", "K B", "BK K"});
+const std::string kFpip =
+    kGruposFpip + prueba::lineas({"K-Hosteleria", "KAyudante de cocina", "B-Administracion",
+                                  "BAuxiliar administrativo", " Sin familia", "KCamarero"});
+
+void escribeProgramas(const prueba::CarpetaTemporal& c) {
+    c.escribir(QStringLiteral("fpip"), kFpip);
+    c.escribir(QStringLiteral("IPmodulos"), modulos(6));
+}
+
 class Programas : public ::testing::Test {
 protected:
     void SetUp() override {
-        carpeta.escribir(
-            QStringLiteral("fpip"),
-            gruposFpip({"KB", "0", "K B", "BK K"}) +
-                prueba::lineas({"K-Hosteleria", "KAyudante de cocina", "B-Administracion",
-                                "BAuxiliar administrativo", " Sin familia", "KCamarero"}));
-        carpeta.escribir(QStringLiteral("IPmodulos"), modulos(5));
+        escribeProgramas(carpeta);
         UsaCarpetaIdioma = false;
         Terminar = false;
         CargaProgramas();
@@ -249,11 +304,11 @@ TEST_F(Programas, aGroupListsOnePassPerLetter) {
 TEST_F(Programas, aProgrammesBlockIsItsTenLines) {
     EXPECT_EQ(ModulosPrograma(2, 1),
               (std::array<std::string, 5>{"2.1", "2.2", "2.3", "2.4", "2.5"}));
-    EXPECT_EQ(ModulosPrograma(5, 2),
-              (std::array<std::string, 5>{"5.6", "5.7", "5.8", "5.9", "5.10"}));
+    EXPECT_EQ(ModulosPrograma(6, 2),
+              (std::array<std::string, 5>{"6.6", "6.7", "6.8", "6.9", "6.10"}));
     // Past the file, or no programme at all: empty lines.
     const std::array<std::string, 5> vacias{};
-    EXPECT_EQ(ModulosPrograma(6, 1), vacias);
+    EXPECT_EQ(ModulosPrograma(7, 1), vacias);
     EXPECT_EQ(ModulosPrograma(0, 1), vacias);
     EXPECT_EQ(ModulosPrograma(101, 2), vacias);
     EXPECT_EQ(ModulosPrograma(1, 3), vacias);
@@ -295,8 +350,7 @@ TEST(ProgramasCentros, columnFortyFiveIsBlankedFromPlaceEightToPlaceD) {
 TEST(ProgramasLimites, aMissingFileIsTheFirstKindOfFailure) {
     for (const char* falta : {"fpip", "IPmodulos"}) {
         prueba::CarpetaTemporal carpeta;
-        carpeta.escribir(QStringLiteral("fpip"), gruposFpip({"K"}));
-        carpeta.escribir(QStringLiteral("IPmodulos"), modulos(1));
+        escribeProgramas(carpeta);
         QFile::remove(carpeta.ruta(QString::fromLatin1(falta)));
         UsaCarpetaIdioma = false;
         Terminar = false;
@@ -304,4 +358,25 @@ TEST(ProgramasLimites, aMissingFileIsTheFirstKindOfFailure) {
         EXPECT_TRUE(Terminar) << falta;
         EXPECT_EQ(prueba::avisos(), std::vector<std::string>{prueba::faltan(falta)});
     }
+}
+
+TEST(ProgramasLimites, aFileThatCannotServeTheBrowserIsToldAsMissing) {
+    struct Caso {
+        const char* que;
+        std::string fpip, modulos;
+        const char* culpable;
+    } const casos[] = {
+        // The blank places of groups 5 to 9 collect no line then.
+        {"groups without programmes",
+         kGruposFpip + prueba::lineas({"K-Hosteleria", "KAyudante de cocina", "B-Administracion",
+                                       "BAuxiliar administrativo", "KCamarero"}),
+         modulos(6), "fpip"},
+        {"only the group lines", kGruposFpip, modulos(6), "fpip"},
+        {"the last programme without its block", kFpip, modulos(5), "IPmodulos"},
+        {"blank blocks", kFpip, std::string(60, ' ') + "\r\n", "IPmodulos"},
+        {"both as the browser needs them", kFpip, modulos(6), nullptr},
+    };
+    for (const auto& c : casos)
+        cargaYCulpa(CargaProgramas, {{"fpip", c.fpip}, {"IPmodulos", c.modulos}}, c.culpable,
+                    c.que);
 }

@@ -19,6 +19,11 @@ if [ -d "$casos" ] && [ -n "$(ls -A "$casos")" ]; then
     "$objetivo" -error_exitcode=1 -runs=0 "$casos"/*
     cp "$casos"/* "$trabajo/corpus/"
 fi
+# AddressSanitizer keeps 256 MB of freed memory out of use by default, so
+# every input's tables land on fresh pages; 16 MB still holds all an input
+# frees, and inputs run several times faster.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=16"
+export ASAN_OPTIONS
 exec "$objetivo" -error_exitcode=1 -max_total_time="$segundos" -max_len=65536 -timeout=10 \
     -rss_limit_mb=2048 -malloc_limit_mb=1024 -print_final_stats=1 -artifact_prefix="$trabajo/" \
     "$trabajo/corpus"

@@ -28,6 +28,7 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 using namespace sendalia;
@@ -36,8 +37,6 @@ using namespace catalogo;
 namespace {
 
 const char* const kCarpetas[] = {"", "catVal\\", "galego\\", "euskera\\"};
-// The last lines of "CARRERA" name a kind of degree, not a degree.
-constexpr int LineasGenericasCarrera = 4;
 
 class CatalogoInstalado : public ::testing::TestWithParam<int> {
 protected:
@@ -49,7 +48,10 @@ protected:
         AsignaTextos();
         CargaFamilias();
         CargaIndices("indices", TablaIndices, NumIndices);
+        // As the explorer's step leaves it: the closing lines name a kind of
+        // degree, not a degree.
         CargaLista(CarpetaIdioma + "CARRERA", TablaCarrera, NumCarrera, AnchoLista);
+        NumCarrera = std::max(0, NumCarrera - LineasExtraCarrera);
         CargaLista(CarpetaIdioma + "FP", TablaFP, NumFP, AnchoLista);
         CargaLista(CarpetaIdioma + "FP2", TablaFP2, NumFP2, AnchoLista);
         CargaCertificados();
@@ -99,7 +101,7 @@ TEST_P(CatalogoInstalado, everyStudyHasARealFamily) {
         int cuenta;
         int columna;
     };
-    const Tabla tablas[] = {{"CARRERA", TablaCarrera, NumCarrera - LineasGenericasCarrera, 0},
+    const Tabla tablas[] = {{"CARRERA", TablaCarrera, NumCarrera, 0},
                             {"FP", TablaFP, NumFP, 1},
                             {"FP2", TablaFP2, NumFP2, 2}};
     for (const Tabla& t : tablas) {

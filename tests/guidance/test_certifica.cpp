@@ -23,11 +23,12 @@ using namespace sendalia;
 
 namespace {
 
-// Nine groups: 1 Hosteleria and Administracion, 2 nothing that exists.
+// Nine groups: 1 Hosteleria and Administracion, 2 Administracion alone
+// after a letter that names no family, the others Hosteleria.
 std::string certifica() {
-    std::string s = "KB      Turismo y oficina\r\nQ       Vacio\r\n";
+    std::string s = "KB      Turismo y oficina\r\nQB      Oficina\r\n";
     for (int g = 3; g <= 9; ++g)
-        s += "Z       Grupo " + std::to_string(g) + "\r\n";
+        s += "K       Grupo " + std::to_string(g) + "\r\n";
     return s + prueba::lineas({"K-Hosteleria", "KCocina", "KServicios de bar", "B-Administracion",
                                "BAuxiliar de oficina"});
 }

@@ -57,7 +57,7 @@ protected:
         prueba::textosNumerados(carpeta);
         std::string fpip = "K   Hosteleria\r\n0   Por lugares\r\n";
         for (int g = 3; g <= 9; ++g)
-            fpip += "Z   Grupo " + std::to_string(g) + "\r\n";
+            fpip += "K   Grupo " + std::to_string(g) + "\r\n";
         carpeta.escribir(QStringLiteral("fpip"),
                          fpip +
                              prueba::lineas({"K-Hosteleria", "KAyudante de cocina", "KCamarero"}));

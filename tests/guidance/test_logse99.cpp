@@ -24,8 +24,17 @@ using namespace sendalia;
 
 namespace {
 
+// Every itinerary scores over question 1; the ranked ones lead to study 1.
 std::string registroDatitine() {
-    return std::string(static_cast<std::size_t>(BytesParDatitine), '\0');
+    std::string r(static_cast<std::size_t>(BytesParDatitine), '\0');
+    for (std::size_t k = 0; k < ItinerariosNombrados; ++k) {
+        r[k * sizeof(RegIndices)] = r[k * sizeof(RegIndices) + 1] = '\1';
+        if (k < ItinerariosConEstudios)
+            r[static_cast<std::size_t>(BytesRegistroDatitine) + k * sizeof(RegIndices)] =
+                r[static_cast<std::size_t>(BytesRegistroDatitine) + k * sizeof(RegIndices) + 1] =
+                    '\1';
+    }
+    return r;
 }
 
 // Records every request the screen makes.
@@ -42,11 +51,27 @@ protected:
         carpeta.escribir(QStringLiteral("INFORMA"), informa);
         carpeta.escribir(QStringLiteral("FPS"),
                          "1      Diseno\r\n 2     Dietetica\r\n  3456 Otro\r\n");
-        carpeta.escribir(QStringLiteral("MATERIAS"), "10Lengua 1\r\n40Lengua 4\r\n50Taller\r\n");
+        // Courses 2 and 3 under an option no node lists: every course has
+        // its lines, no popup changes.
+        carpeta.escribir(QStringLiteral("MATERIAS"), "10Lengua 1\r\n29Optativa 2\r\n39Optativa "
+                                                     "3\r\n40Lengua 4\r\n50Taller\r\n");
         carpeta.escribir(QStringLiteral("CARRERAN"), "0Bellas Artes\r\n1Medicina\r\n");
-        for (const char* f : {"TITULOS", "CUESTION", "ITINERAR", "FP2", "asignagm"})
-            carpeta.escribir(QString::fromLatin1(f), "Linea\r\n");
-        carpeta.escribir(QStringLiteral("CUESGM"), "");
+        carpeta.escribir(QStringLiteral("TITULOS"), "Linea\r\n");
+        std::string cuestion, itinerar, asignagm;
+        for (int q = 1; q <= PreguntasPrimeraParte; ++q)
+            cuestion += "24Pregunta " + std::to_string(q) + "\r\n";
+        for (int l = 1; l <= UltimoTextoInforme; ++l)
+            itinerar += "Linea " + std::to_string(l) + "\r\n";
+        for (int b = 1; b <= 2 * 26; ++b)
+            asignagm += "Linea\r\n";
+        carpeta.escribir(QStringLiteral("CUESTION"), cuestion);
+        carpeta.escribir(QStringLiteral("ITINERAR"), itinerar);
+        carpeta.escribir(QStringLiteral("FP2"), "-Familia\r\nTitulo\r\n");
+        carpeta.escribir(QStringLiteral("asignagm"), asignagm);
+        std::string cuesgm;
+        for (int a = 1; a <= LineasAreasGM; ++a)
+            cuesgm += "Area " + std::to_string(a) + "\r\n";
+        carpeta.escribir(QStringLiteral("CUESGM"), cuesgm + "1110Frase\r\n");
         carpeta.escribir(QStringLiteral("datitine"), registroDatitine());
         carpeta.escribir(QStringLiteral("datFPL2"),
                          std::string(4 * MatrizCentros::bytesEnFichero, '\0'));

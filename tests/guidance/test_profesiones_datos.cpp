@@ -93,21 +93,32 @@ TEST_F(Profesiones, filesLongerThanTheirTablesAreReadUpToThem) {
         const char* fichero;
         int capacidad;
         int* cuenta;
+        bool vacioSirve; // the questionnaire still has what it needs when empty
     };
-    const Caso casos[] = {{"FRACORTAS", MaxFrasesCortas, &NumFrasesCortas},
-                          {"FRALARGAS", MaxFrasesLargas, &NumFrasesLargas},
-                          {"ACTIVIDA", MaxActividades, &NumActividades},
-                          {"profesio", MaxProfesiones, &NumProfesiones},
-                          {"OTROS", MaxEstudios, &NumEstudiosOtros}};
+    const Caso casos[] = {{"FRACORTAS", MaxFrasesCortas, &NumFrasesCortas, false},
+                          {"FRALARGAS", MaxFrasesLargas, &NumFrasesLargas, false},
+                          {"ACTIVIDA", MaxActividades, &NumActividades, false},
+                          {"profesio", MaxProfesiones, &NumProfesiones, false},
+                          {"OTROS", MaxEstudios, &NumEstudiosOtros, true}};
+    // The counts are read before the content is judged: they hold either way.
+    const auto carga = [] {
+        try {
+            CargaDatosProfesiones();
+        } catch (const plataforma::ErrorES& e) {
+            return e.fichero().toStdString();
+        }
+        return std::string();
+    };
     for (const Caso& c : casos) {
+        prueba::InstalacionProfesiones una;
         std::string largo;
         for (int i = 0; i < c.capacidad + 25; ++i)
             largo += "ABCD EFGH Linea " + std::to_string(i) + "\r\n";
-        instalacion.escribir(QString::fromLatin1(c.fichero), largo);
-        CargaDatosProfesiones();
+        una.escribir(QString::fromLatin1(c.fichero), largo);
+        carga();
         EXPECT_EQ(*c.cuenta, c.capacidad) << c.fichero;
-        instalacion.escribir(QString::fromLatin1(c.fichero), "");
-        CargaDatosProfesiones();
+        una.escribir(QString::fromLatin1(c.fichero), "");
+        EXPECT_EQ(carga(), c.vacioSirve ? "" : c.fichero) << c.fichero;
         EXPECT_EQ(*c.cuenta, 0) << c.fichero;
     }
 }

@@ -13,6 +13,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <string>
 
@@ -52,24 +53,8 @@ public:
             escribir(QString::fromLatin1(f), bmp(20, 100, qRgb(0, 100, 0)));
         escribir(QStringLiteral("textos"), textosNumerados());
         escribir(QStringLiteral("galego/textos"), textosNumerados("G"));
-        // The itinerary screen's files, read at its start-up step.
-        for (const char* f :
-             {"MATERIAS", "TITULOS", "CUESTION", "CUESGM", "ITINERAR", "FP2", "asignagm"})
-            escribir(QString::fromLatin1(f), "Linea\r\n");
-        escribir(QStringLiteral("datitine"), std::string(6060, '\0'));
-        escribir(QStringLiteral("datFPL2"), std::string(4 * 119340, '\0'));
-        // The professions questionnaire's own files.
-        for (const char* f : {"FRACORTAS", "FRALARGAS", "ACTIVIDA", "profesio"})
-            escribir(QString::fromLatin1(f), "Linea\r\n");
-        // The catalogue's files, read at its start-up step.
-        escribir(QStringLiteral("familias"), "AActividades\r\n");
-        escribir(QStringLiteral("galego/familias"), "AActividades\r\n");
-        escribir(QStringLiteral("indices"), "A\r\n");
         escribir(QStringLiteral("sendalia.ini"), "NombreCentro=IES Castro\nLetraTema=H\n");
-        // The certificates' and initial programmes' files, read at their steps.
-        for (const char* f : {"certifica", "certificaH", "fpip", "IPmodulos"})
-            for (const char* carpeta : {"", "galego/"})
-                escribir(QString::fromLatin1(carpeta) + QString::fromLatin1(f), "Linea\r\n");
+        copiaDatosPantallas();
         copiaDatosExplorador();
         sendalia::RepiteInicializaEnlace();
         grabador().vaciar();
@@ -94,6 +79,26 @@ public:
             const QString nombre = hallado.isEmpty() ? QString::fromLatin1(f) : hallado.first();
             QFile::copy(origen.filePath(nombre), ruta(nombre));
         }
+    }
+
+    // The files the itinerary screen, the professions questionnaire, the
+    // catalogue and both browsers read at their start-up steps, and their
+    // Galician copies: each is checked to serve its screen.
+    void copiaDatosPantallas() {
+        static const char* const ficheros[] = {
+            "MATERIAS",  "TITULOS",  "CUESTION", "CUESGM",    "ITINERAR",   "FP2",
+            "asignagm",  "datitine", "datFPL2",  "FRACORTAS", "FRALARGAS",  "ACTIVIDA",
+            "profesio",  "familias", "indices",  "certifica", "certificaH", "fpip",
+            "IPmodulos", "INFORMA",  "FPS",      "FP",        "CARRERA",    "OTROS"};
+        const QDir origen(QStringLiteral(SENDALIA_INSTALL_DIR));
+        for (const char* f : ficheros)
+            for (const QString& carpeta : {QString(), QStringLiteral("galego/")}) {
+                const QString nombre = carpeta + QString::fromLatin1(f);
+                if (QFileInfo::exists(origen.filePath(nombre))) {
+                    QDir().mkpath(QFileInfo(ruta(nombre)).path());
+                    QFile::copy(origen.filePath(nombre), ruta(nombre));
+                }
+            }
     }
 
     plataforma::ServicioModosNulo pantalla{{1024, 768, 32}};

@@ -668,12 +668,10 @@ TEST(Programa, theLaterStepsFilesReadAheadEndTheStartUpTheSameWay) {
         }
         EXPECT_TRUE(finales[1] == finales[0]) << finales[1].mensajes.join(u'|').toStdString();
         EXPECT_EQ(finales[1].continuar, !sinLogo);
-        // The small installation's files hold a line or two each; nothing
-        // of them is read when the start-up ends early.
-        const int leidas = sinLogo ? 0 : 1;
-        EXPECT_EQ(finales[1].materias, leidas);
-        EXPECT_EQ(finales[1].profesiones, leidas);
-        EXPECT_EQ(finales[1].familias, leidas);
+        // Nothing of the later steps' files is read when the start-up ends
+        // early.
+        for (const int leidas : {finales[1].materias, finales[1].profesiones, finales[1].familias})
+            EXPECT_EQ(leidas > 0, !sinLogo) << leidas;
     }
 }
 

@@ -29,6 +29,8 @@ if command -v zip >/dev/null 2>&1 && [ ! -f "$corpus/semilla-deflate.zip" ]; the
         zip -q - a.txt > "$corpus/semilla-stream.zip")
     rm -rf "$t"
 fi
-ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 \
+# A 16 MB quarantine of freed memory (256 MB by default) still holds all an
+# input frees; its allocations then reuse pages, several times faster.
+ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1:quarantine_size_mb=16 \
     "$build/zip_fuzz" -error_exitcode=1 -max_total_time="$segundos" -max_len=16384 -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$build/" "$corpus"

@@ -14,10 +14,19 @@
 
 namespace {
 
+// The scratch folder lies in memory (/dev/shm) where there is one: every
+// input extracts its entries there, and on a disk each file costs a write.
+std::filesystem::path carpetaTemporal() {
+    std::error_code e;
+    const std::filesystem::path memoria = "/dev/shm";
+    return std::filesystem::is_directory(memoria, e) && access(memoria.c_str(), W_OK) == 0
+               ? memoria
+               : std::filesystem::temp_directory_path();
+}
+
 struct Entorno {
     int fd = memfd_create("zip_fuzz", 0);
-    std::filesystem::path raiz =
-        std::filesystem::temp_directory_path() / ("zip_fuzz_" + std::to_string(getpid()));
+    std::filesystem::path raiz = carpetaTemporal() / ("zip_fuzz_" + std::to_string(getpid()));
     Entorno() { std::filesystem::create_directories(raiz); }
     ~Entorno() { std::filesystem::remove_all(raiz); }
 };

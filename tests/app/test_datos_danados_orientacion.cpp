@@ -1,0 +1,457 @@
+// Every file the itinerary screen, the ESO and FP Grado Medio
+// questionnaires, the FP Grado Medio screen, both browsers, the professions
+// questionnaire and the catalogue read, damaged one at a time on a copy of
+// the generated installation: the program's own start-up either tells that
+// file by name, as it tells a missing one, or every view walked, as the
+// doors open the screens, shows content. Never a list left blank, or a
+// merged line shown, without a word.
+#include "app/formularios.h"
+#include "app/programa.h"
+#include "app/ranuras.h"
+#include "core/certificados.h"
+#include "core/enlace.h"
+#include "core/itinerario.h"
+#include "core/programas.h"
+#include "guidance/catU.h"
+#include "guidance/catalogo_datos.h"
+#include "guidance/certifiU.h"
+#include "guidance/certifica_datos.h"
+#include "guidance/cuestionario_eso.h"
+#include "guidance/inipro.h"
+#include "guidance/inipro_datos.h"
+#include "guidance/itinerario_datos.h"
+#include "guidance/logse99.h"
+#include "guidance/mapa2.h"
+#include "guidance/profeU.h"
+#include "guidance/profesiones_datos.h"
+#include "menu/bienvenidaU.h"
+#include "platform/ficheros.h"
+#include "platform/ui/piel.h"
+#include "tests/testutil.h"
+#include "ui/aviso.h"
+#include "ui/hintU.h"
+#include "ui/servicios.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <tuple>
+#include <variant>
+#include <vector>
+
+using namespace sendalia;
+
+namespace {
+
+// In the order the screens read them; the language files from the
+// castellano folder the settings name.
+const char* const kFicheros[] = {
+    "MATERIAS", "CARRERAN",  "INFORMA",    "FPS",       "TITULOS",   "CUESTION", "CUESGM",
+    "ITINERAR", "FP2",       "asignagm",   "datitine",  "datFPL2",   "fpip",     "IPmodulos",
+    "LU2",      "certifica", "certificaH", "FRACORTAS", "FRALARGAS", "ACTIVIDA", "profesio",
+    "FP",       "CARRERA",   "OTROS",      "familias",  "indices",
+};
+
+bool esBinario(const QString& nombre) {
+    return nombre == QStringLiteral("datitine") || nombre == QStringLiteral("datFPL2");
+}
+
+enum class Dano { Falta, Vacio, Mitad, Azar, LineaLarga, Enormes, Carpeta };
+
+const char* nombreDano(Dano d) {
+    static const char* const nombres[] = {"Missing",     "Empty",       "CutInHalf", "RandomBytes",
+                                          "OneLongLine", "HugeNumbers", "Folder"};
+    return nombres[static_cast<int>(d)];
+}
+
+// The damaged bytes of a file; the same for the same file on every run.
+QByteArray dana(const QByteArray& bytes, Dano d, const QString& nombre) {
+    constexpr qsizetype kLineaLarga = 100 * 1024;
+    switch (d) {
+    case Dano::Vacio:
+        return {};
+    case Dano::Mitad:
+        return bytes.left(bytes.size() / 2);
+    case Dano::Azar: {
+        std::mt19937 azar(static_cast<std::uint32_t>(qHash(nombre, 1)));
+        QByteArray r(bytes.size(), Qt::Uninitialized);
+        for (char& c : r)
+            c = static_cast<char>(azar() & 0xff);
+        return r;
+    }
+    case Dano::LineaLarga: {
+        QByteArray texto = bytes;
+        texto.replace('\r', QByteArray()).replace('\n', QByteArray());
+        QByteArray r;
+        while (!texto.isEmpty() && r.size() < kLineaLarga)
+            r += texto;
+        return r.left(kLineaLarga);
+    }
+    case Dano::Enormes: {
+        QByteArray r = bytes;
+        for (char& c : r)
+            if (esBinario(nombre))
+                c = '\xff';
+            else if (c >= '0' && c <= '8')
+                c = '9';
+        return r;
+    }
+    default:
+        return bytes;
+    }
+}
+
+int filasConTexto(const QListWidget* l) {
+    int n = 0;
+    for (int i = 0; i < l->count(); ++i)
+        n += !l->item(i)->text().trimmed().isEmpty();
+    return n;
+}
+
+bool conTexto(const QListWidget* l) {
+    return filasConTexto(l) > 0;
+}
+
+// The views walked and whether each showed content.
+using Vistas = std::vector<std::pair<std::string, bool>>;
+
+// The program started on the installation in `carpeta` as its entry starts
+// it, every question answered yes and transitions at once.
+class Programa final {
+public:
+    Programa(const QString& carpeta, plataforma::SumideroGrabador& mensajes) {
+        plataforma::establecerCarpetaBase(carpeta);
+        servicios.entorno.mensajes = &mensajes;
+        servicios.entorno.duracionTransiciones = 0;
+        servicios.entorno.modal = [](QDialog&) { return int{TForm4::Si}; };
+        plataforma::aplicarPiel(*qApp);
+        InstalaGlobos();
+        InicializaEnlace();
+        arrancado = ArrancaPrograma(pantallas, {}).continuar && !Terminar;
+        CierraBienvenida();
+    }
+    Programa(const Programa&) = delete;
+    Programa& operator=(const Programa&) = delete;
+
+    template <typename T> T& pantalla() {
+        T* v = pantallas.alUsar<T>();
+        v->show();
+        return *v;
+    }
+
+    ui::Servicios servicios;
+    Formularios pantallas{servicios, FabricaEscena{}};
+    bool arrancado = false;
+};
+
+// The route diagram's popups, every node that opens a list.
+void recorreItinerario(Programa& p, Vistas& v) {
+    TForm2& f = p.pantalla<TForm2>();
+    f.Abre(ui::IrItinerarios{});
+    f.BotItinerariosClick();
+    for (int i = 0; i < 8; ++i)
+        f.PasoExplicacion();
+    for (const itinerario::Nodo& n : itinerario::Nodos) {
+        if (std::holds_alternative<itinerario::Hoja>(n.accion))
+            continue; // prints a sheet
+        f.b48Click(n.numero);
+        f.TerminaCrecimiento();
+        v.emplace_back("itinerary node " + std::to_string(n.numero),
+                       conTexto(f.controles().List_Sel));
+        f.b48Click(n.numero); // closes it
+    }
+}
+
+// The ESO questionnaire: its questions, every one answered, the report and
+// the studies of the best itinerary.
+void recorreCuestionarioEso(Programa& p, Vistas& v) {
+    TForm2& f = p.pantalla<TForm2>();
+    f.Abre(ui::IrItinerarios{.cuestionario = true});
+    f.BotCuestio1Click();
+    QTableWidget* rejilla = f.controles().Gcuestio;
+    bool preguntas = rejilla->rowCount() > 1;
+    for (int q = 1; q < rejilla->rowCount(); ++q) {
+        const QTableWidgetItem* i = rejilla->item(q - 1, 0);
+        preguntas = preguntas && i && !i->text().trimmed().isEmpty();
+        rejilla->setCurrentCell(q - 1, 0);
+        f.GcuestioMouseDown();
+    }
+    v.emplace_back("ESO questions", preguntas);
+    f.BotResCuesClick();
+    const QListWidget* informe = f.controles().ListresCues;
+    bool ordenados = informe->count() >= cuestionario::UltimaLineaOrdenada;
+    for (int fila = cuestionario::PrimeraLineaOrdenada;
+         ordenados && fila <= cuestionario::UltimaLineaOrdenada; ++fila)
+        ordenados = !informe->item(fila - 1)->text().left(40).trimmed().isEmpty();
+    v.emplace_back("ESO ranked itineraries", ordenados);
+    f.ListresCuesClick(cuestionario::PrimeraLineaOrdenada - 1);
+    // Its heading lines, then the studies.
+    v.emplace_back("ESO studies of the best itinerary", filasConTexto(f.controles().ListCar) > 3);
+}
+
+// The FP Grado Medio screen by title: families, a family's titles and jobs,
+// the title's requirements, jobs and subjects.
+void recorreGradoMedio(Programa& p, Vistas& v) {
+    TForm3& f = p.pantalla<TForm3>();
+    f.Abre(ui::IrFPGradoMedio{});
+    f.botTit2Click();
+    const auto& c = f.controles();
+    v.emplace_back("FP Grado Medio families", conTexto(c.listSelFP));
+    if (c.listSelFP->count() == 0)
+        return;
+    f.listSelFPMouseDown(0, true);
+    v.emplace_back("titles of the first family", conTexto(c.ListTitFP));
+    // Its heading, then the first title's jobs.
+    v.emplace_back("jobs of the first title", filasConTexto(c.ListFPExpli) > 1);
+    f.ListTitFPClick(1);
+    const std::pair<const char*, void (TForm3::*)()> botones[] = {
+        {"title requirements", &TForm3::BotRequisitosClick},
+        {"title jobs", &TForm3::BotPuestoClick},
+        {"title subjects", &TForm3::botAsigClick},
+    };
+    for (const auto& [nombre, boton] : botones) {
+        c.listSelFP->clear();
+        (f.*boton)();
+        v.emplace_back(nombre, conTexto(c.listSelFP));
+    }
+}
+
+// The FP Grado Medio questionnaire: areas, every area's statements, the
+// titles they point to.
+void recorreCuestionarioGM(Programa& p, Vistas& v) {
+    TForm3& f = p.pantalla<TForm3>();
+    f.Abre(ui::IrFPGradoMedio{.cuestionario = true});
+    f.TerminaIntroduccion();
+    const auto& c = f.controles();
+    v.emplace_back("FP Grado Medio areas", filasConTexto(c.ListGM) >= LineasAreasGM);
+    for (int fila = 0; fila < std::min(c.ListGM->count(), LineasAreasGM - 1); ++fila)
+        c.ListGM->item(fila)->setCheckState(Qt::Checked);
+    f.BitFleGMdeClick();
+    f.TerminaIntroduccion();
+    v.emplace_back("FP Grado Medio statements", !c.ListGM2->isHidden() && conTexto(c.ListGM2));
+    for (int fila = 0; fila < c.ListGM2->count(); ++fila)
+        c.ListGM2->item(fila)->setCheckState(Qt::Checked);
+    c.ListGM->clear();
+    f.BitFleGMdeClick();
+    f.TerminaIntroduccion();
+    v.emplace_back("FP Grado Medio result", conTexto(c.ListGM));
+    f.BotSalirCuesClick();
+}
+
+// Every group's families, a family's occupations, an occupation's card.
+void recorreCertificados(Programa& p, Vistas& v) {
+    TCertifica& f = p.pantalla<TCertifica>();
+    const auto& c = f.controles();
+    v.emplace_back("certificate groups", filasConTexto(c.ListSelFp) == GruposCertificados);
+    for (int g = 1; g <= GruposCertificados; ++g) {
+        const std::string de = " of group " + std::to_string(g);
+        f.ListSelFpMouseUp(g);
+        v.emplace_back("certificate families" + de, conTexto(c.ListTitFP));
+        f.ListTitFPMouseMove(2);
+        v.emplace_back("occupations" + de, conTexto(c.ListFPExpli));
+        f.ListFPExpliMouseUp(1);
+        v.emplace_back("occupation card" + de, !c.LabelRequisitos->text().trimmed().isEmpty() &&
+                                                   c.LabelHoras->text().trimmed().toInt() > 0 &&
+                                                   !c.LabelDes->text().trimmed().isEmpty());
+        f.ListTitFPMouseUp(1); // releases the hover
+        f.BotRetrocederFPClick();
+    }
+}
+
+// Every group's programmes and the first programme's modules.
+void recorreProgramas(Programa& p, Vistas& v) {
+    TFIniPro& f = p.pantalla<TFIniPro>();
+    const auto& c = f.controles();
+    f.Abre(ui::IrIniPro{false});
+    v.emplace_back("programme groups", filasConTexto(c.ListSelFp) == GruposProgramas);
+    for (int g = 1; g <= GruposProgramas; ++g) {
+        const std::string de = " of group " + std::to_string(g);
+        f.Abre(ui::IrIniPro{false});
+        ListaFijada = false;
+        f.ListSelFpMouseUp(g);
+        if (ModoPorLugares)
+            continue;
+        const auto& filas = f.filasGrupo();
+        const auto programa = std::find_if(filas.begin(), filas.end(),
+                                           [](const FilaPrograma& x) { return !x.encabezado; });
+        v.emplace_back("programmes" + de, conTexto(c.ListTitFP) && programa != filas.end());
+        if (programa == filas.end())
+            continue;
+        const int fila = static_cast<int>(programa - filas.begin()) + 1;
+        f.ListTitFPMouseMove((fila - 1) * inipro::AltoFilaLista + 2);
+        // Its heading, then what it studies.
+        v.emplace_back("programme preview" + de, filasConTexto(c.ListFPExpli) > 1);
+        f.ListTitFPMouseUp(fila);
+        f.BotTraClick();
+        v.emplace_back("programme modules" + de, filasConTexto(c.Listsel) > 2);
+    }
+}
+
+// The long statements, a page of short ones, the review list and the
+// results with a profession's studies and an activity's professions.
+void recorreProfesiones(Programa& p, Vistas& v) {
+    Tprofe& f = p.pantalla<Tprofe>();
+    f.Abre(ui::IrProfesiones{});
+    const auto& c = f.controles();
+    v.emplace_back("long statements", conTexto(c.ListCues));
+    for (int i = 0; i <= c.ListCues->count(); ++i)
+        f.PasaFrase(false);
+    f.ListCuesClick(0);
+    f.BotFraSigClick();
+    v.emplace_back("short statements", f.paginaActual() == 1 && conTexto(c.ListSel));
+    for (int i = 0; i < profesiones::MaxPaginas + 1 && f.paginaActual() >= 1 &&
+                    f.paginaActual() <= f.paginas().numPaginas;
+         ++i) {
+        f.ListSelClick(0);
+        f.BotFraSigClick();
+    }
+    v.emplace_back("review list", conTexto(c.ListSel));
+    f.ListSelClick(0);
+    f.BotFraSigClick();
+    v.emplace_back("activities", filasConTexto(c.ListResulAct) > 1);
+    v.emplace_back("professions", filasConTexto(c.ListResulProf) > 0);
+    ListaFijada = false; // as the browsers left it
+    c.ListTit->clear();
+    f.ListResulProfMouseMove(2);
+    v.emplace_back("studies of a profession", !c.ListTit->toPlainText().trimmed().isEmpty());
+    c.ListResProf->clear();
+    f.ListResulActMouseMove(2);
+    v.emplace_back("professions of an activity", conTexto(c.ListResProf));
+}
+
+// Every family's columns and the detail box of its first study.
+void recorreCatalogo(Programa& p, Vistas& v) {
+    TFormCat& f = p.pantalla<TFormCat>();
+    const auto& c = f.controles();
+    v.emplace_back("catalogue families", conTexto(c.ListFam));
+    for (int fila = 0; fila < c.ListFam->count(); ++fila) {
+        f.ListFamClick(fila);
+        int columna = -1;
+        for (int a = 0; a < catalogo::NumColumnas && columna < 0; ++a)
+            if (conTexto(c.ListCat[static_cast<std::size_t>(a)]))
+                columna = a;
+        v.emplace_back("studies of family " + std::to_string(fila + 1), columna >= 0);
+        if (columna < 0)
+            continue;
+        c.ListSel->clear();
+        f.ListCatClick(columna, 0);
+        v.emplace_back("detail of family " + std::to_string(fila + 1),
+                       !c.ListSel->toPlainText().trimmed().isEmpty());
+    }
+}
+
+struct Final {
+    QStringList mensajes;
+    Vistas vistas; // empty when the start-up stopped or told something
+};
+
+Final arranca(const QString& carpeta) {
+    plataforma::SumideroGrabador& mensajes = prueba::grabador();
+    mensajes.vaciar();
+    Final r;
+    {
+        Programa programa(carpeta, mensajes);
+        if (programa.arrancado && mensajes.mensajes.empty()) {
+            recorreItinerario(programa, r.vistas);
+            recorreCuestionarioEso(programa, r.vistas);
+            recorreGradoMedio(programa, r.vistas);
+            recorreCuestionarioGM(programa, r.vistas);
+            recorreCertificados(programa, r.vistas);
+            recorreProgramas(programa, r.vistas);
+            recorreProfesiones(programa, r.vistas);
+            recorreCatalogo(programa, r.vistas);
+        }
+        r.mensajes = mensajes.textos();
+    }
+    Terminar = false;
+    return r;
+}
+
+void sinVistasEnBlanco(const Final& r) {
+    ASSERT_FALSE(r.vistas.empty());
+    for (const auto& [vista, contenido] : r.vistas)
+        EXPECT_TRUE(contenido) << vista << " is blank and nothing was said";
+}
+
+class Restaura : public ::testing::Test {
+protected:
+    void TearDown() override { plataforma::establecerCarpetaBase(anterior_); }
+
+private:
+    QString anterior_ = plataforma::carpetaBase();
+};
+
+using Caso = std::tuple<const char*, Dano>;
+
+class DatosDanadosOrientacion : public ::testing::TestWithParam<Caso> {
+protected:
+    void TearDown() override { plataforma::establecerCarpetaBase(anterior_); }
+
+private:
+    QString anterior_ = plataforma::carpetaBase();
+};
+
+} // namespace
+
+// The walk itself: on the intact installation every view has content.
+TEST_F(Restaura, EveryGuidanceViewWalkedShowsContent) {
+    const Final r = arranca(QStringLiteral(SENDALIA_INSTALL_DIR));
+    EXPECT_TRUE(r.mensajes.isEmpty()) << r.mensajes.join(u'|').toStdString();
+    sinVistasEnBlanco(r);
+}
+
+TEST_P(DatosDanadosOrientacion, TellTheFileOrShowContent) {
+    const QString nombre = QString::fromLatin1(std::get<0>(GetParam()));
+    const Dano dano = std::get<1>(GetParam());
+    const QDir instalacion(QStringLiteral(SENDALIA_INSTALL_DIR));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QString original;
+    for (const QFileInfo& i : instalacion.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        if (i.fileName().compare(nombre, Qt::CaseInsensitive) != 0) {
+            ASSERT_TRUE(QFile::link(i.absoluteFilePath(), dir.filePath(i.fileName())));
+        } else {
+            original = i.absoluteFilePath();
+        }
+    ASSERT_FALSE(original.isEmpty()) << "no " << nombre.toStdString();
+    if (dano == Dano::Carpeta) {
+        ASSERT_TRUE(QDir(dir.path()).mkdir(nombre));
+    } else if (dano != Dano::Falta) {
+        QFile f(original);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << original.toStdString();
+        QFile copia(dir.filePath(nombre));
+        ASSERT_TRUE(copia.open(QIODevice::WriteOnly));
+        copia.write(dana(f.readAll(), dano, nombre));
+    }
+
+    const Final r = arranca(dir.path());
+    if (r.mensajes.isEmpty()) {
+        sinVistasEnBlanco(r);
+        return;
+    }
+    // Named as a missing file is, in either kind's words, whatever the case
+    // of the name the screen opens it by.
+    const QString entre = QLatin1Char('(') + nombre + QLatin1Char(')');
+    EXPECT_FALSE(r.mensajes.filter(entre, Qt::CaseInsensitive).isEmpty())
+        << r.mensajes.join(u'|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(CadaFicheroYDano, DatosDanadosOrientacion,
+                         ::testing::Combine(::testing::ValuesIn(kFicheros),
+                                            ::testing::Values(Dano::Falta, Dano::Vacio, Dano::Mitad,
+                                                              Dano::Azar, Dano::LineaLarga,
+                                                              Dano::Enormes, Dano::Carpeta)),
+                         [](const ::testing::TestParamInfo<Caso>& i) {
+                             return std::string(std::get<0>(i.param)) + "_" +
+                                    nombreDano(std::get<1>(i.param));
+                         });
