@@ -161,6 +161,14 @@ extern int NumLU1, NumLU2, NumLU3, NumLU4;
 extern int NumInforma, NumFP2, NumFamiliasFP2;
 extern int NumFpip, NumIPmodulos, NumCertifica, NumCertificaH;
 
+// "FP" and "FP2" end with the arts cycles at fixed lines, after blank ones;
+// the catalogue alone reaches them, so NumFP and NumFP2 stop before them.
+inline constexpr int LineaArtesFP = 134;
+inline constexpr int LineaArtesFP2 = 99;
+// The lines of a title list before `lineaFija`, without the blank ones at
+// their end.
+int LineasListadas(const TablaLineas& tabla, int cuenta, int lineaFija);
+
 // Print buffers and print state.
 extern TablaImpresion BufferImpresion, BufferImpresion2, BufferImpresion3;
 extern int NumLineasImpresion;

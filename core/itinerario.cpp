@@ -135,6 +135,7 @@ void CargaDatosLogse() {
     CargaLista(NombreIdioma("ITINERAR"), TablaItinerarios, NumItinerarios, AnchoItinerar);
     NumLineasItinerar = NumItinerarios;
     CargaLista(NombreIdioma("FP2"), TablaFP2, NumFP2, AnchoCampo);
+    NumFP2 = LineasListadas(TablaFP2, NumFP2, LineaArtesFP2);
     CargaListaMarcada(NombreIdioma("FP2"), TablaFamiliasFP2, NumFamiliasFP2, LineasFamiliasFP2,
                       AnchoCampo);
     BloquesAsignaGM = CargaAsignaturas(NombreIdioma("asignagm"), AsignaturasGM);

@@ -5,6 +5,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+#include <algorithm>
 #include <ctime>
 #include <utility>
 
@@ -28,6 +29,14 @@ std::string QuitaBlancosFinal(std::string_view texto) {
 
 bool EsBlanco(std::string_view texto) {
     return texto.find_first_not_of(' ') == std::string_view::npos;
+}
+
+int LineasListadas(const TablaLineas& tabla, int cuenta, int lineaFija) {
+    int n =
+        std::clamp(std::min(cuenta, lineaFija - 1), 0, static_cast<int>(TablaLineas::capacidad));
+    while (n > 0 && EsBlanco(tabla[static_cast<std::size_t>(n)].vista()))
+        --n;
+    return n;
 }
 
 std::vector<std::string> PartePorBlancos(std::string_view texto, std::size_t ancho) {

@@ -379,20 +379,21 @@ Impreso ImpresionDetallada(char letra, std::string_view nombreFamilia,
                 sangradas(salidasCarrera(c), false);
                 sangrada(std::string(Texto(651)) + ":  " + dificultad(c));
                 break;
-            case GradoSuperior:
+            case GradoSuperior: {
+                sangrada(Texto(277));
+                // The second entry and the last three are not printed.
+                const std::vector<int> r = entradasFP(c);
+                const int n = static_cast<int>(r.size());
+                for (int i = 1; i <= n - 3; ++i)
+                    if (i != 2 && esReqFP(r[static_cast<std::size_t>(i - 1)]))
+                        sangrada(linea(TablaReqFP, r[static_cast<std::size_t>(i - 1)], NumReqFP));
+                // The arts cycles have no job lines.
                 if (!artes) {
-                    sangrada(Texto(277));
-                    // The second entry and the last three are not printed.
-                    const std::vector<int> r = entradasFP(c);
-                    const int n = static_cast<int>(r.size());
-                    for (int i = 1; i <= n - 3; ++i)
-                        if (i != 2 && esReqFP(r[static_cast<std::size_t>(i - 1)]))
-                            sangrada(
-                                linea(TablaReqFP, r[static_cast<std::size_t>(i - 1)], NumReqFP));
                     sangrada(Texto(271));
                     sangradas(empleos(AsignaturasFP, c), true);
                 }
                 break;
+            }
             case GradoMedio:
                 if (!artes) {
                     sangrada(Texto(271));

@@ -38,9 +38,9 @@ using TablaDeIndices = sendalia::TablaDe<AnchoIndice, 600>;
 // these lines, whatever "indices" says.
 inline constexpr char LetraArtes = '5';
 inline constexpr int TextoArtesSuperior = 176;
-inline constexpr int LineaArtesSuperior = 134;
+inline constexpr int LineaArtesSuperior = sendalia::LineaArtesFP;
 inline constexpr int TextoArtesMedio = 177;
-inline constexpr int LineaArtesMedio = 99;
+inline constexpr int LineaArtesMedio = sendalia::LineaArtesFP2;
 
 // A degree's requirement and outlet numbers from these on are not shown.
 inline constexpr int LimiteRequisitos = 34;

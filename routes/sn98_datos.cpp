@@ -305,6 +305,7 @@ void CargaFicherosIdioma() {
     CargaLista(NombreIdioma("INTERES"), TablaIntereses, NumIntereses, AnchoCampo);
     CargaLista(NombreIdioma("GRUPOS"), TablaGrupos, NumGrupos, AnchoLista);
     CargaLista(NombreIdioma("FP"), TablaFP, NumFP, AnchoCampo);
+    NumFP = LineasListadas(TablaFP, NumFP, LineaArtesFP);
     CargaListaMarcada(NombreIdioma("FP"), FamiliasFP, NumFamiliasFP, LineasFamiliasFP, AnchoCampo);
     CargaLista(NombreIdioma("carreFP"), TablaCarreFP, NumCarreFP, AnchoLista);
     CargaLista(NombreIdioma("REQFP"), TablaReqFP, NumReqFP, AnchoLista);

@@ -84,6 +84,8 @@ protected:
         CargaCodigos();
         CargaLista("FP", TablaFP, NumFP, AnchoCampo);
         CargaLista("FP2", TablaFP2, NumFP2, AnchoCampo);
+        NumFP = LineasListadas(TablaFP, NumFP, LineaArtesFP);
+        NumFP2 = LineasListadas(TablaFP2, NumFP2, LineaArtesFP2);
         CargaLista("REQFP", TablaReqFP, NumReqFP, AnchoLista);
         CargaLista("COMUNIDA", TablaComunida, NumComunida, AnchoLista - 7);
         CargaComarcas("comarcas", NumComarcas, 20);
@@ -153,11 +155,12 @@ TEST_F(FPInstalado, titleListsKeepTheirLineNumbersInEveryLanguage) {
         const char* nombre;
         int ancho;
         bool conFamilias;
+        int lineaFija; // the arts line that ends the file, blank lines before it; 0: none
     };
-    const Caso casos[] = {{"FP", AnchoCampo, true},
-                          {"FP2", AnchoCampo, true},
-                          {"REQFP", AnchoLista, false},
-                          {"carreFP", AnchoLista, false}};
+    const Caso casos[] = {{"FP", AnchoCampo, true, LineaArtesFP},
+                          {"FP2", AnchoCampo, true, LineaArtesFP2},
+                          {"REQFP", AnchoLista, false, 0},
+                          {"carreFP", AnchoLista, false, LineaArtesFP}};
     for (const Caso& caso : casos) {
         std::vector<int> familiasEs;
         int lineasEs = -1, segundoGrupoEs = -1;
@@ -173,11 +176,15 @@ TEST_F(FPInstalado, titleListsKeepTheirLineNumbersInEveryLanguage) {
             ASSERT_LE(n, 170);
             const std::vector<std::string> bruto = lineasEnBruto(nombre);
             ASSERT_EQ(bruto.size(), static_cast<std::size_t>(n));
+            const int listadas = caso.lineaFija ? LineasListadas(tabla, n, caso.lineaFija) : n;
+            if (caso.lineaFija)
+                EXPECT_EQ(n, caso.lineaFija);
             for (int k = 1; k <= n; ++k) {
                 EXPECT_EQ(recortado(tabla[static_cast<std::size_t>(k)].texto()),
                           bruto[static_cast<std::size_t>(k - 1)])
                     << "line " << k << " is cut by its field";
-                EXPECT_FALSE(recortado(bruto[static_cast<std::size_t>(k - 1)]).empty())
+                const bool relleno = k > listadas && k < caso.lineaFija;
+                EXPECT_EQ(recortado(bruto[static_cast<std::size_t>(k - 1)]).empty(), relleno)
                     << "line " << k;
             }
             if (lineasEs < 0)
@@ -194,7 +201,7 @@ TEST_F(FPInstalado, titleListsKeepTheirLineNumbersInEveryLanguage) {
             for (std::size_t i = 0; i + 1 < suyas.size(); ++i)
                 EXPECT_GT(suyas[i + 1], suyas[i] + 1)
                     << "family at line " << suyas[i] << " has titles";
-            EXPECT_LT(suyas.back(), n) << "the last family has titles";
+            EXPECT_LT(suyas.back(), listadas) << "the last family has titles";
             if (familiasEs.empty())
                 familiasEs = suyas;
             EXPECT_EQ(suyas, familiasEs);

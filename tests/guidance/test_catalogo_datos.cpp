@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace sendalia;
 using namespace catalogo;
 
@@ -176,11 +178,24 @@ TEST_F(Catalogo, detailBoxOfEachKindOfStudy) {
                  "Sirve en sala"}));
 }
 
-TEST_F(Catalogo, artsRowsShowNoJobLines) {
+TEST_F(Catalogo, artsRowsShowTheirRequirementsAndNoJobLines) {
     using V = std::vector<std::string>;
-    EXPECT_EQ(textos(DetalleEstudio(GradoSuperior, LineaArtesSuperior, LetraArtes)), (V{"[T277]"}));
+    DatFPR.requisitos[LineaArtesSuperior] = {6, 1, 2, 3, 4, 5, 1};
+    EXPECT_EQ(textos(DetalleEstudio(GradoSuperior, LineaArtesSuperior, LetraArtes)),
+              (V{"[T277]", "R1", "R2", "R3", "R4", "R5", "R1"}));
     EXPECT_EQ(textos(DetalleEstudio(GradoMedio, LineaArtesMedio, LetraArtes)),
               (V{"[T277]", "Acceso GM", "Prueba"}));
+
+    // The detailed print: the requirements without the second entry and the
+    // last three, and no job lines.
+    const Impreso im = ImpresionDetallada(LetraArtes, "Artes", rotulos);
+    const std::string fila = " -" + BuscaTitulosFamilia(GradoSuperior, LetraArtes)[0].texto;
+    auto l = std::find(im.lineas.begin(), im.lineas.end(), fila);
+    ASSERT_NE(l, im.lineas.end());
+    V detalle;
+    for (++l; l != im.lineas.end() && !l->empty(); ++l)
+        detalle.push_back(*l);
+    EXPECT_EQ(detalle, (V{"    T277", "    R1", "    R3"}));
 }
 
 TEST_F(Catalogo, numbersOutsideTheirTablesShowNothing) {

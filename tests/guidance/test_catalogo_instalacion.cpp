@@ -54,6 +54,9 @@ protected:
         NumCarrera = std::max(0, NumCarrera - LineasExtraCarrera);
         CargaLista(CarpetaIdioma + "FP", TablaFP, NumFP, AnchoLista);
         CargaLista(CarpetaIdioma + "FP2", TablaFP2, NumFP2, AnchoLista);
+        // As the explorer and the itinerary screen count them.
+        NumFP = LineasListadas(TablaFP, NumFP, LineaArtesFP);
+        NumFP2 = LineasListadas(TablaFP2, NumFP2, LineaArtesFP2);
         CargaCertificados();
         CargaProgramas();
         // What the explorer and the itinerary screen load for the details.
@@ -164,12 +167,15 @@ TEST_P(CatalogoInstalado, bothFormsOfEveryFamilyFitTheirBufferAndPrint) {
                     ? ::ImprimeListado(hojas, BufferImpresion, NumLineasImpresion, false, 12)
                     : ::ImprimeListado3Col(hojas, BufferImpresion, NumLineasImpresion, true));
             const QByteArray dir = qgetenv("SENDALIA_PDF_DIR");
-            if (dir.isEmpty() || fam.columna(1) != 'K')
+            if (dir.isEmpty() || (fam.columna(1) != 'K' && fam.columna(1) != LetraArtes))
                 continue;
             QPrinter pdf(QPrinter::HighResolution);
             pdf.setOutputFormat(QPrinter::PdfFormat);
             pdf.setOutputFileName(QString::fromLocal8Bit(dir) +
-                                  QStringLiteral("/catalogo%1_%2.pdf").arg(forma).arg(GetParam()));
+                                  QStringLiteral("/catalogo%1%2_%3.pdf")
+                                      .arg(QChar::fromLatin1(fam.columna(1)))
+                                      .arg(forma)
+                                      .arg(GetParam()));
             plataforma::SuperficieQPrinter s(pdf);
             EXPECT_TRUE(forma == 1
                             ? ::ImprimeListado(s, BufferImpresion, NumLineasImpresion, false, 12)
@@ -212,6 +218,67 @@ TEST_P(CatalogoInstalado, everyGradoSuperiorTitlesDetailedPrintNamesBachiller) {
         }
     }
     EXPECT_GT(titulos, 60);
+}
+
+// The arts family's two rows stand for fixed lines past the title lists:
+// both lines are there, each detail box has more than its headings and
+// names the schools' specific entrance test, and so does the detailed print
+// of the Grado Superior row, Bachiller with it.
+TEST_P(CatalogoInstalado, artsFamilyDetailsAndDetailedPrintNameTheSpecificTest) {
+    ASSERT_FALSE(Terminar);
+    // How each language names the specific test.
+    const char* const especifica[] = {"prueba espec\xEDfica", "prova espec\xEDfica",
+                                      "proba espec\xEDfica", "berariazko proba"};
+    const std::string prueba = especifica[GetParam()];
+    const auto nombra = [&](const std::string& s) { return s.find(prueba) != std::string::npos; };
+    EXPECT_FALSE(EsBlanco(TablaFP[static_cast<std::size_t>(LineaArtesFP)].vista()));
+    EXPECT_FALSE(EsBlanco(TablaFP2[static_cast<std::size_t>(LineaArtesFP2)].vista()));
+    EXPECT_LT(NumFP, LineaArtesFP);
+    EXPECT_LT(NumFP2, LineaArtesFP2);
+    for (int a : {GradoSuperior, GradoMedio}) {
+        const Filas filas = BuscaTitulosFamilia(a, LetraArtes);
+        ASSERT_EQ(filas.size(), 1u) << a;
+        int lineas = 0;
+        bool conPrueba = false;
+        for (const LineaDetalle& l : DetalleEstudio(a, filas[0].linea, LetraArtes))
+            if (!l.encabezado && !EsBlanco(l.texto)) {
+                ++lineas;
+                conPrueba = conPrueba || nombra(l.texto);
+            }
+        EXPECT_GE(lineas, 4) << "column " << a;
+        EXPECT_TRUE(conPrueba) << "column " << a;
+    }
+
+    const std::string fila = " -" + BuscaTitulosFamilia(GradoSuperior, LetraArtes)[0].texto;
+    const std::string bachiller = "    " + QuitaBlancosFinal(TablaReqFP[2].vista());
+    const std::array<std::string, NumColumnas> rotulos{"a", "b", "c", "d", "e"};
+    const Impreso im = ImpresionDetallada(LetraArtes, "Artes", rotulos);
+    const auto desde = std::find(im.lineas.begin(), im.lineas.end(), fila);
+    ASSERT_NE(desde, im.lineas.end());
+    bool conPrueba = false, conBachiller = false;
+    for (auto l = desde + 1; l != im.lineas.end() && l->rfind(" -", 0) != 0; ++l) {
+        conPrueba = conPrueba || nombra(*l);
+        conBachiller = conBachiller || QuitaBlancosFinal(*l) == bachiller;
+    }
+    EXPECT_TRUE(conPrueba);
+    EXPECT_TRUE(conBachiller);
+
+    // With SENDALIA_CAPTURAS set, the window with each box open, to look at.
+    const QString dir = qEnvironmentVariable("SENDALIA_CAPTURAS");
+    if (dir.isEmpty())
+        return;
+    prueba::ServiciosPrueba servicios;
+    TFormCat f(servicios.s);
+    f.FormCreate();
+    f.show();
+    for (int k = 1; k <= NumFamilias; ++k)
+        if (TablaFamilias[static_cast<std::size_t>(k)].columna(1) == LetraArtes)
+            f.ListFamClick(k - 1);
+    for (int a : {GradoSuperior, GradoMedio}) {
+        f.ListCatClick(a, 0);
+        f.grab().save(
+            QStringLiteral("%1/catalogo_artes_%2_%3.png").arg(dir).arg(a).arg(GetParam()));
+    }
 }
 
 // Every text of both forms reaches the buffer whole: the longest names and

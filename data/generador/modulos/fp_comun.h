@@ -39,12 +39,24 @@ struct Titulo {
     Textos nombre;
 };
 
+// A study the catalogue reaches at a fixed line of "FP" or "FP2" (the arts
+// cycles): after the families' lists, blank lines up to it. No list shows it.
+struct Fija {
+    QString clave;
+    bool superior = false;
+    int linea = 0;
+    QString rama; // key of ramas.tsv ("-": none)
+    Textos nombre;
+};
+
 // One of the two line files: its lines per language and who is on each line.
 struct ListaFP {
     std::array<QStringList, kIdiomas> lineas;
     std::vector<int> familiaDeLinea;      // per line (0-based): family index
     std::vector<int> tituloDeLinea;       // per line (0-based): title index, -1 on a family line
     std::map<QString, int> lineaDeTitulo; // key -> line (1-based)
+    std::map<int, int> fijaDeLinea;       // line (1-based) -> index into Catalogo::fijas
+    // Blank and fixed lines have family and title -1.
     int numLineas() const { return static_cast<int>(familiaDeLinea.size()); }
 };
 
@@ -52,8 +64,9 @@ struct Catalogo {
     std::vector<Familia> familias;
     std::vector<Titulo> titulos;
     std::map<QString, int> indice; // title key -> index
-    ListaFP superior;              // "FP"
-    ListaFP medio;                 // "FP2"
+    std::vector<Fija> fijas;
+    ListaFP superior; // "FP"
+    ListaFP medio;    // "FP2"
 };
 
 Catalogo leerCatalogo(const Instalacion& inst);

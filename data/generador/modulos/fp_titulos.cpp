@@ -69,6 +69,22 @@ void montarLista(Catalogo& cat, bool superior, ListaFP& lista, const QString& no
             throw ErrorGen(
                 QStringLiteral("%1: la familia %2 no tiene títulos").arg(nombre, fam.clave));
     }
+    // Fixed lines in order (leerCatalogo keeps them so), blank lines between.
+    for (int k = 0; k < static_cast<int>(cat.fijas.size()); ++k) {
+        const Fija& fija = cat.fijas[static_cast<std::size_t>(k)];
+        if (fija.superior != superior)
+            continue;
+        const QString donde = nombre + QStringLiteral(", ") + fija.clave;
+        if (fija.linea <= lista.numLineas())
+            throw ErrorGen(QStringLiteral("%1: la línea fija %2 ya está ocupada (%3 líneas)")
+                               .arg(donde)
+                               .arg(fija.linea)
+                               .arg(lista.numLineas()));
+        while (lista.numLineas() < fija.linea - 1)
+            anadirLinea(lista, Textos{}, false, -1, -1, donde);
+        anadirLinea(lista, fija.nombre, false, -1, -1, donde);
+        lista.fijaDeLinea[fija.linea] = k;
+    }
     if (lista.numLineas() > kMaxLineasFP)
         throw ErrorGen(QStringLiteral("%1: %2 líneas, las tablas de centros admiten %3")
                            .arg(nombre)
@@ -118,6 +134,14 @@ TablaClaves leerClaves(const Instalacion& inst, const QString& fuente) {
     return t;
 }
 
+// The "REQFP" line of each key.
+std::vector<int> lineasDe(const QStringList& claves, const TablaClaves& req, const QString& donde) {
+    std::vector<int> lineas;
+    for (const QString& c : claves)
+        lineas.push_back(req.de(c, donde));
+    return lineas;
+}
+
 // The "REQFP" lines of a Grado Superior title, in the order shown. The
 // catalogue's detailed print leaves out the second entry and the last three,
 // so those are what a summary may do without: the old COU, the notes on the
@@ -136,10 +160,17 @@ std::vector<int> requisitosDe(const Familia& fam, const TablaClaves& req, const 
         claves += {QStringLiteral("PRUEBA"), QStringLiteral("EDAD19"), QStringLiteral("EDAD18"),
                    QStringLiteral("PARTES"), QStringLiteral("EXENTO"), QStringLiteral("PLAZAS")};
     }
-    std::vector<int> lineas;
-    for (const QString& c : claves)
-        lineas.push_back(req.de(c, donde));
-    return lineas;
+    return lineasDe(claves, req, donde);
+}
+
+// The arts cycles of Grado Superior, in the same way: the old COU second,
+// then the schools, the calls and the practice last.
+std::vector<int> requisitosArtes(const TablaClaves& req, const QString& donde) {
+    return lineasDe({QStringLiteral("ARTBACH"), QStringLiteral("COU"), QStringLiteral("BACH"),
+                     QStringLiteral("ARTESP"), QStringLiteral("PRUEBA"), QStringLiteral("EDAD19"),
+                     QStringLiteral("ARTMAD"), QStringLiteral("ARTESC"), QStringLiteral("ARTCOM"),
+                     QStringLiteral("ARTPRA")},
+                    req, donde);
 }
 
 // "datFPR": per line t of "FP" (1..170) a requirement record of 21 bytes,
@@ -149,14 +180,7 @@ QByteArray datFPR(const Catalogo& cat, const TablaClaves& req, int numGrupos) {
     constexpr int kReq = 21, kTabla2 = 26, kGrupos = 4, kTitulos = kMaxLineasFP;
     QByteArray b(kTitulos * (kReq + kTabla2 + kGrupos), '\0');
     const ListaFP& fp = cat.superior;
-    for (int t = 1; t <= fp.numLineas(); ++t) {
-        const int titulo = fp.tituloDeLinea[static_cast<std::size_t>(t - 1)];
-        if (titulo < 0)
-            continue; // family line: empty records
-        const Titulo& tit = cat.titulos[static_cast<std::size_t>(titulo)];
-        const Familia& fam = cat.familias[static_cast<std::size_t>(tit.familia)];
-        const QString donde = QStringLiteral("datFPR, %1").arg(tit.clave);
-        const std::vector<int> r = requisitosDe(fam, req, donde);
+    auto ponRequisitos = [&](int t, const std::vector<int>& r, const QString& donde) {
         if (r.size() > kReq - 1)
             throw ErrorGen(QStringLiteral("%1: más de %2 requisitos").arg(donde).arg(kReq - 1));
         const int base = (t - 1) * kReq;
@@ -168,6 +192,20 @@ QByteArray datFPR(const Catalogo& cat, const TablaClaves& req, int numGrupos) {
                                    .arg(r[i]));
             b[base + 1 + static_cast<int>(i)] = static_cast<char>(r[i]);
         }
+    };
+    for (const auto& [t, k] : fp.fijaDeLinea) {
+        const QString donde =
+            QStringLiteral("datFPR, %1").arg(cat.fijas[static_cast<std::size_t>(k)].clave);
+        ponRequisitos(t, requisitosArtes(req, donde), donde);
+    }
+    for (int t = 1; t <= fp.numLineas(); ++t) {
+        const int titulo = fp.tituloDeLinea[static_cast<std::size_t>(t - 1)];
+        if (titulo < 0)
+            continue; // family, blank or fixed line: no groups
+        const Titulo& tit = cat.titulos[static_cast<std::size_t>(titulo)];
+        const Familia& fam = cat.familias[static_cast<std::size_t>(tit.familia)];
+        const QString donde = QStringLiteral("datFPR, %1").arg(tit.clave);
+        ponRequisitos(t, requisitosDe(fam, req, donde), donde);
         const int baseG = kTitulos * (kReq + kTabla2) + (t - 1) * kGrupos;
         if (fam.grupos.size() > kGrupos - 1)
             throw ErrorGen(QStringLiteral("%1: más de %2 grupos").arg(donde).arg(kGrupos - 1));
@@ -349,11 +387,23 @@ void generarFP(Instalacion& inst) {
     const TablaClaves ramas = leerClaves(inst, QStringLiteral("fp/ramas.tsv"));
     std::array<QStringList, kIdiomas> carre;
     for (int t = 0; t < cat.superior.numLineas(); ++t) {
-        const Familia& fam = cat.familias[static_cast<std::size_t>(
-            cat.superior.familiaDeLinea[static_cast<std::size_t>(t)])];
-        const int r = ramas.de(fam.rama, QStringLiteral("carreFP, familia ") + fam.clave);
+        const int f = cat.superior.familiaDeLinea[static_cast<std::size_t>(t)];
+        const auto fija = cat.superior.fijaDeLinea.find(t + 1);
+        QString rama, donde;
+        if (f >= 0) {
+            const Familia& fam = cat.familias[static_cast<std::size_t>(f)];
+            rama = fam.rama;
+            donde = QStringLiteral("carreFP, familia ") + fam.clave;
+        } else if (fija != cat.superior.fijaDeLinea.end()) {
+            const Fija& suya = cat.fijas[static_cast<std::size_t>(fija->second)];
+            rama = suya.rama;
+            donde = QStringLiteral("carreFP, ") + suya.clave;
+        }
         for (int i = 0; i < kIdiomas; ++i)
-            carre[static_cast<std::size_t>(i)] << ramas.lineas[static_cast<std::size_t>(i)][r - 1];
+            carre[static_cast<std::size_t>(i)]
+                << (rama.isEmpty() || rama == QLatin1String("-")
+                        ? QString()
+                        : ramas.lineas[static_cast<std::size_t>(i)][ramas.de(rama, donde) - 1]);
     }
     escribirCopias(inst, QStringLiteral("carreFP"), carre);
     escribirBloques(inst, cat, true);
@@ -420,6 +470,26 @@ Catalogo leerCatalogo(const Instalacion& inst) {
                 throw ErrorGen(QStringLiteral("%1: la clave %2 está repetida").arg(donde, t.clave));
             cat.indice[t.clave] = static_cast<int>(cat.titulos.size());
             cat.titulos.push_back(t);
+        } else if (tipo == QLatin1String("fija")) {
+            if (f.campos.size() != 5 + kIdiomas)
+                throw ErrorGen(QStringLiteral("%1: una línea fija tiene 9 columnas").arg(donde));
+            Fija fija;
+            fija.clave = f.campos[1];
+            if (f.campos[2] != QLatin1String("GS") && f.campos[2] != QLatin1String("GM"))
+                throw ErrorGen(QStringLiteral("%1: el nivel es GS o GM").arg(donde));
+            fija.superior = f.campos[2] == QLatin1String("GS");
+            bool ok = false;
+            fija.linea = f.campos[3].toInt(&ok);
+            if (!ok || fija.linea < 1 || fija.linea > kMaxLineasFP)
+                throw ErrorGen(
+                    QStringLiteral("%1: la línea fija va de 1 a %2").arg(donde).arg(kMaxLineasFP));
+            for (const Fija& otra : cat.fijas)
+                if (otra.superior == fija.superior && otra.linea >= fija.linea)
+                    throw ErrorGen(
+                        QStringLiteral("%1: las líneas fijas de un nivel van en orden").arg(donde));
+            fija.rama = f.campos[4];
+            fija.nombre = textos(f, 5, donde);
+            cat.fijas.push_back(fija);
         } else {
             throw ErrorGen(QStringLiteral("%1: fila \"%2\" desconocida").arg(donde, tipo));
         }
