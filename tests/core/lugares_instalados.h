@@ -22,6 +22,8 @@ inline void CargaLugaresInstalados() {
     CargaCodigos();
     CargaLista("FP", TablaFP, NumFP, AnchoCampo);
     CargaLista("FP2", TablaFP2, NumFP2, AnchoCampo);
+    NumFP = LineasListadas(TablaFP, NumFP, LineaArtesFP);
+    NumFP2 = LineasListadas(TablaFP2, NumFP2, LineaArtesFP2);
     CargaLista("COMUNIDA", TablaComunida, NumComunida, AnchoLista - 7);
     CargaComarcas("comarcas", NumComarcas, 20);
     CargaComarcasM("comarcasm", NumComarcasM, 25);

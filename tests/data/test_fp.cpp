@@ -177,8 +177,9 @@ TEST_F(FPInstalado, titleListsKeepTheirLineNumbersInEveryLanguage) {
             const std::vector<std::string> bruto = lineasEnBruto(nombre);
             ASSERT_EQ(bruto.size(), static_cast<std::size_t>(n));
             const int listadas = caso.lineaFija ? LineasListadas(tabla, n, caso.lineaFija) : n;
-            if (caso.lineaFija)
+            if (caso.lineaFija) {
                 EXPECT_EQ(n, caso.lineaFija);
+            }
             for (int k = 1; k <= n; ++k) {
                 EXPECT_EQ(recortado(tabla[static_cast<std::size_t>(k)].texto()),
                           bruto[static_cast<std::size_t>(k - 1)])
@@ -369,7 +370,14 @@ TEST_F(FPInstalado, requirementRecordsPointAtRequirementLines) {
         const int req = (t - 1) * 21, grupos = 170 * (21 + 26) + (t - 1) * 4;
         const bool titulo = t <= NumFP && !esFamilia(TablaFP, t);
         if (!titulo) {
-            EXPECT_EQ(byte(req), 0) << "row " << t;
+            // The arts cycles: their requirements, no questionnaire groups.
+            if (t == LineaArtesFP) {
+                EXPECT_GE(byte(req), 4);
+                for (int i = 1; i <= byte(req); ++i)
+                    EXPECT_TRUE(byte(req + i) >= 1 && byte(req + i) <= NumReqFP) << "item " << i;
+            } else {
+                EXPECT_EQ(byte(req), 0) << "row " << t;
+            }
             EXPECT_EQ(byte(grupos), 0) << "row " << t;
             continue;
         }
@@ -438,9 +446,11 @@ void compruebaBloques(const std::string& lista, const std::string& fichero, Bloq
     bloques.vaciar();
     CargaAsignaturas(fichero, bloques);
     EXPECT_EQ(lineasEnBruto(fichero).size(), static_cast<std::size_t>(26 * n));
+    // The blank and arts lines after the listed titles keep blank blocks.
+    const int listadas = LineasListadas(titulos, n, n);
     for (int t = 1; t <= n; ++t) {
         const auto& bloque = bloques[static_cast<std::size_t>(t)];
-        if (esFamilia(titulos, t)) {
+        if (esFamilia(titulos, t) || t >= listadas + 1) {
             for (int c = 1; c <= 25; ++c)
                 EXPECT_TRUE(recortado(bloque[static_cast<std::size_t>(c)].texto()).empty())
                     << "family line " << t;

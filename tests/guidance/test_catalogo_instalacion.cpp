@@ -227,8 +227,13 @@ TEST_P(CatalogoInstalado, everyGradoSuperiorTitlesDetailedPrintNamesBachiller) {
 TEST_P(CatalogoInstalado, artsFamilyDetailsAndDetailedPrintNameTheSpecificTest) {
     ASSERT_FALSE(Terminar);
     // How each language names the specific test.
-    const char* const especifica[] = {"prueba espec\xEDfica", "prova espec\xEDfica",
-                                      "proba espec\xEDfica", "berariazko proba"};
+    const char* const especifica[] = {"prueba espec\xED"
+                                      "fica",
+                                      "prova espec\xED"
+                                      "fica",
+                                      "proba espec\xED"
+                                      "fica",
+                                      "berariazko proba"};
     const std::string prueba = especifica[GetParam()];
     const auto nombra = [&](const std::string& s) { return s.find(prueba) != std::string::npos; };
     EXPECT_FALSE(EsBlanco(TablaFP[static_cast<std::size_t>(LineaArtesFP)].vista()));
