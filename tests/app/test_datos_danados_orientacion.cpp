@@ -27,6 +27,7 @@
 #include "menu/bienvenidaU.h"
 #include "platform/ficheros.h"
 #include "platform/ui/piel.h"
+#include "tests/danos.h"
 #include "tests/testutil.h"
 #include "ui/aviso.h"
 #include "ui/hintU.h"
@@ -66,50 +67,9 @@ bool esBinario(const QString& nombre) {
     return nombre == QStringLiteral("datitine") || nombre == QStringLiteral("datFPL2");
 }
 
-enum class Dano { Falta, Vacio, Mitad, Azar, LineaLarga, Enormes, Carpeta };
-
-const char* nombreDano(Dano d) {
-    static const char* const nombres[] = {"Missing",     "Empty",       "CutInHalf", "RandomBytes",
-                                          "OneLongLine", "HugeNumbers", "Folder"};
-    return nombres[static_cast<int>(d)];
-}
-
-// The damaged bytes of a file; the same for the same file on every run.
-QByteArray dana(const QByteArray& bytes, Dano d, const QString& nombre) {
-    constexpr qsizetype kLineaLarga = 100 * 1024;
-    switch (d) {
-    case Dano::Vacio:
-        return {};
-    case Dano::Mitad:
-        return bytes.left(bytes.size() / 2);
-    case Dano::Azar: {
-        std::mt19937 azar(static_cast<std::uint32_t>(qHash(nombre, 1)));
-        QByteArray r(bytes.size(), Qt::Uninitialized);
-        for (char& c : r)
-            c = static_cast<char>(azar() & 0xff);
-        return r;
-    }
-    case Dano::LineaLarga: {
-        QByteArray texto = bytes;
-        texto.replace('\r', QByteArray()).replace('\n', QByteArray());
-        QByteArray r;
-        while (!texto.isEmpty() && r.size() < kLineaLarga)
-            r += texto;
-        return r.left(kLineaLarga);
-    }
-    case Dano::Enormes: {
-        QByteArray r = bytes;
-        for (char& c : r)
-            if (esBinario(nombre))
-                c = '\xff';
-            else if (c >= '0' && c <= '8')
-                c = '9';
-        return r;
-    }
-    default:
-        return bytes;
-    }
-}
+using prueba::dana;
+using prueba::Dano;
+using prueba::nombreDano;
 
 int filasConTexto(const QListWidget* l) {
     int n = 0;
@@ -431,7 +391,7 @@ TEST_P(DatosDanadosOrientacion, TellTheFileOrShowContent) {
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << original.toStdString();
         QFile copia(dir.filePath(nombre));
         ASSERT_TRUE(copia.open(QIODevice::WriteOnly));
-        copia.write(dana(f.readAll(), dano, nombre));
+        copia.write(dana(f.readAll(), dano, nombre, esBinario(nombre)));
     }
 
     const Final r = arranca(dir.path());

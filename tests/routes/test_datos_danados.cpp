@@ -12,6 +12,7 @@
 #include "core/informa.h"
 #include "platform/codigo1252.h"
 #include "platform/errores.h"
+#include "tests/danos.h"
 #include "tests/testutil.h"
 #include "tests/ui/servicios_prueba.h"
 
@@ -47,52 +48,9 @@ bool esBinario(const QString& nombre) {
         .contains(nombre);
 }
 
-enum class Dano { Falta, Vacio, Mitad, Azar, LineaLarga, Enormes, Carpeta };
-
-const char* nombreDano(Dano d) {
-    static const char* const nombres[] = {"Missing",     "Empty",       "CutInHalf", "RandomBytes",
-                                          "OneLongLine", "HugeNumbers", "Folder"};
-    return nombres[static_cast<int>(d)];
-}
-
-// The damaged bytes of a file; the same for the same file on every run.
-QByteArray dana(const QByteArray& bytes, Dano d, const QString& nombre) {
-    constexpr qsizetype kLineaLarga = 100 * 1024;
-    switch (d) {
-    case Dano::Vacio:
-        return {};
-    case Dano::Mitad:
-        return bytes.left(bytes.size() / 2);
-    case Dano::Azar: {
-        std::mt19937 azar(static_cast<std::uint32_t>(qHash(nombre, 1)));
-        QByteArray r(bytes.size(), Qt::Uninitialized);
-        for (char& c : r)
-            c = static_cast<char>(azar() & 0xff);
-        return r;
-    }
-    case Dano::LineaLarga: {
-        // The file's text with its line ends lost, to 100 KB.
-        QByteArray texto = bytes;
-        texto.replace('\r', QByteArray()).replace('\n', QByteArray());
-        QByteArray r;
-        while (r.size() < kLineaLarga)
-            r += texto;
-        return r.left(kLineaLarga);
-    }
-    case Dano::Enormes: {
-        // Every count and number at the most its field holds.
-        QByteArray r = bytes;
-        for (char& c : r)
-            if (esBinario(nombre))
-                c = '\xff';
-            else if (c >= '0' && c <= '8')
-                c = '9';
-        return r;
-    }
-    default:
-        return bytes;
-    }
-}
+using prueba::dana;
+using prueba::Dano;
+using prueba::nombreDano;
 
 // Every table the loaders fill back to empty, as in a fresh program, so no
 // run shows what an earlier one read.
@@ -355,7 +313,7 @@ TEST_P(DatosDanados, TellTheFileOrShowContent) {
         ASSERT_TRUE(original.open(QIODevice::ReadOnly));
         QFile copia(dir.filePath(nombre));
         ASSERT_TRUE(copia.open(QIODevice::WriteOnly));
-        copia.write(dana(original.readAll(), dano, nombre));
+        copia.write(dana(original.readAll(), dano, nombre, esBinario(nombre)));
     }
 
     const Final r = arranca(dir.path());
