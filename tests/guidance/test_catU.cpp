@@ -8,8 +8,7 @@
 #include "platform/errores.h"
 #include "platform/ui/impresion.h"
 #include "tests/testutil.h"
-#include "tests/ui/navegacion_prueba.h"
-#include "tests/ui/servicios_prueba.h"
+#include "tests/ui/base_pantalla.h"
 #include "ui/aviso.h"
 
 #include <QLabel>
@@ -35,7 +34,7 @@ template <class T> void pon(T& tabla, int& cuenta, std::initializer_list<const c
         tabla[static_cast<std::size_t>(++cuenta)] = std::string_view(l);
 }
 
-class Catalogo : public ::testing::Test, protected prueba::ConPreguntas {
+class Catalogo : public ::testing::Test, protected prueba::BasePantalla {
 protected:
     void SetUp() override {
         std::string textos;
@@ -53,12 +52,6 @@ protected:
         pon(TablaCertifica, NumCertifica, {"B-Familia", "BAuxiliar administrativo"});
         pon(TablaInforma, NumInforma, {});
         NombreCentro = "IES Castro";
-        ModoEstatico = false;
-        ModoAsistente = false;
-        UsaCarpetaIdioma = false;
-        CarpetaIdioma.clear();
-        Terminar = false;
-        conecta(servicios.s);
         f = std::make_unique<TFormCat>(servicios.s);
         f->FormCreate();
         f->impresora = [this](const auto& trabajo) {
@@ -83,7 +76,6 @@ protected:
     }
 
     prueba::CarpetaTemporal carpeta;
-    prueba::ServiciosPrueba servicios;
     std::unique_ptr<TFormCat> f;
     plataforma::SuperficieGrabadora hojas;
     int impresiones = 0;

@@ -11,7 +11,7 @@
 #include "platform/ui/impresion.h"
 #include "tests/core/ayuda_enlace.h"
 #include "tests/guidance/pantalla_prueba.h"
-#include "tests/ui/servicios_prueba.h"
+#include "tests/ui/base_pantalla.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -44,20 +44,13 @@ int elegida(const QListWidget* l) {
     return s.size() == 1 ? l->row(s.front()) + 1 : (s.empty() ? 0 : -1);
 }
 
-class Certificados : public ::testing::Test {
+class Certificados : public ::testing::Test, protected prueba::BasePantalla {
 protected:
     void SetUp() override {
         prueba::textosNumerados(carpeta);
         carpeta.escribir(QStringLiteral("certifica"), certifica());
         carpeta.escribir(QStringLiteral("certificaH"), certificaH());
         NombreCentro = "IES Castro";
-        UsaCarpetaIdioma = false;
-        ModoEstatico = false;
-        ModoAsistente = false;
-        VieneDeMasInformacion = false;
-        ListaFijada = false;
-        Terminar = false;
-        servicios.s.navegacion = &navegacion;
         f = std::make_unique<TCertifica>(servicios.s);
         f->FormCreate();
         f->impresora = [this](const auto& trabajo) { return trabajo(hojas); };
@@ -73,8 +66,6 @@ protected:
     }
 
     prueba::CarpetaTemporal carpeta;
-    prueba::ServiciosPrueba servicios;
-    prueba::NavegacionGrabadora navegacion;
     std::unique_ptr<TCertifica> f;
     plataforma::SuperficieGrabadora hojas;
     std::vector<QUrl> abiertas;

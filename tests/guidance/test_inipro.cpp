@@ -9,8 +9,8 @@
 #include "core/enlace.h"
 #include "platform/ui/impresion.h"
 #include "tests/core/ayuda_enlace.h"
-#include "tests/guidance/pantalla_prueba.h"
-#include "tests/ui/servicios_prueba.h"
+#include "tests/guidance/programas_instalacion.h"
+#include "tests/ui/base_pantalla.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -22,18 +22,6 @@
 using namespace sendalia;
 
 namespace {
-
-// A centre line of "LU2": place letter, locality (17) and centre to column
-// 45, telephone 46-54, programme numbers from 56.
-std::string centro(char lugar, const std::string& nombre, const char* telefono,
-                   const char* programas) {
-    std::string l(1, lugar);
-    l += nombre;
-    l.resize(45, ' ');
-    l += telefono;
-    l.resize(55, ' ');
-    return l + programas + "\r\n";
-}
 
 std::vector<std::string> rejilla(const QTableWidget* t) {
     std::vector<std::string> r;
@@ -49,47 +37,14 @@ QPoint enRegion(int r) {
     return {b.izquierda - 5 + 2, b.arriba - 90 + 2};
 }
 
-constexpr int kAsturias = 3, kMadrid = 13;
+using prueba::kAsturias;
+using prueba::kMadrid;
 
-class Programas : public ::testing::Test {
+class Programas : public ::testing::Test, protected prueba::BasePantalla {
 protected:
     void SetUp() override {
-        prueba::textosNumerados(carpeta);
-        std::string fpip = "K   Hosteleria\r\n0   Por lugares\r\n";
-        for (int g = 3; g <= 9; ++g)
-            fpip += "K   Grupo " + std::to_string(g) + "\r\n";
-        carpeta.escribir(QStringLiteral("fpip"),
-                         fpip +
-                             prueba::lineas({"K-Hosteleria", "KAyudante de cocina", "KCamarero"}));
-        std::string modulos;
-        for (int p = 1; p <= 3; ++p)
-            for (int i = 1; i <= 10; ++i)
-                modulos += std::to_string(p) + "." + std::to_string(i) + "\r\n";
-        carpeta.escribir(QStringLiteral("IPmodulos"), modulos);
-        carpeta.escribir(QStringLiteral("INFORMA"),
-                         prueba::lineas({"38Tener 16 anos", "39Modulos de base", "39Practicas"}));
-        // Madrid (code 47: "28") one place; Asturias (code 16: "2E") two.
-        std::string comunida;
-        for (int r = 1; r <= 19; ++r)
-            comunida += r == kMadrid     ? "47Madrid\r\n"
-                        : r == kAsturias ? "16Asturias\r\n"
-                                         : "01Otra\r\n";
-        comunida += "03Oviedo\r\n03Gijon\r\n";
-        carpeta.escribir(QStringLiteral("COMUNIDA"), comunida);
-        carpeta.escribir(QStringLiteral("LU2"),
-                         centro('8', "Alcala           IES Sol", "910000001", "020302") +
-                             centro('8', "Getafe           IES Luna", "910000002", "03") +
-                             centro('E', "Oviedo           IES Naranco", "985000001", "02"));
-        CargaLista("INFORMA", TablaInforma, NumInforma, AnchoCampo);
-        CargaLista("COMUNIDA", TablaComunida, NumComunida, AnchoCampo);
+        prueba::escribeProgramas(carpeta);
         NombreCentro = "IES Castro";
-        UsaCarpetaIdioma = false;
-        ModoEstatico = false;
-        ModoAsistente = false;
-        VieneDeMasInformacion = false;
-        ListaFijada = false;
-        Terminar = false;
-        servicios.s.navegacion = &navegacion;
         f = std::make_unique<TFIniPro>(servicios.s);
         f->FormCreate();
         f->impresora = [this](const auto& trabajo) { return trabajo(hojas); };
@@ -110,8 +65,6 @@ protected:
     }
 
     prueba::CarpetaTemporal carpeta;
-    prueba::ServiciosPrueba servicios;
-    prueba::NavegacionGrabadora navegacion;
     std::unique_ptr<TFIniPro> f;
     plataforma::SuperficieGrabadora hojas;
 };

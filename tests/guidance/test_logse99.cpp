@@ -10,8 +10,7 @@
 #include "platform/ui/impresion.h"
 #include "tests/guidance/pantalla_prueba.h"
 #include "tests/testutil.h"
-#include "tests/ui/navegacion_prueba.h"
-#include "tests/ui/servicios_prueba.h"
+#include "tests/ui/base_pantalla.h"
 #include "ui/aviso.h"
 
 #include <QLabel>
@@ -38,7 +37,7 @@ std::string registroDatitine() {
 }
 
 // Records every request the screen makes.
-class Itinerario : public ::testing::Test, protected prueba::ConPreguntas {
+class Itinerario : public ::testing::Test, protected prueba::BasePantalla {
 protected:
     void SetUp() override {
         prueba::textosNumerados(carpeta);
@@ -76,11 +75,6 @@ protected:
         carpeta.escribir(QStringLiteral("datFPL2"),
                          std::string(4 * MatrizCentros::bytesEnFichero, '\0'));
         NombreCentro = "IES Castro";
-        ModoEstatico = false;
-        ModoAsistente = false;
-        VieneDeMasInformacion = false;
-        Terminar = false;
-        conecta(servicios.s);
         f = std::make_unique<TForm2>(servicios.s);
         f->FormCreate();
         f->lanzaJuego = [this] {
@@ -92,7 +86,6 @@ protected:
         ASSERT_TRUE(prueba::grabador().mensajes.empty())
             << prueba::grabador().textos().join(QLatin1Char('|')).toStdString();
     }
-    void TearDown() override { Terminar = false; }
 
     void abreDiagrama() {
         f->BotItinerariosClick();
@@ -107,7 +100,6 @@ protected:
     const ItinerarioControles& c() const { return f->controles(); }
 
     prueba::CarpetaTemporal carpeta;
-    prueba::ServiciosPrueba servicios;
     std::unique_ptr<TForm2> f;
     plataforma::SuperficieGrabadora hojas;
     int juegos = 0;

@@ -12,8 +12,7 @@
 #include "platform/ui/impresion.h"
 #include "platform/ui/piel.h"
 #include "tests/testutil.h"
-#include "tests/ui/navegacion_prueba.h"
-#include "tests/ui/servicios_prueba.h"
+#include "tests/ui/base_pantalla.h"
 #include "ui/aviso.h"
 #include "ui/controles.h"
 #include "ui/listados.h"
@@ -46,21 +45,18 @@ struct Respuesta {
     QString nombre; // typed in the name box when it shows
 };
 
-class CuestionarioForm : public ::testing::TestWithParam<int> {
+class CuestionarioForm : public ::testing::TestWithParam<int>, protected prueba::BasePantalla {
 protected:
     void SetUp() override {
         UsaCarpetaIdioma = GetParam() > 0;
         CarpetaIdioma = kCarpetas[GetParam()];
-        Terminar = false;
-        ModoAsistente = false;
         NombreCentro = "IES Castro";
         RepiteInicializaEnlace();
         CargaTextos(CarpetaIdioma + "textos", TablaTextos);
         AsignaTextos();
         NombreAlumno.clear();
-        servicios.s.navegacion = &navegacion;
         servicios.s.entorno.modal = [this](QDialog&) {
-            preguntas.push_back(pregunta->LabelNombre->text());
+            preguntasHechas.push_back(pregunta->LabelNombre->text());
             Respuesta r;
             if (!respuestas.empty()) {
                 r = respuestas.front();
@@ -70,7 +66,6 @@ protected:
                 pregunta->EditNombre->setText(r.nombre);
             return r.resultado;
         };
-        prueba::preguntaAlPedir(servicios.s, pregunta);
         f = std::make_unique<TForm2>(servicios.s);
         f->FormCreate();
         f->impresora = [this](const auto& trabajo) { return trabajo(hojas); };
@@ -81,12 +76,7 @@ protected:
         f->Abre(ui::IrItinerarios{.cuestionario = true});
         ASSERT_FALSE(Terminar);
     }
-    void TearDown() override {
-        f.reset();
-        UsaCarpetaIdioma = false;
-        CarpetaIdioma.clear();
-        Terminar = false;
-    }
+    void TearDown() override { f.reset(); }
 
     template <typename T> T* control(const char* nombre) const {
         return f->findChild<T*>(QString::fromLatin1(nombre));
@@ -130,13 +120,10 @@ protected:
     std::string linea(int i) const { return plataforma::a1252(informe()->item(i - 1)->text()); }
 
     prueba::CarpetaBase base{QStringLiteral(SENDALIA_INSTALL_DIR)};
-    prueba::ServiciosPrueba servicios;
-    prueba::NavegacionGrabadora navegacion;
-    std::unique_ptr<TForm4> pregunta;
     std::unique_ptr<TForm2> f;
     plataforma::SuperficieGrabadora hojas;
     std::deque<Respuesta> respuestas;
-    std::vector<QString> preguntas;
+    std::vector<QString> preguntasHechas;
     std::vector<QString> sugeridos;
     QString destino;
 };
@@ -281,8 +268,8 @@ TEST_P(CuestionarioForm, aGoodFirstPartGoesOnToRankedItinerariesTheirStudiesAndT
     destino = dir.filePath(QStringLiteral("informe.TXT"));
     respuestas = {{TForm4::Si, QString()}, {TForm4::Si, QStringLiteral("Ane/Etxeberria")}};
     f->grabarClick();
-    ASSERT_EQ(preguntas.size(), 2u);
-    EXPECT_EQ(preguntas[1], TextoQ(339));
+    ASSERT_EQ(preguntasHechas.size(), 2u);
+    EXPECT_EQ(preguntasHechas[1], TextoQ(339));
     ASSERT_EQ(sugeridos.size(), 1u);
     EXPECT_FALSE(sugeridos[0].contains(QLatin1Char('/')));
     EXPECT_TRUE(sugeridos[0].endsWith(QStringLiteral(".TXT")));
@@ -296,7 +283,7 @@ TEST_P(CuestionarioForm, aGoodFirstPartGoesOnToRankedItinerariesTheirStudiesAndT
 
     // Printing the same report: no new question, the name not completed again.
     f->ImpResulClick();
-    EXPECT_EQ(preguntas.size(), 2u);
+    EXPECT_EQ(preguntasHechas.size(), 2u);
     EXPECT_EQ(NombreAlumno, "Ane/Etxeberria  -  4\xba de ESO");
     EXPECT_EQ(hojas.documentos, documentos + 2);
     EXPECT_EQ(BufferImpresion[0].vista(), NombreAlumno);
@@ -313,9 +300,9 @@ TEST_P(CuestionarioForm, anUnsavedFileIsReportedAndANameRefusedCancelsTheAction)
     destino = QStringLiteral("/nonexistent-folder/x/informe.TXT");
     respuestas = {{TForm4::Si, QStringLiteral("Pau")}, {TForm4::Si, QString()}};
     f->grabarClick();
-    ASSERT_EQ(preguntas.size(), 3u);
-    EXPECT_FALSE(preguntas.back().isEmpty());
-    EXPECT_NE(preguntas.back(), TextoQ(339));
+    ASSERT_EQ(preguntasHechas.size(), 3u);
+    EXPECT_FALSE(preguntasHechas.back().isEmpty());
+    EXPECT_NE(preguntasHechas.back(), TextoQ(339));
 }
 
 TEST_P(CuestionarioForm, aStudentComingBackKeepsEveryAnswerOrStartsAfresh) {
@@ -331,8 +318,8 @@ TEST_P(CuestionarioForm, aStudentComingBackKeepsEveryAnswerOrStartsAfresh) {
     // the others loaded with their first answer.
     respuestas = {{TForm4::No, QString()}};
     f->BotCuestio3Click();
-    ASSERT_EQ(preguntas.size(), 1u);
-    EXPECT_EQ(preguntas[0], TextoQ(329));
+    ASSERT_EQ(preguntasHechas.size(), 1u);
+    EXPECT_EQ(preguntasHechas[0], TextoQ(329));
     ASSERT_EQ(grid()->rowCount(), NumPreguntas);
     EXPECT_EQ(grid()->item(0, 1)->text(), TextoQ(139));
     for (int q = cuestionario::TamanoPrimeraParte + 1; q <= NumPreguntas; ++q) {

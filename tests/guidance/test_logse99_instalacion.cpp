@@ -11,7 +11,7 @@
 #include "platform/ficheros.h"
 #include "platform/ui/impresion.h"
 #include "tests/testutil.h"
-#include "tests/ui/servicios_prueba.h"
+#include "tests/ui/base_pantalla.h"
 #include "ui/controles.h"
 
 #include <QLabel>
@@ -25,15 +25,13 @@ namespace {
 
 const char* const kCarpetas[] = {"", "catVal\\", "galego\\", "euskera\\"};
 
-class Instalada : public ::testing::TestWithParam<int> {
+class Instalada : public ::testing::TestWithParam<int>, protected prueba::BasePantalla {
 protected:
     void SetUp() override {
         anterior_ = plataforma::carpetaBase();
         plataforma::establecerCarpetaBase(QStringLiteral(SENDALIA_INSTALL_DIR));
         UsaCarpetaIdioma = GetParam() > 0;
         CarpetaIdioma = kCarpetas[GetParam()];
-        Terminar = false;
-        ModoAsistente = false;
         RepiteInicializaEnlace();
         CargaTextos(CarpetaIdioma + "textos", TablaTextos);
         AsignaTextos();
@@ -46,9 +44,6 @@ protected:
     void TearDown() override {
         f.reset();
         plataforma::establecerCarpetaBase(anterior_);
-        UsaCarpetaIdioma = false;
-        CarpetaIdioma.clear();
-        Terminar = false;
     }
     // With SENDALIA_CAPTURAS set, the window as a picture to look at.
     void captura(const char* nombre) const {
@@ -70,7 +65,6 @@ protected:
             f->TimerGradoDerTimer();
         }
     }
-    prueba::ServiciosPrueba servicios;
     std::unique_ptr<TForm2> f;
     plataforma::SuperficieGrabadora hojas;
     QString anterior_;

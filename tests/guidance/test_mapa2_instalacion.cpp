@@ -11,8 +11,7 @@
 #include "platform/ui/impresion.h"
 #include "tests/core/lugares_instalados.h"
 #include "tests/testutil.h"
-#include "tests/ui/navegacion_prueba.h"
-#include "tests/ui/servicios_prueba.h"
+#include "tests/ui/base_pantalla.h"
 #include "ui/aviso.h"
 #include "ui/controles.h"
 #include "ui/listados.h"
@@ -34,36 +33,19 @@ namespace {
 
 const char* const kCarpetas[] = {"", "catVal\\", "galego\\", "euskera\\"};
 
-// The engine loop's last order: true while it plays.
-class SonidoGrabador final : public plataforma::Sonido {
-public:
-    void reproducir(const QString&, bool) override {}
-    void bucle(const QByteArray&) override { *sonando = true; }
-    void pararBucle() override { *sonando = false; }
-    bool* sonando = nullptr;
-};
-
-class Mapa2 : public ::testing::TestWithParam<int> {
+class Mapa2 : public ::testing::TestWithParam<int>, protected prueba::BasePantalla {
 protected:
     void SetUp() override {
         anterior_ = plataforma::carpetaBase();
         plataforma::establecerCarpetaBase(QStringLiteral(SENDALIA_INSTALL_DIR));
         UsaCarpetaIdioma = GetParam() > 0;
         CarpetaIdioma = kCarpetas[GetParam()];
-        ModoAsistente = false;
-        VieneDeMasInformacion = false;
-        VieneDeItinerarios = false;
         prueba::CargaLugaresInstalados();
         CargaDatosLogse();
         CargaTextos(CarpetaIdioma + "textos", TablaTextos);
         AsignaTextos();
         ASSERT_FALSE(Terminar);
         prueba::grabador().vaciar();
-        auto sonido = std::make_unique<SonidoGrabador>();
-        sonido->sonando = &sonando;
-        servicios.s.sonido = std::move(sonido);
-        servicios.s.navegacion = &navegacion;
-        prueba::preguntaAlPedir(servicios.s, pregunta);
         f = std::make_unique<TForm3>(servicios.s);
         f->FormCreate();
         f->impresora = [this](const auto& trabajo) {
@@ -74,10 +56,6 @@ protected:
     void TearDown() override {
         f.reset();
         plataforma::establecerCarpetaBase(anterior_);
-        UsaCarpetaIdioma = false;
-        CarpetaIdioma.clear();
-        Terminar = false;
-        ModoCuestionarioGM = false;
     }
     const Mapa2Controles& c() const { return f->controles(); }
     // Each print also as a PDF to look at, when asked for.
@@ -146,10 +124,6 @@ protected:
         return w->isVisibleTo(f.get()) && (d == w || w->isAncestorOf(d));
     }
 
-    bool sonando = false;
-    prueba::ServiciosPrueba servicios;
-    prueba::NavegacionGrabadora navegacion;
-    std::unique_ptr<TForm4> pregunta;
     std::unique_ptr<TForm3> f;
     plataforma::SuperficieGrabadora hojas;
     QString anterior_;
@@ -163,9 +137,9 @@ TEST_P(Mapa2, theHelicopterBringsBothButtonsAndTheEngineStopsWithIt) {
     EXPECT_TRUE(c().botTit2->isHidden());
     EXPECT_TRUE(c().heli->isActive());
     f->heliTimer();
-    EXPECT_TRUE(sonando);
+    EXPECT_TRUE(sonido->sonando);
     f->TerminaIntroduccion();
-    EXPECT_FALSE(sonando);
+    EXPECT_FALSE(sonido->sonando);
     EXPECT_FALSE(c().heli->isActive());
     for (QPushButton* b : {c().botTit2, c().botLug2, c().botSalir})
         EXPECT_FALSE(b->isHidden()) << b->objectName().toStdString();
@@ -179,9 +153,9 @@ TEST_P(Mapa2, aChoiceButtonDuringTheFlightStopsTheEngineAndTheHelicopter) {
     f->Abre(ui::IrFPGradoMedio{.introHelicoptero = true});
     for (int i = 0; i < 10; ++i)
         f->heliTimer();
-    ASSERT_TRUE(sonando);
+    ASSERT_TRUE(sonido->sonando);
     f->botLug2Click();
-    EXPECT_FALSE(sonando);
+    EXPECT_FALSE(sonido->sonando);
     EXPECT_FALSE(c().heli->isActive());
     EXPECT_FALSE(c().piloto->isActive());
     EXPECT_FALSE(c().mapa->isHidden());
@@ -426,7 +400,7 @@ TEST_P(Mapa2, eachHintLeavesWithTheViewItSpeaksOf) {
     f->BotRetrocederFPClick();
     f->TerminaIntroduccion();
     EXPECT_TRUE(c().LabAyuGM->isHidden()) << "choice buttons";
-    EXPECT_FALSE(sonando);
+    EXPECT_FALSE(sonido->sonando);
     f->botLug2Click();
     f->TerminaIntroduccion();
     EXPECT_TRUE(c().LabAyuGM->isHidden()) << "by place";

@@ -11,8 +11,8 @@
 #include "platform/ficheros.h"
 #include "platform/ui/impresion.h"
 #include "tests/testutil.h"
+#include "tests/ui/base_pantalla.h"
 #include "tests/ui/rotulos_caben.h"
-#include "tests/ui/servicios_prueba.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -31,16 +31,13 @@ const char* const kCarpetas[] = {"", "catVal\\", "galego\\", "euskera\\"};
 
 using Trabajo = std::function<bool(plataforma::SuperficieImpresion&)>;
 
-class Navegadores : public ::testing::TestWithParam<int> {
+class Navegadores : public ::testing::TestWithParam<int>, protected prueba::BasePantalla {
 protected:
     void SetUp() override {
         anterior_ = plataforma::carpetaBase();
         plataforma::establecerCarpetaBase(QStringLiteral(SENDALIA_INSTALL_DIR));
         UsaCarpetaIdioma = GetParam() > 0;
         CarpetaIdioma = kCarpetas[GetParam()];
-        Terminar = false;
-        ModoAsistente = false;
-        ListaFijada = false;
         RepiteInicializaEnlace();
         CargaTextos(CarpetaIdioma + "textos", TablaTextos);
         AsignaTextos();
@@ -51,12 +48,7 @@ protected:
         CargaLista(CarpetaIdioma + "INFORMA", TablaInforma, NumInforma, AnchoCampo);
         prueba::grabador().vaciar();
     }
-    void TearDown() override {
-        plataforma::establecerCarpetaBase(anterior_);
-        UsaCarpetaIdioma = false;
-        CarpetaIdioma.clear();
-        Terminar = false;
-    }
+    void TearDown() override { plataforma::establecerCarpetaBase(anterior_); }
     // Records the job, and prints it to a PDF when asked to.
     std::function<bool(const Trabajo&)> impresora(const char* nombre) {
         return [this, nombre](const Trabajo& trabajo) {
@@ -83,7 +75,6 @@ protected:
                                             QStringLiteral("_")))
                               .arg(GetParam()));
     }
-    prueba::ServiciosPrueba servicios;
     plataforma::SuperficieGrabadora hojas;
     QString anterior_;
 };

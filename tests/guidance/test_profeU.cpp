@@ -7,8 +7,7 @@
 #include "core/enlace.h"
 #include "platform/ui/impresion.h"
 #include "tests/guidance/profesiones_fixture.h"
-#include "tests/ui/navegacion_prueba.h"
-#include "tests/ui/servicios_prueba.h"
+#include "tests/ui/base_pantalla.h"
 #include "ui/aviso.h"
 
 #include <QCoreApplication>
@@ -27,15 +26,11 @@ using namespace sendalia;
 
 namespace {
 
-class Profe : public ::testing::Test, protected prueba::ConPreguntas {
+class Profe : public ::testing::Test, protected prueba::BasePantalla {
 protected:
     void SetUp() override {
         NombreCentro = "IES Castro";
         NombreAlumno = "Anterior";
-        ModoEstatico = false;
-        ModoAsistente = false;
-        ListaFijada = false;
-        conecta(servicios.s);
         alPreguntar = [this] {
             segundaLinea =
                 pregunta->LabelNombre2->isHidden() ? QString() : pregunta->LabelNombre2->text();
@@ -49,7 +44,6 @@ protected:
         f->impresora = [this](const auto& trabajo) { return trabajo(hojas); };
         f->Abre(ui::IrProfesiones{});
     }
-    void TearDown() override { ModoAsistente = false; }
 
     const ProfeControles& c() const { return f->controles(); }
     // Yes to the introduction, then one answer per long statement.
@@ -88,7 +82,6 @@ protected:
     }
 
     prueba::InstalacionProfesiones instalacion;
-    prueba::ServiciosPrueba servicios;
     std::unique_ptr<Tprofe> f;
     plataforma::SuperficieGrabadora hojas;
     std::vector<QString> nombres;

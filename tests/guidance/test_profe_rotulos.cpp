@@ -9,8 +9,8 @@
 #include "platform/fuentes.h"
 #include "platform/ui/piel.h"
 #include "tests/guidance/profesiones_fixture.h"
+#include "tests/ui/base_pantalla.h"
 #include "tests/ui/rotulos_caben.h"
-#include "tests/ui/servicios_prueba.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -24,7 +24,7 @@ using namespace sendalia;
 
 namespace {
 
-class RotulosProfe : public ::testing::TestWithParam<int> {
+class RotulosProfe : public ::testing::TestWithParam<int>, protected prueba::BasePantalla {
 protected:
     static void SetUpTestSuite() {
         plataforma::instalarSustitucionesFuentes();
@@ -38,7 +38,6 @@ protected:
     }
 
     prueba::InstalacionProfesiones instalacion; // its folder comes back at the end
-    prueba::ServiciosPrueba servicios;
 };
 
 } // namespace

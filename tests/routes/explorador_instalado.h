@@ -9,7 +9,7 @@
 #include "routes/Sn98.h"
 #include "tests/routes/idioma_instalado.h"
 #include "tests/testutil.h"
-#include "tests/ui/servicios_prueba.h"
+#include "tests/ui/base_pantalla.h"
 
 #include <QFile>
 #include <QProcess>
@@ -24,7 +24,7 @@
 
 namespace prueba {
 
-class ExploradorInstalado : public ::testing::TestWithParam<int> {
+class ExploradorInstalado : public ::testing::TestWithParam<int>, protected BasePantalla {
 protected:
     void SetUp() override {
         anterior_ = plataforma::carpetaBase();
@@ -59,7 +59,6 @@ protected:
     // Where a suite's cases begin, on the window just shown.
     virtual void alAbrir() {}
 
-    ServiciosPrueba servicios;
     std::unique_ptr<TForm1> f;
     plataforma::SuperficieGrabadora grabadora;
     int impresiones = 0;

@@ -281,25 +281,7 @@ TEST_P(Explorador, DoblesPorRegion) {
     EXPECT_TRUE(f->controles().mapa->isVisible());
 }
 
-namespace {
-
-class TeclaContada final : public plataforma::Sonido {
-public:
-    void reproducir(const QString& ruta, bool esperar) override {
-        if (ruta.endsWith(QStringLiteral("tecla.wav")) && esperar)
-            ++teclas;
-    }
-    void bucle(const QByteArray&) override {}
-    void pararBucle() override {}
-    int teclas = 0;
-};
-
-} // namespace
-
 TEST_P(Explorador, AyudaEscribeUnaLineaPorTicYSoloSuenanLasQueTienenTexto) {
-    auto propio = std::make_unique<TeclaContada>();
-    TeclaContada* sonido = propio.get();
-    servicios.s.sonido = std::move(propio);
     PasoAyuda = 0;
     f->MuestraAyuda(14); // -, -, 400, 401, 402, 403, -, -
     ASSERT_TRUE(f->controles().TimerAyuda->isActive());
@@ -315,7 +297,7 @@ TEST_P(Explorador, AyudaEscribeUnaLineaPorTicYSoloSuenanLasQueTienenTexto) {
             << tic;
     }
     EXPECT_EQ(f->controles().LabelAyu[3]->text(), TextoQ(400).left(35));
-    EXPECT_EQ(sonido->teclas, 4);
+    EXPECT_EQ(sonido->esperados(QStringLiteral("tecla.wav")), 4);
     EXPECT_EQ(cuadros.size(), 8u);
     f->TimerAyudaTimer();
     EXPECT_FALSE(f->controles().TimerAyuda->isActive());

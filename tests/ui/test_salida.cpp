@@ -3,6 +3,7 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/modopantalla.h"
 #include "tests/testutil.h"
+#include "tests/ui/pantalla_falsa.h"
 #include "ui/resolucion.h"
 
 #include <QCoreApplication>
@@ -14,25 +15,13 @@
 
 namespace {
 
-// A display at 1280 x 1024 that also lists 1024 x 768 x 16 and says on
-// standard error what it applies.
-class PantallaQueHabla final : public plataforma::ServicioModos {
-public:
-    plataforma::ModoPantalla actual() const override { return actual_; }
-    std::vector<plataforma::ModoPantalla> modos() const override {
-        return {{1280, 1024, 32}, {1024, 768, 16}};
-    }
-    bool aplicar(const plataforma::ModoPantalla& m) override {
-        std::fprintf(stderr, "aplicado %dx%d\n", m.ancho, m.alto);
-        actual_ = m;
-        return true;
-    }
-    plataforma::ModoPantalla actual_{1280, 1024, 32};
-};
-
-// Switches at start, as the main screen does after a Yes.
+// Switches at start, as the main screen does after a Yes, on a display at
+// 1280 x 1024 that also lists 1024 x 768 x 16.
 void cambiaAlEmpezar() {
-    static PantallaQueHabla pantalla;
+    static prueba::PantallaFalsa pantalla;
+    pantalla.actual_ = {1280, 1024, 32};
+    pantalla.modos_ = {{1280, 1024, 32}, {1024, 768, 16}};
+    pantalla.dice = true;
     plataforma::entorno().modal = [](QDialog&) { return 0x4000; };
     CompruebaResolucion(pantalla);
     AseguraRestauracionAlSalir();

@@ -1,30 +1,14 @@
 #include "platform/ui/sonido.h"
 #include "tests/testutil.h"
+#include "tests/ui/sonido_grabador.h"
 #include "ui/sonidos.h"
 
 #include <gtest/gtest.h>
 
-namespace {
-
-class SonidoGrabador final : public plataforma::Sonido {
-public:
-    void reproducir(const QString& ruta, bool esperar) override {
-        ficheros.push_back(ruta.section(QLatin1Char('/'), -1) +
-                           (esperar ? QStringLiteral(" esperando") : QString()));
-    }
-    void bucle(const QByteArray& wav) override { bucles.push_back(wav); }
-    void pararBucle() override { ++paradas; }
-    QStringList ficheros;
-    std::vector<QByteArray> bucles;
-    int paradas = 0;
-};
-
-} // namespace
-
 TEST(Sonidos, keyClickWaitsEngineDoesNotAndTheLoopPlaysTheHeldBytes) {
     prueba::CarpetaTemporal carpeta;
-    SonidoGrabador grabado;
-    SonidoGrabador* g = &grabado;
+    prueba::SonidoGrabador grabado;
+    prueba::SonidoGrabador* g = &grabado;
 
     SonidoTecla(*g, false);
     SonidoMotor(*g, false);
