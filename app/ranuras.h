@@ -10,7 +10,7 @@
 namespace ranuras {
 
 // The form variable is set before its creation handler runs, so a screen
-// whose handler failed part way still exists, as with the class library.
+// whose handler failed part way still exists and the others can reach it.
 // Screens whose files are read at start-up finish their creation without
 // reading them again.
 template <typename R> auto* alUsar(R& r, ui::Servicios& s) {

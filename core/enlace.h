@@ -385,7 +385,7 @@ bool ExisteFichero(std::string_view nombre);
 // Opens `f` on the resolved `nombre` for reading in the current file-open
 // mode (never creating it). For the screens' own binary loaders.
 bool AbreFicheroBinario(QFile& f, std::string_view nombre);
-// The second kind of failure, the class library's input/output error: a
+// The second kind of failure, our input/output error: a
 // file that cannot be opened (missing, or there but refused), or one that
 // ends before the data it must hold.
 [[noreturn]] void ErrorApertura(std::string_view nombre);

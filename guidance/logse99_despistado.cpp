@@ -237,7 +237,7 @@ void TForm2::creaDespistado() {
     PanelEx->hide();
     PanelExplica->hide();
     Timergrado = new QTimer(this);
-    Timergrado->setInterval(16); // 10 ms asked: the original pace
+    Timergrado->setInterval(16); // one display frame: the bars grow at a steady pace
     TimerGradoDer = new QTimer(this);
     TimerGradoDer->setInterval(16);
     connect(Timergrado, &QTimer::timeout, this, &TForm2::TimergradoTimer);

@@ -148,7 +148,7 @@ void TForm3::creaControles() {
 
     heli = new QTimer(this);
     heli->setObjectName(QStringLiteral("heli"));
-    heli->setInterval(16); // 1 ms on the original forms: never faster than a tick
+    heli->setInterval(16); // one display frame: faster would only skip frames
     piloto = new QTimer(this);
     piloto->setInterval(200);
     TimerVuela = new QTimer(this);

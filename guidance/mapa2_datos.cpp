@@ -29,7 +29,7 @@ bool esTitulo(int t) {
     return t >= 1 && t <= titulosEnUso();
 }
 
-// Round to nearest, halves to even, as the original arithmetic did.
+// Round to nearest, halves to even: the processor's default rounding.
 int redondea(double v) {
     return static_cast<int>(std::nearbyint(v));
 }

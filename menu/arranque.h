@@ -1,9 +1,9 @@
 #pragma once
 // The start-up sequence: the screens are created one after the other, the
 // splash bar advancing in steps of ten, and the abort flag `Terminar` tested
-// after some of them. Each creation runs like the class library's
-// form-creation call: an error escaping it shows the default error box, the
-// rest of that creation is skipped and start-up goes on.
+// after some of them. An error escaping a creation shows the default error
+// box, the rest of that creation is skipped and start-up goes on: one
+// damaged file costs one screen, not the program.
 
 #include <functional>
 

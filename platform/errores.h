@@ -1,6 +1,6 @@
 #pragma once
-// The class library's input/output error: raised by a loader whose open is
-// checked by the library, and by any read error inside a file that opened.
+// Our input/output error: raised by a loader whose open is checked for it,
+// and by any read error inside a file that opened.
 // Creation handlers let it escape; the form-creation call catches it and
 // shows its text in the default error box (French edition texts).
 

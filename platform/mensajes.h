@@ -1,6 +1,6 @@
 #pragma once
 // Where the programs' message boxes go. The programs show plain notices
-// (the class library's ShowMessage) and the default error box of an
+// (an OK box) and the default error box of an
 // uncaught error; both go through the current sink so that headless tests
 // record them instead of blocking.
 
@@ -15,7 +15,7 @@ public:
     virtual ~SumideroMensajes() = default;
     // A notice with an OK button (ShowMessage).
     virtual void aviso(const QString& texto) = 0;
-    // The default error box of an error that reached the class library.
+    // The default error box of an error no handler caught.
     virtual void error(const QString& texto) = 0;
 };
 

@@ -26,8 +26,8 @@ QString texto(std::string_view bytes1252);
 // The same without the blanks that pad it to its column's width.
 QString recortada(std::string_view bytes1252);
 
-// `familia` is a font name of the original forms ("Comic Sans MS", "Arial"...);
-// the start-up maps it to an installed twin.
+// `familia` is a font name the screens are drawn for ("Comic Sans MS",
+// "Arial"...); the start-up maps it to an installed twin.
 QFont fuente(const char* familia, int pixeles, bool negrita = false);
 
 // The same in points, grown or shrunk by the installation's font

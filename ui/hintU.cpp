@@ -14,7 +14,7 @@ namespace {
 constexpr int kAnchoMaximo = 200;
 constexpr int kMargenTexto = 5;
 constexpr int kAlturaPuntero = 20;
-// Hints vanish after this long, as the class library's did for long texts.
+// Hints vanish after this long: time enough to read the longest text.
 constexpr int kDuracionPista = 10000;
 constexpr int kPausaTrasPintar = 400;
 constexpr const char* kPistaApagada = "pistaApagada";
@@ -59,7 +59,7 @@ bool FiltroGlobos::muestra(QWidget* w, const QPoint& global) {
         connect(reloj_, &QTimer::timeout, this, [this] { oculta(); });
     }
     QRect r = CalcHintRect(QFontMetrics(globo_->font()), texto);
-    // Below the pointer, as the class library placed hints; kept on screen.
+    // Below the pointer, clear of it; kept on screen.
     r.moveTopLeft(global + QPoint(0, 16));
     if (const QScreen* s = QGuiApplication::screenAt(global)) {
         const QRect g = s->availableGeometry();
@@ -127,8 +127,8 @@ QRect AreaTextoGlobo(const QSize& tam) {
 QRect CalcHintRect(const QFontMetrics& metrica, const QString& texto) {
     QRect r = metrica.boundingRect(QRect(0, 0, kAnchoMaximo, 0), banderasTexto(), texto);
     r.moveTopLeft({0, 0});
-    // The class library's own hint rectangle (6 and 2 around the text),
-    // then the balloon's 10 and 30 more.
+    // The hint's own margin (6 and 2 around the text), then the balloon's
+    // 10 and 30 more for its border and tail.
     r.setWidth(r.width() + 6 + 10);
     r.setHeight(r.height() + 2 + 30);
     return r;

@@ -39,8 +39,8 @@ private:
     QString texto_;
 };
 
-// Turns a widget's balloon hint on or off without losing its text (the
-// class library's ShowHint).
+// Turns a widget's balloon hint on or off without losing its text, so a
+// screen can silence a hint for a while and bring it back.
 void MuestraPista(QWidget* w, bool activa);
 
 // Installs the balloon for every hint of the application. Idempotent.

@@ -1,6 +1,6 @@
 #pragma once
 // The message sink of a running program: real message boxes, titled with
-// the application's name, as the class library showed them.
+// the application's name so the student knows which program speaks.
 
 #include "platform/mensajes.h"
 

@@ -40,7 +40,7 @@ public:
     // Text with its top-left corner at `p`, on a white background.
     virtual void texto(QPoint p, const QString& texto) = 0;
     virtual void linea(QPoint desde, QPoint hasta) = 0;
-    // Outlined in black and filled white, as the class library's canvas did.
+    // Outlined in black and filled white, so text inside stays readable.
     virtual void caja(const QRect& r) = 0;
     virtual void elipse(const QRect& r) = 0;
     virtual void imagen(const QRect& destino, const QImage& imagen) = 0;
