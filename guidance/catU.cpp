@@ -332,8 +332,5 @@ void TFormCat::botImprimirClick(int forma) {
         return forma == 2 ? ::ImprimeListado3Col(s, BufferImpresion, NumLineasImpresion, true)
                           : ::ImprimeListado(s, BufferImpresion, NumLineasImpresion, false, 12);
     };
-    if (impresora)
-        impresora(trabajo);
-    else
-        listados::ImprimeConDialogo(this, trabajo);
+    servicios_.imprime(this, trabajo);
 }

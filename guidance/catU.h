@@ -66,9 +66,6 @@ public:
     // Prints the form chosen in the question dialog: 1 short, 2 detailed.
     void botImprimirClick(int forma);
 
-    // Printing goes here instead of the print dialog when set (tests).
-    std::function<bool(const std::function<bool(plataforma::SuperficieImpresion&)>&)> impresora;
-
     const CatalogoControles& controles() const { return *this; }
     char letraFamilia() const { return LetraFamilia; }
 

@@ -363,23 +363,19 @@ void TCertifica::ListFPExpliMouseUp(int fila) {
 // ---------------------------------------------------------------------------
 // Print, site, leaving.
 
-bool TCertifica::imprime(const std::function<bool(plataforma::SuperficieImpresion&)>& trabajo) {
-    return impresora ? impresora(trabajo) : listados::ImprimeConDialogo(this, trabajo);
-}
-
 void TCertifica::BotImprimirClick() {
     if (familiaMostrada_ < 1 || familiaMostrada_ > static_cast<int>(familias_.size()))
         return;
     const int n = ImprimeFamilia(familias_[static_cast<std::size_t>(familiaMostrada_ - 1)],
                                  ocupaciones_, BufferImpresion, LineasNegrita);
     NumLineasImpresion = n;
-    imprime([n](plataforma::SuperficieImpresion& s) {
+    servicios_.imprime(this, [n](plataforma::SuperficieImpresion& s) {
         return ImprimeListado(s, BufferImpresion, n, false, 12);
     });
 }
 
 void TCertifica::BotInternetMouseUp() {
-    ui::AbrePaginaWeb(QUrl(QString::fromLatin1(PaginaEmpleo)), navegador);
+    servicios_.abreWeb(QUrl(QString::fromLatin1(PaginaEmpleo)));
 }
 
 void TCertifica::BotRetrocederFPClick() {

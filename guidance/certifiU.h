@@ -70,11 +70,6 @@ public:
     void BotRetrocederFPClick();
     void FormCloseQuery();
 
-    // Printing goes here instead of the print dialog when set (tests).
-    std::function<bool(const std::function<bool(plataforma::SuperficieImpresion&)>&)> impresora;
-    // The browser the site opens in (empty: the platform's).
-    ui::Navegador navegador;
-
     const CertificaControles& controles() const { return *this; }
     const std::vector<sendalia::FilaCertificado>& familias() const { return familias_; }
     const std::vector<sendalia::FilaCertificado>& ocupaciones() const { return ocupaciones_; }
@@ -95,7 +90,6 @@ private:
     void creaControles();
     void muestraOcupaciones(int filaFamilia);
     void saleDeLaPantalla();
-    bool imprime(const std::function<bool(plataforma::SuperficieImpresion&)>& trabajo);
 
     std::vector<sendalia::FilaCertificado> familias_, ocupaciones_;
     int grupoSobre_ = 0, grupoElegido_ = 0, familiaSobre_ = 0;

@@ -640,10 +640,6 @@ void TFIniPro::llenaReja(int n, const std::function<QString(int)>& col0,
 // ---------------------------------------------------------------------------
 // Printing.
 
-bool TFIniPro::imprime(const std::function<bool(plataforma::SuperficieImpresion&)>& trabajo) {
-    return impresora ? impresora(trabajo) : listados::ImprimeConDialogo(this, trabajo);
-}
-
 void TFIniPro::BotImprimirClick() {
     e_.ImprimiendoProgramas = true;
     NumLineasImpresion = 0;
@@ -675,7 +671,7 @@ void TFIniPro::BotImprimirClick() {
     }
     NumLineasImpresion = n;
     if (n > 0)
-        imprime([n](plataforma::SuperficieImpresion& s) {
+        servicios_.imprime(this, [n](plataforma::SuperficieImpresion& s) {
             return ImprimeListado(s, BufferImpresion, n, true, 10);
         });
     e_.ImprimiendoProgramas = false;

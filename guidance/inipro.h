@@ -107,9 +107,6 @@ public:
     void BotRetrocederFPClick();
     void FormCloseQuery();
 
-    // Printing goes here instead of the print dialog when set (tests).
-    std::function<bool(const std::function<bool(plataforma::SuperficieImpresion&)>&)> impresora;
-
     const IniProControles& controles() const { return *this; }
     const EstadoIniPro& estado() const { return e_; }
     const std::vector<sendalia::FilaPrograma>& filasGrupo() const { return filas_; }
@@ -130,7 +127,6 @@ private:
     void listaLugares();
     void vuelveAGrupos();
     void saleDeLaPantalla();
-    bool imprime(const std::function<bool(plataforma::SuperficieImpresion&)>& trabajo);
 
     EstadoIniPro e_;
     std::vector<sendalia::FilaPrograma> filas_;

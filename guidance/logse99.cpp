@@ -562,15 +562,12 @@ void TForm2::paintEvent(QPaintEvent* e) {
 // ---------------------------------------------------------------------------
 // Sheets and printing.
 
-bool TForm2::imprime(const std::function<bool(plataforma::SuperficieImpresion&)>& trabajo) {
-    return impresora ? impresora(trabajo) : listados::ImprimeConDialogo(this, trabajo);
-}
-
 void TForm2::ImprimeHoja(int hoja) {
     const Lineas l = ImprimeItinerario(hoja);
     if (l.empty())
         return;
-    imprime([&l](plataforma::SuperficieImpresion& s) { return ImprimeTextoItinerario(s, l); });
+    servicios_.imprime(
+        this, [&l](plataforma::SuperficieImpresion& s) { return ImprimeTextoItinerario(s, l); });
 }
 
 // ---------------------------------------------------------------------------

@@ -143,8 +143,6 @@ public:
     void PasoExplicacion();
     void ReiniciaItinerarios();
 
-    // Printing goes here instead of the print dialog when set (tests).
-    std::function<bool(const std::function<bool(plataforma::SuperficieImpresion&)>&)> impresora;
     // Starts the game program; by default `bachillerato` beside this one.
     std::function<bool()> lanzaJuego;
     // The save dialog's answer instead of the dialog when set (tests): the
@@ -187,7 +185,6 @@ private:
     void CierraPopup();
     void AccionNodo(int nodo);
     void ImprimeHoja(int hoja);
-    bool imprime(const std::function<bool(plataforma::SuperficieImpresion&)>& trabajo);
     void columnaMenu();
     void avanzaCrecimiento();
     QWidget* parte(const char* nombre) const;

@@ -436,7 +436,7 @@ void TForm2::BotCerrarMouseUp() {
 
 void TForm2::BotImpTitMouseUp() {
     const Lineas l = HojaTitulos(titulos_);
-    imprime([&l](plataforma::SuperficieImpresion& s) {
+    servicios_.imprime(this, [&l](plataforma::SuperficieImpresion& s) {
         return itinerario::ImprimeTextoItinerario(s, l);
     });
 }
@@ -470,7 +470,7 @@ void TForm2::ImpResulClick() {
     if (!CuestionarioActivo || !PideNombreAlumno())
         return;
     const int n = PreparaImpresionResultados(NombreAlumno, informe_);
-    imprime([n](plataforma::SuperficieImpresion& s) {
+    servicios_.imprime(this, [n](plataforma::SuperficieImpresion& s) {
         return ::ImprimeListado(s, BufferImpresion, n, true, 12);
     });
 }

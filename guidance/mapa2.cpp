@@ -647,10 +647,6 @@ void TForm3::TimerParpadeoTimer() {
 // ---------------------------------------------------------------------------
 // Prints.
 
-bool TForm3::imprime(const std::function<bool(plataforma::SuperficieImpresion&)>& trabajo) {
-    return impresora ? impresora(trabajo) : listados::ImprimeConDialogo(this, trabajo);
-}
-
 void TForm3::BotImprimirClick() {
     // The picker open: the print waits for its Aceptar, which prints.
     if (EligiendoRegiones && !PanelImp->isHidden()) {
@@ -690,7 +686,7 @@ void TForm3::imprimeTitulo() {
     listSelFP->setFixedHeight(altoListSelFP_);
     listSelFP->show();
     EligiendoRegiones = false;
-    imprime([this](plataforma::SuperficieImpresion& s) {
+    servicios_.imprime(this, [this](plataforma::SuperficieImpresion& s) {
         return ::ImprimeListado3Col(s, BufferImpresion, NumLineasGM, true);
     });
 }

@@ -112,9 +112,6 @@ public:
     void BotImprimirCuesGMClick();
     void BotSalirCuesClick();
 
-    // Printing goes here instead of the print dialog when set (tests).
-    std::function<bool(const std::function<bool(plataforma::SuperficieImpresion&)>&)> impresora;
-
     const Mapa2Controles& controles() const { return *this; }
     int tituloElegido() const { return TituloFP2Elegido; }
     int lineasImpresionGM() const { return NumLineasGM; }
@@ -159,7 +156,6 @@ private:
     void muestraResultado();
     void vueloCorto(int fase);
     void Sale();
-    bool imprime(const std::function<bool(plataforma::SuperficieImpresion&)>& trabajo);
 
     ui::Servicios& servicios_;
 

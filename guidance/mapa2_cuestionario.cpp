@@ -333,7 +333,7 @@ void TForm3::BotImprimirCuesGMClick() {
     NombreAlumno = nombre.substr(0, LargoNombreAlumno);
     BufferImpresion3[0] = NombreAlumno;
     LineasNegrita[0] = 3;
-    imprime([this](plataforma::SuperficieImpresion& s) {
+    servicios_.imprime(this, [this](plataforma::SuperficieImpresion& s) {
         return ::ImprimeListado(s, BufferImpresion3, NumLineasCuestionario, true, 10);
     });
 }

@@ -12,6 +12,7 @@
 #include "platform/ui/transicion.h"
 #include "ui/controles.h"
 #include "ui/listados.h"
+#include "ui/servicios.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -446,7 +447,7 @@ void TForm3::imprimeLugar() {
         return;
     JuntaTelefonos(BufferImpresion, BufferImpresion2, r.n);
     LineasNegrita.fill(0);
-    imprime([this](plataforma::SuperficieImpresion& s) {
+    servicios_.imprime(this, [this](plataforma::SuperficieImpresion& s) {
         return ::ImprimeListado3Col(s, BufferImpresion, NumLineasGM, true);
     });
 }

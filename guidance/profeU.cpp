@@ -658,10 +658,7 @@ void Tprofe::BotImpClick() {
     const auto trabajo = [n](plataforma::SuperficieImpresion& s) {
         return ::ImprimeListado(s, BufferImpresion, n, false, 12);
     };
-    if (impresora)
-        impresora(trabajo);
-    else
-        listados::ImprimeConDialogo(this, trabajo);
+    servicios_.imprime(this, trabajo);
 }
 
 // ---------------------------------------------------------------------------

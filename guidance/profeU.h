@@ -82,9 +82,6 @@ public:
     // True when the window was left (yes, or the assistant's way out).
     bool FormCloseQuery();
 
-    // Printing goes here instead of the print dialog when set (tests).
-    std::function<bool(const std::function<bool(plataforma::SuperficieImpresion&)>&)> impresora;
-
     const ProfeControles& controles() const { return *this; }
     int paginaActual() const { return PaginaActual; }
     const profesiones::Paginas& paginas() const { return paginas_; }

@@ -431,14 +431,6 @@ public:
     // describing the view before it.
     void OcultaAyuda();
 
-    // Where printing goes; empty: the print dialog and the chosen printer.
-    // The function gets the orientation-neutral surface and prints on it.
-    using Impresora =
-        std::function<bool(const std::function<bool(plataforma::SuperficieImpresion&)>&)>;
-    Impresora impresora;
-    // Where a web address goes; empty: the desktop's browser.
-    ui::Navegador abreWeb;
-
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool event(QEvent* e) override;
@@ -465,7 +457,6 @@ private:
     void saleDelExplorador();
     // Opens a page of the data; nothing for an empty address.
     void abrePagina(const QUrl& url);
-    bool imprime(const std::function<bool(plataforma::SuperficieImpresion&)>& trabajo);
     // Each topic builds its own controls and captions.
     void creaCuestionario();
     void textosCuestionario();

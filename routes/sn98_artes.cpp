@@ -8,6 +8,7 @@
 #include "platform/ui/impresion.h"
 #include "ui/controles.h"
 #include "ui/listados.h"
+#include "ui/servicios.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -405,7 +406,7 @@ void TForm1::imprimeArtes() {
         PanelSelTit->clear(); // every region is printed, not the one last clicked
     NumLineasImpresion = i;
     llenaListaArtes(std::vector<std::string>(p.lineas.begin(), p.lineas.begin() + i + 1));
-    imprime([&](plataforma::SuperficieImpresion& s) {
+    servicios_.imprime(this, [&](plataforma::SuperficieImpresion& s) {
         return ::ImprimeListado(s, BufferImpresion, i, false, 12);
     });
 }

@@ -11,6 +11,7 @@
 #include "platform/codigo1252.h"
 #include "platform/ui/impresion.h"
 #include "ui/listados.h"
+#include "ui/servicios.h"
 #include "ui/web.h"
 
 #include <QComboBox>
@@ -184,10 +185,6 @@ void TForm1::MenuCar5Click() {
     muestraBloque(DetalleAfines(CarreraElegida, Texto(313), false));
 }
 
-bool TForm1::imprime(const std::function<bool(plataforma::SuperficieImpresion&)>& trabajo) {
-    return impresora ? impresora(trabajo) : listados::ImprimeConDialogo(this, trabajo);
-}
-
 void TForm1::MenuCar6Click() {
     ResaltaBoton(MenuCar[6]);
     const ImpresionFicha f = FichaParaImprimir(CarreraElegida);
@@ -197,7 +194,7 @@ void TForm1::MenuCar6Click() {
     PanelSelTit->clear();
     // Wide columns: a university's row with its mark is 49 characters,
     // which the narrow ones would overprint with the next column.
-    imprime([&](plataforma::SuperficieImpresion& s) {
+    servicios_.imprime(this, [&](plataforma::SuperficieImpresion& s) {
         return ::ImprimeListado3Col(s, BufferImpresion, NumLineasImpresion, true);
     });
 }
@@ -412,8 +409,9 @@ void TForm1::dobles(int fila) {
     if (imprimir) {
         const std::vector<std::string> impresas = ImpresionDobles(v.linea5, lineas);
         ModoImpresion = true;
-        imprime(
-            [&](plataforma::SuperficieImpresion& s) { return ImprimeListaTexto(s, impresas, 7); });
+        servicios_.imprime(this, [&](plataforma::SuperficieImpresion& s) {
+            return ImprimeListaTexto(s, impresas, 7);
+        });
         ModoImpresion = false;
         return;
     }
@@ -471,7 +469,7 @@ void TForm1::BotIntUniMouseUp() {
 }
 
 void TForm1::abrePagina(const QUrl& url) {
-    ui::AbrePaginaWeb(url, abreWeb);
+    servicios_.abreWeb(url);
 }
 
 void TForm1::BotImprimirClick() {
@@ -491,8 +489,9 @@ void TForm1::BotImprimirClick() {
         CarreraElegida = ListComunidad->currentRow() + 1;
         const std::vector<std::string> lineas = ImpresionOtraCarrera(CarreraElegida);
         ModoImpresion = false;
-        imprime(
-            [&](plataforma::SuperficieImpresion& s) { return ImprimeListaTexto(s, lineas, 5); });
+        servicios_.imprime(this, [&](plataforma::SuperficieImpresion& s) {
+            return ImprimeListaTexto(s, lineas, 5);
+        });
         return;
     }
     std::vector<std::string> filas;
@@ -500,6 +499,7 @@ void TForm1::BotImprimirClick() {
         filas.push_back(plataforma::a1252(ListSel->item(i)->text()));
     const std::vector<std::string> lineas = ImpresionUniversidad(UniversidadElegida, filas);
     ModoImpresion = true;
-    imprime([&](plataforma::SuperficieImpresion& s) { return ImprimeListaTexto(s, lineas, 6); });
+    servicios_.imprime(
+        this, [&](plataforma::SuperficieImpresion& s) { return ImprimeListaTexto(s, lineas, 6); });
     ModoImpresion = false;
 }

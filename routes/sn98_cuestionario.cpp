@@ -444,8 +444,8 @@ void TForm1::informeCuestionario() {
 
 bool TForm1::imprimeInforme(const Informe& informe) {
     // Both parts in one job, after one print dialog.
-    if (impresora)
-        return impresora([&](plataforma::SuperficieImpresion& s) {
+    if (servicios_.impresora)
+        return servicios_.impresora([&](plataforma::SuperficieImpresion& s) {
             return ImprimeInforme(s, informe, nullptr);
         });
     QPrinter printer(QPrinter::HighResolution);

@@ -387,7 +387,7 @@ void TForm1::MenuFPTit5Click() {
         return;
     }
     LineasNegrita[0] = std::min(4 + cabeceras, static_cast<int>(LineasNegrita.size()) - 1);
-    imprime([&](plataforma::SuperficieImpresion& s) {
+    servicios_.imprime(this, [&](plataforma::SuperficieImpresion& s) {
         return ::ImprimeListado3Col(s, BufferImpresion, n, true);
     });
     ModoImpresion = false;

@@ -175,7 +175,7 @@ void TForm1::BotImprimirNClick() {
     muestraVistaGrado(im.lineas, "Courier New", 10);
     // Wide columns: a university's row with its mark is 49 characters,
     // which the narrow ones would overprint with the next column.
-    imprime([&](plataforma::SuperficieImpresion& s) {
+    servicios_.imprime(this, [&](plataforma::SuperficieImpresion& s) {
         return ::ImprimeListado3Col(s, BufferImpresion, NumLineasImpresion, true);
     });
 }

@@ -12,6 +12,7 @@
 #include "ui/controles.h"
 #include "ui/hintU.h"
 #include "ui/listados.h"
+#include "ui/servicios.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -645,7 +646,7 @@ void TForm1::imprimeCentrosDeLugar() {
     LineasNegrita[0] = static_cast<int>(p.negritas.size());
     for (std::size_t i = 0; i < p.negritas.size(); ++i)
         LineasNegrita[i + 1] = p.negritas[i];
-    imprime([&](plataforma::SuperficieImpresion& s) {
+    servicios_.imprime(this, [&](plataforma::SuperficieImpresion& s) {
         return ::ImprimeListado3Col(s, BufferImpresion, NumLineasImpresion, true);
     });
 }

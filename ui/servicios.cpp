@@ -4,6 +4,7 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/modopantalla.h"
 #include "ui/aviso.h"
+#include "ui/listados.h"
 #include "ui/resolucion.h"
 
 #include <QCoreApplication>
@@ -21,6 +22,14 @@ Servicios::~Servicios() {
 
 bool Servicios::navega(const Peticion& p) const {
     return navegacion && navegacion->Abre(p);
+}
+
+bool Servicios::imprime(QWidget* pantalla, const TrabajoImpresion& trabajo) const {
+    return impresora ? impresora(trabajo) : listados::ImprimeConDialogo(pantalla, trabajo);
+}
+
+void Servicios::abreWeb(const QUrl& url) const {
+    AbrePaginaWeb(url, navegador);
 }
 
 plataforma::Sonido& Servicios::sonidoActual() {

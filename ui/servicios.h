@@ -3,24 +3,34 @@
 // and hands to every screen's constructor: where messages go and how modal
 // dialogs run (the environment of the layers below, in force while the
 // object lives), the sound backend, the display modes, the navigation
-// between screens and the question dialog. Tests build one of fakes and
-// change its fields at will: every field is read when it is used.
+// between screens, the question dialog, the printer and the web browser.
+// Tests build one of fakes and change its fields at will: every field is
+// read when it is used.
 
 #include "platform/entorno.h"
 #include "platform/ui/sonido.h"
 #include "ui/navegacion.h"
+#include "ui/web.h"
 
 #include <functional>
 #include <memory>
 
+class QWidget;
+
 namespace plataforma {
 class ServicioModos;
+class SuperficieImpresion;
 } // namespace plataforma
 
-class QWidget;
 class TForm4;
 
 namespace ui {
+
+// A print: it draws its pages on the surface it is given; false when it
+// failed.
+using TrabajoImpresion = std::function<bool(plataforma::SuperficieImpresion&)>;
+// Runs a print: the real printer, or a test's recorder.
+using Impresora = std::function<bool(const TrabajoImpresion&)>;
 
 class Servicios final {
 public:
@@ -37,6 +47,11 @@ public:
     Navegacion* navegacion = nullptr;           // null: requests open nothing
     // Gives the question dialog, made at its first use.
     std::function<TForm4*()> creaPregunta;
+    // Where prints go; empty: the print dialog over the screen, then the
+    // chosen printer.
+    Impresora impresora;
+    // Where web addresses open; empty: the desktop's browser.
+    Navegador navegador;
 
     // A screen's request through the navigation; false when nothing opened.
     bool navega(const Peticion& p) const;
@@ -44,6 +59,11 @@ public:
     plataforma::Sonido& sonidoActual();
     // The display modes, or the current mode only.
     plataforma::ServicioModos& modosActuales();
+    // `trabajo` printed for the screen `pantalla`; false when the student
+    // cancelled or the printing failed.
+    bool imprime(QWidget* pantalla, const TrabajoImpresion& trabajo) const;
+    // `url` in the browser, or the notice with the address when none starts.
+    void abreWeb(const QUrl& url) const;
     // The question dialog, over the window of `desde` that asks; null
     // before start-up says how to make it.
     TForm4* pregunta(const QWidget* desde) const;

@@ -48,7 +48,7 @@ bool sinPapel(const std::function<bool(plataforma::SuperficieImpresion&)>&) {
 void popupItinerario(benchmark::State& estado) {
     TForm2& f = pantalla<TForm2>();
     f.Abre(ui::IrItinerarios{});
-    f.impresora = sinPapel; // the sheets' nodes print
+    prueba::ProgramaEnBanco->servicios.impresora = sinPapel; // the sheets' nodes print
     f.BotItinerariosClick();
     for (int i = 0; i < 8; ++i)
         f.PasoExplicacion();
@@ -73,7 +73,7 @@ void popupItinerario(benchmark::State& estado) {
         f.b48Click(mejor);
     }
     estado.SetLabel(std::to_string(mas) + " rows");
-    f.impresora = nullptr;
+    prueba::ProgramaEnBanco->servicios.impresora = nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -386,11 +386,11 @@ void impresionCertificados(benchmark::State& estado) {
     ListaFijada = false;
     f.ListSelFpMouseUp(grupo);
     f.ListTitFPMouseMove((familia - 1) * certifica::AltoFilaLista + 2);
-    f.impresora = sinPapel;
+    prueba::ProgramaEnBanco->servicios.impresora = sinPapel;
     for (auto _ : estado)
         f.BotImprimirClick();
     estado.SetLabel(std::to_string(NumLineasImpresion) + " lines");
-    f.impresora = nullptr;
+    prueba::ProgramaEnBanco->servicios.impresora = nullptr;
     f.BotRetrocederFPClick();
 }
 
@@ -598,11 +598,11 @@ void columnasCatalogo(benchmark::State& estado) {
 void impresionDetalladaCatalogo(benchmark::State& estado) {
     TFormCat& f = pantalla<TFormCat>();
     f.ListFamClick(familiaMayorCatalogo(f));
-    f.impresora = sinPapel;
+    prueba::ProgramaEnBanco->servicios.impresora = sinPapel;
     for (auto _ : estado)
         f.botImprimirClick(2);
     estado.SetLabel(std::to_string(NumLineasImpresion) + " lines");
-    f.impresora = nullptr;
+    prueba::ProgramaEnBanco->servicios.impresora = nullptr;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "tests/guidance/pantalla_prueba.h"
 
 #include <string>
+#include <vector>
 
 namespace prueba {
 
@@ -26,6 +27,34 @@ inline std::string centroPrograma(char lugar, const std::string& nombre, const c
     l += telefono;
     l.resize(55, ' ');
     return l + programas + "\r\n";
+}
+
+// The title-mode print of the kitchen assistant in Madrid, from line 1 to
+// the region's heading: the three sections, each followed by an empty line,
+// then UI text 323 and the region.
+inline std::vector<std::string> ImpresionDelAyudanteEnMadrid() {
+    return {"** T29 **",
+            "Tener 16 anos",
+            "",
+            "** T312 **",
+            "Modulos de base",
+            "Practicas",
+            "",
+            "** T312 **",
+            "2.1",
+            "2.2",
+            "2.3",
+            "2.4",
+            "2.5",
+            "** T199 **",
+            "2.6",
+            "2.7",
+            "2.8",
+            "2.9",
+            "2.10",
+            "",
+            "T323",
+            "***  MADRID  ***"};
 }
 
 // Writes the files into `carpeta` and loads the texts, "INFORMA" and
@@ -48,7 +77,9 @@ template <class Carpeta> void escribeProgramas(const Carpeta& carpeta) {
     // Madrid (code 47: "28") one place; Asturias (code 16: "2E") two.
     std::string comunida;
     for (int r = 1; r <= 19; ++r)
-        comunida += r == kMadrid ? "47Madrid\r\n" : r == kAsturias ? "16Asturias\r\n" : "01Otra\r\n";
+        comunida += r == kMadrid     ? "47Madrid\r\n"
+                    : r == kAsturias ? "16Asturias\r\n"
+                                     : "01Otra\r\n";
     comunida += "03Oviedo\r\n03Gijon\r\n";
     carpeta.escribir(QStringLiteral("COMUNIDA"), comunida);
     carpeta.escribir(QStringLiteral("LU2"),

@@ -54,10 +54,6 @@ protected:
         NombreCentro = "IES Castro";
         f = std::make_unique<TFormCat>(servicios.s);
         f->FormCreate();
-        f->impresora = [this](const auto& trabajo) {
-            ++impresiones;
-            return trabajo(hojas);
-        };
     }
 
     const CatalogoControles& c() const { return f->controles(); }
@@ -77,8 +73,6 @@ protected:
 
     prueba::CarpetaTemporal carpeta;
     std::unique_ptr<TFormCat> f;
-    plataforma::SuperficieGrabadora hojas;
-    int impresiones = 0;
 };
 
 } // namespace

@@ -53,10 +53,6 @@ protected:
         NombreCentro = "IES Castro";
         f = std::make_unique<TCertifica>(servicios.s);
         f->FormCreate();
-        f->impresora = [this](const auto& trabajo) { return trabajo(hojas); };
-        f->navegador = [this](const QUrl& u, const std::function<void()>&) {
-            abiertas.push_back(u);
-        };
         ASSERT_FALSE(Terminar);
     }
     const CertificaControles& c() const { return f->controles(); }
@@ -67,8 +63,6 @@ protected:
 
     prueba::CarpetaTemporal carpeta;
     std::unique_ptr<TCertifica> f;
-    plataforma::SuperficieGrabadora hojas;
-    std::vector<QUrl> abiertas;
 };
 
 } // namespace
@@ -156,9 +150,9 @@ TEST_F(Certificados, thePrintListsTheFamilysOccupationsWithTheirRequirements) {
 
 TEST_F(Certificados, theInternetButtonOpensTheEmploymentServiceOverHttps) {
     f->BotInternetMouseUp();
-    ASSERT_EQ(abiertas.size(), 1u);
-    EXPECT_EQ(abiertas[0].scheme(), QStringLiteral("https"));
-    EXPECT_EQ(abiertas[0].host(), QStringLiteral("www.sepe.es"));
+    ASSERT_EQ(webs.size(), 1u);
+    EXPECT_EQ(webs[0].scheme(), QStringLiteral("https"));
+    EXPECT_EQ(webs[0].host(), QStringLiteral("www.sepe.es"));
 }
 
 TEST_F(Certificados, theHelpTypesItsSevenLinesThenTheBarLabelsSlideIn) {

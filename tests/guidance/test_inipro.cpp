@@ -47,7 +47,6 @@ protected:
         NombreCentro = "IES Castro";
         f = std::make_unique<TFIniPro>(servicios.s);
         f->FormCreate();
-        f->impresora = [this](const auto& trabajo) { return trabajo(hojas); };
         prueba::grabador().vaciar();
         ASSERT_FALSE(Terminar);
         f->Abre(ui::IrIniPro{false});
@@ -66,7 +65,6 @@ protected:
 
     prueba::CarpetaTemporal carpeta;
     std::unique_ptr<TFIniPro> f;
-    plataforma::SuperficieGrabadora hojas;
 };
 
 const std::string kBlanco(60, ' ');
@@ -144,28 +142,7 @@ TEST_F(Programas, printingBeforeARegionWarnsAndPrintsNothing) {
     clicMapa(kMadrid); // still usable
     f->BotImprimirClick();
     EXPECT_EQ(hojas.documentos, 1);
-    const std::vector<std::string> esperado{"** T29 **",
-                                            "Tener 16 anos",
-                                            "",
-                                            "** T312 **",
-                                            "Modulos de base",
-                                            "Practicas",
-                                            "",
-                                            "** T312 **",
-                                            "2.1",
-                                            "2.2",
-                                            "2.3",
-                                            "2.4",
-                                            "2.5",
-                                            "** T199 **",
-                                            "2.6",
-                                            "2.7",
-                                            "2.8",
-                                            "2.9",
-                                            "2.10",
-                                            "",
-                                            "T323",
-                                            "***  MADRID  ***"};
+    const std::vector<std::string> esperado = prueba::ImpresionDelAyudanteEnMadrid();
     EXPECT_EQ(BufferImpresion[0], "Ayudante de cocina (T229)");
     for (std::size_t i = 0; i < esperado.size(); ++i)
         EXPECT_EQ(BufferImpresion[i + 1].texto(), esperado[i]) << i + 1;

@@ -120,15 +120,11 @@ TEST_F(ProgramasDatos, theTitlePrintHoldsSectionsRegionAndGridWithBoldHeadings) 
     const int n = inipro::ImprimePrograma("Ayudante de cocina", prueba::kAyudante, prueba::kMadrid,
                                           rejilla, BufferImpresion, LineasNegrita);
     EXPECT_EQ(BufferImpresion[0], "Ayudante de cocina (T229)");
-    EXPECT_EQ(impresas(n),
-              (V{"** T29 **",       "Tener 16 anos", "",     "** T312 **", "Modulos de base",
-                 "Practicas",       "",              "** T312 **", "2.1",  "2.2",
-                 "2.3",             "2.4",           "2.5",  "** T199 **", "2.6",
-                 "2.7",             "2.8",           "2.9",  "2.10",       "",
-                 "T323",            "***  MADRID  ***", "*** Alcala",
-                 "Alcala           IES Sol  910000001", ""}));
-    // The sections' headings but the studies' one, the region and every
-    // grid row that starts with "***".
+    V esperado = prueba::ImpresionDelAyudanteEnMadrid();
+    esperado.insert(esperado.end(), {"*** Alcala", "Alcala           IES Sol  910000001", ""});
+    EXPECT_EQ(impresas(n), esperado);
+    // Every section heading but the work section's first, the two region
+    // lines and every grid row that starts with "***".
     EXPECT_EQ(negritas(), (std::vector<int>{1, 4, 14, 21, 22, 23}));
 }
 

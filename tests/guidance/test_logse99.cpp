@@ -81,7 +81,6 @@ protected:
             ++juegos;
             return true;
         };
-        f->impresora = [this](const auto& trabajo) { return trabajo(hojas); };
         ASSERT_FALSE(Terminar);
         ASSERT_TRUE(prueba::grabador().mensajes.empty())
             << prueba::grabador().textos().join(QLatin1Char('|')).toStdString();
@@ -101,7 +100,6 @@ protected:
 
     prueba::CarpetaTemporal carpeta;
     std::unique_ptr<TForm2> f;
-    plataforma::SuperficieGrabadora hojas;
     int juegos = 0;
 };
 

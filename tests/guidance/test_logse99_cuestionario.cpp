@@ -68,7 +68,6 @@ protected:
         };
         f = std::make_unique<TForm2>(servicios.s);
         f->FormCreate();
-        f->impresora = [this](const auto& trabajo) { return trabajo(hojas); };
         f->eligeFichero = [this](const QString& sugerido) {
             sugeridos.push_back(sugerido);
             return destino;
@@ -121,7 +120,6 @@ protected:
 
     prueba::CarpetaBase base{QStringLiteral(SENDALIA_INSTALL_DIR)};
     std::unique_ptr<TForm2> f;
-    plataforma::SuperficieGrabadora hojas;
     std::deque<Respuesta> respuestas;
     std::vector<QString> preguntasHechas;
     std::vector<QString> sugeridos;
@@ -384,7 +382,7 @@ TEST_P(CuestionarioForm, thePrintIsTitledWithTheNameAndBoldensTheReportHeadings)
     const QByteArray carpeta = qgetenv("SENDALIA_PDF_DIR");
     if (carpeta.isEmpty())
         return;
-    f->impresora = [&](const auto& trabajo) {
+    servicios.s.impresora = [&](const auto& trabajo) {
         static int n = 0;
         QPrinter p(QPrinter::HighResolution);
         p.setOutputFormat(QPrinter::PdfFormat);

@@ -23,28 +23,16 @@ using namespace sendalia;
 
 namespace {
 
-const char* const kCarpetas[] = {"", "catVal\\", "galego\\", "euskera\\"};
-
 class Instalada : public ::testing::TestWithParam<int>, protected prueba::BasePantalla {
 protected:
     void SetUp() override {
-        anterior_ = plataforma::carpetaBase();
-        plataforma::establecerCarpetaBase(QStringLiteral(SENDALIA_INSTALL_DIR));
-        UsaCarpetaIdioma = GetParam() > 0;
-        CarpetaIdioma = kCarpetas[GetParam()];
-        RepiteInicializaEnlace();
-        CargaTextos(CarpetaIdioma + "textos", TablaTextos);
-        AsignaTextos();
+        enInstalacion(GetParam());
         prueba::grabador().vaciar();
         f = std::make_unique<TForm2>(servicios.s);
         f->FormCreate();
         f->lanzaJuego = [] { return true; };
-        f->impresora = [this](const auto& trabajo) { return trabajo(hojas); };
     }
-    void TearDown() override {
-        f.reset();
-        plataforma::establecerCarpetaBase(anterior_);
-    }
+    void TearDown() override { f.reset(); }
     // With SENDALIA_CAPTURAS set, the window as a picture to look at.
     void captura(const char* nombre) const {
         const QString dir = qEnvironmentVariable("SENDALIA_CAPTURAS");
@@ -66,8 +54,6 @@ protected:
         }
     }
     std::unique_ptr<TForm2> f;
-    plataforma::SuperficieGrabadora hojas;
-    QString anterior_;
 };
 
 } // namespace

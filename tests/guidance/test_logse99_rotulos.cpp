@@ -11,9 +11,8 @@
 #include "platform/fuentes.h"
 #include "platform/ui/piel.h"
 #include "tests/testutil.h"
-#include "tests/ui/navegacion_prueba.h"
+#include "tests/ui/base_pantalla.h"
 #include "tests/ui/rotulos_caben.h"
-#include "tests/ui/servicios_prueba.h"
 #include "ui/aviso.h"
 
 #include <QApplication>
@@ -26,37 +25,21 @@ using namespace sendalia;
 
 namespace {
 
-const char* const kCarpetas[] = {"", "catVal\\", "galego\\", "euskera\\"};
-
-class RotulosItinerario : public ::testing::TestWithParam<int>, protected prueba::ConPreguntas {
+class RotulosItinerario : public ::testing::TestWithParam<int>, protected prueba::BasePantalla {
 protected:
     static void SetUpTestSuite() {
         plataforma::instalarSustitucionesFuentes();
         plataforma::aplicarPiel(*qApp);
     }
     void SetUp() override {
-        UsaCarpetaIdioma = GetParam() > 0;
-        CarpetaIdioma = kCarpetas[GetParam()];
-        Terminar = false;
-        ModoAsistente = false;
-        ModoEstatico = false;
-        RepiteInicializaEnlace();
-        CargaTextos(CarpetaIdioma + "textos", TablaTextos);
-        AsignaTextos();
-        conecta(servicios.s);
+        enInstalacion(GetParam());
         f = std::make_unique<TForm2>(servicios.s);
         f->FormCreate();
         f->lanzaJuego = [] { return true; };
-        f->impresora = [](const auto&) { return true; };
         ASSERT_FALSE(Terminar);
         f->show();
     }
-    void TearDown() override {
-        f.reset();
-        UsaCarpetaIdioma = false;
-        CarpetaIdioma.clear();
-        Terminar = false;
-    }
+    void TearDown() override { f.reset(); }
     void abreDiagrama() {
         f->BotItinerariosClick();
         for (int i = 0; i < 8; ++i)
@@ -83,8 +66,6 @@ protected:
         return r;
     }
 
-    prueba::CarpetaBase base{QStringLiteral(SENDALIA_INSTALL_DIR)};
-    prueba::ServiciosPrueba servicios;
     std::unique_ptr<TForm2> f;
 };
 

@@ -31,50 +31,19 @@ using namespace sendalia;
 
 namespace {
 
-const char* const kCarpetas[] = {"", "catVal\\", "galego\\", "euskera\\"};
-
 class Mapa2 : public ::testing::TestWithParam<int>, protected prueba::BasePantalla {
 protected:
     void SetUp() override {
-        anterior_ = plataforma::carpetaBase();
-        plataforma::establecerCarpetaBase(QStringLiteral(SENDALIA_INSTALL_DIR));
-        UsaCarpetaIdioma = GetParam() > 0;
-        CarpetaIdioma = kCarpetas[GetParam()];
+        enInstalacion(GetParam(), false);
         prueba::CargaLugaresInstalados();
         CargaDatosLogse();
-        CargaTextos(CarpetaIdioma + "textos", TablaTextos);
-        AsignaTextos();
         ASSERT_FALSE(Terminar);
         prueba::grabador().vaciar();
         f = std::make_unique<TForm3>(servicios.s);
         f->FormCreate();
-        f->impresora = [this](const auto& trabajo) {
-            pdf(trabajo);
-            return trabajo(hojas);
-        };
     }
-    void TearDown() override {
-        f.reset();
-        plataforma::establecerCarpetaBase(anterior_);
-    }
+    void TearDown() override { f.reset(); }
     const Mapa2Controles& c() const { return f->controles(); }
-    // Each print also as a PDF to look at, when asked for.
-    void pdf(const std::function<bool(plataforma::SuperficieImpresion&)>& trabajo) {
-        const QByteArray dir = qgetenv("SENDALIA_PDF_DIR");
-        if (dir.isEmpty())
-            return;
-        QPrinter impresora(QPrinter::HighResolution);
-        impresora.setOutputFormat(QPrinter::PdfFormat);
-        const QString prueba =
-            QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name())
-                .section(QLatin1Char('/'), 0, 0)
-                .left(24);
-        impresora.setOutputFileName(
-            QString::fromLocal8Bit(dir) +
-            QStringLiteral("/%1_%2_%3.pdf").arg(prueba).arg(++pdfs_).arg(GetParam()));
-        plataforma::SuperficieQPrinter s(impresora);
-        trabajo(s);
-    }
     // The grid's text of every row.
     QStringList filasReja() const {
         QStringList r;
@@ -125,9 +94,6 @@ protected:
     }
 
     std::unique_ptr<TForm3> f;
-    plataforma::SuperficieGrabadora hojas;
-    QString anterior_;
-    int pdfs_ = 0;
 };
 
 } // namespace

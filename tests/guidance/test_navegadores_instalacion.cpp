@@ -27,43 +27,16 @@ using namespace sendalia;
 
 namespace {
 
-const char* const kCarpetas[] = {"", "catVal\\", "galego\\", "euskera\\"};
-
-using Trabajo = std::function<bool(plataforma::SuperficieImpresion&)>;
-
 class Navegadores : public ::testing::TestWithParam<int>, protected prueba::BasePantalla {
 protected:
     void SetUp() override {
-        anterior_ = plataforma::carpetaBase();
-        plataforma::establecerCarpetaBase(QStringLiteral(SENDALIA_INSTALL_DIR));
-        UsaCarpetaIdioma = GetParam() > 0;
-        CarpetaIdioma = kCarpetas[GetParam()];
-        RepiteInicializaEnlace();
-        CargaTextos(CarpetaIdioma + "textos", TablaTextos);
-        AsignaTextos();
+        enInstalacion(GetParam());
         CargaLista("COMUNIDA", TablaComunida, NumComunida, AnchoCampo);
         CargaCentros("LU1", TablaLU1, CodigosLU1, NumLU1);
         CargaCentros("LU3", TablaLU3, CodigosLU3, NumLU3);
         CargaCentros("LU4", TablaLU4, CodigosLU4, NumLU4);
         CargaLista(CarpetaIdioma + "INFORMA", TablaInforma, NumInforma, AnchoCampo);
         prueba::grabador().vaciar();
-    }
-    void TearDown() override { plataforma::establecerCarpetaBase(anterior_); }
-    // Records the job, and prints it to a PDF when asked to.
-    std::function<bool(const Trabajo&)> impresora(const char* nombre) {
-        return [this, nombre](const Trabajo& trabajo) {
-            const QByteArray dir = qgetenv("SENDALIA_PDF_DIR");
-            if (!dir.isEmpty()) {
-                QPrinter pdf(QPrinter::HighResolution);
-                pdf.setOutputFormat(QPrinter::PdfFormat);
-                pdf.setOutputFileName(
-                    QString::fromLocal8Bit(dir) +
-                    QStringLiteral("/%1_%2.pdf").arg(QString::fromLatin1(nombre)).arg(GetParam()));
-                plataforma::SuperficieQPrinter s(pdf);
-                trabajo(s);
-            }
-            return trabajo(hojas);
-        };
     }
     // With SENDALIA_CAPTURAS set, the window as it looks, to look at.
     void captura(QWidget& w, const std::string& paso) const {
@@ -75,8 +48,6 @@ protected:
                                             QStringLiteral("_")))
                               .arg(GetParam()));
     }
-    plataforma::SuperficieGrabadora hojas;
-    QString anterior_;
 };
 
 } // namespace
@@ -87,7 +58,6 @@ TEST_P(Navegadores, everyCertificateGroupFamilyAndOccupationHasContent) {
     ASSERT_FALSE(Terminar);
     ASSERT_TRUE(prueba::grabador().mensajes.empty())
         << prueba::grabador().textos().join(QLatin1Char('|')).toStdString();
-    f.impresora = impresora("certificados");
     const auto& c = f.controles();
     ASSERT_EQ(c.ListSelFp->count(), 9);
     int ocupaciones = 0;
@@ -162,7 +132,6 @@ TEST_P(Navegadores, everyProgrammeHasItsModulesAndAPrint) {
     ASSERT_FALSE(Terminar);
     ASSERT_TRUE(prueba::grabador().mensajes.empty())
         << prueba::grabador().textos().join(QLatin1Char('|')).toStdString();
-    f.impresora = impresora("programas");
     f.Abre(ui::IrIniPro{false});
     f.show();
     const auto& c = f.controles();

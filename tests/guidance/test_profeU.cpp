@@ -41,7 +41,6 @@ protected:
         };
         f = std::make_unique<Tprofe>(servicios.s);
         f->FormCreate();
-        f->impresora = [this](const auto& trabajo) { return trabajo(hojas); };
         f->Abre(ui::IrProfesiones{});
     }
 
@@ -83,7 +82,6 @@ protected:
 
     prueba::InstalacionProfesiones instalacion;
     std::unique_ptr<Tprofe> f;
-    plataforma::SuperficieGrabadora hojas;
     std::vector<QString> nombres;
     QString segundaLinea;
 };

@@ -42,11 +42,6 @@ protected:
         CargaIdioma(GetParam(), carpeta);
         antesDelExplorador();
         f = std::make_unique<TForm1>(servicios.s);
-        f->impresora = [this](const auto& trabajo) {
-            ++impresiones;
-            return trabajo(grabadora);
-        };
-        f->abreWeb = [this](const QUrl& u, const auto&) { webs.push_back(u); };
         f->FormCreate();
         ASSERT_FALSE(sendalia::Terminar);
         ASSERT_TRUE(grabador().mensajes.empty());
@@ -60,9 +55,7 @@ protected:
     virtual void alAbrir() {}
 
     std::unique_ptr<TForm1> f;
-    plataforma::SuperficieGrabadora grabadora;
-    int impresiones = 0;
-    std::vector<QUrl> webs;
+    plataforma::SuperficieGrabadora& grabadora = hojas;
 
 private:
     QString anterior_;
@@ -81,8 +74,8 @@ inline QString ImprimeEnPdf(const QString& nombre, const std::function<void(TFor
     const QString pdf = RutaPdf(temporal, nombre);
     {
         TForm1 f{servicios.s};
-        f.impresora = ImpresoraPdf(pdf);
-        f.abreWeb = [](const QUrl&, const auto&) {};
+        servicios.s.impresora = ImpresoraPdf(pdf);
+        servicios.s.navegador = [](const QUrl&, const auto&) {};
         f.FormCreate();
         pasos(f);
     }

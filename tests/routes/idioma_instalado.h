@@ -10,6 +10,7 @@
 #include "platform/ui/transicion.h"
 #include "routes/Sn98.h"
 #include "routes/sn98_datos.h"
+#include "ui/servicios.h"
 
 #include <QFile>
 #include <QPageLayout>
@@ -205,7 +206,7 @@ inline QString RutaPdf(const QTemporaryDir& temporal, const QString& nombre) {
 }
 
 // A window's print job written as a real PDF at `ruta`.
-inline TForm1::Impresora ImpresoraPdf(const QString& ruta) {
+inline ui::Impresora ImpresoraPdf(const QString& ruta) {
     return [ruta](const auto& trabajo) {
         QPrinter p(QPrinter::HighResolution);
         p.setOutputFormat(QPrinter::PdfFormat);

@@ -247,8 +247,8 @@ Final arranca(const QString& carpeta) {
     plataforma::ejecutarMostrandoError([&] { pasarela.FormCreate(); });
     if (!Terminar) {
         TForm1 f(servicios.s);
-        f.abreWeb = [](const QUrl&, const auto&) {};
-        f.impresora = [](const auto&) { return false; };
+        servicios.s.navegador = [](const QUrl&, const auto&) {};
+        servicios.s.impresora = [](const auto&) { return false; };
         plataforma::ejecutarMostrandoError([&] { f.FormCreate(); });
         if (!Terminar && prueba::grabador().mensajes.empty()) {
             f.show();

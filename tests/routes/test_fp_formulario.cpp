@@ -375,7 +375,7 @@ TEST_P(ExploradorFP, PaginaDeLaRegionSoloHttpConServidor) {
 // Where no browser starts, the region's and the university's pages say so
 // in the program's language, with the address to type.
 TEST_P(ExploradorFP, SinNavegadorLaPaginaSeAvisaConSuDireccion) {
-    f->abreWeb = [this](const QUrl& u, const std::function<void()>& siNoAbre) {
+    servicios.s.navegador = [this](const QUrl& u, const std::function<void()>& siNoAbre) {
         webs.push_back(u);
         siNoAbre();
     };

@@ -267,7 +267,7 @@ TEST_P(GradosExplorador, CadaGradoTieneRamaAsignaturasYMateriasQuePonderan) {
 TEST_P(GradosExplorador, ElGradoSeImprimeEnUnPdf) {
     QTemporaryDir temporal;
     const QString pdf = prueba::RutaPdf(temporal, QStringLiteral("grado%1.pdf").arg(GetParam()));
-    f->impresora = prueba::ImpresoraPdf(pdf);
+    servicios.s.impresora = prueba::ImpresoraPdf(pdf);
     f->controles().menunuevo1->click();
     // The Grado taught in most places, so the printout fills columns.
     int fila = 0;

@@ -84,7 +84,7 @@ protected:
         if (!f)
             return;
         // Each print recorded alone.
-        f->impresora = [this](const auto& trabajo) {
+        servicios.s.impresora = [this](const auto& trabajo) {
             ++impresiones;
             grabadora = {};
             return trabajo(grabadora);
@@ -545,7 +545,7 @@ TEST(MapasSinIdioma, OneCentreWithOneTitleBeepsOnScreenButPrints) {
         TForm1 f{servicios.s};
         plataforma::SuperficieGrabadora g;
         int impresiones = 0;
-        f.impresora = [&](const auto& trabajo) {
+        servicios.s.impresora = [&](const auto& trabajo) {
             ++impresiones;
             return trabajo(g);
         };
