@@ -10,6 +10,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <memory>
 
 using namespace sendalia;
 
@@ -202,14 +203,13 @@ void CargaFamilias() {
 
 void CargaIndices(std::string_view nombre, TablaDeIndices& tabla, int& cuenta) {
     ExigeFichero(nombre);
-    static TablaLineas leidas;
-    leidas.vaciar();
+    const auto leidas = std::make_unique<TablaLineas>(); // too big for the stack
     int n = 0;
-    CargaListaDirecta(nombre, leidas, n);
+    CargaListaDirecta(nombre, *leidas, n);
     tabla.vaciar();
     cuenta = std::min<int>(n, TablaDeIndices::capacidad);
     for (int c = 1; c <= cuenta; ++c)
-        tabla[static_cast<std::size_t>(c)] = leidas[static_cast<std::size_t>(c)].vista();
+        tabla[static_cast<std::size_t>(c)] = (*leidas)[static_cast<std::size_t>(c)].vista();
     // Letters or blanks only, each letter a family's; a family of no study
     // would open five empty columns.
     bool sirve = cuenta >= 1;

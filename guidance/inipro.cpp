@@ -590,7 +590,7 @@ void TFIniPro::TitulosDeLugar(int fichero, char letra) {
         if (!e_.ImprimiendoProgramas)
             return;
     }
-    static TitulosPorFila titulos;
+    TitulosPorFila titulos{}; // the title of each row is not needed here
     const int desde = e_.ImprimiendoProgramas ? NumLineasImpresion : 0;
     const ResultadoListado r = ListaTitulosDeLugar(
         Variante::Programas, f, *centros_, e_.ImprimiendoProgramas ? 0 : e_.IndiceLocalidad, desde,

@@ -3,6 +3,7 @@
 #include "core/informa.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace inipro {
 
@@ -133,14 +134,15 @@ RejillaCentros CentrosDePrograma(int programa, const LugaresRegion& lugares) {
     RejillaCentros r;
     const CodigoLugar primero = CodigoDeIndice(lugares.primerCodigo);
     if (primero.fichero() != 0) {
-        static FilasCentros filas;
+        // Too big for the stack; read once per region chosen.
+        const auto filas = std::make_unique<FilasCentros>();
         CentrosDeTitulo(Variante::Programas,
                         FuenteDe(Variante::Programas, primero.fichero(), &TablaLU2Programas),
-                        lugares, programa, filas);
-        for (int i = 1; i <= filas.num; ++i) {
+                        lugares, programa, *filas);
+        for (int i = 1; i <= filas->num; ++i) {
             const auto k = static_cast<std::size_t>(i);
-            r.filas.push_back({std::string(filas.texto[k].vista().substr(0, AnchoCentro)),
-                               std::string(filas.segunda[k].vista())});
+            r.filas.push_back({std::string(filas->texto[k].vista().substr(0, AnchoCentro)),
+                               std::string(filas->segunda[k].vista())});
         }
     }
     if (r.filas.empty()) {

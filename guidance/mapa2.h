@@ -10,6 +10,7 @@
 
 #include "core/lugares.h"
 #include "guidance/mapa2_datos.h"
+#include "platform/ui/transicion.h"
 #include "ui/navegacion.h"
 
 #include <QWidget>
@@ -200,6 +201,8 @@ private:
     bool bocadilloVisible_ = false;
     int movimientosVuelo_ = 0;
     bool volverAItinerarios_ = false;
+    // The grid's roll when a listing replaces another.
+    plataforma::Transicion rollo_{plataforma::TipoTransicion::Rollo};
 
     // The questionnaire.
     bool FrasesGMVisibles = false, TitulosGMVisibles = false, TituloGMMostrado = false;

@@ -25,16 +25,6 @@ using namespace sendalia;
 using namespace gradomedio;
 using namespace mapa2;
 
-namespace {
-
-// The grid's roll when a listing replaces another.
-plataforma::Transicion& rollo() {
-    static plataforma::Transicion r(plataforma::TipoTransicion::Rollo);
-    return r;
-}
-
-} // namespace
-
 void TForm3::creaLugares() {
     mapa = ui::etiqueta(this, "mapa", QRect(82, 142, 303, 223));
     mapac = ui::etiqueta(this, "mapac", QRect(79, 143, 281, 220));
@@ -259,7 +249,7 @@ void TForm3::vaciaReja() {
 
 void TForm3::llenaReja(int n, const std::function<QString(int)>& col0,
                        const std::function<QString(int)>& col1, int arriba) {
-    rollo().Prepara(PanelSelec);
+    rollo_.Prepara(PanelSelec);
     reja->clearContents();
     reja->setRowCount(n);
     QFont negrita = reja->font();
@@ -276,8 +266,8 @@ void TForm3::llenaReja(int n, const std::function<QString(int)>& col0,
         reja->scrollToItem(reja->item(std::clamp(arriba, 0, n - 1), 0),
                            QAbstractItemView::PositionAtTop);
     PanelSelec->show();
-    rollo().Ejecuta();
-    rollo().Libera();
+    rollo_.Ejecuta();
+    rollo_.Libera();
 }
 
 void TForm3::ListSelLugFPClick() {
@@ -439,7 +429,7 @@ void TForm3::imprimeLugar() {
     BufferImpresion2.vaciar();
     BufferImpresion[0] = std::string(Texto(289)) + ": " + QuitaBlancosFinal(nombre) + " - " +
                          std::string(Texto(113));
-    static TitulosPorFila titulos;
+    TitulosPorFila titulos{}; // the title of each row is not needed here
     const ResultadoListado r = ListaTitulosDeLugar(Variante::GradoMedio, f, centros_, 0, 0,
                                                    BufferImpresion, BufferImpresion2, titulos);
     NumLineasGM = r.n;
