@@ -117,9 +117,7 @@ int AjusteFuente = 0;
 bool Terminar = false;
 bool FaltanFicherosInicio = false;
 
-bool ModoAsistente = false, ModoPorLugares = false, ModoPorTitulos = false,
-     ModoCuestionarioGM = false, IntroHelicoptero = false, PrimeraVez = false,
-     VieneDeItinerarios = false, VieneDeMasInformacion = false;
+bool ModoAsistente = false, IntroHelicoptero = false;
 int PasoAyuda = 0, PasoAyuda2 = 0, ContadorParpadeo = 0;
 int RegionMapa = 1;
 int AnchoRotuloMapa = 115;
@@ -199,7 +197,6 @@ void RepiteInicializaEnlace() {
     AnchoRotuloMapa = 115;
     ContadorParpadeo = 0;
     RegionMapa = 1;
-    VieneDeMasInformacion = false;
 
     BitmapAyuda = QImage();
     LogoCabecera = QImage();

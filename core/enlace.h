@@ -247,8 +247,11 @@ extern bool Terminar;
 inline constexpr const char* kCursoEscolar = "2009-2010";
 extern bool FaltanFicherosInicio;
 
-extern bool ModoAsistente, ModoPorLugares, ModoPorTitulos, ModoCuestionarioGM, IntroHelicoptero,
-    PrimeraVez, VieneDeItinerarios, VieneDeMasInformacion;
+// What several screens share: the student came through the assistant (every
+// way back to the main screen shows the assistant instead); the FP Grado
+// Medio screen's helicopter introduction is still to be shown. What one
+// screen asks of another travels in its request (ui/navegacion.h).
+extern bool ModoAsistente, IntroHelicoptero;
 extern int PasoAyuda, PasoAyuda2, ContadorParpadeo;
 extern int RegionMapa;      // 1
 extern int AnchoRotuloMapa; // 115

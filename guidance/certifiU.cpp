@@ -20,6 +20,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <utility>
+
 using namespace sendalia;
 using namespace certifica;
 
@@ -396,10 +398,11 @@ void TCertifica::BotRetrocederFPClick() {
 void TCertifica::saleDeLaPantalla() {
     PanelResul->hide();
     hide();
-    if (!ModoAsistente && VieneDeMasInformacion) {
-        VieneDeMasInformacion = false;
+    // The itinerary screen that opened it is still there below, unless the
+    // student came through the assistant.
+    const ui::Vuelta vuelta = std::exchange(vuelta_, ui::Vuelta::Habitual);
+    if (vuelta == ui::Vuelta::MasInformacion && !ModoAsistente)
         return;
-    }
     servicios_.navega(ui::IrMenu{});
 }
 

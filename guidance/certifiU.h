@@ -7,6 +7,7 @@
 // only shows it.
 
 #include "guidance/certifica_datos.h"
+#include "ui/navegacion.h"
 #include "ui/web.h"
 
 #include <QWidget>
@@ -51,6 +52,8 @@ public:
     explicit TCertifica(ui::Servicios& servicios);
 
     void FormCreate();
+    // Shown by navigation: where its way out leads.
+    void Abre(const ui::IrCertificados& p) { vuelta_ = p.vuelta; }
     // Start-up loads the screen's files (the catalogue reads its tables);
     // the window, made on first use, then skips them.
     static void CargaDatosAlArrancar();
@@ -95,4 +98,5 @@ private:
     int grupoSobre_ = 0, grupoElegido_ = 0, familiaSobre_ = 0;
     int familiaMostrada_ = 0; // the family row whose occupations are listed
     bool datosCargados_ = false;
+    ui::Vuelta vuelta_ = ui::Vuelta::Habitual;
 };

@@ -24,6 +24,8 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <utility>
+
 using namespace sendalia;
 using namespace inipro;
 
@@ -225,12 +227,12 @@ void TFIniPro::CreaTrasArranque() {
 
 void TFIniPro::Abre(const ui::IrIniPro& p) {
     PasoAyuda = 0;
+    e_.vuelta = p.vuelta;
     if (p.porLugares) {
         BotLugClick();
         return;
     }
-    ModoPorTitulos = true;
-    ModoPorLugares = false;
+    e_.porLugares = false;
     // A screen left half way (closed from a listing) comes back on its
     // groups.
     vuelveAGrupos();
@@ -391,8 +393,7 @@ void TFIniPro::ListTitFPMouseUp(int fila) {
              BotRetrocederFP, PanelCarSel});
     ContadorParpadeo = 0;
     TimerParpadeo->start();
-    ModoPorTitulos = true;
-    ModoPorLugares = false;
+    e_.porLugares = false;
 }
 
 void TFIniPro::TimerParpadeoTimer() {
@@ -468,7 +469,7 @@ void TFIniPro::mapaClick(int x, int y) {
     e_.ImprimiendoProgramas = false;
     PanelMapa->hide();
     LugaresDeRegion(region, lugares_);
-    if (ModoPorTitulos) {
+    if (!e_.porLugares) {
         e_.RegionConCentros = true;
         PanelSelTit->setText(TextoQ(323));
         const RejillaCentros r = CentrosDePrograma(e_.ProgramaElegido, lugares_);
@@ -506,8 +507,7 @@ void TFIniPro::listaLugares() {
 }
 
 void TFIniPro::BotLugClick() {
-    ModoPorLugares = true;
-    ModoPorTitulos = false;
+    e_.porLugares = true;
     e_.ModoLocalidades = false;
     e_.RegionConCentros = false;
     PanelSelTit->setText(TextoQ(294));
@@ -645,7 +645,7 @@ void TFIniPro::BotImprimirClick() {
     NumLineasImpresion = 0;
     LineasNegrita.fill(0);
     int n = 0;
-    if (ModoPorLugares) {
+    if (e_.porLugares) {
         ListSelLugFPClick();
         n = NumLineasImpresion;
         BufferImpresion[0] = std::string(Texto(289)) + ": " + QuitaBlancosFinal(e_.NombreLugar) +
@@ -690,7 +690,7 @@ void TFIniPro::BotRetrocederFPClick() {
     }
     if (lugares_.num <= 1)
         e_.ModoLocalidades = false;
-    if (ModoPorLugares) {
+    if (e_.porLugares) {
         vaciaReja();
         ocultar({reja, PanelSelTit, PanelCarSel, BotImprimir, ListSelFp, PanelSelTit0, ListFPExpli,
                  ListSelLugFP, Listsel});
@@ -718,10 +718,9 @@ void TFIniPro::BotRetrocederFPClick() {
 void TFIniPro::saleDeLaPantalla() {
     salio_ = true;
     hide();
-    if (VieneDeMasInformacion) {
-        VieneDeMasInformacion = false;
+    // The itinerary screen that opened it is still there below.
+    if (std::exchange(e_.vuelta, ui::Vuelta::Habitual) == ui::Vuelta::MasInformacion)
         return;
-    }
     servicios_.navega(ui::IrMenu{});
 }
 

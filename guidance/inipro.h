@@ -54,6 +54,8 @@ struct IniProControles {
 
 // Where the student is and what was chosen.
 struct EstadoIniPro {
+    bool porLugares = false; // the place way, else by programme
+    ui::Vuelta vuelta = ui::Vuelta::Habitual;
     int GrupoElegido = 0;
     int ProgramaElegido = 0; // its line in `TablaFpip`
     bool RegionConCentros = false;

@@ -30,6 +30,8 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <utility>
+
 using namespace sendalia;
 using namespace itinerario;
 
@@ -253,7 +255,6 @@ void TForm2::FormCreate() {
 }
 
 void TForm2::CargaDatosAlArrancar() {
-    ModoCuestionarioGM = false;
     CargaEnSuPaso(CargaFicherosItinerario);
     // Every topic a node of the diagram opens has its lines.
     for (const Nodo& n : Nodos)
@@ -312,6 +313,7 @@ void TForm2::CreaTrasArranque() {
 }
 
 void TForm2::Abre(const ui::IrItinerarios& p) {
+    diagramaVisto_ = false;
     BotItinerarios->setVisible(!p.cuestionario);
     BotExplica->setVisible(!p.cuestionario);
     botCuestio->setVisible(p.cuestionario);
@@ -319,6 +321,11 @@ void TForm2::Abre(const ui::IrItinerarios& p) {
         degradeIti->setGeometry(rect());
         degradeIti->show();
     }
+}
+
+ui::Vuelta TForm2::vueltaDelFP() {
+    // Once: the FP screen opened after that from elsewhere returns as usual.
+    return std::exchange(diagramaVisto_, false) ? ui::Vuelta::Itinerario : ui::Vuelta::Habitual;
 }
 
 void TForm2::columnaMenu() {
@@ -331,7 +338,7 @@ void TForm2::columnaMenu() {
 
 void TForm2::BotItinerariosClick() {
     ModoDespistado = false;
-    VieneDeItinerarios = true;
+    diagramaVisto_ = true;
     PanelExplica->hide();
     PanelMenu2->hide();
     botCuestio->hide();

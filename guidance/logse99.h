@@ -184,6 +184,7 @@ private:
     void MuestraLista(int nodo, const itinerario::Lineas& lineas, bool alta);
     void CierraPopup();
     void AccionNodo(int nodo);
+    ui::Vuelta vueltaDelFP();
     void ImprimeHoja(int hoja);
     void columnaMenu();
     void avanzaCrecimiento();
@@ -194,6 +195,9 @@ private:
     itinerario::EstadoExplicacion explicacion_;
     bool CuestionarioActivo = false;
     bool ModoDespistado = false;
+    // The route diagram was opened since the student came in: the FP Grado
+    // Medio screen opened next returns here.
+    bool diagramaVisto_ = false;
     int FlechaElegida = 0;
     // Arrows still uncovering their parts: a new click does not stop them.
     std::vector<int> flechasAbajo_, flechasDerecha_;

@@ -192,9 +192,8 @@ void TForm2::BotCuestio2Click() {
     explicacion_.ExplicacionEnCurso = false;
     PanelMenu2->hide();
     NombreAlumno.clear();
-    ModoCuestionarioGM = true;
     hide();
-    servicios_.navega(ui::IrFPGradoMedio{.cuestionario = true});
+    servicios_.navega(ui::IrFPGradoMedio{.cuestionario = true, .vuelta = vueltaDelFP()});
 }
 
 void TForm2::RellenaCuestionario() {
@@ -349,9 +348,8 @@ void TForm2::BotContinuarClick() {
         return;
     }
     CierraCuestionario();
-    ModoCuestionarioGM = true;
     hide();
-    servicios_.navega(ui::IrFPGradoMedio{.cuestionario = true});
+    servicios_.navega(ui::IrFPGradoMedio{.cuestionario = true, .vuelta = vueltaDelFP()});
 }
 
 void TForm2::CierraCuestionario() {

@@ -353,22 +353,17 @@ void TForm2::botContextualMouseUp() {
         return;
     }
     // Only what opens another screen: its way back then returns here.
+    constexpr auto aqui = ui::Vuelta::MasInformacion;
     switch (std::get<Destino>(destino)) {
     case Destino::Certificados:
-        VieneDeMasInformacion = true;
-        servicios_.navega(ui::IrCertificados{});
+        servicios_.navega(ui::IrCertificados{aqui});
         break;
     case Destino::IniPro:
-        VieneDeMasInformacion = true;
-        ModoPorTitulos = true;
-        ModoPorLugares = false;
-        servicios_.navega(ui::IrIniPro{false});
+        servicios_.navega(ui::IrIniPro{.porLugares = false, .vuelta = aqui});
         break;
     case Destino::FPGradoMedio:
-        VieneDeMasInformacion = true;
-        if (IntroHelicoptero)
-            ModoCuestionarioGM = false;
-        servicios_.navega(ui::IrFPGradoMedio{false, IntroHelicoptero, false});
+        diagramaVisto_ = false; // this way back replaces that one
+        servicios_.navega(ui::IrFPGradoMedio{.introHelicoptero = IntroHelicoptero, .vuelta = aqui});
         break;
     case Destino::Ninguno:
         break;

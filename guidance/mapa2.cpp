@@ -29,6 +29,8 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <utility>
+
 using namespace sendalia;
 using namespace gradomedio;
 using namespace mapa2;
@@ -241,11 +243,8 @@ void TForm3::textos() {
 void TForm3::Abre(const ui::IrFPGradoMedio& p) {
     if (p.reiniciaLista)
         PosicionListaFP2 = 0;
-    // The itinerary screen's diagram sent the student: the way out goes back
-    // there. Read once, so a later opening from elsewhere returns as usual.
-    volverAItinerarios_ = VieneDeItinerarios;
-    VieneDeItinerarios = false;
-    ModoCuestionarioGM = p.cuestionario && !p.introHelicoptero;
+    vuelta_ = p.vuelta;
+    cuestionarioGM_ = p.cuestionario && !p.introHelicoptero;
     ListaFijada = false;
     degradeMapa2->show();
     degradeMapa2->lower();
@@ -255,14 +254,14 @@ void TForm3::Abre(const ui::IrFPGradoMedio& p) {
     movimientosVuelo_ = 0;
     volando_ = false;
     heli_ = {};
-    if (ModoCuestionarioGM) {
+    if (cuestionarioGM_) {
         ocultar({botTit2, botLug2, botSalir});
         iniciaCuestionario();
         return;
     }
     if (p.introHelicoptero) {
         ocultar({botTit2, botLug2, botSalir});
-        PrimeraVez = true;
+        primeraVez_ = true;
         heli->start();
     } else {
         heli->stop();
@@ -452,8 +451,7 @@ void TForm3::botTit2Click() {
     listSelFP->show();
     borraBocadillo();
     paraIntroduccion();
-    ModoPorTitulos = true;
-    ModoPorLugares = false;
+    porLugares_ = false;
     RejillaConTitulos = false;
     EligiendoRegiones = false;
     ModoImpresion = false;
@@ -463,11 +461,11 @@ void TForm3::botTit2Click() {
     PanelCarSel->clear();
     reja->hide();
     llenaFamilias();
-    if (PrimeraVez) {
+    if (primeraVez_) {
         deslizaAyuda(TextoQ(440) + QStringLiteral(". ") + TextoQ(442) + QStringLiteral(" ") +
                          TextoQ(443),
                      60);
-        PrimeraVez = false;
+        primeraVez_ = false;
     }
 }
 
@@ -490,8 +488,7 @@ void TForm3::llenaFamilias() {
 }
 
 void TForm3::botLug2Click() {
-    ModoPorTitulos = false;
-    ModoPorLugares = true;
+    porLugares_ = true;
     volando_ = false;
     borraBocadillo();
     quitaAyuda();
@@ -522,14 +519,17 @@ void TForm3::botSalirClick() {
 
 void TForm3::Sale() {
     hide();
-    if (VieneDeMasInformacion) {
-        VieneDeMasInformacion = false;
+    switch (std::exchange(vuelta_, ui::Vuelta::Habitual)) {
+    case ui::Vuelta::MasInformacion: // the itinerary screen is still there below
         return;
-    }
-    if (volverAItinerarios_ && !ModoAsistente) {
-        volverAItinerarios_ = false;
-        servicios_.navega(ui::IrItinerarios{});
-        return;
+    case ui::Vuelta::Itinerario:
+        if (!ModoAsistente) {
+            servicios_.navega(ui::IrItinerarios{});
+            return;
+        }
+        break;
+    case ui::Vuelta::Habitual:
+        break;
     }
     servicios_.navega(ui::IrMenu{});
 }
@@ -539,7 +539,7 @@ void TForm3::Sale() {
 
 void TForm3::listSelFPMouseDown(int fila, bool mitadSuperior) {
     ListaFijada = true;
-    if (!ModoPorTitulos || !mapa->isHidden() || ModoCuestionarioGM)
+    if (porLugares_ || !mapa->isHidden() || cuestionarioGM_)
         return;
     if (fila < 0 || fila >= static_cast<int>(IndiceOrdenFP2.size()))
         return;
@@ -656,7 +656,7 @@ void TForm3::BotImprimirClick() {
     ImprimiendoGM = true;
     ModoImpresion = true;
     NumLineasGM = 0;
-    if (ModoPorLugares)
+    if (porLugares_)
         imprimeLugar();
     else
         imprimeTitulo();
@@ -701,7 +701,7 @@ void TForm3::BotRetrocederFPClick() {
         ListSelLugFPClick();
         return;
     }
-    if (ModoPorLugares) {
+    if (porLugares_) {
         ModoLocalidades = false;
         if (!mapa->isHidden()) {
             mostrar({botTit2, botLug2, botSalir});
@@ -720,7 +720,7 @@ void TForm3::BotRetrocederFPClick() {
         return;
     }
     if (!mapa->isHidden()) {
-        if (!PrimeraVez)
+        if (!primeraVez_)
             mostrar({ListTitFP, Labeltitulo, ListFPExpli});
         quitaAyuda();
         ocultar({BotPuesto, BotRequisitos, botAsig, BotImprimir, BotTelefono, mapa, mapac, mapam,
@@ -750,13 +750,12 @@ void TForm3::rejaDblClick(int fila) {
     ocultar({ListSelLugFP, BotImprimir, BotTelefono});
     vaciaReja();
     ocultar({reja, PanelSelec, listSelFP, PanelSelTit, PanelCarSel});
-    ModoPorLugares = false;
-    ModoPorTitulos = true;
+    porLugares_ = false;
     ocultar(
         {mapac, mapam, listBarcelona, BotCerrar, mapa, PanelMapa, ListFPExpli, BotRetrocederFP});
     reja->setCursor(Qt::ArrowCursor);
     RejillaConTitulos = false;
-    PrimeraVez = true;
+    primeraVez_ = true;
     ListTitFPClick(0);
     TituloDesdeRejilla = false;
 }
@@ -796,9 +795,9 @@ bool TForm3::eventFilter(QObject* o, QEvent* e) {
         const int fila = listSelFP->indexAt(p).row();
         if (pulsa && fila >= 0) {
             listSelFPMouseDown(fila, p.y() < listSelFP->viewport()->height() / 2);
-            return !ModoPorTitulos || !mapa->isHidden() ? false : true;
+            return porLugares_ || !mapa->isHidden() ? false : true;
         }
-        if (mueve && !ListaFijada && fila >= 0 && ModoPorTitulos && mapa->isHidden() &&
+        if (mueve && !ListaFijada && fila >= 0 && !porLugares_ && mapa->isHidden() &&
             listSelFP->currentRow() != fila && !IndiceOrdenFP2.empty())
             listSelFP->setCurrentRow(fila);
         return false;

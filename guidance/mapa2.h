@@ -116,6 +116,9 @@ public:
     const Mapa2Controles& controles() const { return *this; }
     int tituloElegido() const { return TituloFP2Elegido; }
     int lineasImpresionGM() const { return NumLineasGM; }
+    bool porLugares() const { return porLugares_; }
+    bool enCuestionario() const { return cuestionarioGM_; }
+    bool primeraVez() const { return primeraVez_; }
     int lineasCuestionario() const { return NumLineasCuestionario; }
     const sendalia::TablaImpresion& bufferCuestionario() const;
     // The helicopter, the pilot and the short flight to their ends (tests).
@@ -161,6 +164,7 @@ private:
     ui::Servicios& servicios_;
 
     // By title and by place.
+    bool porLugares_ = false; // the place way, else by title
     int TituloFP2Elegido = 0;
     int IndiceListaFP = 0;
     std::vector<int> IndiceOrdenFP2; // row (0-based) -> family
@@ -200,11 +204,15 @@ private:
     int faseBocadillo_ = 0;
     bool bocadilloVisible_ = false;
     int movimientosVuelo_ = 0;
-    bool volverAItinerarios_ = false;
+    // The families' hint not shown yet since the introduction or a title
+    // opened from the grid.
+    bool primeraVez_ = false;
+    ui::Vuelta vuelta_ = ui::Vuelta::Habitual;
     // The grid's roll when a listing replaces another.
     plataforma::Transicion rollo_{plataforma::TipoTransicion::Rollo};
 
     // The questionnaire.
+    bool cuestionarioGM_ = false; // it runs
     bool FrasesGMVisibles = false, TitulosGMVisibles = false, TituloGMMostrado = false;
     std::vector<int> AreasElegidasGM;
     std::vector<int> frasesListadas_; // statements of ListGM2's rows

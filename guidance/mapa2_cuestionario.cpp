@@ -27,6 +27,8 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <utility>
+
 using namespace sendalia;
 using namespace gradomedio;
 using namespace mapa2;
@@ -129,7 +131,7 @@ void TForm3::BitFleGMdeClick() {
         const std::vector<int> filas = marcadas(ListGM);
         if (std::ranges::find(filas, kFilaSalida - 1) != filas.end()) {
             ocultar({BitFleGMde, ListGM, BotSalirCues, LabAyuGM, HeliPeque});
-            ModoCuestionarioGM = false;
+            cuestionarioGM_ = false;
             botLug2Click();
             return;
         }
@@ -217,8 +219,7 @@ void TForm3::ListGMClick() {
             return;
         TituloGMMostrado = true;
         TituloFP2Elegido = resultado_[sz(fila)].titulo;
-        ModoPorTitulos = true;
-        ModoPorLugares = false;
+        porLugares_ = false;
         CargaCodigos();
         ocultar({LabAyuGM, HeliPeque});
         const int arriba = mapa->y() + mapa->height() + 15;
@@ -339,7 +340,7 @@ void TForm3::BotImprimirCuesGMClick() {
 }
 
 void TForm3::BotSalirCuesClick() {
-    ModoCuestionarioGM = false;
+    cuestionarioGM_ = false;
     NombreAlumno.clear();
     degradeMapa2->show();
     degradeMapa2->lower();
@@ -353,10 +354,9 @@ void TForm3::BotSalirCuesClick() {
              listSelFP,  reja,          ListGM2,           ListGM,      BotSalirCues,
              LabAyuGM,   ListPeque,     BotImprimirCuesGM, PanelSelec,  PanelMapa});
     hide();
-    if (VieneDeMasInformacion) {
-        VieneDeMasInformacion = false;
+    // The itinerary screen's more-information panel opened it: still there.
+    if (std::exchange(vuelta_, ui::Vuelta::Habitual) == ui::Vuelta::MasInformacion)
         return;
-    }
     if (ModoAsistente) {
         servicios_.navega(ui::IrMenu{});
         return;

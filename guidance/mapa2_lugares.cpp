@@ -148,7 +148,7 @@ void TForm3::mapaClick() {
     }
     ImprimiendoGM = false;
     LugaresDeRegion(RegionElegida, Lugares);
-    if (ModoPorTitulos) {
+    if (!porLugares_) {
         PanelSelTit->setText(TextoQ(323));
         CentrosDeTitulo();
         return;
@@ -364,7 +364,7 @@ void TForm3::CentrosDeTitulo() {
         vaciaReja();
         reja->item(0, 0)->setText(TextoQ(292));
     }
-    if (!ModoCuestionarioGM)
+    if (!cuestionarioGM_)
         return;
     // The questionnaire's print takes the title and these centres.
     std::vector<std::string> filas;

@@ -527,7 +527,6 @@ void Tform0::FormCreate(const QStringList& parametros) {
 
     // 20.
     IntroHelicoptero = true;
-    VieneDeItinerarios = false;
     colorFondo(PanelAyuda, QColor(ColorArena));
     const QScreen* pantalla = QGuiApplication::primaryScreen();
     AjusteFuente = pantalla && pantalla->logicalDotsPerInch() > 100 ? -2 : 0;
@@ -774,9 +773,6 @@ void Tform0::abreDestino() {
         servicios_.navega(p->destino);
         return;
     }
-    // A door of this screen is never the itinerary diagram's way in, even
-    // when the diagram was seen and left before.
-    VieneDeItinerarios = false;
     ui::Peticion destino = p->destino;
     // The helicopter's introduction plays until the FP screen has shown it.
     if (auto* fp = std::get_if<ui::IrFPGradoMedio>(&destino))

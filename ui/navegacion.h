@@ -13,6 +13,15 @@ namespace ui {
 // through it, otherwise the main screen.
 struct IrMenu {};
 
+// Where a screen's way out leads, as its opener asks.
+enum class Vuelta {
+    Habitual,   // IrMenu: the assistant or the main screen
+    Itinerario, // the itinerary screen, whose route diagram sent the student
+    // Only hide: the itinerary screen, whose more-information panel opened
+    // the screen, is still there below.
+    MasInformacion,
+};
+
 // The explorer, opened on one of its views. `reiniciaListaFP` puts the FP
 // list back at its first line (the FP door does).
 struct IrExplorador {
@@ -29,21 +38,26 @@ struct IrItinerarios {
 // The FP Grado Medio screen; `reiniciaLista` as for the explorer.
 // `introHelicoptero`: the helicopter introduction first (the assistant, and
 // the main screen's door until the student has seen it); `cuestionario`:
-// the screen opens on its questionnaire.
+// the screen opens on its questionnaire (not with the introduction).
 struct IrFPGradoMedio {
     bool reiniciaLista = false;
     bool introHelicoptero = false;
     bool cuestionario = false;
+    Vuelta vuelta = Vuelta::Habitual;
 };
 
 // The initial vocational programmes browser, by titles or by place.
 struct IrIniPro {
     bool porLugares = false;
+    Vuelta vuelta = Vuelta::Habitual;
 };
 // The professions questionnaire, started.
 struct IrProfesiones {};
 struct IrCatalogo {};
-struct IrCertificados {};
+// The professional certificates browser.
+struct IrCertificados {
+    Vuelta vuelta = Vuelta::Habitual;
+};
 // The assistant, modal over the main screen, which stays where it is.
 struct IrAsistente {};
 // The bridge screen, modal over its caller `desde`, on one of its three

@@ -239,7 +239,7 @@ void recorreProgramas(Programa& p, Vistas& v) {
         f.Abre(ui::IrIniPro{false});
         ListaFijada = false;
         f.ListSelFpMouseUp(g);
-        if (ModoPorLugares)
+        if (f.estado().porLugares)
             continue;
         const auto& filas = f.filasGrupo();
         const auto programa = std::find_if(filas.begin(), filas.end(),

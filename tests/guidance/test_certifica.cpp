@@ -178,8 +178,9 @@ TEST_F(Certificados, backGoesUpALevelThenLeavesAsTheOpenerAsks) {
     } const casos[] = {{false, false, 1}, {true, false, 0}, {false, true, 1}};
     for (const auto& caso : casos) {
         navegacion.peticiones.clear();
-        VieneDeMasInformacion = caso.masInformacion;
         ModoAsistente = caso.asistente;
+        f->Abre(ui::IrCertificados{caso.masInformacion ? ui::Vuelta::MasInformacion
+                                                       : ui::Vuelta::Habitual});
         f->show();
         f->ListSelFpMouseUp(1);
         sobreFamilia(1);
@@ -193,7 +194,6 @@ TEST_F(Certificados, backGoesUpALevelThenLeavesAsTheOpenerAsks) {
         EXPECT_TRUE(f->isHidden());
         EXPECT_TRUE(c().PanelResul->isHidden());
         EXPECT_EQ(navegacion.peticiones.size(), caso.peticiones) << caso.masInformacion;
-        EXPECT_FALSE(VieneDeMasInformacion);
     }
 }
 

@@ -158,7 +158,7 @@ TEST_F(Programas, printingBeforeARegionWarnsAndPrintsNothing) {
 
 TEST_F(Programas, thePlaceWayOfAOnePlaceRegionGoesStraightToItsLocalitiesAndPrints) {
     f->BotLugClick();
-    EXPECT_TRUE(ModoPorLugares);
+    EXPECT_TRUE(f->estado().porLugares);
     EXPECT_TRUE(c().ListSelFp->isHidden());
     clicMapa(kMadrid);
     EXPECT_TRUE(c().mapa->isHidden());
@@ -208,8 +208,7 @@ TEST_F(Programas, backWalksUpAndLeavesOnlyFromTheTop) {
     EXPECT_EQ(navegacion.peticiones.size(), 1u);
 
     navegacion.peticiones.clear();
-    VieneDeMasInformacion = true;
-    f->Abre(ui::IrIniPro{false});
+    f->Abre(ui::IrIniPro{.vuelta = ui::Vuelta::MasInformacion});
     f->show();
     eligePrograma();
     f->BotRetrocederFPClick();
@@ -218,7 +217,6 @@ TEST_F(Programas, backWalksUpAndLeavesOnlyFromTheTop) {
     f->BotRetrocederFPClick();
     EXPECT_TRUE(f->isHidden());
     EXPECT_TRUE(navegacion.peticiones.empty());
-    EXPECT_FALSE(VieneDeMasInformacion);
 }
 
 TEST(IniproDatos, helpStepsBlinkAndRows) {

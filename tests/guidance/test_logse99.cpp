@@ -178,7 +178,7 @@ TEST_F(Itinerario, moreInformationBlinksAndListsTheBranchInPlaceOfTheTopic) {
     EXPECT_FALSE(c().TimerParpadeo->isActive());
     EXPECT_EQ(c().botContextual->text(), QStringLiteral("T43"));
     c().botContextual->click();
-    EXPECT_FALSE(VieneDeMasInformacion); // the list opens here, no other screen
+    EXPECT_TRUE(navegacion.peticiones.empty()); // the list opens here, no other screen
     f->TerminaCrecimiento();
     EXPECT_EQ(c().List_Sel->item(0)->text(), QStringLiteral("-T65"));
     EXPECT_TRUE(c().botContextual->isHidden());
@@ -194,20 +194,73 @@ TEST_F(Itinerario, panelNodesOpenTheirScreensThroughRequestsAndMarkTheWayBack) {
         std::size_t indice; // of the request in ui::Peticion
     };
     for (const Caso& caso : {Caso{44, 7}, Caso{46, 4}, Caso{47, 3}, Caso{48, 4}}) {
-        VieneDeMasInformacion = false;
         navegacion.peticiones.clear();
         clic(caso.nodo);
         ASSERT_FALSE(c().botContextual->isHidden()) << caso.nodo;
         c().botContextual->click();
         ASSERT_EQ(navegacion.peticiones.size(), 1u) << caso.nodo;
         EXPECT_EQ(navegacion.peticiones.front().index(), caso.indice) << caso.nodo;
-        EXPECT_TRUE(VieneDeMasInformacion) << caso.nodo;
+        // Their way back only hides them, over this screen.
+        const auto vuelta = std::visit(
+            [](const auto& r) {
+                if constexpr (requires { r.vuelta; })
+                    return r.vuelta;
+                else
+                    return ui::Vuelta::Habitual;
+            },
+            navegacion.peticiones.front());
+        EXPECT_EQ(vuelta, ui::Vuelta::MasInformacion) << caso.nodo;
         clic(caso.nodo); // closes the popup
     }
     ModoAsistente = true;
     clic(44);
     EXPECT_TRUE(c().botContextual->isHidden());
     ModoAsistente = false;
+}
+
+namespace {
+
+ui::Vuelta vueltaDelFP(const ui::Peticion& p) {
+    const auto* fp = std::get_if<ui::IrFPGradoMedio>(&p);
+    EXPECT_NE(fp, nullptr);
+    return fp ? fp->vuelta : ui::Vuelta::Habitual;
+}
+
+} // namespace
+
+TEST_F(Itinerario, theFPScreenReturnsHereOnlyWhenTheRouteDiagramWasOpenedSinceComingIn) {
+    using enum ui::Vuelta;
+    struct Caso {
+        const char* paso;
+        bool diagrama, entraDeNuevo, masInformacion;
+        ui::Vuelta primera; // the first FP questionnaire's way back; the next is always usual
+    } const casos[] = {
+        {"no diagram", false, false, false, Habitual},
+        {"diagram", true, false, false, Itinerario},
+        {"diagram, then in again from elsewhere", true, true, false, Habitual},
+        {"diagram, FP through more information first", true, false, true, Habitual},
+    };
+    for (const Caso& caso : casos) {
+        f->Abre(ui::IrItinerarios{});
+        if (caso.diagrama)
+            abreDiagrama();
+        if (caso.entraDeNuevo)
+            f->Abre(ui::IrItinerarios{});
+        navegacion.peticiones.clear();
+        if (caso.masInformacion) {
+            clic(47);
+            c().botContextual->click();
+            ASSERT_EQ(navegacion.peticiones.size(), 1u) << caso.paso;
+            EXPECT_EQ(vueltaDelFP(navegacion.peticiones.back()), MasInformacion) << caso.paso;
+            clic(47); // closes the popup
+        }
+        f->BotCuestio2Click();
+        f->BotCuestio2Click();
+        ASSERT_GE(navegacion.peticiones.size(), 2u) << caso.paso;
+        const auto n = navegacion.peticiones.size();
+        EXPECT_EQ(vueltaDelFP(navegacion.peticiones[n - 2]), caso.primera) << caso.paso;
+        EXPECT_EQ(vueltaDelFP(navegacion.peticiones[n - 1]), Habitual) << caso.paso;
+    }
 }
 
 TEST_F(Itinerario, sheetNodesPrintAndTheNextClickIsNotCounted) {

@@ -167,7 +167,7 @@ TEST_P(CuestionarioForm, aLowFirstPartOffersTheFpGradoMedioQuestionnaire) {
     const auto* gm = std::get_if<ui::IrFPGradoMedio>(&navegacion.peticiones.back());
     ASSERT_TRUE(gm);
     EXPECT_TRUE(gm->cuestionario);
-    EXPECT_TRUE(ModoCuestionarioGM);
+    EXPECT_EQ(gm->vuelta, ui::Vuelta::Habitual); // the route diagram was not opened
     EXPECT_FALSE(boton("botCuestio")->isHidden());
     EXPECT_TRUE(boton("BotContinuar")->isHidden());
 }

@@ -242,7 +242,7 @@ TEST_P(Mapa2, aPlacePrintWithThePlacesListedPrintsTheChosenPlace) {
     f->rejaDblClick(1);
     EXPECT_GT(f->tituloElegido(), 0);
     EXPECT_FALSE(c().mapa->isHidden());
-    EXPECT_TRUE(ModoPorTitulos);
+    EXPECT_FALSE(f->porLugares());
 }
 
 TEST_P(Mapa2, aSingleMadridZoneListsItsCentresAndTheBackStepsReturnToTheButtons) {
@@ -263,7 +263,7 @@ TEST_P(Mapa2, aSingleMadridZoneListsItsCentresAndTheBackStepsReturnToTheButtons)
 
 TEST_P(Mapa2, theQuestionnaireLeadsFromAreasToATitleItsCentresAndAPrint) {
     f->Abre(ui::IrFPGradoMedio{.cuestionario = true});
-    ASSERT_TRUE(ModoCuestionarioGM);
+    ASSERT_TRUE(f->enCuestionario());
     ASSERT_EQ(c().ListGM->count(), LineasAreasGM);
     // Nothing ticked: a beep and the short flight, same step.
     f->BitFleGMdeClick();
@@ -347,7 +347,7 @@ TEST_P(Mapa2, theQuestionnaireLeadsFromAreasToATitleItsCentresAndAPrint) {
     EXPECT_EQ(c().ListGM->item(9)->checkState(), Qt::Checked);
     f->BotSalirCuesClick();
     EXPECT_TRUE(NombreAlumno.empty());
-    EXPECT_FALSE(ModoCuestionarioGM);
+    EXPECT_FALSE(f->enCuestionario());
     ASSERT_FALSE(navegacion.peticiones.empty());
     const auto* vuelta = std::get_if<ui::IrItinerarios>(&navegacion.peticiones.back());
     ASSERT_NE(vuelta, nullptr);
@@ -397,21 +397,10 @@ TEST_P(Mapa2, theWayOutOptionSwitchesToPlacesWhateverElseIsTicked) {
     marca(c().ListGM, 0);
     marca(c().ListGM, LineasAreasGM - 1);
     f->BitFleGMdeClick();
-    EXPECT_FALSE(ModoCuestionarioGM);
-    EXPECT_TRUE(ModoPorLugares);
+    EXPECT_FALSE(f->enCuestionario());
+    EXPECT_TRUE(f->porLugares());
     EXPECT_FALSE(c().mapa->isHidden());
     EXPECT_TRUE(c().ListGM->isHidden());
-}
-
-TEST_P(Mapa2, leavingFromTheItineraryScreenGoesBackThere) {
-    VieneDeItinerarios = true;
-    f->Abre(ui::IrFPGradoMedio{});
-    f->botSalirClick();
-    ASSERT_FALSE(navegacion.peticiones.empty());
-    EXPECT_TRUE(std::holds_alternative<ui::IrItinerarios>(navegacion.peticiones.back()));
-    f->Abre(ui::IrFPGradoMedio{});
-    f->botSalirClick();
-    EXPECT_TRUE(std::holds_alternative<ui::IrMenu>(navegacion.peticiones.back()));
 }
 
 TEST_P(Mapa2, everyFixedCaptionFitsItsControl) {

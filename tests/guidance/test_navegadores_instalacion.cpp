@@ -141,7 +141,7 @@ TEST_P(Navegadores, everyProgrammeHasItsModulesAndAPrint) {
         ListaFijada = false;
         f.ListSelFpMouseUp(g);
         if (GrupoPorLugares(g)) {
-            EXPECT_TRUE(ModoPorLugares) << g;
+            EXPECT_TRUE(f.estado().porLugares) << g;
             continue;
         }
         ASSERT_GE(f.filasGrupo().size(), 2u) << g;
@@ -312,7 +312,7 @@ TEST_P(Navegadores, everyCaptionFitsItsControlAtEveryStep) {
         pro.Abre(ui::IrIniPro{false});
         ListaFijada = false;
         pro.ListSelFpMouseUp(g);
-        if (!ModoPorLugares) {
+        if (!pro.estado().porLugares) {
             pro.ListTitFPMouseUp(2);
             EXPECT_EQ(prueba::queNoCaben(pro), std::vector<std::string>{})
                 << "programmes: group " << g;

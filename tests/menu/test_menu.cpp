@@ -340,15 +340,14 @@ TEST_F(Menu, everyDoorOpensItsScreen) {
     IntroHelicoptero = true;
     prueba(&Tform0::LabelFPMClick, f3.get(), 5, 170);
     EXPECT_TRUE(f3->controles().heli->isActive());
-    EXPECT_TRUE(PrimeraVez);
-    EXPECT_FALSE(ModoCuestionarioGM);
+    EXPECT_TRUE(f3->primeraVez());
+    EXPECT_FALSE(f3->enCuestionario());
     f3->controles().heli->stop();
     // Seen once: the door brings the screen without the introduction.
     prueba(&Tform0::LabelFPMClick, f3.get(), 5, 170);
     EXPECT_FALSE(f3->controles().heli->isActive());
     prueba(&Tform0::LabelFPipClick, fip.get(), 6, 170);
-    EXPECT_TRUE(ModoPorTitulos);
-    EXPECT_FALSE(ModoPorLugares);
+    EXPECT_FALSE(fip->estado().porLugares);
     EXPECT_FALSE(fip->controles().BotLug->isHidden());
     prueba(&Tform0::LabelProfeClick, pro.get(), 7, 510);
     prueba(&Tform0::LabelCuesBClick, f1.get(), 8, 510);

@@ -33,11 +33,6 @@ inline void ReiniciaEstadoCompartido() {
     Terminar = false;
     ModoEstatico = false;
     ModoAsistente = false;
-    ModoPorLugares = false;
-    ModoPorTitulos = false;
-    ModoCuestionarioGM = false;
-    VieneDeItinerarios = false;
-    VieneDeMasInformacion = false;
     ListaFijada = false;
     UsaCarpetaIdioma = false;
     CarpetaIdioma.clear();
