@@ -3,6 +3,7 @@
 #include "installer/accesos.h"
 #include "installer/manifiesto.h"
 #include "platform/ajustes.h"
+#include "platform/ficheros.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -148,7 +149,7 @@ public:
             FicheroConservado f{c.nombre, false};
             const QByteArray suma = sumaFichero(c.ruta);
             if (!suma.isEmpty() && suma != anterior_->at(c.nombre)) {
-                const QString nuevo = c.ruta + QStringLiteral(".nuevo");
+                const QString nuevo = c.ruta + QLatin1String(plataforma::kSufijoVersionNueva);
                 QFile::remove(nuevo);
                 f.nuevo = QFile::rename(c.ruta, nuevo);
             }
@@ -195,7 +196,8 @@ QString textoConservados(const std::vector<FicheroConservado>& conservados) {
         const FicheroConservado& f = conservados[i];
         t += QStringLiteral("\r  ") + f.nombre;
         if (f.nuevo)
-            t += QStringLiteral(" (versión nueva en %1.nuevo)").arg(f.nombre);
+            t += QStringLiteral(" (versión nueva en %1%2)")
+                     .arg(f.nombre, QLatin1String(plataforma::kSufijoVersionNueva));
     }
     if (conservados.size() > static_cast<std::size_t>(kMaxNombresEnMensaje))
         t += QStringLiteral("\r  ...");

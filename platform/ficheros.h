@@ -33,4 +33,9 @@ QString carpetaDocumentos();
 QString resolverRuta(std::string_view nombre);
 QString resolverRuta(const QString& nombre);
 
+// What the installer appends to the name of its own version of a data file
+// the teacher had changed: the teacher's file keeps its name, the copy is
+// left beside it for comparison and is nobody's data.
+inline constexpr char kSufijoVersionNueva[] = ".nuevo";
+
 } // namespace plataforma

@@ -1,6 +1,7 @@
 #include "translator/traduccion.h"
 
 #include "platform/codigo1252.h"
+#include "platform/ficheros.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -155,6 +156,14 @@ AjustesFichero ajustesSegunFichero(const QString& nombre) {
     a.notaClaves =
         es({"activida", "certifica", "certificah", "cuesgm", "fracortas", "profesio", "fpip"});
     return a;
+}
+
+QStringList ficherosATraducir(const QStringList& nombres) {
+    QStringList r;
+    for (const QString& n : nombres)
+        if (!n.endsWith(QLatin1String(plataforma::kSufijoVersionNueva), Qt::CaseInsensitive))
+            r << n;
+    return r;
 }
 
 QString sinSaltos(const QString& texto) {

@@ -18,6 +18,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 #include <optional>
@@ -113,6 +114,11 @@ struct AjustesFichero {
     bool notaClaves = false;   // the key-numbers note, for the first files
 };
 AjustesFichero ajustesSegunFichero(const QString& nombre);
+
+// The files of a language folder that are there to translate: the copies
+// the installer leaves beside a changed file ("FP.nuevo") are left out, so
+// a teacher cannot translate one instead of the file the programs read.
+QStringList ficherosATraducir(const QStringList& nombres);
 
 // A text typed or pasted into a cell as a line holds it: line breaks out.
 // A run of them inside the text becomes one blank, so words stay apart; at

@@ -315,7 +315,8 @@ void TForm1::eligeIdioma(const char* carpeta, QPushButton* elegido) {
     // The list is read again at every press: files may have come since.
     const QDir dir(FileListBox1->property("carpeta").toString());
     FileListBox1->clear();
-    FileListBox1->addItems(dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
+    FileListBox1->addItems(
+        traductor::ficherosATraducir(dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase)));
     if (FileListBox1->count() > 0)
         FileListBox1->setCurrentRow(0);
     for (QPushButton* b : {BotEus, BotGal, BotCat}) {

@@ -333,6 +333,20 @@ TEST_F(Traductor, namesAreMatchedWithoutRegardToCase) {
     EXPECT_EQ(leer(inst.ruta(QStringLiteral("catVal/carrera"))), std::string("Medicina cat\r\n"));
 }
 
+TEST_F(Traductor, theInstallersCopiesOfChangedFilesAreNotOfferedForTranslation) {
+    // The installer's own version of a file the teacher changed lies beside
+    // it; translating it would change nothing the programs read.
+    for (const char* copia : {"galego/FP.nuevo", "galego/textos.NUEVO", "galego/texto.nuevo.txt"})
+        inst.escribir(QString::fromLatin1(copia), "x\r\n");
+    crear();
+    hijo<QPushButton>("BotGal")->click();
+    auto* lista = hijo<QListWidget>("FileListBox1");
+    QStringList nombres;
+    for (int i = 0; i < lista->count(); ++i)
+        nombres << lista->item(i)->text();
+    EXPECT_EQ(nombres, (QStringList{QStringLiteral("FP"), QStringLiteral("texto.nuevo.txt")}));
+}
+
 TEST_F(Traductor, theKeyNumbersNoteOnlyForTheFirstTwoFilesOpened) {
     for (const char* n : {"activida", "FRACORTAS", "cuesgm"}) {
         inst.escribir(QString::fromLatin1(n), "01 x\r\n");
