@@ -451,8 +451,9 @@ enum class TextoPropio {
     ModulosVoluntarios,   // lost-student chart: the PCPI's second year
     TituloESO,            // lost-student chart: what those modules give
     InternetConexion,     // the certificates' button to the official pages
+    PulsaTitulo,          // FP screens: above a family's titles
 };
-inline constexpr int UltimoTextoPropio = static_cast<int>(TextoPropio::InternetConexion);
+inline constexpr int UltimoTextoPropio = static_cast<int>(TextoPropio::PulsaTitulo);
 // The width a line of ours may take, 0 for any other line.
 int AnchoTextoPropio(int linea);
 std::string_view Texto(TextoPropio t);

@@ -227,7 +227,7 @@ void TForm3::textos() {
     BotRetrocederFP->setText(TextoQ(82));
     BotImprimir->setText(TextoQ(36));
     BotTelefono->setText(TextoQ(31));
-    Labeltitulo->setText(QStringLiteral("Pulsa en uno de los títulos"));
+    Labeltitulo->setText(TextoQ(TextoPropio::PulsaTitulo));
     BotSalirCues->setText(TextoQ(54));
     BotImprimirCuesGM->setText(QStringLiteral("Imprimir Cuestionario y Título elegido"));
     LabelSelCom1->setText(TextoQ(558) + QStringLiteral(" ") + TextoQ(559));

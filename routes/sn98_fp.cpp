@@ -69,7 +69,6 @@ void TForm1::creaFP() {
     ListFPExpli->setSelectionMode(QAbstractItemView::NoSelection);
     ListFPExpli->setFocusPolicy(Qt::NoFocus);
     Labeltitulo = ui::etiqueta(Panelinicio, "Labeltitulo", QRect(95, 112, 320, 26));
-    Labeltitulo->setText(QStringLiteral("Pulsa en uno de los títulos"));
     Labeltitulo->setFont(ui::fuente("Comic Sans MS", 15, true));
     Labeltitulo->hide();
 
@@ -122,6 +121,7 @@ void TForm1::creaFP() {
 }
 
 void TForm1::textosFP() {
+    Labeltitulo->setText(TextoQ(TextoPropio::PulsaTitulo));
     for (QPushButton* b : {BotRetrocederFP, RetroFP})
         b->setText(TextoQ(82));
     ui::fondoLista(ListTitFP, QColor(ColorCrema));

@@ -139,6 +139,11 @@ TEST_P(Mapa2, everyFamilyOpensItsTitlesTheLastOneToo) {
         EXPECT_GE(c().ListTitFP->y(), 0);
         EXPECT_LE(c().ListTitFP->geometry().bottom(), f->height());
     }
+    // The hint over the titles speaks the student's language and fits.
+    EXPECT_EQ(c().Labeltitulo->text(), TextoQ(TextoPropio::PulsaTitulo));
+    EXPECT_FALSE(c().Labeltitulo->text().isEmpty());
+    EXPECT_LE(c().Labeltitulo->fontMetrics().horizontalAdvance(c().Labeltitulo->text()),
+              c().Labeltitulo->width());
     f->ListTitFPClick(1);
     EXPECT_GT(f->tituloElegido(), 0);
     EXPECT_FALSE(c().mapa->isHidden());
