@@ -160,8 +160,11 @@ ListadoFP ListadoCompletoFP(int titulo, std::span<const int> regiones, bool toda
     LineasNegrita[4] = n;
     linea(n, {});
     NumLineasImpresion = n;
-    ImprimeTituloEnRegiones(Variante::Explorador, titulo, regiones, BufferImpresion,
-                            NumLineasImpresion);
+    // No region chosen has a centre of the title: the section says so
+    // rather than end the sheet under its heading.
+    if (ImprimeTituloEnRegiones(Variante::Explorador, titulo, regiones, BufferImpresion,
+                                NumLineasImpresion) == 0)
+        linea(NumLineasImpresion, QuitaBlancosFinal(Texto(TextoPropio::SinCentros)));
     r.lineas = NumLineasImpresion;
     r.pideRegiones = todasLasRegiones && !mostrarTodo && r.lineas > LimiteListadoFP;
     return r;

@@ -77,8 +77,8 @@ std::vector<std::string> SalidasYModulos(int titulo);
 // its kind, UI text 47, in brackets, or the title alone where both do not
 // fit the cell; lines 1..`NumLineasImpresion`) with its four section headings in
 // `LineasNegrita`[1..4]: requirements, jobs and modules, remarks (always
-// empty), then the centres of `regiones` region by region. Writes stop at
-// the buffer's 1300 lines.
+// empty), then the centres of `regiones` region by region, or the line
+// that says none of them has one. Writes stop at the buffer's 1300 lines.
 struct ListadoFP {
     int lineas = 0;
     // Over all regions, too long to print without choosing regions.

@@ -49,6 +49,17 @@ int tituloLargo() {
     return 0;
 }
 
+// The centres of title line `titulo` in `region`, as the explorer reads them.
+int centrosEnRegion(int titulo, int region) {
+    LugaresRegion l;
+    LugaresDeRegion(region, l);
+    FilasCentros c;
+    sendalia::CentrosDeTitulo(
+        Variante::Explorador,
+        FuenteDe(Variante::Explorador, CodigoDeIndice(l.primerCodigo).fichero()), l, titulo, c);
+    return c.num;
+}
+
 QStringList filas(const QListWidget* l) {
     QStringList r;
     for (int i = 0; i < l->count(); ++i)
@@ -103,6 +114,12 @@ TEST_P(ExploradorFP, FamiliasTitulosYMenuDelTitulo) {
     EXPECT_TRUE(f->controles().ListFPExpli->isVisible());
     EXPECT_EQ(f->controles().ListFPExpli->y(), f->controles().ListTitFP->geometry().bottom() + 2);
     EXPECT_LT(f->controles().ListFPExpli->x(), 150);
+    // The hint over the titles speaks the student's language and fits.
+    const QLabel* pulsa = f->controles().Labeltitulo;
+    EXPECT_TRUE(pulsa->isVisible());
+    EXPECT_EQ(pulsa->text(), TextoQ(TextoPropio::PulsaTitulo));
+    EXPECT_FALSE(pulsa->text().isEmpty());
+    EXPECT_LE(pulsa->fontMetrics().horizontalAdvance(pulsa->text()), pulsa->width());
     EXPECT_TRUE(ListaFijada);
     // A frozen family highlight does not follow the pointer.
     f->listSelFPMouseMove(0);
@@ -224,16 +241,9 @@ TEST_P(ExploradorFP, ListadoLargoPideRegionesYVerTodoNunca) {
     EXPECT_TRUE(f->estado().EligiendoRegiones);
     EXPECT_FALSE(f->controles().PanelFpTit->isVisible());
     std::vector<int> conCentros;
-    for (int region = 1; region <= 19 && conCentros.size() < 2; ++region) {
-        LugaresRegion l;
-        LugaresDeRegion(region, l);
-        FilasCentros c;
-        sendalia::CentrosDeTitulo(
-            Variante::Explorador,
-            FuenteDe(Variante::Explorador, CodigoDeIndice(l.primerCodigo).fichero()), l, t, c);
-        if (c.num > 0 && !prueba::PuntoDeRegion(region).isNull())
+    for (int region = 1; region <= 19 && conCentros.size() < 2; ++region)
+        if (centrosEnRegion(t, region) > 0 && !prueba::PuntoDeRegion(region).isNull())
             conCentros.push_back(region);
-    }
     ASSERT_EQ(conCentros.size(), 2U);
     for (int region : {conCentros[1], conCentros[0], conCentros[1]}) {
         const QPoint p = prueba::PuntoDeRegion(region);
@@ -272,6 +282,38 @@ TEST_P(ExploradorFP, ListadoLargoPideRegionesYVerTodoNunca) {
             lectura.contains(plataforma::desde1252(BufferImpresion[sz(i)].vista()).simplified()))
             << BufferImpresion[sz(i)].vista();
     EXPECT_EQ(prueba::TextosQueCruzan(grabadora), QStringList());
+}
+
+TEST_P(ExploradorFP, UnaImpresionSinCentrosEnLasRegionesElegidasLoDice) {
+    const int t = tituloLargo();
+    ASSERT_GT(t, 0);
+    abreTitulo(t);
+    f->MenuFPTit5Click();
+    ASSERT_TRUE(f->controles().PanelImp->isVisible());
+    // A region of the map where the title is not taught.
+    int sin = 0;
+    for (int region = 1; region <= 19 && sin == 0; ++region)
+        if (centrosEnRegion(t, region) == 0 && !prueba::PuntoDeRegion(region).isNull())
+            sin = region;
+    ASSERT_GT(sin, 0) << "every region teaches title " << t;
+    const QPoint p = prueba::PuntoDeRegion(sin);
+    f->mapaClick(p.x(), p.y());
+    ASSERT_EQ(f->controles().ListImp->count(), 1);
+    f->BotAceptarClick();
+    ASSERT_EQ(impresiones, 1);
+    // Under the centres' heading, the one line that says there are none.
+    const std::string cabecera = "-" + Mayusculas1252(Texto(317));
+    int linea = 0;
+    for (int i = 1; i <= NumLineasImpresion; ++i)
+        if (BufferImpresion[sz(i)].vista().starts_with(cabecera))
+            linea = i;
+    ASSERT_GT(linea, 0);
+    std::vector<std::string> debajo;
+    for (int i = linea + 1; i <= NumLineasImpresion; ++i)
+        if (!EsBlanco(BufferImpresion[sz(i)].vista()))
+            debajo.push_back(QuitaBlancosFinal(BufferImpresion[sz(i)].vista()));
+    ASSERT_FALSE(Texto(TextoPropio::SinCentros).empty());
+    EXPECT_EQ(debajo, std::vector<std::string>{QuitaBlancosFinal(Texto(TextoPropio::SinCentros))});
 }
 
 TEST_P(ExploradorFP, PorLugaresYVueltaAlMenu) {
