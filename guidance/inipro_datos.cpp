@@ -68,11 +68,13 @@ void Impresion::titulo(std::string_view t) {
 }
 
 void Impresion::linea(std::string_view texto, bool negrita) {
-    if (n_ >= static_cast<int>(TablaImpresion::capacidad))
-        return;
-    buffer_[static_cast<std::size_t>(++n_)] = QuitaBlancosFinal(texto.substr(0, AnchoLineaImpresa));
-    if (negrita && negritas_[0] < MaxNegritas)
-        negritas_[static_cast<std::size_t>(++negritas_[0])] = n_;
+    for (const std::string& parte : PartePorBlancos(texto, AnchoLineaImpresa)) {
+        if (n_ >= static_cast<int>(TablaImpresion::capacidad))
+            return;
+        buffer_[static_cast<std::size_t>(++n_)] = parte;
+        if (negrita && negritas_[0] < MaxNegritas)
+            negritas_[static_cast<std::size_t>(++negritas_[0])] = n_;
+    }
 }
 
 void Impresion::ponN(int n) {
@@ -115,7 +117,10 @@ int ImprimePrograma(const std::string& nombre, int programa, int region,
                     std::array<int, 91>& negritas) {
     negritas.fill(0);
     Impresion imp(buffer, negritas);
-    imp.titulo(nombre + " (" + std::string(Texto(229)) + ")");
+    // The kind follows the name when the cell holds both; a long name stays
+    // whole instead.
+    const std::string conTipo = nombre + " (" + std::string(Texto(229)) + ")";
+    imp.titulo(conTipo.size() <= TablaImpresion::ancho ? conTipo : nombre);
     for (Seccion s : {Seccion::Requisitos, Seccion::Estudios, Seccion::Trabajo}) {
         ImprimeSeccion(imp, s, programa);
         imp.linea("");

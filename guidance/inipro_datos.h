@@ -19,7 +19,7 @@ inline constexpr int AltoFilaLista = 17;
 inline constexpr int LineasAyuda = 6;
 inline constexpr int PrimerTextoAyuda = 569;
 inline constexpr int PasosParpadeo = 9;
-inline constexpr int AnchoLineaImpresa = 60;
+inline constexpr std::size_t AnchoLineaImpresa = sendalia::TablaImpresion::ancho;
 inline constexpr int AnchoCentro = 44;
 inline constexpr int MaxNegritas = 90;
 
@@ -55,7 +55,8 @@ class Impresion {
 public:
     Impresion(sendalia::TablaImpresion& buffer, std::array<int, 91>& negritas);
     void titulo(std::string_view t);
-    // A line cut to 60 characters; `negrita` marks it bold.
+    // A text wider than a line of 60 characters goes on in the next ones,
+    // broken at blanks; `negrita` marks every piece bold.
     void linea(std::string_view texto, bool negrita = false);
     int n() const { return n_; }
     void ponN(int n);
@@ -68,7 +69,8 @@ private:
 // A section of programme p as the print writes it.
 void ImprimeSeccion(Impresion& imp, Seccion s, int programa);
 
-// The title-mode print: cell 0 the programme's name + " (" + UI 229 + ")";
+// The title-mode print: cell 0 the programme's name + " (" + UI 229 + ")",
+// or the name alone where both do not fit the cell;
 // the three sections, each followed by an empty line; UI text 323 and the
 // region's heading; one line per grid row (its text + "  " + telephone).
 // Every line that begins with "***" is bold.

@@ -128,6 +128,36 @@ TEST_F(ProgramasDatos, theTitlePrintHoldsSectionsRegionAndGridWithBoldHeadings) 
     EXPECT_EQ(negritas(), (std::vector<int>{1, 4, 14, 21, 22, 23}));
 }
 
+TEST_F(ProgramasDatos, theTitlePrintBreaksLongTextsAtBlanksAndNeverCutsTheName) {
+    // 56 characters: the kind would be cut to "(T2".
+    const std::string largo("Operario de mantenimiento de instalaciones de los barcos");
+    const std::string centro("Alcala de Henares IES Complutense Norte Sur "); // 44
+    struct Caso {
+        std::string nombre, cabecera;
+        inipro::FilaRejilla fila;
+        V ultimas; // the print's last lines
+    } const casos[] = {
+        {"Ayudante de cocina", "Ayudante de cocina (T229)", {"*** Alcala", ""}, {"*** Alcala"}},
+        // No room for the kind: the name alone, whole.
+        {largo, largo, {"*** Alcala", ""}, {"*** Alcala"}},
+        // A row wider than a line goes on in the next one, every word kept.
+        {"Camarero",
+         "Camarero (T229)",
+         {centro, "910000001 / 910000002"},
+         {"Alcala de Henares IES Complutense Norte Sur   910000001 /", "  910000002"}},
+    };
+    for (const Caso& c : casos) {
+        const int n = inipro::ImprimePrograma(c.nombre, prueba::kAyudante, prueba::kMadrid,
+                                              {c.fila}, BufferImpresion, LineasNegrita);
+        EXPECT_EQ(BufferImpresion[0].texto(), c.cabecera);
+        const V todas = impresas(n);
+        ASSERT_GE(todas.size(), c.ultimas.size());
+        EXPECT_EQ(V(todas.end() - static_cast<std::ptrdiff_t>(c.ultimas.size()), todas.end()),
+                  c.ultimas)
+            << c.nombre;
+    }
+}
+
 TEST_F(ProgramasDatos, aPrintLongerThanTheBufferStopsAtItsCapacity) {
     const std::vector<inipro::FilaRejilla> rejilla(TablaImpresion::capacidad + 50,
                                                    inipro::FilaRejilla{"*** Centro", "1"});

@@ -6,8 +6,10 @@
 // printer, to look at.
 #include "guidance/certifiU.h"
 #include "guidance/inipro.h"
+#include "guidance/inipro_datos.h"
 
 #include "core/enlace.h"
+#include "core/informa.h"
 #include "platform/ficheros.h"
 #include "platform/ui/impresion.h"
 #include "tests/testutil.h"
@@ -178,6 +180,39 @@ TEST_P(Navegadores, everyProgrammeHasItsModulesAndAPrint) {
     f.BotImprimirClick();
     EXPECT_EQ(hojas.documentos, 1);
     EXPECT_GE(NumLineasImpresion, 20);
+}
+
+// Every programme's print names it whole at the top (its kind only where
+// both fit the cell) and holds each text of its sections whole.
+TEST_P(Navegadores, everyProgrammePrintHoldsItsNameAndTextsWhole) {
+    TFIniPro f(servicios.s);
+    f.FormCreate();
+    ASSERT_FALSE(Terminar);
+    const auto juntas = [](const auto& lineas) {
+        QString r;
+        for (const std::string& l : lineas)
+            r += QString::fromLatin1(l) + QLatin1Char(' ');
+        return r.simplified();
+    };
+    for (int p = 1; p <= NumFpip; ++p) {
+        if (!EsPrograma(p))
+            continue;
+        const std::string nombre =
+            QuitaBlancosFinal(TablaFpip[static_cast<std::size_t>(p)].columnas(2, AnchoCampo));
+        const std::string conTipo = nombre + " (" + std::string(Texto(229)) + ")";
+        const int n = inipro::ImprimePrograma(nombre, p, 1, {}, BufferImpresion, LineasNegrita);
+        EXPECT_EQ(BufferImpresion[0].texto(),
+                  conTipo.size() <= TablaImpresion::ancho ? conTipo : nombre);
+        std::vector<std::string> impresas;
+        for (int i = 1; i <= n; ++i)
+            impresas.push_back(BufferImpresion[static_cast<std::size_t>(i)].texto());
+        const QString impreso = juntas(impresas);
+        for (const std::string& l : LineasTema(38))
+            EXPECT_TRUE(impreso.contains(juntas(std::vector{l}))) << l;
+        for (int mitad : {1, 2})
+            for (const std::string& l : ModulosPrograma(p, mitad))
+                EXPECT_TRUE(impreso.contains(juntas(std::vector{l}))) << nombre << ": " << l;
+    }
 }
 
 // By place, region after region with the back button between them: each
