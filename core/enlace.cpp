@@ -22,7 +22,7 @@ QImage BitmapMapa, BitmapMapaC, BitmapMapaM;
 QImage BitmapSuelo, BitmapMarcoDer, BitmapMarcoIzq, BitmapParte, BitmapHeli;
 QImage BitmapTema, BitmapRotulo;
 
-TemaColores ColoresTema;
+TemaColores ColoresTema = ColoresTemaH;
 
 TablaLineas TablaCarrera, TablaCarreraN, TablaFP, TablaRequisit, TablaSalidas, TablaReqFP,
     TablaComunida, TablaLugar, WebLugar, WebComunidad, TablaLU1, TablaLU2, TablaLU3, TablaLU4;

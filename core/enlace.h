@@ -62,7 +62,7 @@ inline constexpr QRgb ColorVerdeAgua = qRgb(192, 220, 206);
 inline constexpr QRgb ColorVerdeClaro = qRgb(216, 249, 153);
 inline constexpr QRgb ColorMarfil = qRgb(253, 236, 192);
 
-// The five colours of the chosen theme, set by the main screen.
+// The five colours of a theme.
 struct TemaColores {
     QRgb ColorEscena = 0;
     QRgb ColorPanelTitulo = 0;
@@ -70,6 +70,11 @@ struct TemaColores {
     QRgb ColorRotulo = 0;
     QRgb ColorResalte = 0;
 };
+// Theme H's, the theme every unknown letter falls back to.
+inline constexpr TemaColores ColoresTemaH{qRgb(0, 0, 128), ColorArena, qRgb(0, 0, 128),
+                                          qRgb(255, 255, 128), qRgb(255, 0, 0)};
+// The chosen theme's, set by the main screen; H's until then, so a screen
+// made before it (or without it) never draws its title bars black on black.
 extern TemaColores ColoresTema;
 
 // ---------------------------------------------------------------------------

@@ -13,9 +13,7 @@ constexpr QRgb rgb(int r, int g, int b) {
 }
 
 const Tema kTemas[] = {
-    {'H', "imageh", "parteh", "sueloh", "marcoh", "marcoh", "rotuloa.bmp",
-     TemaColores{rgb(0, 0, 128), rgb(241, 217, 192), rgb(0, 0, 128), rgb(255, 255, 128),
-                 rgb(255, 0, 0)}},
+    {'H', "imageh", "parteh", "sueloh", "marcoh", "marcoh", "rotuloa.bmp", sendalia::ColoresTemaH},
     {'I', "imagei", "partei", "sueloi", "marcoDERa", "marcoIZQa", "rotuloa.bmp",
      TemaColores{rgb(128, 0, 0), rgb(241, 217, 192), rgb(0, 0, 128), rgb(255, 255, 128),
                  rgb(247, 202, 98)}},

@@ -5,16 +5,33 @@
 #include "platform/ficheros.h"
 #include "platform/mensajes.h"
 
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace prueba {
+
+// The contrast ratio of two colours as the web's accessibility guidelines
+// measure it: 1 (same) to 21 (black on white); large text needs 3.
+inline double Contraste(QRgb a, QRgb b) {
+    const auto luminancia = [](QRgb c) {
+        const auto lineal = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * lineal(qRed(c)) + 0.7152 * lineal(qGreen(c)) + 0.0722 * lineal(qBlue(c));
+    };
+    const double la = luminancia(a), lb = luminancia(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 // Rows of a UTF-8 source table (tab-separated, '#' and blank lines
 // skipped); empty when the file is not there.

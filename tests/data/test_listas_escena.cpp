@@ -4,6 +4,7 @@
 // introduction's name and year.
 #include "core/escena_medidas.h"
 #include "platform/dx/listaimagenes.h"
+#include "tests/testutil.h"
 
 #include <QDir>
 #include <algorithm>
@@ -80,18 +81,6 @@ TEST(ListasEscena, picturesLeaveClearWhatOtherSpritesShowThrough) {
     }
 }
 
-double luminancia(QRgb c) {
-    auto lineal = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * lineal(qRed(c)) + 0.7152 * lineal(qGreen(c)) + 0.0722 * lineal(qBlue(c));
-}
-
-double contraste(double a, double b) {
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
-
 TEST(ListasEscena, outerWallsSetOffTheSceneColour) {
     // The introduction types the centre's name and the year in the theme's
     // scene colour over the front wall's face, then scrolls them over its
@@ -109,13 +98,12 @@ TEST(ListasEscena, outerWallsSetOffTheSceneColour) {
         if (!cargar(l, t.lista))
             continue;
         const QImage& img = l.requerir(QStringLiteral("paredEx")).original();
-        const double texto = luminancia(t.colorEscena);
         for (const auto& [desde, hasta, parte] : {std::tuple{0, m::ParedUp.height(), "top"},
                                                   std::tuple{m::ParedUp.height(), alto, "face"}}) {
             int legibles = 0, total = 0;
             for (int y = desde; y < hasta; ++y)
                 for (int x = 0; x < img.width(); ++x, ++total)
-                    legibles += contraste(luminancia(img.pixel(x, y)), texto) >= 3.0 ? 1 : 0;
+                    legibles += prueba::Contraste(img.pixel(x, y), t.colorEscena) >= 3.0 ? 1 : 0;
             EXPECT_GE(legibles * 100 / total, 80) << t.lista << " " << parte;
         }
     }

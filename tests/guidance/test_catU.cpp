@@ -88,6 +88,22 @@ TEST_F(Catalogo, listsTheFamiliesAndTheCaptions) {
     EXPECT_EQ(f->letraFamilia(), '\0');
 }
 
+TEST_F(Catalogo, theColumnCaptionsStandOutFromTheirBars) {
+    // No theme is set here: the colours the program starts with.
+    std::vector<QLabel*> rotulos(c().Label.begin(), c().Label.end());
+    rotulos.push_back(c().LabelFami);
+    for (QLabel* l : rotulos) {
+        const QImage img = l->grab().toImage();
+        const QRgb barra = img.pixel(1, 1);
+        int legibles = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                legibles += prueba::Contraste(img.pixel(x, y), barra) >= 3.0 ? 1 : 0;
+        // The strokes of a short bold caption: far more than a few pixels.
+        EXPECT_GE(legibles, 30) << l->objectName().toStdString() << ": " << l->text().toStdString();
+    }
+}
+
 TEST_F(Catalogo, choosingAFamilyFillsTheFiveColumnsAndClosesTheBox) {
     f->ListFamClick(1);
     f->ListCatClick(0, 0);

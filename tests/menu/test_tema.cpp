@@ -105,6 +105,29 @@ TEST(Tema, tableOfFilesAndColoursAndItsFallback) {
 
 namespace {
 
+// Taken before any test lets the main screen set a theme.
+const sendalia::TemaColores kColoresAlArrancar = sendalia::ColoresTema;
+
+} // namespace
+
+TEST(Tema, titleBarsAreReadableInEveryThemeAndBeforeOneIsChosen) {
+    // Title bars carry bold captions of 15 pixels and more: large text,
+    // which needs a contrast of 3. Screens made before the main screen sets
+    // the theme (and in tests) take the colours the program starts with.
+    struct Caso {
+        std::string nombre;
+        sendalia::TemaColores colores;
+    };
+    std::vector<Caso> casos{{"at start", kColoresAlArrancar}};
+    for (char letra : {'H', 'I', 'C', 'N', 'A', 'P'})
+        casos.push_back({std::string(1, letra), BuscaTema(letra)->colores});
+    for (const Caso& c : casos)
+        EXPECT_GE(prueba::Contraste(c.colores.ColorTextoTitulo, c.colores.ColorPanelTitulo), 3.0)
+            << c.nombre;
+}
+
+namespace {
+
 struct Registro {
     std::vector<Pantalla> creadas;
     std::vector<int> barras;
