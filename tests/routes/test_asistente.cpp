@@ -6,11 +6,13 @@
 #include "tests/ui/servicios_prueba.h"
 #include "ui/servicios.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -41,6 +43,23 @@ protected:
     TForm5 f{servicios.s};
     const AsistenteControles& c = f.controles();
 };
+
+// Where drawing `texto` changes `fondo` (grabbed with it and without it)
+// outside the inner rectangle of its box; the first such point, or none.
+std::optional<QPoint> pintaFueraDeSuCaja(QWidget* fondo, QLabel* texto) {
+    QWidget* caja = texto->parentWidget();
+    const QRect dentro(caja->mapTo(fondo, caja->contentsRect().topLeft()),
+                       caja->contentsRect().size());
+    const QImage con = fondo->grab().toImage();
+    texto->hide();
+    const QImage sin = fondo->grab().toImage();
+    texto->show();
+    for (int y = 0; y < con.height(); ++y)
+        for (int x = 0; x < con.width(); ++x)
+            if (!dentro.contains(x, y) && con.pixel(x, y) != sin.pixel(x, y))
+                return QPoint(x, y);
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -149,4 +168,49 @@ TEST_F(Asistente, theSmallListsLeaveTheTitleArrowsAndTheirButtonsInView) {
             EXPECT_FALSE(k.lista->geometry().intersects(w->geometry()))
                 << k.lista->objectName().toStdString() << " covers "
                 << w->objectName().toStdString();
+}
+
+TEST_F(Asistente, theScrollingTextsNeverPaintOutsideTheirBoxes) {
+    // Long texts in every position: entering at the box's bottom edge,
+    // crossing it whole, leaving at its top and starting over.
+    const QString largo = QStringLiteral(
+        "Texto que sube por la caja amarilla con muchas palabras largas para llenar varias "
+        "l\u00edneas: ingenier\u00eda, administraci\u00f3n, documentaci\u00f3n, "
+        "telecomunicaciones, mantenimiento electromec\u00e1nico.");
+    f.ShowModal();
+    c.Textoinicio->setText(largo);
+    for (int tick = 0; tick < 400; tick += 1) {
+        f.TimerMueTexBotBACHITimer();
+        if (tick % 7 != 0)
+            continue;
+        c.Textoinicio->setText(largo);
+        const auto fuera = pintaFueraDeSuCaja(c.PInicio, c.Textoinicio);
+        ASSERT_FALSE(fuera) << "start text, tick " << tick << ", at " << fuera->x() << ","
+                            << fuera->y();
+    }
+    struct Caso {
+        void (TForm5::*elige)();
+        QWidget* niveles;
+        QLabel* ticker;
+        void (TForm5::*tick)();
+    };
+    const Caso casos[] = {
+        {&TForm5::L41Click, c.p4, c.texto4, &TForm5::TimerMueTexFleESOTimer},
+        {&TForm5::Lb1Click, c.Pb, c.TextoBa, &TForm5::TimerMueTexFleBACHITimer},
+    };
+    for (const Caso& k : casos) {
+        (f.*k.elige)();
+        for (int i = 0; i < 200 && c.TimerComienzo->isActive(); ++i)
+            f.TimerComienzoTimer();
+        // Every level's step, to the end of the last.
+        for (int tick = 0; tick < 300 && !k.ticker->parentWidget()->isHidden(); ++tick) {
+            (f.*k.tick)();
+            if (tick % 5 != 0 || k.ticker->parentWidget()->isHidden())
+                continue;
+            k.ticker->setText(largo);
+            const auto fuera = pintaFueraDeSuCaja(k.niveles, k.ticker);
+            ASSERT_FALSE(fuera) << k.ticker->objectName().toStdString() << ", tick " << tick
+                                << ", at " << fuera->x() << "," << fuera->y();
+        }
+    }
 }
