@@ -144,6 +144,7 @@ TEST_P(Mapa2, everyFamilyOpensItsTitlesTheLastOneToo) {
     EXPECT_FALSE(c().Labeltitulo->text().isEmpty());
     EXPECT_LE(c().Labeltitulo->fontMetrics().horizontalAdvance(c().Labeltitulo->text()),
               c().Labeltitulo->width());
+    captura("titulos_de_familia");
     f->ListTitFPClick(1);
     EXPECT_GT(f->tituloElegido(), 0);
     EXPECT_FALSE(c().mapa->isHidden());
