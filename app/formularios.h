@@ -11,6 +11,7 @@
 #include "menu/escena.h"
 #include "ui/navegacion.h"
 
+#include <memory>
 #include <tuple>
 
 class Tform0;
@@ -28,21 +29,31 @@ class TFormCat;
 namespace ui {
 class Servicios;
 }
+namespace catalogo {
+struct DatosCatalogo;
+}
+namespace profesiones {
+struct DatosProfesiones;
+}
 
 // How the navigation shows a screen: in front, or modal over its caller.
 enum class Presentacion { Frente, Modal };
 
 // One screen: its window once made, its pending mark, the request that
-// shows it and its start-up step.
-template <typename T, typename Peticion, Pantalla Paso, Presentacion Como = Presentacion::Frente>
+// shows it and its start-up step; for a screen whose step reads tables of
+// its own (`Datos`), those tables, handed to the window when it is made.
+template <typename T, typename Peticion, Pantalla Paso, Presentacion Como = Presentacion::Frente,
+          typename D = void>
 struct Ranura {
     using Ventana = T;
     using Solicitud = Peticion;
+    using Datos = D;
     static constexpr Pantalla paso = Paso;
     static constexpr Presentacion presentacion = Como;
 
     T* ventana = nullptr;
     bool pendiente = false;
+    std::shared_ptr<D> datos;
 };
 
 using Ranuras = std::tuple<Ranura<TForm6, ui::IrPasarela, Pantalla::TForm6, Presentacion::Modal>,
@@ -52,8 +63,10 @@ using Ranuras = std::tuple<Ranura<TForm6, ui::IrPasarela, Pantalla::TForm6, Pres
                            Ranura<TForm3, ui::IrFPGradoMedio, Pantalla::TForm3>,
                            Ranura<TFIniPro, ui::IrIniPro, Pantalla::TFIniPro>,
                            Ranura<TCertifica, ui::IrCertificados, Pantalla::TCertifica>,
-                           Ranura<Tprofe, ui::IrProfesiones, Pantalla::Tprofe>,
-                           Ranura<TFormCat, ui::IrCatalogo, Pantalla::TFormCat>>;
+                           Ranura<Tprofe, ui::IrProfesiones, Pantalla::Tprofe, Presentacion::Frente,
+                                  profesiones::DatosProfesiones>,
+                           Ranura<TFormCat, ui::IrCatalogo, Pantalla::TFormCat,
+                                  Presentacion::Frente, catalogo::DatosCatalogo>>;
 
 struct Formularios {
     Formularios(ui::Servicios& s, FabricaEscena escena)

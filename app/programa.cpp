@@ -30,9 +30,10 @@ namespace {
 
 void adelantaFicherosDePasos(const sendalia::IdiomaDelHilo& idioma) {
     for (const sendalia::CargaDePaso carga :
-         {sendalia::CargaFicherosItinerario, sendalia::CargaCertificados,
-          profesiones::CargaDatosProfesiones, TFormCat::CargaFicheros})
+         {sendalia::CargaFicherosItinerario, sendalia::CargaCertificados})
         sendalia::AdelantaParaSuPaso(carga, idioma);
+    sendalia::AdelantaParaSuPaso(profesiones::CargaDatosProfesiones, idioma);
+    sendalia::AdelantaParaSuPaso(TFormCat::CargaFicheros, idioma);
 }
 
 // Notes that the widget it watches was painted.

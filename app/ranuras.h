@@ -17,7 +17,10 @@ template <typename R> auto* alUsar(R& r, ui::Servicios& s) {
     using T = typename R::Ventana;
     if (!r.ventana && r.pendiente) {
         r.pendiente = false;
-        r.ventana = new T(s);
+        if constexpr (std::is_void_v<typename R::Datos>)
+            r.ventana = new T(s);
+        else
+            r.ventana = new T(s, r.datos);
         if constexpr (requires(T & v) { v.CreaTrasArranque(); })
             r.ventana->CreaTrasArranque();
         else
@@ -27,11 +30,15 @@ template <typename R> auto* alUsar(R& r, ui::Servicios& s) {
 }
 
 // The screen's start-up step: marked pending before its loading, which may
-// throw, so the window is still made on first use, partly set up.
+// throw, so the window is still made on first use, partly set up (with
+// what its tables got).
 template <typename R> void alArrancar(R& r) {
     using T = typename R::Ventana;
     r.pendiente = true;
-    if constexpr (requires { T::CargaDatosAlArrancar(); })
+    if constexpr (!std::is_void_v<typename R::Datos>) {
+        r.datos = std::make_shared<typename R::Datos>();
+        T::CargaDatosAlArrancar(*r.datos);
+    } else if constexpr (requires { T::CargaDatosAlArrancar(); })
         T::CargaDatosAlArrancar();
     else if constexpr (requires { T::AlArrancar(); })
         T::AlArrancar();

@@ -42,9 +42,9 @@ void Entrega(Leidos& l) {
         std::rethrow_exception(l.error);
 }
 
-namespace {
+namespace adelanto {
 
-using Leido = std::pair<IdiomaDelHilo, Leidos>;
+namespace {
 
 struct Adelanto {
     std::jthread hilo;
@@ -54,8 +54,8 @@ struct Adelanto {
 // Entries are made and read by the start-up thread; a reading thread writes
 // its own entry's `leido` only, which other entries' insertion leaves in
 // place.
-std::map<CargaDePaso, Adelanto>& adelantos() {
-    static std::map<CargaDePaso, Adelanto> a;
+std::map<Clave, Adelanto>& adelantos() {
+    static std::map<Clave, Adelanto> a;
     return a;
 }
 
@@ -64,45 +64,73 @@ void espera(Adelanto& a) {
         a.hilo.join();
 }
 
-Leido lee(CargaDePaso carga, const IdiomaDelHilo& idioma) {
-    Leido leido{idioma, {}};
-    const IdiomaEnEsteHilo enSuIdioma(leido.first);
-    leido.second = LeeAparte(carga);
+Leido lee(const Lectura& lectura, const Fabrica& fabrica, const IdiomaDelHilo& idioma) {
+    Leido leido{idioma, {}, fabrica ? fabrica() : nullptr};
+    const IdiomaEnEsteHilo enSuIdioma(leido.idioma);
+    leido.leidos = LeeAparte([&] { lectura(leido.datos.get()); });
     return leido;
 }
 
 } // namespace
 
-void LeeParaSuPaso(CargaDePaso carga, const IdiomaDelHilo& idioma) {
-    Adelanto& a = adelantos()[carga];
+void Lee(Clave clave, Lectura lectura, Fabrica fabrica, const IdiomaDelHilo& idioma) {
+    Adelanto& a = adelantos()[clave];
     espera(a);
-    a.leido = lee(carga, idioma);
+    a.leido = lee(lectura, fabrica, idioma);
 }
 
-void AdelantaParaSuPaso(CargaDePaso carga, const IdiomaDelHilo& idioma) {
-    Adelanto& a = adelantos()[carga];
+void Adelanta(Clave clave, Lectura lectura, Fabrica fabrica, const IdiomaDelHilo& idioma) {
+    Adelanto& a = adelantos()[clave];
     espera(a);
     a.leido.reset();
-    a.hilo = std::jthread([carga, idioma, &a] { a.leido = lee(carga, idioma); });
+    a.hilo = std::jthread([lectura = std::move(lectura), fabrica = std::move(fabrica), idioma, &a] {
+        a.leido = lee(lectura, fabrica, idioma);
+    });
 }
 
-void CargaEnSuPaso(CargaDePaso carga) {
-    std::optional<std::pair<IdiomaDelHilo, Leidos>> leido;
-    if (const auto it = adelantos().find(carga); it != adelantos().end()) {
+std::optional<Leido> Toma(Clave clave) {
+    std::optional<Leido> leido;
+    if (const auto it = adelantos().find(clave); it != adelantos().end()) {
         espera(it->second);
         leido = std::exchange(it->second.leido, std::nullopt);
     }
-    if (leido && IdiomaEnUso(leido->first))
-        Entrega(leido->second);
+    if (leido && !IdiomaEnUso(leido->idioma))
+        leido.reset(); // read for another language
+    return leido;
+}
+
+void Olvida() {
+    for (auto& [clave, a] : adelantos()) {
+        espera(a);
+        a.leido.reset();
+    }
+}
+
+} // namespace adelanto
+
+namespace {
+adelanto::Lectura deTablas(CargaDePaso carga) {
+    return [carga](void*) { carga(); };
+}
+} // namespace
+
+void LeeParaSuPaso(CargaDePaso carga, const IdiomaDelHilo& idioma) {
+    adelanto::Lee(carga, deTablas(carga), nullptr, idioma);
+}
+
+void AdelantaParaSuPaso(CargaDePaso carga, const IdiomaDelHilo& idioma) {
+    adelanto::Adelanta(carga, deTablas(carga), nullptr, idioma);
+}
+
+void CargaEnSuPaso(CargaDePaso carga) {
+    if (auto l = adelanto::Toma(carga))
+        Entrega(l->leidos);
     else
         carga(); // read for another language, or not ahead
 }
 
 void OlvidaAdelantos() {
-    for (auto& [carga, a] : adelantos()) {
-        espera(a);
-        a.leido.reset();
-    }
+    adelanto::Olvida();
 }
 
 } // namespace sendalia

@@ -8,6 +8,8 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -79,5 +81,54 @@ void CargaEnSuPaso(CargaDePaso carga);
 // Waits for every reading ahead and drops what was not handed on: a
 // start-up that ended before their steps.
 void OlvidaAdelantos();
+
+// A step whose files fill a value its screen keeps instead of tables: read
+// ahead into a value of the reading's own, moved into the step's at the
+// step, even when the reading stopped part way.
+template <typename D> using CargaDeDatos = void (*)(D&);
+
+// What both kinds of step share.
+namespace adelanto {
+using Clave = void (*)();
+// Reads the files into the value it is given (null for a step of tables).
+using Lectura = std::function<void(void*)>;
+// Makes that value; empty for a step of tables.
+using Fabrica = std::function<std::shared_ptr<void>()>;
+struct Leido {
+    IdiomaDelHilo idioma;
+    Leidos leidos;
+    std::shared_ptr<void> datos;
+};
+void Lee(Clave clave, Lectura lectura, Fabrica fabrica, const IdiomaDelHilo& idioma);
+void Adelanta(Clave clave, Lectura lectura, Fabrica fabrica, const IdiomaDelHilo& idioma);
+// What was read ahead for `clave` in the language in use now, taken once.
+std::optional<Leido> Toma(Clave clave);
+void Olvida();
+
+template <typename D> Clave clave(CargaDeDatos<D> carga) {
+    return reinterpret_cast<Clave>(carga);
+}
+template <typename D> Lectura lectura(CargaDeDatos<D> carga) {
+    return [carga](void* d) { carga(*static_cast<D*>(d)); };
+}
+template <typename D> Fabrica fabrica() {
+    return [] { return std::static_pointer_cast<void>(std::make_shared<D>()); };
+}
+} // namespace adelanto
+
+template <typename D> void AdelantaParaSuPaso(CargaDeDatos<D> carga, const IdiomaDelHilo& idioma) {
+    adelanto::Adelanta(adelanto::clave(carga), adelanto::lectura(carga), adelanto::fabrica<D>(),
+                       idioma);
+}
+// The step: `datos` gets the value read ahead, then what the reading left
+// is handed on; else the files are read here into `datos`.
+template <typename D> void CargaEnSuPaso(CargaDeDatos<D> carga, D& datos) {
+    if (auto l = adelanto::Toma(adelanto::clave(carga))) {
+        datos = std::move(*static_cast<D*>(l->datos.get()));
+        Entrega(l->leidos);
+    } else {
+        carga(datos);
+    }
+}
 
 } // namespace sendalia

@@ -61,7 +61,9 @@ QRect rectColumna(int a) {
 
 } // namespace
 
-TFormCat::TFormCat(ui::Servicios& servicios) : servicios_(servicios) {
+TFormCat::TFormCat(ui::Servicios& servicios, std::shared_ptr<const DatosCatalogo> datos)
+    : servicios_(servicios),
+      datos_(datos ? std::move(datos) : std::make_shared<const DatosCatalogo>()) {
     setObjectName(QStringLiteral("FormCat"));
     setFixedSize(kAncho, kAlto);
     creaControles();
@@ -130,21 +132,24 @@ void TFormCat::creaControles() {
     connect(TimerAyu, &QTimer::timeout, this, &TFormCat::TimerAyuTimer);
 }
 
-void TFormCat::CargaFicheros() {
-    CargaFamilias();
-    CargaIndices("indices", TablaIndices, NumIndices);
+void TFormCat::CargaFicheros(DatosCatalogo& d) {
+    CargaFamilias(d);
+    CargaIndices("indices", d.indices, d.numIndices);
 }
 
-void TFormCat::CargaDatosAlArrancar() {
-    CargaEnSuPaso(CargaFicheros);
+void TFormCat::CargaDatosAlArrancar(DatosCatalogo& d) {
+    CargaEnSuPaso(CargaFicheros, d);
     // The study tables are other steps': checked here, at this step.
-    if (const char* falla = CatalogoQueNoSirve(NumCarrera, NumFP, NumFP2))
+    if (const char* falla = CatalogoQueNoSirve(d, NumCarrera, NumFP, NumFP2))
         ErrorContenido(std::string_view(falla) == "familias" ? NombreIdioma(falla)
                                                              : std::string(falla));
 }
 
 void TFormCat::FormCreate() {
-    CargaDatosAlArrancar();
+    // Kept when the reading stops part way, as the start-up's would be.
+    const auto d = std::make_shared<DatosCatalogo>();
+    datos_ = d;
+    CargaDatosAlArrancar(*d);
     CreaTrasArranque();
 }
 
@@ -176,9 +181,9 @@ void TFormCat::CreaTrasArranque() {
     setWindowTitle(TextoQ(338) + QStringLiteral("  ") + ui::texto(NombreCentro));
 
     ListFam->clear();
-    for (int k = 1; k <= NumFamilias; ++k)
+    for (int k = 1; k <= datos_->numFamilias; ++k)
         ListFam->addItem(
-            ui::texto(TablaFamilias[static_cast<std::size_t>(k)].columnas(2, AnchoLista)));
+            ui::texto(datos_->familias[static_cast<std::size_t>(k)].columnas(2, AnchoLista)));
     TimerAyu->start();
 }
 
@@ -197,16 +202,16 @@ void TFormCat::TimerAyuTimer() {
 
 void TFormCat::ListFamClick(int fila) {
     const int k = fila + 1;
-    if (k < 1 || k > NumFamilias)
+    if (k < 1 || k > datos_->numFamilias)
         return;
     familiaElegida_ = k;
-    LetraFamilia = TablaFamilias[static_cast<std::size_t>(k)].columna(1);
+    LetraFamilia = datos_->familias[static_cast<std::size_t>(k)].columna(1);
     botcerrarClick();
     for (int a = 0; a < NumColumnas; ++a) {
         const auto i = static_cast<std::size_t>(a);
         ListCat[i]->clear();
         TitulosColumna[i].clear();
-        for (const Fila& f : BuscaTitulosFamilia(a, LetraFamilia)) {
+        for (const Fila& f : BuscaTitulosFamilia(*datos_, a, LetraFamilia)) {
             ListCat[i]->addItem(ui::texto(QuitaBlancosFinal(f.texto)));
             TitulosColumna[i].push_back(f.linea);
         }
@@ -321,12 +326,13 @@ std::string TFormCat::nombreFamilia() const {
     if (familiaElegida_ < 1)
         return {};
     return std::string(
-        TablaFamilias[static_cast<std::size_t>(familiaElegida_)].columnas(2, AnchoLista));
+        datos_->familias[static_cast<std::size_t>(familiaElegida_)].columnas(2, AnchoLista));
 }
 
 void TFormCat::botImprimirClick(int forma) {
-    const Impreso im = forma == 2 ? ImpresionDetallada(LetraFamilia, nombreFamilia(), rotulos())
-                                  : ImpresionCorta(LetraFamilia, nombreFamilia(), rotulos());
+    const Impreso im = forma == 2
+                           ? ImpresionDetallada(*datos_, LetraFamilia, nombreFamilia(), rotulos())
+                           : ImpresionCorta(*datos_, LetraFamilia, nombreFamilia(), rotulos());
     NumLineasImpresion = LlenaBuffer(im, BufferImpresion, LineasNegrita);
     const auto trabajo = [forma](plataforma::SuperficieImpresion& s) {
         return forma == 2 ? ::ImprimeListado3Col(s, BufferImpresion, NumLineasImpresion, true)

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QListWidget;
@@ -42,15 +43,17 @@ struct CatalogoControles {
 class TFormCat final : public QWidget, private CatalogoControles {
     Q_OBJECT
 public:
-    explicit TFormCat(ui::Servicios& servicios);
+    // `datos`: the tables its start-up step read; none before FormCreate.
+    explicit TFormCat(ui::Servicios& servicios,
+                      std::shared_ptr<const catalogo::DatosCatalogo> datos = nullptr);
 
-    // Start-up reads "familias" and "indices"; the window, made on first
-    // use, then shows them.
-    static void CargaDatosAlArrancar();
+    // Start-up reads "familias" and "indices" into `datos`; the window, made
+    // on first use with them, then shows them.
+    static void CargaDatosAlArrancar(catalogo::DatosCatalogo& datos);
     // Its files, which no earlier step uses: they may be read ahead.
-    static void CargaFicheros();
+    static void CargaFicheros(catalogo::DatosCatalogo& datos);
     void CreaTrasArranque();
-    // Both steps at once (tests).
+    // Both steps at once, reading its own tables (tests).
     void FormCreate();
 
     // The handlers, as the controls run them.
@@ -80,6 +83,7 @@ private:
     std::string nombreFamilia() const;
 
     ui::Servicios& servicios_;
+    std::shared_ptr<const catalogo::DatosCatalogo> datos_;
     char LetraFamilia = '\0';
     int familiaElegida_ = 0; // line of "familias", 0 before the first choice
     // Per column the table line of each row.

@@ -16,11 +16,6 @@ using namespace sendalia;
 
 namespace catalogo {
 
-TablaLineas TablaFamilias;
-int NumFamilias = 0;
-TablaDeIndices TablaIndices;
-int NumIndices = 0;
-
 namespace {
 
 // The line loader tells a missing file as the first kind of failure; these
@@ -169,35 +164,35 @@ bool EsLetraFamilia(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z');
 }
 
-bool FamiliasSirven() {
-    const int n = std::min<int>(NumFamilias, TablaLineas::capacidad);
+bool FamiliasSirven(const DatosCatalogo& d) {
+    const int n = std::min<int>(d.numFamilias, TablaLineas::capacidad);
     if (n < 1)
         return false;
     for (int k = 1; k <= n; ++k) {
-        const auto& l = TablaFamilias[static_cast<std::size_t>(k)];
+        const auto& l = d.familias[static_cast<std::size_t>(k)];
         if (!EsLetraFamilia(l.columna(1)) || EsBlanco(l.columnas(2, l.size())))
             return false;
         for (int j = 1; j < k; ++j)
-            if (TablaFamilias[static_cast<std::size_t>(j)].columna(1) == l.columna(1))
+            if (d.familias[static_cast<std::size_t>(j)].columna(1) == l.columna(1))
                 return false;
     }
     return true;
 }
 
-bool EsFamilia(char letra) {
-    const int n = std::min<int>(NumFamilias, TablaLineas::capacidad);
+bool EsFamilia(const DatosCatalogo& d, char letra) {
+    const int n = std::min<int>(d.numFamilias, TablaLineas::capacidad);
     for (int k = 1; k <= n; ++k)
-        if (TablaFamilias[static_cast<std::size_t>(k)].columna(1) == letra)
+        if (d.familias[static_cast<std::size_t>(k)].columna(1) == letra)
             return true;
     return false;
 }
 
-void CargaFamilias() {
+void CargaFamilias(DatosCatalogo& d) {
     const std::string nombre = NombreIdioma("familias");
     ExigeFichero(nombre);
-    TablaFamilias.vaciar();
-    CargaListaDirecta(nombre, TablaFamilias, NumFamilias);
-    if (!FamiliasSirven())
+    d.familias.vaciar();
+    CargaListaDirecta(nombre, d.familias, d.numFamilias);
+    if (!FamiliasSirven(d))
         ErrorContenido(nombre);
 }
 
@@ -220,27 +215,27 @@ void CargaIndices(std::string_view nombre, TablaDeIndices& tabla, int& cuenta) {
         ErrorContenido(nombre);
 }
 
-const char* CatalogoQueNoSirve(int carreras, int fp, int fp2) {
+const char* CatalogoQueNoSirve(const DatosCatalogo& d, int carreras, int fp, int fp2) {
     // Each study of the three tables has its line.
-    if (NumIndices <
+    if (d.numIndices <
         std::min(std::max({carreras, fp, fp2}), static_cast<int>(TablaDeIndices::capacidad)))
         return "indices";
     // A letter no family has: "familias" is short when "indices" gives
     // more letters than it has families, else "indices" is wrong.
     std::string letras, sueltas;
-    for (int c = 1; c <= std::min<int>(NumIndices, TablaDeIndices::capacidad); ++c)
-        for (char letra : TablaIndices[static_cast<std::size_t>(c)].vista())
+    for (int c = 1; c <= std::min<int>(d.numIndices, TablaDeIndices::capacidad); ++c)
+        for (char letra : d.indices[static_cast<std::size_t>(c)].vista())
             if (letra != ' ' && letras.find(letra) == std::string::npos) {
                 letras += letra;
-                if (!EsFamilia(letra))
+                if (!EsFamilia(d, letra))
                     sueltas += letra;
             }
     if (sueltas.empty())
         return nullptr;
-    return static_cast<int>(letras.size()) > NumFamilias ? "familias" : "indices";
+    return static_cast<int>(letras.size()) > d.numFamilias ? "familias" : "indices";
 }
 
-Filas BuscaTitulosFamilia(int a, char letra) {
+Filas BuscaTitulosFamilia(const DatosCatalogo& d, int a, char letra) {
     if (a == Programas)
         return titulosMarcados(TablaFpip, NumFpip, letra);
     if (a == Certificados) {
@@ -258,9 +253,9 @@ Filas BuscaTitulosFamilia(int a, char letra) {
     const auto [tabla, cuenta] = tablaDeColumna(a);
     Filas r;
     const std::size_t primera = 2 * static_cast<std::size_t>(a) + 1;
-    const int n = std::min(NumIndices, cuenta);
+    const int n = std::min(d.numIndices, cuenta);
     for (int c = 1; c <= n; ++c) {
-        const auto& i = TablaIndices[static_cast<std::size_t>(c)];
+        const auto& i = d.indices[static_cast<std::size_t>(c)];
         if (i.columna(primera) == letra || i.columna(primera + 1) == letra)
             r.push_back({std::string((*tabla)[static_cast<std::size_t>(c)].vista()), c});
     }
@@ -332,11 +327,11 @@ std::string TituloImpresion(std::string_view nombreFamilia) {
     return t;
 }
 
-Impreso ImpresionCorta(char letra, std::string_view nombreFamilia,
+Impreso ImpresionCorta(const DatosCatalogo& d, char letra, std::string_view nombreFamilia,
                        const std::array<std::string, NumColumnas>& rotulos) {
     Impreso im{{TituloImpresion(nombreFamilia)}, {}};
     for (int a = 0; a < NumColumnas; ++a) {
-        const Filas filas = letra ? BuscaTitulosFamilia(a, letra) : Filas{};
+        const Filas filas = letra ? BuscaTitulosFamilia(d, a, letra) : Filas{};
         if (filas.empty())
             continue;
         im.lineas.emplace_back();
@@ -348,7 +343,7 @@ Impreso ImpresionCorta(char letra, std::string_view nombreFamilia,
     return im;
 }
 
-Impreso ImpresionDetallada(char letra, std::string_view nombreFamilia,
+Impreso ImpresionDetallada(const DatosCatalogo& d, char letra, std::string_view nombreFamilia,
                            const std::array<std::string, NumColumnas>& rotulos) {
     Impreso im{{TituloImpresion(nombreFamilia)}, {}};
     auto negrita = [&](std::string s) {
@@ -363,7 +358,7 @@ Impreso ImpresionDetallada(char letra, std::string_view nombreFamilia,
     };
     const bool artes = letra == LetraArtes;
     for (int a = 0; a < NumColumnas; ++a) {
-        const Filas filas = letra ? BuscaTitulosFamilia(a, letra) : Filas{};
+        const Filas filas = letra ? BuscaTitulosFamilia(d, a, letra) : Filas{};
         if (filas.empty())
             continue;
         im.lineas.emplace_back();

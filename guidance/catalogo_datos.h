@@ -53,16 +53,18 @@ inline constexpr int TemaAccesoGM = 17;
 inline constexpr int TemaModulosPCPI = 39;
 inline constexpr int TemaRequisitosPCPI = 38;
 
-// The screen's own tables, loaded at start-up.
-extern sendalia::TablaLineas TablaFamilias;
-extern int NumFamilias;
-extern TablaDeIndices TablaIndices;
-extern int NumIndices;
+// The screen's own tables, loaded at start-up and kept by its window.
+struct DatosCatalogo {
+    sendalia::TablaLineas familias{};
+    int numFamilias = 0;
+    TablaDeIndices indices{};
+    int numIndices = 0;
+};
 
 // "familias" from the language folder in use. Missing, or with no family,
 // a line without a letter (a digit or a capital) and a name, or a letter
 // given twice: the input/output error (second kind).
-void CargaFamilias();
+void CargaFamilias(DatosCatalogo& d);
 // Each line's first six characters, up to the table's 600. Missing, empty,
 // or with a character that is neither a blank nor a family letter: the
 // input/output error.
@@ -72,7 +74,7 @@ void CargaIndices(std::string_view nombre, TablaDeIndices& tabla, int& cuenta);
 // `fp2` studies or with a letter no family has (unless it gives more
 // letters than "familias" has families: then "familias" is short); null
 // when both serve.
-const char* CatalogoQueNoSirve(int carreras, int fp, int fp2);
+const char* CatalogoQueNoSirve(const DatosCatalogo& d, int carreras, int fp, int fp2);
 
 // One row of a column: its text and its line in the column's table.
 struct Fila {
@@ -83,7 +85,7 @@ using Filas = std::vector<Fila>;
 
 // The rows of column `a` for the family `letra`, in table order; nothing
 // for a column outside 0..4.
-Filas BuscaTitulosFamilia(int a, char letra);
+Filas BuscaTitulosFamilia(const DatosCatalogo& d, int a, char letra);
 
 // One line of the detail box; headings are shown apart.
 struct LineaDetalle {
@@ -109,10 +111,10 @@ std::string TituloImpresion(std::string_view nombreFamilia);
 
 // The short form: each column with rows, its caption (bold) and its rows.
 // `rotulos` are the captions of the five columns.
-Impreso ImpresionCorta(char letra, std::string_view nombreFamilia,
+Impreso ImpresionCorta(const DatosCatalogo& d, char letra, std::string_view nombreFamilia,
                        const std::array<std::string, NumColumnas>& rotulos);
 // The detailed form: each row in bold followed by its details.
-Impreso ImpresionDetallada(char letra, std::string_view nombreFamilia,
+Impreso ImpresionDetallada(const DatosCatalogo& d, char letra, std::string_view nombreFamilia,
                            const std::array<std::string, NumColumnas>& rotulos);
 
 // Copies `im` into `buffer` and its bold lines into `negritas` ([0] the

@@ -63,7 +63,9 @@ bool marcada(const QListWidgetItem* item) {
 
 } // namespace
 
-Tprofe::Tprofe(ui::Servicios& servicios) : QWidget(nullptr, Qt::Window), servicios_(servicios) {
+Tprofe::Tprofe(ui::Servicios& servicios, std::shared_ptr<const DatosProfesiones> datos)
+    : QWidget(nullptr, Qt::Window), servicios_(servicios),
+      datos_(datos ? std::move(datos) : std::make_shared<const DatosProfesiones>()) {
     setObjectName(QStringLiteral("profe"));
     setFixedSize(kAncho, kAlto);
     setAutoFillBackground(true);
@@ -170,12 +172,15 @@ void Tprofe::creaControles() {
 }
 
 void Tprofe::FormCreate() {
-    CargaDatosAlArrancar();
+    // Kept when the reading stops part way, as the start-up's would be.
+    const auto d = std::make_shared<DatosProfesiones>();
+    datos_ = d;
+    CargaDatosAlArrancar(*d);
     CreaTrasArranque();
 }
 
-void Tprofe::CargaDatosAlArrancar() {
-    CargaEnSuPaso(CargaDatosProfesiones);
+void Tprofe::CargaDatosAlArrancar(DatosProfesiones& d) {
+    CargaEnSuPaso(CargaDatosProfesiones, d);
 }
 
 void Tprofe::CreaTrasArranque() {
@@ -243,10 +248,11 @@ void Tprofe::BotCuestioClick() {
     limpiaResultados();
     ListCues->clear();
     const auto& iconos = ImageListIconos();
-    const int n = std::clamp(NumFrasesLargas, 0, MaxFrasesLargas);
+    const int n = std::clamp(datos_->numFrasesLargas, 0, MaxFrasesLargas);
     for (int k = 1; k <= n; ++k) {
-        QListWidgetItem* item = fila(
-            ListCues, Limpio(TablaFrasesLargas[static_cast<std::size_t>(k)].texto.vista()), kFila);
+        QListWidgetItem* item =
+            fila(ListCues, Limpio(datos_->frasesLargas[static_cast<std::size_t>(k)].texto.vista()),
+                 kFila);
         marca(item, false);
         const int icono = kIconosCues[(k - 1) % std::size(kIconosCues)];
         if (!iconos.empty())
@@ -378,7 +384,7 @@ void Tprofe::PreparaFrasesCortas() {
     for (int i = 0; i < static_cast<int>(m.size()); ++i)
         if (m[static_cast<std::size_t>(i)])
             FrasesLargasElegidas.push_back(i + 1);
-    paginas_ = Reparte(FrasesPropuestas(CodigosElegidos(m)));
+    paginas_ = Reparte(FrasesPropuestas(*datos_, CodigosElegidos(*datos_, m)));
     ListSel->show();
     PanelSelTit0->show();
     LabelTit0->setText(TextoQ(629));
@@ -393,7 +399,7 @@ void Tprofe::llenaPagina(int p) {
     ListSel->setSelectionMode(QAbstractItemView::NoSelection);
     const std::vector<int> frases = paginas_.pagina(p);
     for (int n : frases)
-        marca(fila(ListSel, Limpio(TablaFrasesCortas[static_cast<std::size_t>(n)].texto.vista()),
+        marca(fila(ListSel, Limpio(datos_->frasesCortas[static_cast<std::size_t>(n)].texto.vista()),
                    kFila),
               false);
     if (p >= 1 && p <= MaxPaginas)
@@ -426,7 +432,7 @@ void Tprofe::CambiaPagina(int p) {
         FrasesMarcadas = profesiones::FrasesMarcadas(paginas_);
         ListSel->setSelectionMode(QAbstractItemView::SingleSelection);
         for (int n : FrasesMarcadas)
-            fila(ListSel, Limpio(TablaFrasesCortas[static_cast<std::size_t>(n)].texto.vista()),
+            fila(ListSel, Limpio(datos_->frasesCortas[static_cast<std::size_t>(n)].texto.vista()),
                  kFila);
         ModoRevision = true;
     } else {
@@ -489,7 +495,7 @@ void Tprofe::TimerAyu0Timer() {
 void Tprofe::CalculaResultados() {
     const QList<QListWidgetItem*> elegidas = ListSel->selectedItems();
     const int elegida = elegidas.isEmpty() ? -1 : ListSel->row(elegidas.back());
-    ActividadesResultado = CalculaPuntos(FrasesMarcadas, elegida);
+    ActividadesResultado = CalculaPuntos(*datos_, FrasesMarcadas, elegida);
     PanelResul->show();
     PanelResul->raise();
     BotImp->show();
@@ -497,13 +503,13 @@ void Tprofe::CalculaResultados() {
 
     ListResulAct->clear();
     ListResulAct->resize(ListResulAct->width(), 3 * kFilaResul + 2);
-    for (const std::string& f : FilasActividades(ActividadesResultado))
+    for (const std::string& f : FilasActividades(*datos_, ActividadesResultado))
         fila(ListResulAct, f, kFilaResul);
 
     if (elegida < 0 || elegida >= static_cast<int>(FrasesMarcadas.size()))
         return;
     const std::vector<int> halladas =
-        ProfesionesDeFrase(FrasesMarcadas[static_cast<std::size_t>(elegida)]);
+        ProfesionesDeFrase(*datos_, FrasesMarcadas[static_cast<std::size_t>(elegida)]);
     if (halladas.empty())
         return;
     ListResulProf->clear();
@@ -514,7 +520,7 @@ void Tprofe::CalculaResultados() {
     ProfesionesListadas = halladas;
     for (int k : halladas)
         fila(ListResulProf,
-             " " + Limpio(TablaProfesiones[static_cast<std::size_t>(k)].nombre.vista()),
+             " " + Limpio(datos_->profesiones[static_cast<std::size_t>(k)].nombre.vista()),
              kFilaResul);
     MostrarDetalle = false;
     MuestraEstudios(2);
@@ -543,7 +549,7 @@ void Tprofe::MuestraEstudios(int f) {
         return;
     QTextCursor c(ListTit->document());
     bool primera = true;
-    for (const LineaEstudio& l : EstudiosDeProfesion(profesion, Listado::Pantalla)) {
+    for (const LineaEstudio& l : EstudiosDeProfesion(*datos_, profesion, Listado::Pantalla)) {
         if (!primera)
             c.insertBlock();
         primera = false;
@@ -564,9 +570,9 @@ void Tprofe::MuestraProfesiones(int f) {
     fila(ListResProf,
          std::string(5, ' ') + std::string(Texto(624)) + (puesto == 0 ? " 1\xBA" : " 2\xBA"),
          kFilaResul);
-    for (int k : ProfesionesDeActividad(ActividadesResultado[puesto].actividad))
+    for (int k : ProfesionesDeActividad(*datos_, ActividadesResultado[puesto].actividad))
         fila(ListResProf,
-             " " + Limpio(TablaProfesiones[static_cast<std::size_t>(k)].nombre.vista()),
+             " " + Limpio(datos_->profesiones[static_cast<std::size_t>(k)].nombre.vista()),
              kFilaResul);
 }
 
@@ -654,7 +660,7 @@ bool Tprofe::pideNombre() {
 void Tprofe::BotImpClick() {
     if (NombreAlumno.empty() && !pideNombre())
         return;
-    const int n = ComponeImpresion(ProfesionesListadas, ActividadesResultado);
+    const int n = ComponeImpresion(*datos_, ProfesionesListadas, ActividadesResultado);
     const auto trabajo = [n](plataforma::SuperficieImpresion& s) {
         return ::ImprimeListado(s, BufferImpresion, n, false, 12);
     };

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QLabel;
@@ -48,12 +49,15 @@ struct ProfeControles {
 class Tprofe final : public QWidget, private ProfeControles {
     Q_OBJECT
 public:
-    explicit Tprofe(ui::Servicios& servicios);
+    // `datos`: the tables its start-up step read; none before FormCreate.
+    explicit Tprofe(ui::Servicios& servicios,
+                    std::shared_ptr<const profesiones::DatosProfesiones> datos = nullptr);
 
+    // Reads its own tables, then sets the window up (tests).
     void FormCreate();
-    // Start-up reads the screen's files; the window, made on first use,
-    // then skips them.
-    static void CargaDatosAlArrancar();
+    // Start-up reads the screen's files into `datos`; the window, made on
+    // first use with them, then skips them.
+    static void CargaDatosAlArrancar(profesiones::DatosProfesiones& datos);
     void CreaTrasArranque();
     // Every entry starts the questionnaire again.
     void Abre(const ui::IrProfesiones&) { BotCuestioClick(); }
@@ -110,6 +114,7 @@ private:
     void limpiaResultados();
 
     ui::Servicios& servicios_;
+    std::shared_ptr<const profesiones::DatosProfesiones> datos_;
     int IndiceFraseLarga = -2;
     int PaginaActual = 0;
     profesiones::Paginas paginas_;

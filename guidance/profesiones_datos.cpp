@@ -9,14 +9,6 @@ using namespace sendalia;
 
 namespace profesiones {
 
-std::array<FraseCorta, MaxFrasesCortas + 1> TablaFrasesCortas{};
-std::array<FraseLarga, MaxFrasesLargas + 1> TablaFrasesLargas{};
-std::array<Actividad, MaxActividades + 1> TablaActividades{};
-std::array<Profesion, MaxProfesiones + 1> TablaProfesiones{};
-TablaEstudios TablaEstudiosFP2, TablaEstudiosFP, TablaEstudiosCarrera, TablaEstudiosOtros;
-int NumFrasesCortas = 0, NumFrasesLargas = 0, NumActividades = 0, NumProfesiones = 0;
-int NumEstudiosFP2 = 0, NumEstudiosFP = 0, NumEstudiosCarrera = 0, NumEstudiosOtros = 0;
-
 namespace {
 
 // The blanks the loaders add to every line, so short lines read as blank
@@ -43,19 +35,19 @@ int numero(std::string_view texto) {
     return LeeNumero(texto, v) && v > 0 ? v : 0;
 }
 
-const FraseCorta* fraseCorta(int n) {
-    return n >= 1 && n <= std::min(NumFrasesCortas, MaxFrasesCortas)
-               ? &TablaFrasesCortas[static_cast<std::size_t>(n)]
+const FraseCorta* fraseCorta(const DatosProfesiones& d, int n) {
+    return n >= 1 && n <= std::min(d.numFrasesCortas, MaxFrasesCortas)
+               ? &d.frasesCortas[static_cast<std::size_t>(n)]
                : nullptr;
 }
 
-int profesionesEnUso() {
-    return std::clamp(NumProfesiones, 0, MaxProfesiones);
+int profesionesEnUso(const DatosProfesiones& d) {
+    return std::clamp(d.numProfesiones, 0, MaxProfesiones);
 }
 
-const Profesion* profesion(int n) {
-    return n >= 1 && n <= profesionesEnUso() ? &TablaProfesiones[static_cast<std::size_t>(n)]
-                                             : nullptr;
+const Profesion* profesion(const DatosProfesiones& d, int n) {
+    return n >= 1 && n <= profesionesEnUso(d) ? &d.profesiones[static_cast<std::size_t>(n)]
+                                              : nullptr;
 }
 
 // The table a study reference's kind letter addresses, with its count.
@@ -65,12 +57,11 @@ struct Clase {
     const int* cuenta;
     int encabezado; // UI text of its heading
 };
-const std::array<Clase, 4>& clases() {
-    static const std::array<Clase, 4> c{{{'C', &TablaEstudiosCarrera, &NumEstudiosCarrera, 627},
-                                         {'S', &TablaEstudiosFP, &NumEstudiosFP, 47},
-                                         {'M', &TablaEstudiosFP2, &NumEstudiosFP2, 113},
-                                         {'O', &TablaEstudiosOtros, &NumEstudiosOtros, 628}}};
-    return c;
+std::array<Clase, 4> clases(const DatosProfesiones& d) {
+    return {{{'C', &d.estudiosCarrera, &d.numEstudiosCarrera, 627},
+             {'S', &d.estudiosFP, &d.numEstudiosFP, 47},
+             {'M', &d.estudiosFP2, &d.numEstudiosFP2, 113},
+             {'O', &d.estudiosOtros, &d.numEstudiosOtros, 628}}};
 }
 
 // The printed label of a kind's titles.
@@ -97,30 +88,30 @@ bool HayCodigo(const Codigo& c) {
     return !EsBlanco(c.vista());
 }
 
-void CargaFrases(std::string_view nombre, int& cuenta, int tipo) {
+void CargaFrases(DatosProfesiones& d, std::string_view nombre, int tipo) {
     switch (tipo) {
     case 1:
-        cuenta = LeeLineas(nombre, MaxFrasesCortas, [](int k, std::string_view l) {
+        d.numFrasesCortas = LeeLineas(nombre, MaxFrasesCortas, [&d](int k, std::string_view l) {
             const std::string s = rellena(l);
-            auto& f = TablaFrasesCortas[static_cast<std::size_t>(k)];
+            auto& f = d.frasesCortas[static_cast<std::size_t>(k)];
             f.codigoA = campo(s, 1, 4);
             f.codigoB = campo(s, 6, 9);
             f.texto = campo(s, 11, 70);
         });
         break;
     case 2:
-        cuenta = LeeLineas(nombre, MaxFrasesLargas, [](int k, std::string_view l) {
+        d.numFrasesLargas = LeeLineas(nombre, MaxFrasesLargas, [&d](int k, std::string_view l) {
             const std::string s = rellena(l, FinCodigosLargas);
-            auto& f = TablaFrasesLargas[static_cast<std::size_t>(k)];
+            auto& f = d.frasesLargas[static_cast<std::size_t>(k)];
             f.texto = campo(s, 1, 115);
             for (std::size_t i = 0; i < f.codigos.size(); ++i)
                 f.codigos[i] = campo(s, 116 + 5 * i, 119 + 5 * i);
         });
         break;
     default:
-        cuenta = LeeLineas(nombre, MaxActividades, [](int k, std::string_view l) {
+        d.numActividades = LeeLineas(nombre, MaxActividades, [&d](int k, std::string_view l) {
             const std::string s = rellena(l);
-            auto& a = TablaActividades[static_cast<std::size_t>(k)];
+            auto& a = d.actividades[static_cast<std::size_t>(k)];
             a.codigo = campo(s, 1, 4);
             a.nombre = campo(s, 6, 65);
         });
@@ -128,10 +119,10 @@ void CargaFrases(std::string_view nombre, int& cuenta, int tipo) {
     }
 }
 
-void CargaProfesiones(std::string_view nombre, int& cuenta) {
-    cuenta = LeeLineas(nombre, MaxProfesiones, [](int k, std::string_view l) {
+void CargaProfesiones(DatosProfesiones& d, std::string_view nombre) {
+    d.numProfesiones = LeeLineas(nombre, MaxProfesiones, [&d](int k, std::string_view l) {
         const std::string s = rellena(l);
-        auto& p = TablaProfesiones[static_cast<std::size_t>(k)];
+        auto& p = d.profesiones[static_cast<std::size_t>(k)];
         p.codigoA = campo(s, 1, 4);
         p.codigoB = campo(s, 6, 9);
         p.nombre = campo(s, 11, 50);
@@ -149,78 +140,79 @@ void CargaEstudios(std::string_view nombre, TablaEstudios& tabla, int& cuenta) {
     });
 }
 
-void CargaDatosProfesiones() {
-    CargaFrases(NombreIdioma("FRACORTAS"), NumFrasesCortas, 1);
-    CargaFrases(NombreIdioma("FRALARGAS"), NumFrasesLargas, 2);
-    CargaFrases(NombreIdioma("ACTIVIDA"), NumActividades, 3);
-    CargaProfesiones(NombreIdioma("profesio"), NumProfesiones);
-    CargaEstudios(NombreIdioma("FP2"), TablaEstudiosFP2, NumEstudiosFP2);
-    CargaEstudios(NombreIdioma("FP"), TablaEstudiosFP, NumEstudiosFP);
-    CargaEstudios(NombreIdioma("CARRERA"), TablaEstudiosCarrera, NumEstudiosCarrera);
-    CargaEstudios(NombreIdioma("OTROS"), TablaEstudiosOtros, NumEstudiosOtros);
-    NumEstudiosCarrera = std::max(0, NumEstudiosCarrera - LineasFinalesCarrera);
-    if (const char* falla = FicheroQueNoSirve())
+void CargaDatosProfesiones(DatosProfesiones& d) {
+    CargaFrases(d, NombreIdioma("FRACORTAS"), 1);
+    CargaFrases(d, NombreIdioma("FRALARGAS"), 2);
+    CargaFrases(d, NombreIdioma("ACTIVIDA"), 3);
+    CargaProfesiones(d, NombreIdioma("profesio"));
+    CargaEstudios(NombreIdioma("FP2"), d.estudiosFP2, d.numEstudiosFP2);
+    CargaEstudios(NombreIdioma("FP"), d.estudiosFP, d.numEstudiosFP);
+    CargaEstudios(NombreIdioma("CARRERA"), d.estudiosCarrera, d.numEstudiosCarrera);
+    CargaEstudios(NombreIdioma("OTROS"), d.estudiosOtros, d.numEstudiosOtros);
+    d.numEstudiosCarrera = std::max(0, d.numEstudiosCarrera - LineasFinalesCarrera);
+    if (const char* falla = FicheroQueNoSirve(d))
         ErrorContenido(NombreIdioma(falla));
 }
 
 namespace {
 
-int actividad(const Codigo& c) {
-    for (int a = 1; a <= std::clamp(NumActividades, 0, MaxActividades); ++a)
-        if (TablaActividades[static_cast<std::size_t>(a)].codigo == c.vista())
+int actividad(const DatosProfesiones& d, const Codigo& c) {
+    for (int a = 1; a <= std::clamp(d.numActividades, 0, MaxActividades); ++a)
+        if (d.actividades[static_cast<std::size_t>(a)].codigo == c.vista())
             return a;
     return 0;
 }
 
 // Whether a study reference names a line of its kind's table; false for a
 // letter of no kind too.
-bool referenciaValida(const Cadena<4>& ref) {
-    const auto* clase = std::find_if(clases().begin(), clases().end(),
+bool referenciaValida(const DatosProfesiones& d, const Cadena<4>& ref) {
+    const auto cl = clases(d);
+    const auto* clase = std::find_if(cl.begin(), cl.end(),
                                      [&ref](const Clase& c) { return c.letra == ref.columna(1); });
     int linea = 0;
-    return clase != clases().end() && LeeNumero(ref.columnas(2, 4), linea) && linea >= 1 &&
+    return clase != cl.end() && LeeNumero(ref.columnas(2, 4), linea) && linea >= 1 &&
            linea <= std::clamp(*clase->cuenta, 0, MaxEstudios);
 }
 
-bool esActividad(const Codigo& c) {
-    return actividad(c) != 0;
+bool esActividad(const DatosProfesiones& d, const Codigo& c) {
+    return actividad(d, c) != 0;
 }
 
 } // namespace
 
-const char* FicheroQueNoSirve() {
-    const int actividadesLeidas = std::clamp(NumActividades, 0, MaxActividades);
+const char* FicheroQueNoSirve(const DatosProfesiones& d) {
+    const int actividadesLeidas = std::clamp(d.numActividades, 0, MaxActividades);
     const bool actividades =
         actividadesLeidas >= ActividadesListadas &&
         std::all_of(
-            TablaActividades.begin() + 1, TablaActividades.begin() + 1 + actividadesLeidas,
+            d.actividades.begin() + 1, d.actividades.begin() + 1 + actividadesLeidas,
             [](const Actividad& a) { return HayCodigo(a.codigo) && !EsBlanco(a.nombre.vista()); });
     // Which files name activities "ACTIVIDA" lacks: one such file is wrong;
     // when they all are, "ACTIVIDA" is what lacks them.
     const bool cortasNombran =
-        std::all_of(TablaFrasesCortas.begin() + 1,
-                    TablaFrasesCortas.begin() + 1 + std::clamp(NumFrasesCortas, 0, MaxFrasesCortas),
-                    [](const FraseCorta& f) { return esActividad(f.codigoA); });
+        std::all_of(d.frasesCortas.begin() + 1,
+                    d.frasesCortas.begin() + 1 + std::clamp(d.numFrasesCortas, 0, MaxFrasesCortas),
+                    [&d](const FraseCorta& f) { return esActividad(d, f.codigoA); });
     bool largasNombran = true;
-    for (int k = 1; k <= std::clamp(NumFrasesLargas, 0, MaxFrasesLargas); ++k)
-        for (const Codigo& c : TablaFrasesLargas[static_cast<std::size_t>(k)].codigos)
-            largasNombran = largasNombran && (!HayCodigo(c) || esActividad(c));
+    for (int k = 1; k <= std::clamp(d.numFrasesLargas, 0, MaxFrasesLargas); ++k)
+        for (const Codigo& c : d.frasesLargas[static_cast<std::size_t>(k)].codigos)
+            largasNombran = largasNombran && (!HayCodigo(c) || esActividad(d, c));
     bool profesionesNombran = true;
-    for (int k = 1; k <= profesionesEnUso(); ++k) {
-        const Profesion& p = TablaProfesiones[static_cast<std::size_t>(k)];
-        profesionesNombran = profesionesNombran && esActividad(p.codigoA) &&
-                             (!HayCodigo(p.codigoB) || esActividad(p.codigoB));
+    for (int k = 1; k <= profesionesEnUso(d); ++k) {
+        const Profesion& p = d.profesiones[static_cast<std::size_t>(k)];
+        profesionesNombran = profesionesNombran && esActividad(d, p.codigoA) &&
+                             (!HayCodigo(p.codigoB) || esActividad(d, p.codigoB));
     }
     const bool faltanActividades =
         !actividades || (!cortasNombran + !largasNombran + !profesionesNombran >= 2);
 
-    if (NumFrasesCortas < 1 || (!faltanActividades && !cortasNombran))
+    if (d.numFrasesCortas < 1 || (!faltanActividades && !cortasNombran))
         return "FRACORTAS";
     // Each long statement has its text and names some activity.
-    if (NumFrasesLargas < 1 || (!faltanActividades && !largasNombran))
+    if (d.numFrasesLargas < 1 || (!faltanActividades && !largasNombran))
         return "FRALARGAS";
-    for (int k = 1; k <= std::clamp(NumFrasesLargas, 0, MaxFrasesLargas); ++k) {
-        const FraseLarga& f = TablaFrasesLargas[static_cast<std::size_t>(k)];
+    for (int k = 1; k <= std::clamp(d.numFrasesLargas, 0, MaxFrasesLargas); ++k) {
+        const FraseLarga& f = d.frasesLargas[static_cast<std::size_t>(k)];
         if (std::none_of(f.codigos.begin(), f.codigos.end(), HayCodigo) ||
             EsBlanco(f.texto.vista()))
             return "FRALARGAS";
@@ -229,23 +221,23 @@ const char* FicheroQueNoSirve() {
         return "ACTIVIDA";
     // Some profession leads to a statement and some to a study.
     bool frase = false, estudio = false;
-    for (int k = 1; k <= profesionesEnUso(); ++k) {
-        const Profesion& p = TablaProfesiones[static_cast<std::size_t>(k)];
-        frase = frase || fraseCorta(p.n1) || fraseCorta(p.n2);
+    for (int k = 1; k <= profesionesEnUso(d); ++k) {
+        const Profesion& p = d.profesiones[static_cast<std::size_t>(k)];
+        frase = frase || fraseCorta(d, p.n1) || fraseCorta(d, p.n2);
         for (const Cadena<4>& ref : p.estudios)
-            estudio = estudio || referenciaValida(ref);
+            estudio = estudio || referenciaValida(d, ref);
     }
-    return NumProfesiones >= 1 && profesionesNombran && frase && estudio ? nullptr : "profesio";
+    return d.numProfesiones >= 1 && profesionesNombran && frase && estudio ? nullptr : "profesio";
 }
 
-std::vector<Codigo> CodigosElegidos(const std::vector<bool>& marcadas) {
+std::vector<Codigo> CodigosElegidos(const DatosProfesiones& d, const std::vector<bool>& marcadas) {
     std::vector<Codigo> codigos;
     const int n =
-        std::min(static_cast<int>(marcadas.size()), std::min(NumFrasesLargas, MaxFrasesLargas));
+        std::min(static_cast<int>(marcadas.size()), std::min(d.numFrasesLargas, MaxFrasesLargas));
     for (int i = 0; i < n; ++i) {
         if (!marcadas[static_cast<std::size_t>(i)])
             continue;
-        for (const Codigo& c : TablaFrasesLargas[static_cast<std::size_t>(i + 1)].codigos)
+        for (const Codigo& c : d.frasesLargas[static_cast<std::size_t>(i + 1)].codigos)
             if (HayCodigo(c) && std::none_of(codigos.begin(), codigos.end(),
                                              [&c](const Codigo& o) { return o == c.vista(); }))
                 codigos.push_back(c);
@@ -253,16 +245,16 @@ std::vector<Codigo> CodigosElegidos(const std::vector<bool>& marcadas) {
     return codigos;
 }
 
-std::vector<int> FrasesPropuestas(const std::vector<Codigo>& codigos) {
+std::vector<int> FrasesPropuestas(const DatosProfesiones& d, const std::vector<Codigo>& codigos) {
     std::vector<int> frases;
     for (const bool porA : {true, false})
         for (const bool primera : {true, false})
-            for (int k = 1; k <= profesionesEnUso(); ++k) {
-                const Profesion& p = TablaProfesiones[static_cast<std::size_t>(k)];
+            for (int k = 1; k <= profesionesEnUso(d); ++k) {
+                const Profesion& p = d.profesiones[static_cast<std::size_t>(k)];
                 const Codigo& suyo = porA ? p.codigoA : p.codigoB;
                 const int n = primera ? p.n1 : p.n2;
                 for (const Codigo& c : codigos)
-                    if (suyo == c.vista() && fraseCorta(n) &&
+                    if (suyo == c.vista() && fraseCorta(d, n) &&
                         std::find(frases.begin(), frases.end(), n) == frases.end())
                         frases.push_back(n);
             }
@@ -319,13 +311,14 @@ void LimitaMarcas(std::vector<bool>& filas) {
         }
 }
 
-std::vector<Puntuada> CalculaPuntos(const std::vector<int>& marcadas, int elegida) {
+std::vector<Puntuada> CalculaPuntos(const DatosProfesiones& d, const std::vector<int>& marcadas,
+                                    int elegida) {
     std::vector<Puntuada> r;
-    for (int a = 1; a <= std::clamp(NumActividades, 0, MaxActividades); ++a) {
-        const Codigo& codigo = TablaActividades[static_cast<std::size_t>(a)].codigo;
+    for (int a = 1; a <= std::clamp(d.numActividades, 0, MaxActividades); ++a) {
+        const Codigo& codigo = d.actividades[static_cast<std::size_t>(a)].codigo;
         double puntos = 0.0;
         for (std::size_t k = 0; k < marcadas.size(); ++k) {
-            const FraseCorta* f = fraseCorta(marcadas[k]);
+            const FraseCorta* f = fraseCorta(d, marcadas[k]);
             if (!f)
                 continue;
             const bool favorita = static_cast<int>(k) == elegida;
@@ -342,46 +335,46 @@ std::vector<Puntuada> CalculaPuntos(const std::vector<int>& marcadas, int elegid
     return r;
 }
 
-std::vector<int> ProfesionesDeFrase(int frase) {
+std::vector<int> ProfesionesDeFrase(const DatosProfesiones& d, int frase) {
     std::vector<int> v;
-    if (!fraseCorta(frase))
+    if (!fraseCorta(d, frase))
         return v;
-    for (int k = 1; k <= profesionesEnUso(); ++k) {
-        const Profesion& p = TablaProfesiones[static_cast<std::size_t>(k)];
+    for (int k = 1; k <= profesionesEnUso(d); ++k) {
+        const Profesion& p = d.profesiones[static_cast<std::size_t>(k)];
         if (p.n1 != frase && p.n2 != frase)
             continue;
-        if (std::none_of(v.begin(), v.end(), [&p](int o) {
-                return TablaProfesiones[static_cast<std::size_t>(o)].nombre == p.nombre.vista();
+        if (std::none_of(v.begin(), v.end(), [&d, &p](int o) {
+                return d.profesiones[static_cast<std::size_t>(o)].nombre == p.nombre.vista();
             }))
             v.push_back(k);
     }
     return v;
 }
 
-std::vector<int> ProfesionesDeActividad(int actividad) {
+std::vector<int> ProfesionesDeActividad(const DatosProfesiones& d, int actividad) {
     std::vector<int> v;
-    if (actividad < 1 || actividad > std::clamp(NumActividades, 0, MaxActividades))
+    if (actividad < 1 || actividad > std::clamp(d.numActividades, 0, MaxActividades))
         return v;
-    const Codigo& c = TablaActividades[static_cast<std::size_t>(actividad)].codigo;
-    for (int k = 1; k <= profesionesEnUso(); ++k) {
-        const Profesion& p = TablaProfesiones[static_cast<std::size_t>(k)];
+    const Codigo& c = d.actividades[static_cast<std::size_t>(actividad)].codigo;
+    for (int k = 1; k <= profesionesEnUso(d); ++k) {
+        const Profesion& p = d.profesiones[static_cast<std::size_t>(k)];
         if (p.codigoA == c.vista() || p.codigoB == c.vista())
             v.push_back(k);
     }
     return v;
 }
 
-std::vector<LineaEstudio> EstudiosDeProfesion(int n, Listado como) {
+std::vector<LineaEstudio> EstudiosDeProfesion(const DatosProfesiones& d, int n, Listado como) {
     std::vector<LineaEstudio> v;
-    const Profesion* p = profesion(n);
+    const Profesion* p = profesion(d, n);
     if (!p)
         return v;
+    const auto cl = clases(d);
     std::array<bool, 4> encabezada{};
     for (const Cadena<4>& ref : p->estudios) {
-        const auto* clase = std::find_if(clases().begin(), clases().end(), [&ref](const Clase& c) {
-            return c.letra == ref.columna(1);
-        });
-        if (clase == clases().end())
+        const auto* clase = std::find_if(
+            cl.begin(), cl.end(), [&ref](const Clase& c) { return c.letra == ref.columna(1); });
+        if (clase == cl.end())
             break;
         int linea = 0;
         if (!LeeNumero(ref.columnas(2, 4), linea) || linea < 1 ||
@@ -392,7 +385,7 @@ std::vector<LineaEstudio> EstudiosDeProfesion(int n, Listado como) {
             v.push_back({"    " + titulo + " (" + etiquetaImpresa(clase->letra), false, false});
             continue;
         }
-        auto& hecha = encabezada[static_cast<std::size_t>(clase - clases().begin())];
+        auto& hecha = encabezada[static_cast<std::size_t>(clase - cl.begin())];
         if (!hecha)
             v.push_back({std::string(6, ' ') + std::string(Texto(clase->encabezado)) + ":", true,
                          clase->letra != 'O'});
@@ -402,17 +395,19 @@ std::vector<LineaEstudio> EstudiosDeProfesion(int n, Listado como) {
     return v;
 }
 
-std::vector<std::string> FilasActividades(const std::vector<Puntuada>& resultado) {
+std::vector<std::string> FilasActividades(const DatosProfesiones& d,
+                                          const std::vector<Puntuada>& resultado) {
     std::vector<std::string> filas{std::string(9, ' ') + std::string(Texto(625))};
     for (int i = 0; i < std::min(ActividadesListadas, static_cast<int>(resultado.size())); ++i) {
-        const Actividad& a = TablaActividades[static_cast<std::size_t>(
+        const Actividad& a = d.actividades[static_cast<std::size_t>(
             resultado[static_cast<std::size_t>(i)].actividad)];
         filas.push_back(std::to_string(i + 1) + "\xBA " + Limpio(a.nombre.vista()));
     }
     return filas;
 }
 
-int ComponeImpresion(const std::vector<int>& lista, const std::vector<Puntuada>& resultado) {
+int ComponeImpresion(const DatosProfesiones& d, const std::vector<int>& lista,
+                     const std::vector<Puntuada>& resultado) {
     int n = 0;
     LineasNegrita.fill(0);
     for (std::size_t i = 1; i < BufferImpresion.celda.size(); ++i)
@@ -433,22 +428,22 @@ int ComponeImpresion(const std::vector<int>& lista, const std::vector<Puntuada>&
     linea(Texto(644), true);
     linea("");
     for (int k : lista) {
-        const Profesion* p = profesion(k);
+        const Profesion* p = profesion(d, k);
         if (!p)
             continue;
         linea(" " + Limpio(p->nombre.vista()), true);
-        for (const LineaEstudio& e : EstudiosDeProfesion(k, Listado::Impresion))
+        for (const LineaEstudio& e : EstudiosDeProfesion(d, k, Listado::Impresion))
             linea(e.texto);
     }
     linea("");
     linea(Texto(642), true);
-    for (const std::string& f : FilasActividades(resultado))
+    for (const std::string& f : FilasActividades(d, resultado))
         linea(f);
     if (!resultado.empty()) {
         linea("");
         linea(std::string(5, ' ') + std::string(Texto(624)) + " 1\xBA:");
-        for (int k : ProfesionesDeActividad(resultado.front().actividad))
-            linea("   " + Limpio(TablaProfesiones[static_cast<std::size_t>(k)].nombre.vista()));
+        for (int k : ProfesionesDeActividad(d, resultado.front().actividad))
+            linea("   " + Limpio(d.profesiones[static_cast<std::size_t>(k)].nombre.vista()));
     }
     BufferImpresion[0] = NombreAlumno;
     return n;

@@ -74,25 +74,28 @@ struct Profesion {
 };
 using TablaEstudios = sendalia::TablaDe<AnchoEstudio, MaxEstudios>;
 
-// The screen's tables, entry k for line k; read once, kept for the run.
-extern std::array<FraseCorta, MaxFrasesCortas + 1> TablaFrasesCortas;
-extern std::array<FraseLarga, MaxFrasesLargas + 1> TablaFrasesLargas;
-extern std::array<Actividad, MaxActividades + 1> TablaActividades;
-extern std::array<Profesion, MaxProfesiones + 1> TablaProfesiones;
-extern TablaEstudios TablaEstudiosFP2, TablaEstudiosFP, TablaEstudiosCarrera, TablaEstudiosOtros;
-extern int NumFrasesCortas, NumFrasesLargas, NumActividades, NumProfesiones;
-extern int NumEstudiosFP2, NumEstudiosFP, NumEstudiosCarrera, NumEstudiosOtros;
+// The screen's tables, entry k for line k; read once at start-up, kept by
+// its window.
+struct DatosProfesiones {
+    std::array<FraseCorta, MaxFrasesCortas + 1> frasesCortas{};
+    std::array<FraseLarga, MaxFrasesLargas + 1> frasesLargas{};
+    std::array<Actividad, MaxActividades + 1> actividades{};
+    std::array<Profesion, MaxProfesiones + 1> profesiones{};
+    TablaEstudios estudiosFP2{}, estudiosFP{}, estudiosCarrera{}, estudiosOtros{};
+    int numFrasesCortas = 0, numFrasesLargas = 0, numActividades = 0, numProfesiones = 0;
+    int numEstudiosFP2 = 0, numEstudiosFP = 0, numEstudiosCarrera = 0, numEstudiosOtros = 0;
+};
 
-// Kind 1 "FRACORTAS", 2 "FRALARGAS", 3 "ACTIVIDA". A file that cannot be
-// opened is the input/output error.
-void CargaFrases(std::string_view nombre, int& cuenta, int tipo);
-void CargaProfesiones(std::string_view nombre, int& cuenta);
+// Kind 1 "FRACORTAS", 2 "FRALARGAS", 3 "ACTIVIDA", into that kind's table
+// and count. A file that cannot be opened is the input/output error.
+void CargaFrases(DatosProfesiones& d, std::string_view nombre, int tipo);
+void CargaProfesiones(DatosProfesiones& d, std::string_view nombre);
 // Cell 0 the name, cell k line k followed by 20 blanks and cut to 60.
 void CargaEstudios(std::string_view nombre, TablaEstudios& tabla, int& cuenta);
 // The eight files in their order (language copies), then "CARRERA" without
 // its last four lines. A file that opened but cannot serve the
 // questionnaire is the input/output error of that file missing.
-void CargaDatosProfesiones();
+void CargaDatosProfesiones(DatosProfesiones& d);
 // The first file, in reading order, that cannot serve: no short or long
 // statement; a long statement without text or naming no activity; fewer
 // than two activities or one without code or name; no profession, or none
@@ -101,7 +104,7 @@ void CargaDatosProfesiones();
 // that name them do: then "ACTIVIDA" is short. Null when every file
 // serves; a single statement number or study reference past its table is
 // skipped where it is used.
-const char* FicheroQueNoSirve();
+const char* FicheroQueNoSirve(const DatosProfesiones& d);
 
 // A text field without its trailing blanks.
 std::string Limpio(std::string_view campo);
@@ -110,10 +113,10 @@ bool HayCodigo(const Codigo& c);
 
 // The distinct codes of the ticked long statements (`marcadas[i]` for list
 // row i, 0-based), in row order then field order.
-std::vector<Codigo> CodigosElegidos(const std::vector<bool>& marcadas);
+std::vector<Codigo> CodigosElegidos(const DatosProfesiones& d, const std::vector<bool>& marcadas);
 // The short statements the professions of those codes name: four passes
 // over the professions (code A: N1, A: N2, B: N1, B: N2), each number once.
-std::vector<int> FrasesPropuestas(const std::vector<Codigo>& codigos);
+std::vector<int> FrasesPropuestas(const DatosProfesiones& d, const std::vector<Codigo>& codigos);
 
 // The pages of short statements: row p of `tabla` is page p (1..4), 0 ends
 // a page; `marcas[p]` the ticked positions (1-based) last stored for it.
@@ -144,13 +147,14 @@ struct Puntuada {
 // numbers; `elegida` the favourite's 0-based row or -1): code A 1 (+1.5 for
 // the favourite), code B 0.5 (+0.75). Those above 0, best first; equal
 // scores keep the order of "ACTIVIDA".
-std::vector<Puntuada> CalculaPuntos(const std::vector<int>& marcadas, int elegida);
+std::vector<Puntuada> CalculaPuntos(const DatosProfesiones& d, const std::vector<int>& marcadas,
+                                    int elegida);
 
 // The professions naming short statement `frase` as N1 or N2, in file
 // order, a name already found skipped.
-std::vector<int> ProfesionesDeFrase(int frase);
+std::vector<int> ProfesionesDeFrase(const DatosProfesiones& d, int frase);
 // The professions whose code A or B is that of activity `actividad`.
-std::vector<int> ProfesionesDeActividad(int actividad);
+std::vector<int> ProfesionesDeActividad(const DatosProfesiones& d, int actividad);
 
 // One line of a profession's studies: a kind's heading (green for the three
 // titled kinds) or a study title.
@@ -164,15 +168,18 @@ enum class Listado { Pantalla, Impresion };
 // order up to the first with another kind letter; a line outside its table
 // is skipped. On screen each kind gets a heading; in print each title
 // carries its kind's label instead.
-std::vector<LineaEstudio> EstudiosDeProfesion(int profesion, Listado como);
+std::vector<LineaEstudio> EstudiosDeProfesion(const DatosProfesiones& d, int profesion,
+                                              Listado como);
 
 // The activities list's rows: its header, then "1º " / "2º " and the name.
-std::vector<std::string> FilasActividades(const std::vector<Puntuada>& resultado);
+std::vector<std::string> FilasActividades(const DatosProfesiones& d,
+                                          const std::vector<Puntuada>& resultado);
 
 // The printed results into `BufferImpresion` (cell 0 `NombreAlumno`) with
 // the bold lines in `LineasNegrita`; returns the line count. `profesiones`
 // are the numbers listed under the favourite; without a scored activity
 // the fields' part holds its heading and header row only.
-int ComponeImpresion(const std::vector<int>& profesiones, const std::vector<Puntuada>& resultado);
+int ComponeImpresion(const DatosProfesiones& d, const std::vector<int>& profesiones,
+                     const std::vector<Puntuada>& resultado);
 
 } // namespace profesiones

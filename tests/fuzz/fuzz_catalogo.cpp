@@ -13,17 +13,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
     static fuzz::Instalacion instalacion;
     instalacion.escribir("familias", fuzz::bytes(datos, n));
     instalacion.escribir("indices", fuzz::bytes(datos, n));
-    fuzz::sinErrorES([] { CargaFamilias(); });
-    fuzz::sinErrorES([] { CargaIndices("indices", TablaIndices, NumIndices); });
+    static DatosCatalogo d;
+    d = {};
+    fuzz::sinErrorES([] { CargaFamilias(d); });
+    fuzz::sinErrorES([] { CargaIndices("indices", d.indices, d.numIndices); });
     // Study tables as long as the input says.
     NumCarrera = n > 0 ? datos[0] : 0;
     NumFP = n > 1 ? datos[1] : 0;
     NumFP2 = n > 2 ? datos[2] : 0;
-    (void)CatalogoQueNoSirve(NumCarrera, NumFP, NumFP2);
-    for (int k = 1; k <= std::min<int>(NumFamilias, TablaLineas::capacidad); ++k) {
-        const char letra = TablaFamilias[static_cast<std::size_t>(k)].columna(1);
+    (void)CatalogoQueNoSirve(d, NumCarrera, NumFP, NumFP2);
+    for (int k = 1; k <= std::min<int>(d.numFamilias, TablaLineas::capacidad); ++k) {
+        const char letra = d.familias[static_cast<std::size_t>(k)].columna(1);
         for (int a = -1; a <= NumColumnas; ++a)
-            for (const Fila& f : BuscaTitulosFamilia(a, letra))
+            for (const Fila& f : BuscaTitulosFamilia(d, a, letra))
                 (void)DetalleEstudio(a, f.linea, letra);
     }
     Terminar = false;

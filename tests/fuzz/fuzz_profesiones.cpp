@@ -15,35 +15,37 @@ using namespace profesiones;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) {
     static fuzz::Instalacion instalacion;
     instalacion.escribir("f", fuzz::bytes(datos, n));
+    static DatosProfesiones d;
+    d = {};
     fuzz::sinErrorES([] {
-        CargaFrases("f", NumFrasesCortas, 1);
-        CargaFrases("f", NumFrasesLargas, 2);
-        CargaFrases("f", NumActividades, 3);
-        CargaProfesiones("f", NumProfesiones);
-        CargaEstudios("f", TablaEstudiosFP2, NumEstudiosFP2);
-        CargaEstudios("f", TablaEstudiosCarrera, NumEstudiosCarrera);
-        NumEstudiosCarrera = std::max(0, NumEstudiosCarrera - LineasFinalesCarrera);
+        CargaFrases(d, "f", 1);
+        CargaFrases(d, "f", 2);
+        CargaFrases(d, "f", 3);
+        CargaProfesiones(d, "f");
+        CargaEstudios("f", d.estudiosFP2, d.numEstudiosFP2);
+        CargaEstudios("f", d.estudiosCarrera, d.numEstudiosCarrera);
+        d.numEstudiosCarrera = std::max(0, d.numEstudiosCarrera - LineasFinalesCarrera);
     });
-    (void)FicheroQueNoSirve();
+    (void)FicheroQueNoSirve(d);
 
     const std::vector<bool> todas(static_cast<std::size_t>(MaxFrasesLargas), true);
-    const std::vector<int> propuestas = FrasesPropuestas(CodigosElegidos(todas));
+    const std::vector<int> propuestas = FrasesPropuestas(d, CodigosElegidos(d, todas));
     Paginas p = Reparte(propuestas);
     for (int k = 1; k <= p.numPaginas; ++k)
         p.marcas[static_cast<std::size_t>(k)] = {1, 2};
     const std::vector<int> marcadas = FrasesMarcadas(p);
-    const std::vector<Puntuada> resultado = CalculaPuntos(marcadas, 0);
+    const std::vector<Puntuada> resultado = CalculaPuntos(d, marcadas, 0);
     std::vector<int> listadas;
     for (int frase : marcadas)
-        for (int k : ProfesionesDeFrase(frase))
+        for (int k : ProfesionesDeFrase(d, frase))
             listadas.push_back(k);
     for (const Puntuada& a : resultado)
-        (void)ProfesionesDeActividad(a.actividad);
+        (void)ProfesionesDeActividad(d, a.actividad);
     for (int k = 0; k <= MaxProfesiones + 1; k += 3)
         for (const Listado como : {Listado::Pantalla, Listado::Impresion})
-            (void)EstudiosDeProfesion(k, como);
-    (void)FilasActividades(resultado);
-    if (ComponeImpresion(listadas, resultado) >= static_cast<int>(BufferImpresion.celda.size()))
+            (void)EstudiosDeProfesion(d, k, como);
+    (void)FilasActividades(d, resultado);
+    if (ComponeImpresion(d, listadas, resultado) >= static_cast<int>(BufferImpresion.celda.size()))
         std::abort();
     Terminar = false;
     return 0;

@@ -40,7 +40,7 @@ protected:
         // Line 2 carries A in both degree positions; line 3 is too short
         // for an FP2 letter; line 4 names a Grado Superior title past "FP"
         // and line 5 a degree past "CARRERA".
-        pon(TablaIndices, NumIndices, {"A B", "AABA A", "B A", "  A5", "A"});
+        pon(d.indices, d.numIndices, {"A B", "AABA A", "B A", "  A5", "A"});
         pon(TablaCarrera, NumCarrera, {"Medicina", "Derecho", "Fisica", "Quimica"});
         pon(TablaFP, NumFP, {"Animacion", "Dietetica", "Estetica"});
         pon(TablaFP2, NumFP2, {"Cocina GM", "Farmacia GM", "Jardineria GM", "Laboratorio GM"});
@@ -94,14 +94,14 @@ protected:
 
     std::vector<int> lineasDe(int a, char letra) {
         std::vector<int> r;
-        for (const Fila& f : BuscaTitulosFamilia(a, letra))
+        for (const Fila& f : BuscaTitulosFamilia(d, a, letra))
             r.push_back(f.linea);
         return r;
     }
 
-    static std::vector<std::string> textos(const Detalle& d) {
+    static std::vector<std::string> textos(const Detalle& detalle) {
         std::vector<std::string> r;
-        for (const auto& l : d)
+        for (const auto& l : detalle)
             r.push_back(l.encabezado ? "[" + l.texto + "]" : l.texto);
         return r;
     }
@@ -109,6 +109,7 @@ protected:
     const std::array<std::string, NumColumnas> rotulos{"Carreras", "Superior", "Medio", "PCPI",
                                                        "Certificados"};
     prueba::CarpetaTemporal carpeta;
+    DatosCatalogo d;
 };
 
 struct CasoColumna {
@@ -137,25 +138,25 @@ TEST_F(Catalogo, eachColumnListsTheStudiesOfTheFamilyOnce) {
 }
 
 TEST_F(Catalogo, artsFamilyHasOneRowPerFPLevelWhateverTheIndicesSay) {
-    const Filas superior = BuscaTitulosFamilia(GradoSuperior, LetraArtes);
+    const Filas superior = BuscaTitulosFamilia(d, GradoSuperior, LetraArtes);
     ASSERT_EQ(superior.size(), 1u);
     EXPECT_EQ(superior[0].texto, "T176");
     EXPECT_EQ(superior[0].linea, 134);
-    const Filas medio = BuscaTitulosFamilia(GradoMedio, LetraArtes);
+    const Filas medio = BuscaTitulosFamilia(d, GradoMedio, LetraArtes);
     ASSERT_EQ(medio.size(), 1u);
     EXPECT_EQ(medio[0].texto, "T177");
     EXPECT_EQ(medio[0].linea, 99);
     // Line 4 names family 5 for "FP" too: the fixed row stays the only one.
     TablaFP[4] = std::string_view("Ceramica");
     NumFP = 4;
-    EXPECT_EQ(BuscaTitulosFamilia(GradoSuperior, LetraArtes).size(), 1u);
+    EXPECT_EQ(BuscaTitulosFamilia(d, GradoSuperior, LetraArtes).size(), 1u);
 }
 
 TEST_F(Catalogo, rowTextsAreTheStudyLines) {
-    const Filas p = BuscaTitulosFamilia(Programas, 'A');
+    const Filas p = BuscaTitulosFamilia(d, Programas, 'A');
     ASSERT_EQ(p.size(), 2u);
     EXPECT_EQ(p[0].texto, "Ayudante de cocina");
-    EXPECT_EQ(BuscaTitulosFamilia(Carreras, 'B')[0].texto, "Fisica");
+    EXPECT_EQ(BuscaTitulosFamilia(d, Carreras, 'B')[0].texto, "Fisica");
 }
 
 TEST_F(Catalogo, detailBoxOfEachKindOfStudy) {
@@ -188,8 +189,8 @@ TEST_F(Catalogo, artsRowsShowTheirRequirementsAndNoJobLines) {
 
     // The detailed print: the requirements without the second entry and the
     // last three, and no job lines.
-    const Impreso im = ImpresionDetallada(LetraArtes, "Artes", rotulos);
-    const std::string fila = " -" + BuscaTitulosFamilia(GradoSuperior, LetraArtes)[0].texto;
+    const Impreso im = ImpresionDetallada(d, LetraArtes, "Artes", rotulos);
+    const std::string fila = " -" + BuscaTitulosFamilia(d, GradoSuperior, LetraArtes)[0].texto;
     auto l = std::find(im.lineas.begin(), im.lineas.end(), fila);
     ASSERT_NE(l, im.lineas.end());
     V detalle;
@@ -215,7 +216,7 @@ TEST_F(Catalogo, numbersOutsideTheirTablesShowNothing) {
 }
 
 TEST_F(Catalogo, shortPrintListsEachColumnWithRowsUnderItsCaption) {
-    const Impreso im = ImpresionCorta('B', "Administracion   ", rotulos);
+    const Impreso im = ImpresionCorta(d, 'B', "Administracion   ", rotulos);
     EXPECT_EQ(im.lineas,
               (std::vector<std::string>{"T103: Administracion", "", "Carreras", " -Fisica", "",
                                         "Superior", " -Animacion", " -Dietetica", "", "PCPI",
@@ -225,14 +226,14 @@ TEST_F(Catalogo, shortPrintListsEachColumnWithRowsUnderItsCaption) {
 
 TEST_F(Catalogo, printBeforeAnyFamilyHoldsOnlyTheTitle) {
     for (const Impreso& im :
-         {ImpresionCorta('\0', "", rotulos), ImpresionDetallada('\0', "", rotulos)}) {
+         {ImpresionCorta(d, '\0', "", rotulos), ImpresionDetallada(d, '\0', "", rotulos)}) {
         EXPECT_EQ(im.lineas, std::vector<std::string>{"T103"});
         EXPECT_TRUE(im.negritas.empty());
     }
 }
 
 TEST_F(Catalogo, detailedPrintOfATitleWithFourRequirementsPrintsTheFirst) {
-    const Impreso im = ImpresionDetallada('B', "Adm", rotulos);
+    const Impreso im = ImpresionDetallada(d, 'B', "Adm", rotulos);
     const std::vector<std::string> esperado{"T103: Adm",
                                             "",
                                             "CARRERAS",
@@ -278,7 +279,7 @@ TEST_F(Catalogo, detailedPrintOfATitleWithFourRequirementsPrintsTheFirst) {
 }
 
 TEST_F(Catalogo, detailedPrintOfGradoMedioEndsWithItsAccessOnce) {
-    const Impreso im = ImpresionDetallada('A', "Fam", rotulos);
+    const Impreso im = ImpresionDetallada(d, 'A', "Fam", rotulos);
     int accesos = 0;
     for (std::size_t i = 0; i < im.lineas.size(); ++i)
         if (im.lineas[i] == "  T277 Medio") {
@@ -347,7 +348,7 @@ TEST_F(Catalogo, missingFilesAreTheInputOutputError) {
     EXPECT_THROW(CargaIndices("indices", t, n), plataforma::ErrorES);
     UsaCarpetaIdioma = false;
     CarpetaIdioma.clear();
-    EXPECT_THROW(CargaFamilias(), plataforma::ErrorES);
+    EXPECT_THROW(CargaFamilias(d), plataforma::ErrorES);
     EXPECT_FALSE(Terminar);
 }
 
@@ -356,12 +357,12 @@ TEST_F(Catalogo, familiesComeFromTheLanguageFolder) {
     carpeta.escribir(QStringLiteral("euskera/familias"), "AJarduerak\r\nBAdministrazioa\r\n");
     UsaCarpetaIdioma = true;
     CarpetaIdioma = "euskera\\";
-    CargaFamilias();
-    EXPECT_EQ(NumFamilias, 2);
-    EXPECT_EQ(TablaFamilias[2].vista(), "BAdministrazioa");
+    CargaFamilias(d);
+    EXPECT_EQ(d.numFamilias, 2);
+    EXPECT_EQ(d.familias[2].vista(), "BAdministrazioa");
     UsaCarpetaIdioma = false;
     CarpetaIdioma.clear();
-    CargaFamilias();
-    EXPECT_EQ(NumFamilias, 1);
-    EXPECT_TRUE(TablaFamilias[2].empty());
+    CargaFamilias(d);
+    EXPECT_EQ(d.numFamilias, 1);
+    EXPECT_TRUE(d.familias[2].empty());
 }

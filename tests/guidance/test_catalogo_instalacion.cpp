@@ -46,8 +46,8 @@ protected:
         Terminar = false;
         CargaTextos(CarpetaIdioma + "textos", TablaTextos);
         AsignaTextos();
-        CargaFamilias();
-        CargaIndices("indices", TablaIndices, NumIndices);
+        CargaFamilias(d);
+        CargaIndices("indices", d.indices, d.numIndices);
         // As the explorer's step leaves it: the closing lines name a kind of
         // degree, not a degree.
         CargaLista(CarpetaIdioma + "CARRERA", TablaCarrera, NumCarrera, AnchoLista);
@@ -76,11 +76,12 @@ protected:
     }
     std::set<char> letras() const {
         std::set<char> r;
-        for (int k = 1; k <= NumFamilias; ++k)
-            r.insert(TablaFamilias[static_cast<std::size_t>(k)].columna(1));
+        for (int k = 1; k <= d.numFamilias; ++k)
+            r.insert(d.familias[static_cast<std::size_t>(k)].columna(1));
         return r;
     }
     prueba::CarpetaBase base{QStringLiteral(SENDALIA_INSTALL_DIR)};
+    DatosCatalogo d;
 };
 
 } // namespace
@@ -89,10 +90,10 @@ TEST_P(CatalogoInstalado, everyStudyHasARealFamily) {
     ASSERT_FALSE(Terminar);
     const std::set<char> familias = letras();
     ASSERT_GE(familias.size(), 27u);
-    ASSERT_EQ(familias.size(), static_cast<std::size_t>(NumFamilias)) << "a letter twice";
+    ASSERT_EQ(familias.size(), static_cast<std::size_t>(d.numFamilias)) << "a letter twice";
     ASSERT_TRUE(familias.count(LetraArtes));
-    for (int c = 1; c <= NumIndices; ++c)
-        for (char l : TablaIndices[static_cast<std::size_t>(c)].vista()) {
+    for (int c = 1; c <= d.numIndices; ++c)
+        for (char l : d.indices[static_cast<std::size_t>(c)].vista()) {
             if (l != ' ') {
                 EXPECT_TRUE(familias.count(l)) << "line " << c << ": " << l;
             }
@@ -112,7 +113,7 @@ TEST_P(CatalogoInstalado, everyStudyHasARealFamily) {
         for (int c = 1; c <= t.cuenta; ++c) {
             const bool cabecera =
                 t.columna > 0 && t.t[static_cast<std::size_t>(c)].columna(1) == '-';
-            const auto& i = TablaIndices[static_cast<std::size_t>(c)];
+            const auto& i = d.indices[static_cast<std::size_t>(c)];
             const std::size_t p = 2 * static_cast<std::size_t>(t.columna) + 1;
             const bool conLetra = (i.columna(p) && i.columna(p) != ' ') ||
                                   (i.columna(p + 1) && i.columna(p + 1) != ' ');
@@ -124,10 +125,10 @@ TEST_P(CatalogoInstalado, everyStudyHasARealFamily) {
 TEST_P(CatalogoInstalado, everyProgrammeAndCertificateIsListedUnderItsFamily) {
     ASSERT_FALSE(Terminar);
     std::size_t listados = 0;
-    for (int k = 1; k <= NumFamilias; ++k) {
-        const char letra = TablaFamilias[static_cast<std::size_t>(k)].columna(1);
-        listados += BuscaTitulosFamilia(Programas, letra).size() +
-                    BuscaTitulosFamilia(Certificados, letra).size();
+    for (int k = 1; k <= d.numFamilias; ++k) {
+        const char letra = d.familias[static_cast<std::size_t>(k)].columna(1);
+        listados += BuscaTitulosFamilia(d, Programas, letra).size() +
+                    BuscaTitulosFamilia(d, Certificados, letra).size();
     }
     std::size_t estudios = 0;
     for (const auto& [t, n] : {std::pair{&TablaFpip, NumFpip}, {&TablaCertifica, NumCertifica}})
@@ -138,13 +139,13 @@ TEST_P(CatalogoInstalado, everyProgrammeAndCertificateIsListedUnderItsFamily) {
 }
 
 TEST_P(CatalogoInstalado, everyFamilyListsSomething) {
-    for (int k = 1; k <= NumFamilias; ++k) {
-        const char letra = TablaFamilias[static_cast<std::size_t>(k)].columna(1);
+    for (int k = 1; k <= d.numFamilias; ++k) {
+        const char letra = d.familias[static_cast<std::size_t>(k)].columna(1);
         std::size_t filas = 0;
         for (int a = 0; a < NumColumnas; ++a)
-            filas += BuscaTitulosFamilia(a, letra).size();
-        EXPECT_GT(filas, 0u) << TablaFamilias[static_cast<std::size_t>(k)].texto();
-        EXPECT_GT(TablaFamilias[static_cast<std::size_t>(k)].size(), 3u);
+            filas += BuscaTitulosFamilia(d, a, letra).size();
+        EXPECT_GT(filas, 0u) << d.familias[static_cast<std::size_t>(k)].texto();
+        EXPECT_GT(d.familias[static_cast<std::size_t>(k)].size(), 3u);
     }
 }
 
@@ -152,12 +153,12 @@ TEST_P(CatalogoInstalado, bothFormsOfEveryFamilyFitTheirBufferAndPrint) {
     const std::array<std::string, NumColumnas> rotulos{
         std::string(Texto(299)), std::string(Texto(47)), std::string(Texto(113)),
         std::string(Texto(229)), std::string(Texto(580))};
-    for (int k = 1; k <= NumFamilias; ++k) {
-        const auto& fam = TablaFamilias[static_cast<std::size_t>(k)];
+    for (int k = 1; k <= d.numFamilias; ++k) {
+        const auto& fam = d.familias[static_cast<std::size_t>(k)];
         for (int forma : {1, 2}) {
             const Impreso im =
-                forma == 1 ? ImpresionCorta(fam.columna(1), fam.columnas(2, 60), rotulos)
-                           : ImpresionDetallada(fam.columna(1), fam.columnas(2, 60), rotulos);
+                forma == 1 ? ImpresionCorta(d, fam.columna(1), fam.columnas(2, 60), rotulos)
+                           : ImpresionDetallada(d, fam.columna(1), fam.columnas(2, 60), rotulos);
             EXPECT_LE(im.lineas.size(), TablaImpresion::capacidad + 1) << fam.texto();
             EXPECT_LE(im.negritas.size(), 90u) << fam.texto();
             NumLineasImpresion = LlenaBuffer(im, BufferImpresion, LineasNegrita);
@@ -192,17 +193,17 @@ TEST_P(CatalogoInstalado, everyGradoSuperiorTitlesDetailedPrintNamesBachiller) {
     ASSERT_GT(bachiller.size(), 10u);
     const std::array<std::string, NumColumnas> rotulos{"a", "b", "c", "d", "e"};
     int titulos = 0;
-    for (int k = 1; k <= NumFamilias; ++k) {
-        const auto& fam = TablaFamilias[static_cast<std::size_t>(k)];
+    for (int k = 1; k <= d.numFamilias; ++k) {
+        const auto& fam = d.familias[static_cast<std::size_t>(k)];
         if (fam.columna(1) == LetraArtes)
             continue;
-        const Impreso im = ImpresionDetallada(fam.columna(1), fam.columnas(2, 60), rotulos);
+        const Impreso im = ImpresionDetallada(d, fam.columna(1), fam.columnas(2, 60), rotulos);
         // Each title's block runs from its bold row to the next bold line.
         for (std::size_t i = 0; i < im.lineas.size(); ++i) {
             if (im.lineas[i].rfind(" -", 0) != 0)
                 continue;
             bool esSuperior = false;
-            for (const Fila& f : BuscaTitulosFamilia(GradoSuperior, fam.columna(1)))
+            for (const Fila& f : BuscaTitulosFamilia(d, GradoSuperior, fam.columna(1)))
                 esSuperior = esSuperior || im.lineas[i] == " -" + f.texto;
             if (!esSuperior)
                 continue;
@@ -241,7 +242,7 @@ TEST_P(CatalogoInstalado, artsFamilyDetailsAndDetailedPrintNameTheSpecificTest) 
     EXPECT_LT(NumFP, LineaArtesFP);
     EXPECT_LT(NumFP2, LineaArtesFP2);
     for (int a : {GradoSuperior, GradoMedio}) {
-        const Filas filas = BuscaTitulosFamilia(a, LetraArtes);
+        const Filas filas = BuscaTitulosFamilia(d, a, LetraArtes);
         ASSERT_EQ(filas.size(), 1u) << a;
         int lineas = 0;
         bool conPrueba = false;
@@ -254,10 +255,10 @@ TEST_P(CatalogoInstalado, artsFamilyDetailsAndDetailedPrintNameTheSpecificTest) 
         EXPECT_TRUE(conPrueba) << "column " << a;
     }
 
-    const std::string fila = " -" + BuscaTitulosFamilia(GradoSuperior, LetraArtes)[0].texto;
+    const std::string fila = " -" + BuscaTitulosFamilia(d, GradoSuperior, LetraArtes)[0].texto;
     const std::string bachiller = "    " + QuitaBlancosFinal(TablaReqFP[2].vista());
     const std::array<std::string, NumColumnas> rotulos{"a", "b", "c", "d", "e"};
-    const Impreso im = ImpresionDetallada(LetraArtes, "Artes", rotulos);
+    const Impreso im = ImpresionDetallada(d, LetraArtes, "Artes", rotulos);
     const auto desde = std::find(im.lineas.begin(), im.lineas.end(), fila);
     ASSERT_NE(desde, im.lineas.end());
     bool conPrueba = false, conBachiller = false;
@@ -276,8 +277,8 @@ TEST_P(CatalogoInstalado, artsFamilyDetailsAndDetailedPrintNameTheSpecificTest) 
     TFormCat f(servicios.s);
     f.FormCreate();
     f.show();
-    for (int k = 1; k <= NumFamilias; ++k)
-        if (TablaFamilias[static_cast<std::size_t>(k)].columna(1) == LetraArtes)
+    for (int k = 1; k <= d.numFamilias; ++k)
+        if (d.familias[static_cast<std::size_t>(k)].columna(1) == LetraArtes)
             f.ListFamClick(k - 1);
     for (int a : {GradoSuperior, GradoMedio}) {
         f.ListCatClick(a, 0);
@@ -300,12 +301,12 @@ TEST_P(CatalogoInstalado, bothFormsPrintEveryTextWhole) {
         return QuitaBlancosFinal(r);
     };
     std::size_t masLarga = 0;
-    for (int k = 1; k <= NumFamilias; ++k) {
-        const auto& fam = TablaFamilias[static_cast<std::size_t>(k)];
+    for (int k = 1; k <= d.numFamilias; ++k) {
+        const auto& fam = d.familias[static_cast<std::size_t>(k)];
         for (int forma : {1, 2}) {
             const Impreso im =
-                forma == 1 ? ImpresionCorta(fam.columna(1), fam.columnas(2, 60), rotulos)
-                           : ImpresionDetallada(fam.columna(1), fam.columnas(2, 60), rotulos);
+                forma == 1 ? ImpresionCorta(d, fam.columna(1), fam.columnas(2, 60), rotulos)
+                           : ImpresionDetallada(d, fam.columna(1), fam.columnas(2, 60), rotulos);
             const int n = LlenaBuffer(im, BufferImpresion, LineasNegrita);
             ASSERT_LT(n, static_cast<int>(TablaImpresion::capacidad)) << fam.texto();
             std::string esperado, impreso;

@@ -12,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 using namespace sendalia;
 
@@ -20,36 +23,55 @@ namespace {
 
 struct Paso {
     const char* nombre;
-    CargaDePaso carga;
+    std::function<void(const IdiomaDelHilo&)> adelanta;
+    std::function<void()> carga;
     // What the step left: a count and a line of its tables.
     std::function<std::string()> huella;
 };
 
-const Paso kPasos[] = {
-    {"certificates", CargaCertificados,
-     [] { return std::to_string(NumCertifica) + std::string(TablaCertifica[3].vista()); }},
-    {"professions", profesiones::CargaDatosProfesiones,
-     [] {
-         return std::to_string(profesiones::NumProfesiones) + "/" +
-                std::to_string(profesiones::NumFrasesLargas) + "/" +
-                std::to_string(profesiones::NumEstudiosCarrera) +
-                std::string(profesiones::TablaFrasesLargas[1].texto.vista()) +
-                std::string(profesiones::TablaProfesiones[1].nombre.vista());
-     }},
-    {"catalogue", TFormCat::CargaFicheros,
-     [] {
-         return std::to_string(catalogo::NumFamilias) + "/" + std::to_string(catalogo::NumIndices) +
-                std::string(catalogo::TablaFamilias[2].vista());
-     }},
-};
+// A step whose tables go into a value its screen keeps: a fresh one each
+// time, as each start-up makes.
+template <typename D>
+Paso pasoConDatos(const char* nombre, CargaDeDatos<D> carga, std::string (*huella)(const D&)) {
+    const auto datos = std::make_shared<std::unique_ptr<D>>();
+    return {nombre, [carga](const IdiomaDelHilo& i) { AdelantaParaSuPaso(carga, i); },
+            [carga, datos] {
+                *datos = std::make_unique<D>();
+                CargaEnSuPaso(carga, **datos);
+            },
+            [datos, huella] { return huella(**datos); }};
+}
+
+const std::vector<Paso>& pasos() {
+    static const std::vector<Paso> p = {
+        {"certificates", [](const IdiomaDelHilo& i) { AdelantaParaSuPaso(CargaCertificados, i); },
+         [] { CargaEnSuPaso(CargaCertificados); },
+         [] { return std::to_string(NumCertifica) + std::string(TablaCertifica[3].vista()); }},
+        pasoConDatos<profesiones::DatosProfesiones>(
+            "professions", profesiones::CargaDatosProfesiones,
+            [](const profesiones::DatosProfesiones& d) {
+                return std::to_string(d.numProfesiones) + "/" + std::to_string(d.numFrasesLargas) +
+                       "/" + std::to_string(d.numEstudiosCarrera) +
+                       std::string(d.frasesLargas[1].texto.vista()) +
+                       std::string(d.profesiones[1].nombre.vista());
+            }),
+        pasoConDatos<catalogo::DatosCatalogo>("catalogue", TFormCat::CargaFicheros,
+                                              [](const catalogo::DatosCatalogo& d) {
+                                                  return std::to_string(d.numFamilias) + "/" +
+                                                         std::to_string(d.numIndices) +
+                                                         std::string(d.familias[2].vista());
+                                              }),
+    };
+    return p;
+}
 
 // The step in the language of `carpeta`, after reading ahead in
 // `adelanto` (none: not read ahead).
 prueba::FinDelPaso paso(const Paso& p, const char* adelanto, std::string& huella) {
     prueba::grabador().vaciar();
     if (adelanto)
-        AdelantaParaSuPaso(p.carga, {*adelanto != '\0', adelanto});
-    const prueba::FinDelPaso f = prueba::pasoDeArranque([&p] { CargaEnSuPaso(p.carga); });
+        p.adelanta({*adelanto != '\0', adelanto});
+    const prueba::FinDelPaso f = prueba::pasoDeArranque(p.carga);
     huella = p.huella();
     return f;
 }
@@ -57,7 +79,7 @@ prueba::FinDelPaso paso(const Paso& p, const char* adelanto, std::string& huella
 } // namespace
 
 TEST(PasosAdelantados, EndLikeTheFilesReadAtTheirStep) {
-    for (const Paso& p : kPasos) {
+    for (const Paso& p : pasos()) {
         SCOPED_TRACE(p.nombre);
         prueba::porCasoAdelanto(
             {

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 using namespace sendalia;
@@ -31,19 +32,21 @@ protected:
         plataforma::aplicarPiel(*qApp);
     }
     void SetUp() override {
-        profesiones::CargaDatosProfesiones();
+        profesiones::CargaDatosProfesiones(*datos);
         plataforma::establecerCarpetaBase(QStringLiteral(SENDALIA_INSTALL_DIR));
         CargaTextos(CarpetaDeIdioma(GetParam()) + "textos", TablaTextos);
         AsignaTextos();
     }
 
     prueba::InstalacionProfesiones instalacion; // its folder comes back at the end
+    std::shared_ptr<profesiones::DatosProfesiones> datos =
+        std::make_shared<profesiones::DatosProfesiones>();
 };
 
 } // namespace
 
 TEST_P(RotulosProfe, everyCaptionFitsInEveryStep) {
-    Tprofe f(servicios.s);
+    Tprofe f(servicios.s, datos);
     f.CreaTrasArranque();
     const ProfeControles& c = f.controles();
     auto desliza = [&f, &c](int tics) {
@@ -103,16 +106,18 @@ TEST_P(RotulosProfe, thePrintHoldsEveryProfessionsStudiesWhole) {
     plataforma::establecerCarpetaBase(QStringLiteral(SENDALIA_INSTALL_DIR));
     UsaCarpetaIdioma = GetParam() > 0;
     CarpetaIdioma = CarpetaDeIdioma(GetParam());
-    profesiones::CargaDatosProfesiones();
-    ASSERT_GT(profesiones::NumProfesiones, 20);
+    profesiones::DatosProfesiones& d = *datos;
+    d = {};
+    profesiones::CargaDatosProfesiones(d);
+    ASSERT_GT(d.numProfesiones, 20);
     const auto juntas = [](std::string_view t) { return QString::fromLatin1(t).simplified(); };
     std::size_t masLarga = 0;
     // A few professions at a time, so the buffer holds them all.
-    for (int desde = 1; desde <= profesiones::NumProfesiones; desde += 10) {
+    for (int desde = 1; desde <= d.numProfesiones; desde += 10) {
         std::vector<int> lista;
-        for (int k = desde; k < desde + 10 && k <= profesiones::NumProfesiones; ++k)
+        for (int k = desde; k < desde + 10 && k <= d.numProfesiones; ++k)
             lista.push_back(k);
-        const int n = profesiones::ComponeImpresion(lista, {});
+        const int n = profesiones::ComponeImpresion(d, lista, {});
         ASSERT_LT(n, static_cast<int>(TablaImpresion::capacidad));
         QString impreso;
         for (int i = 1; i <= n; ++i)
@@ -120,7 +125,7 @@ TEST_P(RotulosProfe, thePrintHoldsEveryProfessionsStudiesWhole) {
                 juntas(BufferImpresion[static_cast<std::size_t>(i)].vista()) + QLatin1Char(' ');
         for (int k : lista)
             for (const profesiones::LineaEstudio& e :
-                 profesiones::EstudiosDeProfesion(k, profesiones::Listado::Impresion)) {
+                 profesiones::EstudiosDeProfesion(d, k, profesiones::Listado::Impresion)) {
                 masLarga = std::max(masLarga, e.texto.size());
                 EXPECT_TRUE(impreso.contains(juntas(e.texto))) << e.texto;
             }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -21,14 +22,14 @@ namespace {
 
 class Profesiones : public ::testing::Test {
 protected:
-    void SetUp() override { CargaDatosProfesiones(); }
+    void SetUp() override { CargaDatosProfesiones(d); }
 
     // The names of the scored activities, best first.
-    static std::vector<std::string> nombres(const std::vector<Puntuada>& r) {
+    std::vector<std::string> nombres(const std::vector<Puntuada>& r) const {
         std::vector<std::string> v;
         for (const Puntuada& p : r)
             v.push_back(
-                Limpio(TablaActividades[static_cast<std::size_t>(p.actividad)].nombre.vista()));
+                Limpio(d.actividades[static_cast<std::size_t>(p.actividad)].nombre.vista()));
         return v;
     }
     static std::vector<std::string> textos(const std::vector<LineaEstudio>& l) {
@@ -49,6 +50,8 @@ protected:
     }
 
     prueba::InstalacionProfesiones instalacion;
+    const std::unique_ptr<DatosProfesiones> datos = std::make_unique<DatosProfesiones>();
+    DatosProfesiones& d = *datos;
 };
 
 std::vector<int> hasta(int n) {
@@ -60,50 +63,50 @@ std::vector<int> hasta(int n) {
 } // namespace
 
 TEST_F(Profesiones, loadersCutTheirFieldsAndCheckTheirNumbers) {
-    EXPECT_EQ(NumActividades, 4);
-    EXPECT_EQ(NumFrasesLargas, 5);
-    EXPECT_EQ(NumFrasesCortas, 7);
-    EXPECT_EQ(NumProfesiones, 8);
+    EXPECT_EQ(d.numActividades, 4);
+    EXPECT_EQ(d.numFrasesLargas, 5);
+    EXPECT_EQ(d.numFrasesCortas, 7);
+    EXPECT_EQ(d.numProfesiones, 8);
     // "CARRERA" without its four closing lines.
-    EXPECT_EQ(NumEstudiosCarrera, 3);
-    EXPECT_EQ(TablaEstudiosCarrera[0], "CARRERA");
-    EXPECT_EQ(NumEstudiosFP, 2);
-    EXPECT_EQ(TablaActividades[3].codigo, "ARTE");
-    EXPECT_EQ(Limpio(TablaActividades[3].nombre.vista()), "Artes y diseno");
-    const FraseLarga& largas = TablaFrasesLargas[3];
+    EXPECT_EQ(d.numEstudiosCarrera, 3);
+    EXPECT_EQ(d.estudiosCarrera[0], "CARRERA");
+    EXPECT_EQ(d.numEstudiosFP, 2);
+    EXPECT_EQ(d.actividades[3].codigo, "ARTE");
+    EXPECT_EQ(Limpio(d.actividades[3].nombre.vista()), "Artes y diseno");
+    const FraseLarga& largas = d.frasesLargas[3];
     EXPECT_EQ(Limpio(largas.texto.vista()), "Me gusta dibujar");
     EXPECT_EQ(largas.codigos[0], "ARTE");
     EXPECT_EQ(largas.codigos[1], "INFO");
     EXPECT_FALSE(HayCodigo(largas.codigos[2]));
-    EXPECT_EQ(TablaFrasesCortas[4].codigoB, "INFO");
-    EXPECT_EQ(Limpio(TablaFrasesCortas[4].texto.vista()), "Dise\xF1"
-                                                          "ar paginas web");
-    EXPECT_FALSE(HayCodigo(TablaFrasesCortas[1].codigoB));
-    const Profesion& p = TablaProfesiones[3];
+    EXPECT_EQ(d.frasesCortas[4].codigoB, "INFO");
+    EXPECT_EQ(Limpio(d.frasesCortas[4].texto.vista()), "Dise\xF1"
+                                                       "ar paginas web");
+    EXPECT_FALSE(HayCodigo(d.frasesCortas[1].codigoB));
+    const Profesion& p = d.profesiones[3];
     EXPECT_EQ(Limpio(p.nombre.vista()), "Programador");
     EXPECT_EQ(p.n1, 3);
     EXPECT_EQ(p.n2, 7);
     EXPECT_EQ(p.estudios[1], "S001");
     // A statement number that is no number reads as none.
-    EXPECT_EQ(TablaProfesiones[8].n2, 0);
+    EXPECT_EQ(d.profesiones[8].n2, 0);
 }
 
 TEST_F(Profesiones, filesLongerThanTheirTablesAreReadUpToThem) {
     struct Caso {
         const char* fichero;
         int capacidad;
-        int* cuenta;
+        int DatosProfesiones::*cuenta;
         bool vacioSirve; // the questionnaire still has what it needs when empty
     };
-    const Caso casos[] = {{"FRACORTAS", MaxFrasesCortas, &NumFrasesCortas, false},
-                          {"FRALARGAS", MaxFrasesLargas, &NumFrasesLargas, false},
-                          {"ACTIVIDA", MaxActividades, &NumActividades, false},
-                          {"profesio", MaxProfesiones, &NumProfesiones, false},
-                          {"OTROS", MaxEstudios, &NumEstudiosOtros, true}};
+    const Caso casos[] = {{"FRACORTAS", MaxFrasesCortas, &DatosProfesiones::numFrasesCortas, false},
+                          {"FRALARGAS", MaxFrasesLargas, &DatosProfesiones::numFrasesLargas, false},
+                          {"ACTIVIDA", MaxActividades, &DatosProfesiones::numActividades, false},
+                          {"profesio", MaxProfesiones, &DatosProfesiones::numProfesiones, false},
+                          {"OTROS", MaxEstudios, &DatosProfesiones::numEstudiosOtros, true}};
     // The counts are read before the content is judged: they hold either way.
-    const auto carga = [] {
+    const auto carga = [this] {
         try {
-            CargaDatosProfesiones();
+            CargaDatosProfesiones(d);
         } catch (const plataforma::ErrorES& e) {
             return e.fichero().toStdString();
         }
@@ -116,10 +119,10 @@ TEST_F(Profesiones, filesLongerThanTheirTablesAreReadUpToThem) {
             largo += "ABCD EFGH Linea " + std::to_string(i) + "\r\n";
         una.escribir(QString::fromLatin1(c.fichero), largo);
         carga();
-        EXPECT_EQ(*c.cuenta, c.capacidad) << c.fichero;
+        EXPECT_EQ(d.*c.cuenta, c.capacidad) << c.fichero;
         una.escribir(QString::fromLatin1(c.fichero), "");
         EXPECT_EQ(carga(), c.vacioSirve ? "" : c.fichero) << c.fichero;
-        EXPECT_EQ(*c.cuenta, 0) << c.fichero;
+        EXPECT_EQ(d.*c.cuenta, 0) << c.fichero;
     }
 }
 
@@ -128,7 +131,7 @@ TEST_F(Profesiones, aMissingFileIsTheInputOutputError) {
          {"FRACORTAS", "FRALARGAS", "ACTIVIDA", "profesio", "FP2", "FP", "CARRERA", "OTROS"}) {
         prueba::InstalacionProfesiones otra;
         QFile::remove(otra.ruta(QString::fromLatin1(f)));
-        EXPECT_THROW(CargaDatosProfesiones(), plataforma::ErrorES) << f;
+        EXPECT_THROW(CargaDatosProfesiones(d), plataforma::ErrorES) << f;
     }
 }
 
@@ -151,12 +154,12 @@ TEST_F(Profesiones, shortStatementsAreCollectedInFourPassesEachOnce) {
         {{}, {}, {}},
     };
     for (const Caso& c : casos) {
-        const std::vector<Codigo> codigos = CodigosElegidos(c.largas);
+        const std::vector<Codigo> codigos = CodigosElegidos(d, c.largas);
         std::vector<std::string> leidos;
         for (const Codigo& k : codigos)
             leidos.push_back(k.texto());
         EXPECT_EQ(leidos, c.codigos);
-        EXPECT_EQ(FrasesPropuestas(codigos), c.frases);
+        EXPECT_EQ(FrasesPropuestas(d, codigos), c.frases);
     }
 }
 
@@ -246,7 +249,7 @@ TEST_F(Profesiones, aStudentSeesTheFieldsOfTheStatementsTheyLikeFirst) {
         {"broken number", {99, 0}, 0, {}, {}},
     };
     for (const Caso& c : casos) {
-        const std::vector<Puntuada> r = CalculaPuntos(c.marcadas, c.favorita);
+        const std::vector<Puntuada> r = CalculaPuntos(d, c.marcadas, c.favorita);
         EXPECT_EQ(nombres(r), c.orden) << c.alumno;
         std::vector<double> puntos;
         for (const Puntuada& p : r)
@@ -262,9 +265,9 @@ TEST_F(Profesiones, theFavouriteListsItsProfessionsOnceByName) {
     };
     const Caso casos[] = {{3, {3, 4}}, {2, {1, 2}}, {6, {6}}, {0, {}}, {8, {}}, {999, {}}};
     for (const Caso& c : casos)
-        EXPECT_EQ(ProfesionesDeFrase(c.frase), c.profesiones) << c.frase;
-    EXPECT_EQ(ProfesionesDeActividad(2), (std::vector<int>{2, 3, 4, 7}));
-    EXPECT_TRUE(ProfesionesDeActividad(5).empty());
+        EXPECT_EQ(ProfesionesDeFrase(d, c.frase), c.profesiones) << c.frase;
+    EXPECT_EQ(ProfesionesDeActividad(d, 2), (std::vector<int>{2, 3, 4, 7}));
+    EXPECT_TRUE(ProfesionesDeActividad(d, 5).empty());
 }
 
 TEST_F(Profesiones, studiesStopAtABlankKindAndSkipLinesOutsideTheirTable) {
@@ -291,9 +294,9 @@ TEST_F(Profesiones, studiesStopAtABlankKindAndSkipLinesOutsideTheirTable) {
         {9, {}, {}},
     };
     for (const Caso& c : casos) {
-        const auto pantalla = EstudiosDeProfesion(c.profesion, Listado::Pantalla);
+        const auto pantalla = EstudiosDeProfesion(d, c.profesion, Listado::Pantalla);
         EXPECT_EQ(textos(pantalla), c.pantalla) << c.profesion;
-        EXPECT_EQ(textos(EstudiosDeProfesion(c.profesion, Listado::Impresion)), c.impresion);
+        EXPECT_EQ(textos(EstudiosDeProfesion(d, c.profesion, Listado::Impresion)), c.impresion);
         for (const LineaEstudio& e : pantalla)
             EXPECT_EQ(e.verde, e.encabezado && e.texto != "      T628:") << e.texto;
     }
@@ -301,8 +304,8 @@ TEST_F(Profesiones, studiesStopAtABlankKindAndSkipLinesOutsideTheirTable) {
 
 TEST_F(Profesiones, thePrintHoldsTheFavouritesProfessionsAndTheBestField) {
     NombreAlumno = "Ane Etxeberria";
-    const std::vector<Puntuada> r = CalculaPuntos({3, 7, 2}, 1);
-    const int n = ComponeImpresion({3, 4}, r);
+    const std::vector<Puntuada> r = CalculaPuntos(d, {3, 7, 2}, 1);
+    const int n = ComponeImpresion(d, {3, 4}, r);
     const std::vector<std::string> esperado = {"T648",
                                                "",
                                                "T124",
@@ -331,14 +334,14 @@ TEST_F(Profesiones, thePrintHoldsTheFavouritesProfessionsAndTheBestField) {
 }
 
 TEST_F(Profesiones, withNoScoredFieldThePrintHoldsTheHeaderOnly) {
-    const int n = ComponeImpresion({}, CalculaPuntos({}, -1));
+    const int n = ComponeImpresion(d, {}, CalculaPuntos(d, {}, -1));
     EXPECT_EQ(buffer(n), (std::vector<std::string>{"T648", "", "T124", "T644", "", "", "T642",
                                                    "         T625"}));
 }
 
 TEST_F(Profesiones, aLongPrintStopsAtTheBufferAndTheBoldLines) {
     const std::vector<int> muchas(600, 1); // three lines each
-    const int n = ComponeImpresion(muchas, CalculaPuntos({1}, 0));
+    const int n = ComponeImpresion(d, muchas, CalculaPuntos(d, {1}, 0));
     EXPECT_EQ(n, static_cast<int>(TablaImpresion::capacidad));
     EXPECT_EQ(LineasNegrita[0], static_cast<int>(LineasNegrita.size()) - 1);
     const std::vector<int> b = negritas();

@@ -652,15 +652,22 @@ TEST(Programa, theLaterStepsFilesReadAheadEndTheStartUpTheSameWay) {
                 QFile::remove(inst.ruta(QStringLiteral("chica.bmp")));
                 RepiteInicializaEnlace();
             }
-            NumMaterias = NumCertifica = profesiones::NumProfesiones = catalogo::NumFamilias = 0;
+            NumMaterias = NumCertifica = 0;
             Formularios f{inst.servicios.s, FabricaEscena{}};
             const IdiomaDelHilo castellano;
             const auto r =
                 ArrancaPrograma(f, {QStringLiteral("A"), QStringLiteral("N"), QStringLiteral("0")},
                                 adelanta ? &castellano : nullptr);
-            finales[adelanta] = {r.continuar,          r.creadas,    prueba::grabador().textos(),
-                                 NumMaterias,          NumCertifica, profesiones::NumProfesiones,
-                                 catalogo::NumFamilias};
+            // The screens' own tables, none when their steps never came.
+            const auto& profe = f.ranura<Tprofe>().datos;
+            const auto& cat = f.ranura<TFormCat>().datos;
+            finales[adelanta] = {r.continuar,
+                                 r.creadas,
+                                 prueba::grabador().textos(),
+                                 NumMaterias,
+                                 NumCertifica,
+                                 profe ? profe->numProfesiones : 0,
+                                 cat ? cat->numFamilias : 0};
             CierraBienvenida();
             delete f.Form0; // four start-ups in one test: each main screen goes
             Terminar = false;
