@@ -27,26 +27,30 @@ struct Paso {
     std::function<void()> carga;
     // What the step left: a count and a line of its tables.
     std::function<std::string()> huella;
+    // A file whose absence stops the reading after its first tables.
+    const char* ultimo = nullptr;
 };
 
 // A step whose tables go into a value its screen keeps: a fresh one each
 // time, as each start-up makes.
 template <typename D>
-Paso pasoConDatos(const char* nombre, CargaDeDatos<D> carga, std::string (*huella)(const D&)) {
+Paso pasoConDatos(const char* nombre, CargaDeDatos<D> carga, std::string (*huella)(const D&),
+                  const char* ultimo) {
     const auto datos = std::make_shared<std::unique_ptr<D>>();
     return {nombre, [carga](const IdiomaDelHilo& i) { AdelantaParaSuPaso(carga, i); },
             [carga, datos] {
                 *datos = std::make_unique<D>();
                 CargaEnSuPaso(carga, **datos);
             },
-            [datos, huella] { return huella(**datos); }};
+            [datos, huella] { return huella(**datos); }, ultimo};
 }
 
 const std::vector<Paso>& pasos() {
     static const std::vector<Paso> p = {
         {"certificates", [](const IdiomaDelHilo& i) { AdelantaParaSuPaso(CargaCertificados, i); },
          [] { CargaEnSuPaso(CargaCertificados); },
-         [] { return std::to_string(NumCertifica) + std::string(TablaCertifica[3].vista()); }},
+         [] { return std::to_string(NumCertifica) + std::string(TablaCertifica[3].vista()); },
+         nullptr},
         pasoConDatos<profesiones::DatosProfesiones>(
             "professions", profesiones::CargaDatosProfesiones,
             [](const profesiones::DatosProfesiones& d) {
@@ -54,13 +58,15 @@ const std::vector<Paso>& pasos() {
                        "/" + std::to_string(d.numEstudiosCarrera) +
                        std::string(d.frasesLargas[1].texto.vista()) +
                        std::string(d.profesiones[1].nombre.vista());
-            }),
-        pasoConDatos<catalogo::DatosCatalogo>("catalogue", TFormCat::CargaFicheros,
-                                              [](const catalogo::DatosCatalogo& d) {
-                                                  return std::to_string(d.numFamilias) + "/" +
-                                                         std::to_string(d.numIndices) +
-                                                         std::string(d.familias[2].vista());
-                                              }),
+            },
+            "OTROS"),
+        pasoConDatos<catalogo::DatosCatalogo>(
+            "catalogue", TFormCat::CargaFicheros,
+            [](const catalogo::DatosCatalogo& d) {
+                return std::to_string(d.numFamilias) + "/" + std::to_string(d.numIndices) +
+                       std::string(d.familias[2].vista());
+            },
+            "indices"),
     };
     return p;
 }
@@ -99,6 +105,26 @@ TEST(PasosAdelantados, EndLikeTheFilesReadAtTheirStep) {
                 EXPECT_EQ(otra, enSuSitio);
                 EXPECT_FALSE(f3.error);
             });
+    }
+    OlvidaAdelantos();
+}
+
+// The reading stops with the error part way: the step keeps the tables read
+// before it, read ahead or not.
+TEST(PasosAdelantados, KeepWhatWasReadBeforeTheError) {
+    for (const Paso& p : pasos()) {
+        if (!p.ultimo)
+            continue;
+        SCOPED_TRACE(p.nombre);
+        prueba::porCasoAdelanto({{p.ultimo, "", "", false, true}},
+                                [&p](const prueba::CasoAdelanto& c) {
+                                    std::string enSuSitio, adelantada;
+                                    const prueba::FinDelPaso f1 = paso(p, nullptr, enSuSitio);
+                                    const prueba::FinDelPaso f2 = paso(p, c.adelanto, adelantada);
+                                    prueba::compruebaPaso(c, f1, f2);
+                                    EXPECT_NE(enSuSitio.rfind("0/", 0), 0u) << enSuSitio;
+                                    EXPECT_EQ(adelantada, enSuSitio);
+                                });
     }
     OlvidaAdelantos();
 }
