@@ -9,6 +9,7 @@
 #include "ui/filasiconos.h"
 #include "ui/imagenesmenu.h"
 #include "ui/listados.h"
+#include "ui/mapa_centros.h"
 #include "ui/servicios.h"
 #include "ui/sonidos.h"
 #include "ui/suelo.h"
@@ -115,6 +116,8 @@ void TFIniPro::creaControles() {
     PanelMapa->setAutoFillBackground(true);
     ui::colorFondo(PanelMapa, QColor(255, 255, 225));
     PanelMapa->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Above the pointer and to its right, as small as its text.
+    rotulo_ = ui::RotuloDeMapa(PanelMapa, QPoint(14, -26), 0);
 
     const QFont fuenteBoton = ui::fuente("Arial", 14, true);
     int y = kArribaMapa + 210;
@@ -137,18 +140,13 @@ void TFIniPro::creaControles() {
     Listsel = ui::lista(this, "Listsel",
                         QRect(kXDerecha, kArribaDerecha, kAnchoDerecha, kFondo - kArribaDerecha));
     Listsel->setSelectionMode(QAbstractItemView::NoSelection);
-    reja = new QTableWidget(this);
-    reja->setObjectName(QStringLiteral("reja"));
-    reja->setGeometry(kXDerecha, kArribaDerecha, kAnchoDerecha, kFondo - kArribaDerecha);
-    reja->setColumnCount(2);
-    reja->horizontalHeader()->hide();
-    reja->verticalHeader()->hide();
-    reja->setColumnWidth(0, 370);
+    reja = ui::rejaCentros(this, "reja",
+                           QRect(kXDerecha, kArribaDerecha, kAnchoDerecha, kFondo - kArribaDerecha),
+                           100);
+    // This grid keeps its ruled lines and its telephones to the right edge.
+    reja->setShowGrid(true);
     reja->horizontalHeader()->setStretchLastSection(true);
-    reja->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    reja->setSelectionBehavior(QAbstractItemView::SelectRows);
     reja->setFont(ui::fuente("Arial", 12));
-    reja->verticalHeader()->setDefaultSectionSize(18);
 
     TimerAyuda = new QTimer(this);
     TimerAyuda->setInterval(300);
@@ -446,15 +444,10 @@ void TFIniPro::BotTraClick() {
 void TFIniPro::mapaMouseMove(int x, int y) {
     RegionMapa = RegionEnMapaPequeno(x, y);
     if (RegionMapa == 0) {
-        PanelMapa->hide();
+        rotulo_.oculta();
         return;
     }
-    const QString nombre = ui::texto(NombreRegion(RegionMapa, 47));
-    PanelMapa->setText(nombre);
-    PanelMapa->adjustSize();
-    PanelMapa->move(mapa->x() + x + 14, mapa->y() + y - 26);
-    PanelMapa->show();
-    PanelMapa->raise();
+    rotulo_.muestra(mapa, x, y, ui::texto(NombreRegion(RegionMapa, 47)), 0);
 }
 
 void TFIniPro::degradeMapa2MouseMove() {
@@ -487,7 +480,7 @@ void TFIniPro::mapaClick(int x, int y) {
             0);
         return;
     }
-    e_.ModoLocalidades = false;
+    e_.eligeRegion(region, false);
     mapa->hide();
     if (lugares_.num < 2) {
         e_.LugarUnico = QuitaBlancosFinal(lugares_.nombres[1].vista());
@@ -528,18 +521,12 @@ void TFIniPro::ListSelLugFPClick() {
         fila = 0;
     if (fila < 0)
         return;
-    EstadoLugares est;
-    est.primerCodigo = lugares_.primerCodigo;
-    est.modoLocalidades = e_.ModoLocalidades;
-    est.letraLugar = e_.LetraLugar;
-    est.digitoLugar = e_.DigitoTablaLugar;
-    const EleccionLugar el = EligeLugar(Variante::Programas, est, fila);
-    if (e_.ModoLocalidades)
-        e_.IndiceLocalidad = el.localidad;
-    else
+    const EleccionLugar el =
+        EligeLugar(Variante::Programas, e_.estadoLugares(lugares_.primerCodigo), fila);
+    if (!e_.ModoLocalidades)
         e_.DigitoTabla = el.digito;
+    e_.anota(el);
     e_.TablaElegida = el.fichero;
-    e_.NombresLargos = el.nombresLargos;
     if (el.fichero == 0) {
         sinCentros();
         return;
@@ -558,24 +545,23 @@ void TFIniPro::sinCentros() {
     }
     PanelCarSel->setText(ui::texto(e_.NombreLugar));
     PanelSelTit->setText(TextoQ(294));
-    llenaReja(
-        1, [](int) { return TextoQ(292); }, [](int) { return QString(); }, 0);
+    ui::avisoEnRejaCentros(reja, TextoQ(292));
     mostrar({reja, PanelCarSel, PanelSelTit});
 }
 
 void TFIniPro::TitulosDeLugar(int fichero, char letra) {
     const FuenteCentros f = FuenteDe(Variante::Programas, fichero, &TablaLU2Programas);
-    centros_->reuneLugar(Variante::Programas, f, letra, e_.NombresLargos);
+    e_.reuneCentros(Variante::Programas, f, letra, *centros_);
     if (!e_.ModoLocalidades) {
         // First the place's localities.
-        e_.LetraLugar = letra;
-        e_.DigitoTablaLugar = e_.DigitoTabla;
         const int fila = std::max(0, ListSelLugFP->currentRow());
-        e_.NombreLugar =
+        e_.eligeLugar(
+            fichero, letra,
             lugares_.num < 2
                 ? e_.LugarUnico
-                : QuitaBlancosFinal(lugares_.nombres[static_cast<std::size_t>(fila + 1)].vista());
-        if (centros_->numLocalidades() == 0) {
+                : QuitaBlancosFinal(lugares_.nombres[static_cast<std::size_t>(fila + 1)].vista()),
+            centros_->numLocalidades() > 0);
+        if (!e_.ModoLocalidades) {
             sinCentros();
             return;
         }
@@ -585,7 +571,6 @@ void TFIniPro::TitulosDeLugar(int fichero, char letra) {
             ListSelLugFP->addItem(recortada(centros_->localidad(l)));
         ListSelLugFP->setCurrentRow(-1);
         mostrar({reja, ListSelLugFP, PanelCarSel});
-        e_.ModoLocalidades = true;
         // A print goes on to the place's whole listing.
         if (!e_.ImprimiendoProgramas)
             return;
@@ -619,21 +604,7 @@ void TFIniPro::vaciaReja() {
 
 void TFIniPro::llenaReja(int n, const std::function<QString(int)>& col0,
                          const std::function<QString(int)>& col1, int arriba) {
-    vaciaReja();
-    reja->setRowCount(std::max(n, 0));
-    QFont negrita = reja->font();
-    negrita.setBold(true);
-    for (int i = 1; i <= n; ++i) {
-        auto* a = new QTableWidgetItem(col0(i));
-        if (a->text().startsWith(QLatin1Char('-')))
-            a->setFont(negrita);
-        reja->setItem(i - 1, 0, a);
-        reja->setItem(i - 1, 1, new QTableWidgetItem(col1(i)));
-    }
-    reja->doItemsLayout();
-    if (n > 0)
-        reja->scrollToItem(reja->item(std::clamp(arriba, 0, n - 1), 0),
-                           QAbstractItemView::PositionAtTop);
+    ui::llenaRejaCentros(reja, ui::filasRejaCentros(n, col0, col1), arriba);
     reja->show();
 }
 

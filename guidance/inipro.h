@@ -7,8 +7,8 @@
 // prints comes from core/programas, core/lugares and guidance/inipro_datos;
 // this form only shows it.
 
-#include "core/lugares.h"
 #include "guidance/inipro_datos.h"
+#include "ui/mapa_centros.h"
 #include "ui/navegacion.h"
 
 #include <QWidget>
@@ -19,15 +19,9 @@
 #include <string>
 #include <vector>
 
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QTableWidget;
+// The map piece's header declares the control classes.
 class QTimer;
 
-namespace plataforma {
-class SuperficieImpresion;
-}
 namespace ui {
 class Servicios;
 }
@@ -52,8 +46,9 @@ struct IniProControles {
     QTimer *TimerAyuda = nullptr, *TimerAyu = nullptr, *TimerParpadeo = nullptr;
 };
 
-// Where the student is and what was chosen.
-struct EstadoIniPro {
+// Where the student is and what was chosen; by place, the maps' shared
+// place choice (this map has no area maps).
+struct EstadoIniPro : ui::EleccionLugares {
     bool porLugares = false; // the place way, else by programme
     ui::Vuelta vuelta = ui::Vuelta::Habitual;
     int GrupoElegido = 0;
@@ -62,13 +57,8 @@ struct EstadoIniPro {
     bool ImprimiendoProgramas = false;
     std::string LugarUnico;
     int grupoSobre = 0, programaSobre = 0; // rows last hovered
-    int RegionElegida = 0;
-    bool ModoLocalidades = false;
-    char LetraLugar = 0, DigitoTabla = 0, DigitoTablaLugar = 0;
+    char DigitoTabla = 0;
     int TablaElegida = 0;
-    int IndiceLocalidad = 0;
-    bool NombresLargos = false;
-    std::string NombreLugar;
 };
 
 class TFIniPro final : public QWidget, private IniProControles {
@@ -124,6 +114,7 @@ private:
     void llenaReja(int n, const std::function<QString(int)>& col0,
                    const std::function<QString(int)>& col1, int arriba);
     void vaciaReja();
+    ui::RotuloDeMapa rotulo_;
     void sinCentros();
     void TitulosDeLugar(int fichero, char letra);
     void listaLugares();

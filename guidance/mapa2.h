@@ -8,9 +8,9 @@
 // titles. What it lists, scores and prints comes from guidance/mapa2_datos
 // and core/lugares; this form shows it.
 
-#include "core/lugares.h"
 #include "guidance/mapa2_datos.h"
 #include "platform/ui/transicion.h"
+#include "ui/mapa_centros.h"
 #include "ui/navegacion.h"
 
 #include <QWidget>
@@ -19,15 +19,9 @@
 #include <string>
 #include <vector>
 
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QTableWidget;
+// The map piece's header declares the control classes.
 class QTimer;
 
-namespace plataforma {
-class SuperficieImpresion;
-}
 namespace ui {
 class Servicios;
 }
@@ -62,7 +56,7 @@ struct Mapa2Controles {
            *TimerParpadeo = nullptr, *TimerReduce = nullptr;
 };
 
-class TForm3 final : public QWidget, private Mapa2Controles {
+class TForm3 final : public QWidget, private Mapa2Controles, private ui::EleccionLugares {
     Q_OBJECT
 public:
     explicit TForm3(ui::Servicios& servicios);
@@ -143,7 +137,6 @@ private:
     void ayudaPasoGM();
     void paraIntroduccion();
     void muestraLineas(const std::vector<std::string>& lineas, int titulo);
-    void colocaRotulo(QWidget* m, int x, int y, int ancho);
     void vaciaReja();
     void llenaReja(int n, const std::function<QString(int)>& col0,
                    const std::function<QString(int)>& col1, int arriba);
@@ -152,7 +145,6 @@ private:
     void imprimeLugar();
     void imprimeTitulo();
     void AbreSelectorRegiones();
-    void anadeRegionImpresion(int region);
     void llenaFamilias();
     void lugaresEnLista(bool nombresCortos);
     void iniciaCuestionario();
@@ -179,20 +171,14 @@ private:
     sendalia::CentrosDeLugar centros_;
     sendalia::FilasCentros filasCentros_;
     sendalia::TitulosPorFila TituloDeFilaGM{};
-    int RegionElegida = 0, ComarcaElegida = 0, ZonaElegida = 0;
-    bool MapaCataluna = false, MapaMadrid = false;
-    bool ModoLocalidades = false;
-    char LetraLugar = 0, DigitoTablaLugar = 0;
-    int IndiceLocalidad = 0;
-    bool NombresLargos = false;
     bool MostrarTelefono = true;
-    std::string NombreLugar, NombreRegionGM;
+    std::string NombreRegionGM;
     sendalia::SelectorRegiones RegionesImpresion;
     int NumRegionesImpresion = 0;
     bool EligiendoRegiones = false;
     bool ImprimiendoGM = false;
     int NumLineasGM = 0;
-    int anchoRotulo_ = 0;
+    ui::RotuloDeMapa rotulo_;
 
     // The introduction.
     gradomedio::Helicoptero heli_;

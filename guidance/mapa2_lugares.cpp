@@ -12,10 +12,10 @@
 #include "platform/ui/transicion.h"
 #include "ui/controles.h"
 #include "ui/listados.h"
+#include "ui/mapa_centros.h"
 #include "ui/servicios.h"
 
 #include <QApplication>
-#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -38,12 +38,11 @@ void TForm3::creaLugares() {
     }
     PanelMapa =
         ui::etiqueta(this, "PanelMapa", QRect(0, 0, 114, 16), ui::fuente("Arial", 11, true));
-    PanelMapa->setContentsMargins(3, 0, 3, 0);
-    ui::colorFondo(PanelMapa, QColor(Qt::yellow));
-    ui::colorTexto(PanelMapa, QColor(Qt::black));
+    ui::RotuloDeMapa::viste(PanelMapa, PanelMapa->font());
     PanelMapa->setAttribute(Qt::WA_TransparentForMouseEvents);
     PanelMapa->hide();
-    anchoRotulo_ = AnchoRotuloMapa;
+    // Under the pointer and to its left, so it never hides the area it names.
+    rotulo_ = ui::RotuloDeMapa(PanelMapa, QPoint(-40, 24), AnchoRotuloMapa);
 
     listBarcelona = ui::lista(this, "listBarcelona", QRect(79, 370, 250, 150));
     listBarcelona->setCursor(Qt::PointingHandCursor);
@@ -62,15 +61,8 @@ void TForm3::creaLugares() {
     reja->viewport()->installEventFilter(this);
     reja->hide();
 
-    PanelImp = ui::panel(this, "PanelImp", QRect(470, 142, 420, 446));
-    LabelSelCom1 = ui::etiqueta(PanelImp, "LabelSelCom1", QRect(10, 6, 400, 44));
-    LabelSelCom1->setWordWrap(true);
-    ListImp = ui::lista(PanelImp, "ListImp", QRect(10, 54, 400, 300));
-    ListImp->setCursor(Qt::PointingHandCursor);
-    LabelSelCom2 = ui::etiqueta(PanelImp, "LabelSelCom2", QRect(10, 358, 400, 44));
-    LabelSelCom2->setWordWrap(true);
-    BotAceptar = ui::boton(PanelImp, "BotAceptar", QRect(150, 406, 120, 32));
-    PanelImp->hide();
+    std::tie(PanelImp, LabelSelCom1, ListImp, LabelSelCom2, BotAceptar) =
+        ui::creaSelectorRegiones(this, {470, 142});
 
     connect(listBarcelona, &QListWidget::itemClicked, this, [this] { listBarcelonaClick(); });
     connect(BotCerrar, &QPushButton::clicked, this, &TForm3::BotCerrarClick);
@@ -82,36 +74,17 @@ void TForm3::creaLugares() {
 // ---------------------------------------------------------------------------
 // Hover.
 
-void TForm3::colocaRotulo(QWidget* m, int x, int y, int ancho) {
-    anchoRotulo_ = ancho;
-    mostrar({PanelMapa});
-    const int texto = PanelMapa->fontMetrics().horizontalAdvance(PanelMapa->text()) + 8;
-    PanelMapa->resize(std::max(ancho, texto), PanelMapa->height());
-    // Under the pointer, so it never hides the area it names; in the window.
-    const int izquierda = std::clamp(m->x() + x - 40, 0, std::max(0, width() - PanelMapa->width()));
-    PanelMapa->move(izquierda, m->y() + y + 24);
-}
-
 void TForm3::mapaMouseMove(int x, int y) {
     RegionMapa = RegionEnEspana(x, y);
-    PanelMapa->setText(ui::texto(NombreRegion(RegionMapa, 47)));
-    colocaRotulo(mapa, x, y, AnchoRotuloMapa);
+    rotulo_.muestra(mapa, x, y, ui::texto(NombreRegion(RegionMapa, 47)), AnchoRotuloMapa);
 }
 
 void TForm3::mapacMouseMove(int x, int y) {
-    RegionMapa = ComarcaEnCataluna(x, y);
-    const RotuloMapa r = RotuloCataluna(RegionMapa, AnchoRotuloMapa);
-    PanelMapa->setText(recortada(r.texto));
-    colocaRotulo(mapac, x, y, r.ancho);
-    mapac->setCursor(r.sobreArea ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    RegionMapa = rotulo_.sobreCataluna(mapac, x, y);
 }
 
 void TForm3::mapamMouseMove(int x, int y) {
-    RegionMapa = ZonaEnMadrid(x, y);
-    const RotuloMapa r = RotuloMadrid(RegionMapa, anchoRotulo_);
-    PanelMapa->setText(recortada(r.texto));
-    colocaRotulo(mapam, x, y, r.ancho);
-    mapam->setCursor(r.sobreArea ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    RegionMapa = rotulo_.sobreMadrid(mapam, x, y);
 }
 
 // ---------------------------------------------------------------------------
@@ -132,7 +105,7 @@ void TForm3::mapaClick() {
         if (RegionMapa >= 1 && RegionMapa <= NumRegiones) {
             PanelMapa->hide();
             RegionElegida = ComarcaElegida = RegionMapa;
-            anadeRegionImpresion(RegionElegida);
+            ui::anadeRegionImpresion(RegionesImpresion, ListImp, RegionElegida);
         }
         PanelImp->raise();
         return;
@@ -143,7 +116,7 @@ void TForm3::mapaClick() {
     PanelMapa->hide();
     RegionElegida = ComarcaElegida = RegionMapa;
     if (EligiendoRegiones) {
-        anadeRegionImpresion(RegionElegida);
+        ui::anadeRegionImpresion(RegionesImpresion, ListImp, RegionElegida);
         return;
     }
     ImprimiendoGM = false;
@@ -153,10 +126,8 @@ void TForm3::mapaClick() {
         CentrosDeTitulo();
         return;
     }
-    ModoLocalidades = false;
+    eligeRegion(RegionElegida, true);
     ocultar({mapa, mapac, mapam, listBarcelona, BotCerrar});
-    MapaCataluna = RegionElegida == 9;
-    MapaMadrid = RegionElegida == 13;
     if (Lugares.num < 2 && !MapaCataluna && !MapaMadrid) {
         NombreRegionGM = QuitaBlancosFinal(Lugares.nombres[1].vista());
         ListSelLugFPClick();
@@ -175,22 +146,20 @@ void TForm3::mapaClick() {
 // Catalonia and Madrid.
 
 void TForm3::mapacClick() {
-    if (RegionMapa < 1 || RegionMapa > NumComarcasMapa)
+    const ClicComarca c = eligeComarca(RegionMapa);
+    if (c == ClicComarca::Nada)
         return;
-    ComarcaElegida = RegionMapa;
     PanelMapa->hide();
-    if (ComarcaElegida == ComarcaBarcelona) {
+    if (c == ClicComarca::AreasBarcelona)
         mostrar({listBarcelona, BotCerrar});
-        return;
-    }
-    ListSelLugFPClick();
+    else
+        ListSelLugFPClick();
 }
 
 void TForm3::listBarcelonaClick() {
-    const int area = AreaDeFilaBarcelona(listBarcelona->currentRow());
-    if (area == 0)
+    if (!eligeAreaBarcelona(listBarcelona->currentRow()))
         return;
-    RegionMapa = ComarcaElegida = area;
+    RegionMapa = ComarcaElegida;
     ListSelLugFPClick();
 }
 
@@ -199,10 +168,9 @@ void TForm3::BotCerrarClick() {
 }
 
 void TForm3::mapamClick() {
-    if (RegionMapa < 1 || RegionMapa > NumZonasMapa)
+    if (!eligeZona(RegionMapa))
         return;
     PanelMapa->hide();
-    ZonaElegida = RegionMapa;
     ListSelLugFPClick();
 }
 
@@ -210,30 +178,17 @@ void TForm3::mapamClick() {
 // The print-region picker.
 
 void TForm3::AbreSelectorRegiones() {
-    mostrar({PanelImp, mapa});
-    RegionesImpresion.vacia();
-    ListImp->clear();
+    ui::abreSelectorRegiones(RegionesImpresion, PanelImp, ListImp);
+    mostrar({mapa});
     EligiendoRegiones = true;
 }
 
-void TForm3::anadeRegionImpresion(int region) {
-    if (!RegionesImpresion.anade(region))
-        return;
-    ListImp->addItem(ui::texto(TablaComunida[sz(region)].columnas(3, 60)));
-}
-
 void TForm3::ListImpClick() {
-    const int fila = ListImp->currentRow();
-    if (RegionesImpresion.quita(fila) == 0)
-        return;
-    delete ListImp->takeItem(fila);
-    ListImp->setCurrentRow(-1);
+    ui::quitaRegionImpresion(RegionesImpresion, ListImp);
 }
 
 void TForm3::BotAceptarClick() {
-    PanelImp->hide();
-    NumRegionesImpresion = RegionesImpresion.num();
-    ListImp->clear();
+    NumRegionesImpresion = ui::aceptaSelectorRegiones(RegionesImpresion, PanelImp, ListImp);
     BotImprimirClick();
 }
 
@@ -241,30 +196,14 @@ void TForm3::BotAceptarClick() {
 // Places and centres.
 
 void TForm3::vaciaReja() {
-    reja->clearContents();
-    reja->setRowCount(1);
-    reja->setItem(0, 0, new QTableWidgetItem());
-    reja->setItem(0, 1, new QTableWidgetItem());
+    ui::avisoEnRejaCentros(reja, QString());
 }
 
 void TForm3::llenaReja(int n, const std::function<QString(int)>& col0,
                        const std::function<QString(int)>& col1, int arriba) {
     rollo_.Prepara(PanelSelec);
-    reja->clearContents();
-    reja->setRowCount(n);
-    QFont negrita = reja->font();
-    negrita.setBold(true);
-    for (int i = 1; i <= n; ++i) {
-        auto* a = new QTableWidgetItem(col0(i));
-        if (a->text().startsWith(QLatin1Char('-')))
-            a->setFont(negrita);
-        reja->setItem(i - 1, 0, a);
-        reja->setItem(i - 1, 1, new QTableWidgetItem(col1(i).trimmed()));
-    }
-    reja->doItemsLayout();
-    if (n > 0)
-        reja->scrollToItem(reja->item(std::clamp(arriba, 0, n - 1), 0),
-                           QAbstractItemView::PositionAtTop);
+    ui::llenaRejaCentros(
+        reja, ui::filasRejaCentros(n, col0, [&col1](int i) { return col1(i).trimmed(); }), arriba);
     PanelSelec->show();
     rollo_.Ejecuta();
     rollo_.Libera();
@@ -272,18 +211,10 @@ void TForm3::llenaReja(int n, const std::function<QString(int)>& col0,
 
 void TForm3::ListSelLugFPClick() {
     mostrar({PanelSelec, BotRetrocederFP, BotImprimir, BotTelefono});
-    EstadoLugares e;
-    e.primerCodigo = Lugares.primerCodigo;
-    e.modoLocalidades = ModoLocalidades;
-    e.letraLugar = LetraLugar;
-    e.digitoLugar = DigitoTablaLugar;
-    e.mapaCataluna = MapaCataluna;
-    e.mapaMadrid = MapaMadrid;
     const int fila = Lugares.num < 2 || ImprimiendoGM ? 0 : ListSelLugFP->currentRow();
-    const EleccionLugar el = EligeLugar(Variante::GradoMedio, e, fila);
-    if (ModoLocalidades)
-        IndiceLocalidad = el.localidad;
-    NombresLargos = el.nombresLargos;
+    const EleccionLugar el =
+        EligeLugar(Variante::GradoMedio, estadoLugares(Lugares.primerCodigo), fila);
+    anota(el);
     if (el.fichero == 0)
         return;
     TitulosDeLugar(el.fichero, el.letra);
@@ -291,29 +222,23 @@ void TForm3::ListSelLugFPClick() {
 
 void TForm3::TitulosDeLugar(int fichero, char letra) {
     const FuenteCentros f = FuenteDe(Variante::GradoMedio, fichero);
-    if (MapaCataluna)
-        centros_.reuneArea(f, ComarcaLU4, CodigoComarca(ComarcaElegida));
-    else if (MapaMadrid)
-        centros_.reuneArea(f, ZonaLU2, CodigoZona(ZonaElegida));
-    else
-        centros_.reuneLugar(Variante::GradoMedio, f, letra, NombresLargos);
-    const bool area = MapaCataluna || MapaMadrid;
+    reuneCentros(Variante::GradoMedio, f, letra, centros_);
+    const bool area = hayArea();
     if (MapaMadrid)
         NombreLugar = "Madrid";
     if (!area && !ModoLocalidades) {
         // First the place's localities.
-        LetraLugar = letra;
-        DigitoTablaLugar = CodigoLugar{static_cast<char>('0' + fichero), letra}.digito;
         const QListWidgetItem* elegido = ListSelLugFP->currentItem();
-        NombreLugar = Lugares.num < 2 ? NombreRegionGM
-                      : elegido       ? plataforma::a1252(elegido->text())
-                                      : std::string();
+        eligeLugar(fichero, letra,
+                   Lugares.num < 2 ? NombreRegionGM
+                   : elegido       ? plataforma::a1252(elegido->text())
+                                   : std::string(),
+                   true);
         PanelCarSel->setText(recortada(NombreLugar));
         ListSelLugFP->clear();
         for (int l = 1; l <= centros_.numLocalidades(); ++l)
             ListSelLugFP->addItem(recortada(centros_.localidad(l)));
         ListSelLugFP->setCurrentRow(-1);
-        ModoLocalidades = true;
         mostrar({PanelCarSel, reja, ListSelLugFP});
         return;
     }
@@ -361,8 +286,7 @@ void TForm3::CentrosDeTitulo() {
             [this](int i) { return ui::texto(filasCentros_.texto[sz(i)].vista().substr(0, 44)); },
             [this](int i) { return ui::texto(filasCentros_.segunda[sz(i)].vista()); }, 0);
     } else {
-        vaciaReja();
-        reja->item(0, 0)->setText(TextoQ(292));
+        ui::avisoEnRejaCentros(reja, TextoQ(292));
     }
     if (!cuestionarioGM_)
         return;
@@ -386,7 +310,7 @@ void TForm3::imprimeLugar() {
         RegionMapa = ComarcaElegida;
     // A place prints once chosen: a row of the places, its localities, or an
     // area of the Catalonia or Madrid map.
-    const bool area = MapaCataluna || MapaMadrid;
+    const bool area = hayArea();
     const int fila = ListSelLugFP->currentRow();
     if (!area && !ModoLocalidades && fila < 0 && Lugares.num >= 2)
         return;
@@ -395,13 +319,9 @@ void TForm3::imprimeLugar() {
     int fichero = 0;
     char letra = 0;
     std::string nombre;
-    if (MapaCataluna) {
-        fichero = 4;
-        const auto c = sz(ComarcaElegida);
-        nombre = c < NombresComarcas.size() ? QuitaBlancosFinal(NombresComarcas[c].vista()) : "";
-    } else if (MapaMadrid) {
-        fichero = 2;
-        nombre = RotuloZona(ZonaElegida);
+    if (area) {
+        fichero = ficheroDeArea();
+        nombre = nombreDeArea();
     } else if (ModoLocalidades) {
         fichero = CodigoLugar{DigitoTablaLugar, LetraLugar}.fichero();
         letra = LetraLugar;
@@ -417,10 +337,8 @@ void TForm3::imprimeLugar() {
     if (fichero == 0)
         return;
     const FuenteCentros f = FuenteDe(Variante::GradoMedio, fichero);
-    if (MapaCataluna)
-        centros_.reuneArea(f, ComarcaLU4, CodigoComarca(ComarcaElegida));
-    else if (MapaMadrid)
-        centros_.reuneArea(f, ZonaLU2, CodigoZona(ZonaElegida));
+    if (area)
+        reuneCentros(Variante::GradoMedio, f, letra, centros_);
     else
         centros_.reuneLugar(
             Variante::GradoMedio, f, letra,

@@ -13,6 +13,7 @@
 #include "routes/artes.h"
 #include "routes/mapas_explorador.h"
 #include "routes/sn98_listas.h"
+#include "ui/mapa_centros.h"
 #include "ui/navegacion.h"
 #include "ui/web.h"
 
@@ -174,7 +175,8 @@ struct Sn98Controles {
 
 // What the explorer remembers between events. Tests read it, and set up a
 // case through it, with `TForm1::estado()`.
-struct Sn98Estado {
+// The place choice of the maps is the shared one.
+struct Sn98Estado : ui::EleccionLugares {
     // Degrees and the view shown.
     bool ListaSeleccionable = false;
     bool ModoGrados = false;
@@ -216,10 +218,6 @@ struct Sn98Estado {
     int PasoGrado = 0;
 
     // Maps, places and centres.
-    int RegionElegida = 0;
-    int ComarcaElegida = 0; // 1..41, or a Barcelona area from 42
-    int ZonaElegida = 0;
-    bool MapaCataluna = false, MapaMadrid = false;
     bool EligiendoRegiones = false;
     sendalia::SelectorRegiones RegionesImpresion;
     int NumRegionesImpresion = 0;
@@ -227,11 +225,7 @@ struct Sn98Estado {
     // The first region click after browsing by place was chosen.
     bool PrimerClicLugares = false;
     sendalia::LugaresRegion Lugares; // PrimerCodigoRegion, NumLugaresRegion, NombresLugares
-    bool ModoLocalidades = false;
-    char LetraLugar = 0, DigitoTablaLugar = 0, DigitoTabla = 0, TablaElegida = 0;
-    int IndiceLocalidad = 0;
-    bool NombresLargos = false;
-    std::string NombreLugar; // Windows-1252
+    char DigitoTabla = 0, TablaElegida = 0;
     bool MostrarTelefono = false;
     // The title shown in each grid row [1..], 0 for centre and blank rows.
     sendalia::TitulosPorFila TituloDeFila{};
@@ -499,15 +493,10 @@ private:
     // Maps, places and centres.
     void regionPorLugares(int region);
     void TitulosDeLugar(int fichero, char letra);
-    void reuneCentros(const sendalia::FuenteCentros& f, char letra);
     void llenaReja(int n, const std::function<QString(int)>& col0,
                    const std::function<QString(int)>& col1, int arriba, bool soloCentros = false);
-    void colocaRotulo(QWidget* mapa, int x, int y, int ancho);
-    void ajustaRotulo();
-    int anchoRotulo_ = 115;
-    void anadeRegionImpresion(int region);
+    ui::RotuloDeMapa rotulo_;
     void imprimeCentrosDeLugar();
-    bool hayListadoDeLugar() const;
     sendalia::CentrosDeLugar centros_;
     sendalia::FilasCentros filasCentros_;
     QObject* pistaAplicacion_ = nullptr;

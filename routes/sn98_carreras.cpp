@@ -11,6 +11,7 @@
 #include "platform/codigo1252.h"
 #include "platform/ui/impresion.h"
 #include "ui/listados.h"
+#include "ui/mapa_centros.h"
 #include "ui/servicios.h"
 #include "ui/web.h"
 
@@ -257,7 +258,7 @@ void TForm1::mapaClick(int x, int y) {
     case CasoMapa::Nada:
         return;
     case CasoMapa::Selector:
-        anadeRegionImpresion(RegionElegida);
+        ui::anadeRegionImpresion(RegionesImpresion, ListImp, RegionElegida);
         return;
     case CasoMapa::FPLugares:
         regionPorLugares(RegionElegida);

@@ -12,6 +12,7 @@
 #include "ui/controles.h"
 #include "ui/hintU.h"
 #include "ui/listados.h"
+#include "ui/mapa_centros.h"
 #include "ui/servicios.h"
 
 #include <QApplication>
@@ -100,12 +101,10 @@ QWidget* hijo(QWidget* padre, const char* nombre) {
     return padre->findChild<QWidget*>(QString::fromLatin1(nombre));
 }
 
-// A centre row of the grid holds the place in a field of 17 characters and
-// the centre after it. In a proportional font the padding does not line the
-// centres up, so they are drawn at a column of their own; the place keeps
-// the offset where its field ends (Qt::UserRole).
-constexpr int AnchoCampoLugar = 17;
-
+// A centre row of the grid holds the place in its field and the centre
+// after it. In a proportional font the padding does not line the centres
+// up, so they are drawn at a column of their own; the place keeps the
+// offset where its field ends (Qt::UserRole).
 class ColumnasCentro final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -146,10 +145,9 @@ void TForm1::creaMapas() {
     mapac->setGeometry(80, 142, 281, 220);
     mapam->setGeometry(80, 142, 281, 220);
     PanelMapa->setGeometry(0, 0, AnchoRotuloMapa, 17);
-    PanelMapa->setFont(ui::fuente("Times New Roman", 12, true));
-    PanelMapa->setContentsMargins(3, 0, 3, 0);
-    ui::colorFondo(PanelMapa, QColor(Qt::yellow));
-    ui::colorTexto(PanelMapa, QColor(Qt::black));
+    ui::RotuloDeMapa::viste(PanelMapa, ui::fuente("Times New Roman", 12, true));
+    // Below the pointer and to its left, so it never hides the area it names.
+    rotulo_ = ui::RotuloDeMapa(PanelMapa, QPoint(-72, 32), 115);
     // The map names its region on the label, not in a balloon.
     MuestraPista(mapa, false);
 
@@ -176,15 +174,8 @@ void TForm1::creaMapas() {
     botTelefono =
         boton("botTelefono", QRect(BotInternetC->geometry().right() + 11, bajoReja.y(), 160, 36));
 
-    PanelImp = ui::panel(Panelinicio, "PanelImp", QRect(420, 142, 420, 446));
-    LabelSelCom1 = ui::etiqueta(PanelImp, "LabelSelCom1", QRect(10, 6, 400, 44));
-    LabelSelCom1->setWordWrap(true);
-    ListImp = ui::lista(PanelImp, "ListImp", QRect(10, 54, 400, 300));
-    ListImp->setCursor(Qt::PointingHandCursor);
-    LabelSelCom2 = ui::etiqueta(PanelImp, "LabelSelCom2", QRect(10, 358, 400, 44));
-    LabelSelCom2->setWordWrap(true);
-    BotAceptar = ui::boton(PanelImp, "BotAceptar", QRect(150, 406, 120, 32));
-    PanelImp->hide();
+    std::tie(PanelImp, LabelSelCom1, ListImp, LabelSelCom2, BotAceptar) =
+        ui::creaSelectorRegiones(Panelinicio, {420, 142});
 
     auto* filtro = new FiltroMapas(this);
     for (QWidget* w : {static_cast<QWidget*>(mapa), static_cast<QWidget*>(mapac),
@@ -223,54 +214,25 @@ void TForm1::textosMapas() {
 // ---------------------------------------------------------------------------
 // Hover.
 
-void TForm1::colocaRotulo(QWidget* m, int x, int y, int ancho) {
-    // Below the pointer and to its left, so it never hides the area it names.
-    anchoRotulo_ = ancho;
-    if (PanelMapa->isHidden()) {
-        PanelMapa->show();
-        PanelMapa->raise();
-    }
-    PanelMapa->move(m->x() + x - 72, m->y() + y + 32);
-    ajustaRotulo();
-}
-
-void TForm1::ajustaRotulo() {
-    // As wide as asked, or as its text when that is wider, and inside the
-    // window.
-    const int texto = PanelMapa->fontMetrics().horizontalAdvance(PanelMapa->text()) + 8;
-    PanelMapa->resize(std::max(anchoRotulo_, texto), PanelMapa->height());
-    const int derecha = Panelinicio->width() - PanelMapa->width();
-    PanelMapa->move(std::clamp(PanelMapa->x(), 0, std::max(0, derecha)), PanelMapa->y());
-}
-
 void TForm1::MuestraHintMapa(const QString& pista) {
-    PanelMapa->setText(pista);
-    ajustaRotulo();
+    rotulo_.cambiaTexto(pista);
 }
 
 void TForm1::mapaMouseMove(int x, int y) {
     if (!EnRejillaEspana(x, y))
         return;
     RegionMapa = RegionEnEspana(x, y);
-    colocaRotulo(mapa, x, y, AnchoRotuloMapa);
+    rotulo_.coloca(mapa, x, y, AnchoRotuloMapa);
     mapa->setToolTip(RegionMapa ? ui::texto(NombreRegion(RegionMapa)) : QString());
     static_cast<PistaAplicacion*>(pistaAplicacion_)->actualiza(mapa);
 }
 
 void TForm1::mapacMouseMove(int x, int y) {
-    RegionMapa = ComarcaEnCataluna(x, y);
-    const RotuloMapa r = RotuloCataluna(RegionMapa, AnchoRotuloMapa);
-    PanelMapa->setText(recortada(r.texto));
-    colocaRotulo(mapac, x, y, r.ancho);
-    mapac->setCursor(r.sobreArea ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    RegionMapa = rotulo_.sobreCataluna(mapac, x, y);
 }
 
 void TForm1::mapamMouseMove(int x, int y) {
-    RegionMapa = ZonaEnMadrid(x, y);
-    const RotuloMapa r = RotuloMadrid(RegionMapa, anchoRotulo_);
-    PanelMapa->setText(recortada(r.texto));
-    colocaRotulo(mapam, x, y, r.ancho);
-    mapam->setCursor(r.sobreArea ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    RegionMapa = rotulo_.sobreMadrid(mapam, x, y);
 }
 
 // ---------------------------------------------------------------------------
@@ -278,26 +240,25 @@ void TForm1::mapamMouseMove(int x, int y) {
 
 void TForm1::mapacClick(int x, int y) {
     RegionMapa = ComarcaEnCataluna(x, y);
-    if (RegionMapa < 1)
+    const ClicComarca c = eligeComarca(RegionMapa);
+    if (c == ClicComarca::Nada)
         return;
-    ComarcaElegida = RegionMapa;
     PanelMapa->hide();
-    if (ComarcaElegida == ComarcaBarcelona) {
-        listBarcelona->show();
-        listBarcelona->raise();
-        BotCerrar->show();
-        BotCerrar->raise();
+    if (c == ClicComarca::Centros) {
+        ListSelLugFPClick();
         return;
     }
-    ListSelLugFPClick();
+    for (QWidget* w : std::initializer_list<QWidget*>{listBarcelona, BotCerrar}) {
+        w->show();
+        w->raise();
+    }
 }
 
 void TForm1::listBarcelonaClick() {
-    const int area = AreaDeFilaBarcelona(listBarcelona->currentRow());
-    if (area == 0)
-        return;
-    RegionMapa = ComarcaElegida = area;
-    ListSelLugFPClick();
+    if (eligeAreaBarcelona(listBarcelona->currentRow())) {
+        RegionMapa = ComarcaElegida;
+        ListSelLugFPClick();
+    }
 }
 
 void TForm1::BotCerrarClick() {
@@ -307,44 +268,27 @@ void TForm1::BotCerrarClick() {
 
 void TForm1::mapamClick(int x, int y) {
     RegionMapa = ZonaEnMadrid(x, y);
-    if (RegionMapa < 1)
-        return;
-    PanelMapa->hide();
-    ZonaElegida = RegionMapa;
-    ListSelLugFPClick();
+    if (eligeZona(RegionMapa)) {
+        PanelMapa->hide();
+        ListSelLugFPClick();
+    }
 }
 
 // ---------------------------------------------------------------------------
 // Print-region picker.
 
 void TForm1::AbreSelectorRegiones() {
-    PanelImp->show();
-    PanelImp->raise();
+    ui::abreSelectorRegiones(RegionesImpresion, PanelImp, ListImp);
     mapa->show();
-    RegionesImpresion.vacia();
-    ListImp->clear();
     EligiendoRegiones = true;
 }
 
-void TForm1::anadeRegionImpresion(int region) {
-    if (!RegionesImpresion.anade(region))
-        return;
-    // The region's line from column 3, blanks kept.
-    ListImp->addItem(ui::texto(TablaComunida[static_cast<std::size_t>(region)].columnas(3, 60)));
-}
-
 void TForm1::ListImpClick() {
-    const int fila = ListImp->currentRow();
-    if (RegionesImpresion.quita(fila) == 0)
-        return;
-    delete ListImp->takeItem(fila);
-    ListImp->setCurrentRow(-1);
+    ui::quitaRegionImpresion(RegionesImpresion, ListImp);
 }
 
 void TForm1::BotAceptarClick() {
-    PanelImp->hide();
-    NumRegionesImpresion = RegionesImpresion.num();
-    ListImp->clear();
+    NumRegionesImpresion = ui::aceptaSelectorRegiones(RegionesImpresion, PanelImp, ListImp);
     if (QWidget* w = hijo(Panelinicio, "PanelFpTit"))
         w->show();
     for (QWidget* w : std::initializer_list<QWidget*>{mapa, mapac, mapam, listBarcelona, BotCerrar})
@@ -384,7 +328,7 @@ void TForm1::EntraPorLugares() {
 void TForm1::regionPorLugares(int region) {
     LugaresDeRegion(region, Lugares);
     MuestraAyuda(32);
-    ModoLocalidades = false;
+    eligeRegion(region, true);
     for (QWidget* w : std::initializer_list<QWidget*>{mapa, mapac, mapam})
         w->hide();
     BotInternetC->show();
@@ -393,8 +337,6 @@ void TForm1::regionPorLugares(int region) {
     for (int p = 1; p <= Lugares.num; ++p)
         ListSelLugFP->addItem(recortada(Lugares.textos[static_cast<std::size_t>(p)].vista()));
     ListSelLugFP->setCurrentRow(-1);
-    MapaCataluna = region == 9;
-    MapaMadrid = region == 13;
     ListSelLugFP->setVisible(!MapaCataluna && !MapaMadrid);
     mapac->setVisible(MapaCataluna);
     mapam->setVisible(MapaMadrid);
@@ -409,48 +351,28 @@ void TForm1::ListSelLugFPClick() {
     if (fila < 0 && !MapaCataluna && !MapaMadrid)
         return;
     BotImprimir->show();
-    EstadoLugares e;
-    e.primerCodigo = Lugares.primerCodigo;
-    e.modoLocalidades = ModoLocalidades;
-    e.letraLugar = LetraLugar;
-    e.digitoLugar = DigitoTablaLugar;
-    e.mapaCataluna = MapaCataluna;
-    e.mapaMadrid = MapaMadrid;
-    const EleccionLugar el = EligeLugar(Variante::Explorador, e, fila);
-    if (ModoLocalidades)
-        IndiceLocalidad = el.localidad;
+    const EleccionLugar el =
+        EligeLugar(Variante::Explorador, estadoLugares(Lugares.primerCodigo), fila);
+    anota(el);
     DigitoTabla = el.digito;
     TablaElegida = el.fichero ? static_cast<char>('0' + el.fichero) : el.digito;
-    NombresLargos = el.nombresLargos;
-    if (el.fichero == 0)
-        return;
-    TitulosDeLugar(el.fichero, el.letra);
-}
-
-void TForm1::reuneCentros(const FuenteCentros& f, char letra) {
-    if (MapaCataluna)
-        centros_.reuneArea(f, ComarcaLU4, CodigoComarca(ComarcaElegida));
-    else if (MapaMadrid)
-        centros_.reuneArea(f, ZonaLU2, CodigoZona(ZonaElegida));
-    else
-        centros_.reuneLugar(Variante::Explorador, f, letra, NombresLargos);
+    if (el.fichero != 0)
+        TitulosDeLugar(el.fichero, el.letra);
 }
 
 void TForm1::TitulosDeLugar(int fichero, char letra) {
     const FuenteCentros f = FuenteDe(Variante::Explorador, fichero);
-    reuneCentros(f, letra);
-    const bool area = MapaCataluna || MapaMadrid;
+    reuneCentros(Variante::Explorador, f, letra, centros_);
+    const bool area = hayArea();
     if (!area && !ModoLocalidades) {
         // First the place's localities.
-        LetraLugar = letra;
-        DigitoTablaLugar = DigitoTabla;
         const QListWidgetItem* elegido = ListSelLugFP->currentItem();
-        NombreLugar = elegido ? plataforma::a1252(elegido->text()) : std::string();
+        eligeLugar(fichero, letra, elegido ? plataforma::a1252(elegido->text()) : std::string(),
+                   true);
         ListSelLugFP->clear();
         for (int l = 1; l <= centros_.numLocalidades(); ++l)
             ListSelLugFP->addItem(recortada(centros_.localidad(l)));
         ListSelLugFP->setCurrentRow(-1);
-        ModoLocalidades = true;
         return;
     }
     // Into a scratch table first: a listing that is not shown leaves the
@@ -494,35 +416,7 @@ void TForm1::TitulosDeLugar(int fichero, char letra) {
 void TForm1::llenaReja(int n, const std::function<QString(int)>& col0,
                        const std::function<QString(int)>& col1, int arriba, bool soloCentros) {
     TransicionRollo(PanelSel, 0);
-    reja->clearContents();
-    reja->setRowCount(n);
-    QFont negrita = reja->font();
-    negrita.setBold(true);
-    // The narrow telephone column drops trailing blanks: the 60 blanks of a
-    // separator row would show there as an elided "…".
-    const auto sinBlancosFinales = [](QString t) {
-        while (t.endsWith(QLatin1Char(' ')))
-            t.chop(1);
-        return t;
-    };
-    for (int i = 1; i <= n; ++i) {
-        auto* a = new QTableWidgetItem(col0(i));
-        // Centre rows stand out from the titles under them; a grid of
-        // centres alone has no titles and no dash.
-        if (a->text().startsWith(QLatin1Char('-'))) {
-            a->setFont(negrita);
-            a->setData(Qt::UserRole, AnchoCampoLugar + 1);
-        } else if (soloCentros) {
-            a->setData(Qt::UserRole, AnchoCampoLugar);
-        }
-        reja->setItem(i - 1, 0, a);
-        reja->setItem(i - 1, 1, new QTableWidgetItem(sinBlancosFinales(col1(i))));
-    }
-    // Laid out now, so the scroll range already covers the new rows.
-    reja->doItemsLayout();
-    if (n > 0)
-        reja->scrollToItem(reja->item(std::clamp(arriba, 0, n - 1), 0),
-                           QAbstractItemView::PositionAtTop);
+    ui::llenaRejaCentros(reja, ui::filasRejaCentros(n, col0, col1, soloCentros), arriba);
     TransicionRollo(PanelSel, 1);
 }
 
@@ -560,10 +454,7 @@ void TForm1::CentrosDeTitulo() {
         ListaSeleccionable = false;
         return;
     }
-    reja->clearContents();
-    reja->setRowCount(1);
-    reja->setItem(0, 0, new QTableWidgetItem(TextoQ(292)));
-    reja->setItem(0, 1, new QTableWidgetItem());
+    ui::avisoEnRejaCentros(reja, TextoQ(292));
 }
 
 void TForm1::botTelefonoMouseUp() {
@@ -576,7 +467,7 @@ void TForm1::BotInternetCMouseUp() {
 }
 
 void TForm1::VuelveALugares() {
-    ModoLocalidades = false;
+    vuelveALugares();
     ListSelLugFP->clear();
     for (int p = 1; p <= Lugares.num; ++p)
         ListSelLugFP->addItem(recortada(Lugares.nombres[static_cast<std::size_t>(p)].vista()));
@@ -610,31 +501,20 @@ bool TForm1::RetrocedeLugaresFP() {
     return true;
 }
 
-bool TForm1::hayListadoDeLugar() const {
-    return MapaCataluna || MapaMadrid || ModoLocalidades;
-}
-
 void TForm1::imprimeCentrosDeLugar() {
     // A place prints once its localities are known (its letter and file
     // are then those of the listed place); an area prints at once.
-    if (!hayListadoDeLugar())
+    if (!hayListado())
         return;
-    int fichero = CodigoLugar{DigitoTablaLugar, LetraLugar}.fichero();
-    std::string nombre = NombreLugar;
-    if (MapaCataluna) {
-        fichero = 4;
-        const auto c = static_cast<std::size_t>(ComarcaElegida);
-        nombre = c < NombresComarcas.size() ? QuitaBlancosFinal(NombresComarcas[c].vista()) : "";
-    } else if (MapaMadrid) {
-        fichero = 2;
-        nombre = RotuloZona(ZonaElegida);
-    }
+    const int fichero =
+        hayArea() ? ficheroDeArea() : CodigoLugar{DigitoTablaLugar, LetraLugar}.fichero();
+    const std::string nombre = hayArea() ? nombreDeArea() : NombreLugar;
     if (fichero == 0)
         return;
     const FuenteCentros f = FuenteDe(Variante::Explorador, fichero);
-    if (!MapaCataluna && !MapaMadrid)
+    if (!hayArea())
         NombresLargos = NombresLargosDe(Variante::Explorador, {DigitoTablaLugar, LetraLugar});
-    reuneCentros(f, LetraLugar);
+    reuneCentros(Variante::Explorador, f, LetraLugar, centros_);
     static TitulosPorFila titulos;
     const ImpresionLugar p =
         PreparaImpresionLugar(Texto(289), QuitaBlancosFinal(nombre), f, centros_, BufferImpresion,
