@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -261,6 +262,20 @@ TEST(RejaCentros, aShorterListingLeavesNoRowOfTheLongerOneBefore) {
 
     ui::llenaRejaCentros(&reja, {}, 0);
     EXPECT_EQ(reja.rowCount(), 0);
+}
+
+TEST(RejaCentros, aNoticeAfterALongListingLeavesNothingToScroll) {
+    QTableWidget reja(0, 2);
+    reja.resize(300, 200);
+    reja.show();
+    ui::llenaRejaCentros(&reja, filas(40), 30);
+    ASSERT_GT(reja.verticalScrollBar()->maximum(), 0);
+    ui::avisoEnRejaCentros(&reja, QStringLiteral("Sin centros"));
+    EXPECT_EQ(reja.rowCount(), 1);
+    EXPECT_EQ(reja.item(0, 0)->text(), QStringLiteral("Sin centros"));
+    EXPECT_FALSE(reja.item(0, 0)->font().bold());
+    EXPECT_EQ(reja.item(0, 1)->text(), QString());
+    EXPECT_EQ(reja.verticalScrollBar()->maximum(), 0);
 }
 
 struct CasoRotulo {
