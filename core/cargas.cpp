@@ -55,6 +55,10 @@ void FaltaFichero(std::string_view nombre) {
 }
 
 void FaltaContenido(std::string_view nombre) {
+    if (plataforma::ficheroEnMemoria(nombre)) {
+        FaltaFichero(nombre);
+        return;
+    }
     const QFileInfo info(plataforma::resolverRuta(nombre));
     if (info.isFile() && info.isReadable())
         FaltaFichero(nombre);
@@ -70,13 +74,17 @@ class LectorLineas final {
 public:
     // False when the file cannot be opened; throws on a read error.
     bool abrir(std::string_view nombre) {
+        pos_ = 0;
+        if (const QByteArray* memoria = plataforma::ficheroEnMemoria(nombre)) {
+            datos_ = *memoria; // shared, not copied
+            return true;
+        }
         QFile f(plataforma::resolverRuta(nombre));
         if (!f.open(QIODevice::ReadOnly))
             return false;
         datos_ = plataforma::leeResto(f);
         if (f.error() != QFileDevice::NoError)
             ErrorLectura(nombre);
-        pos_ = 0;
         return true;
     }
 
@@ -299,7 +307,7 @@ bool AbreFicheroBinario(QFile& f, std::string_view nombre) {
 }
 
 bool ExisteFichero(std::string_view nombre) {
-    if (nombre.empty())
+    if (nombre.empty() || plataforma::ficheroEnMemoria(nombre))
         return true;
     QFile f;
     if (AbreFicheroBinario(f, nombre)) {
@@ -547,36 +555,57 @@ void DecodificaMatrizCentros(const char* datos, MatrizCentros& destino) {
         p = leeLE(p, destino.fila[t], 0, MatrizCentros::columnas - 1);
 }
 
+namespace {
+
+enum class Lectura { NoAbre, Leida, ConError };
+
+// The whole of the binary file `nombre` into `datos`: held in memory, else
+// opened in `f` as `AbreFicheroBinario` opens it and mapped where the file
+// system allows it (the bytes then live while `f` stays open), read
+// otherwise.
+Lectura leeBinario(std::string_view nombre, QFile& f, QByteArray& datos) {
+    if (const QByteArray* memoria = plataforma::ficheroEnMemoria(nombre)) {
+        datos = *memoria;
+        return Lectura::Leida;
+    }
+    if (!AbreFicheroBinario(f, nombre))
+        return Lectura::NoAbre;
+    const qint64 tam = f.size();
+    if (const uchar* m = tam > 0 ? f.map(0, tam) : nullptr) {
+        datos = QByteArray::fromRawData(reinterpret_cast<const char*>(m), tam);
+    } else {
+        f.unsetError(); // a file system without mapping: read it
+        datos = plataforma::leeResto(f);
+    }
+    return f.error() == QFileDevice::NoError ? Lectura::Leida : Lectura::ConError;
+}
+
+} // namespace
+
 void CargaDatFPL2(std::string_view nombre) {
     QFile f;
-    if (!AbreFicheroBinario(f, nombre)) {
+    QByteArray datos;
+    const Lectura lectura = leeBinario(nombre, f, datos);
+    if (lectura == Lectura::NoAbre) {
         FaltaFichero(nombre);
         return;
     }
-    bool corto = false;
+    constexpr auto tam = static_cast<qsizetype>(MatrizCentros::bytesEnFichero);
     for (std::size_t i = 1; i <= 4; ++i) {
-        const QByteArray registro = f.read(static_cast<qint64>(MatrizCentros::bytesEnFichero));
-        if (registro.size() == static_cast<qsizetype>(MatrizCentros::bytesEnFichero))
-            DecodificaMatrizCentros(registro.constData(), CentrosFP2[i]);
-        else
-            corto = true;
+        const qsizetype desde = static_cast<qsizetype>(i - 1) * tam;
+        if (datos.size() >= desde + tam)
+            DecodificaMatrizCentros(datos.constData() + desde, CentrosFP2[i]);
     }
     IndexaCentrosFP2(); // whatever was read: a place listing never scans the matrices
-    if (corto || f.error() != QFileDevice::NoError)
+    if (datos.size() < 4 * tam || lectura == Lectura::ConError)
         ErrorLectura(nombre);
 }
 
 FicheroBinario::FicheroBinario(std::string_view nombre, qint64 minimo) {
-    if (!AbreFicheroBinario(f_, nombre))
+    const Lectura lectura = leeBinario(nombre, f_, datos_);
+    if (lectura == Lectura::NoAbre)
         ErrorApertura(nombre);
-    const qint64 tam = f_.size();
-    if (const uchar* m = tam > 0 ? f_.map(0, tam) : nullptr) {
-        datos_ = QByteArray::fromRawData(reinterpret_cast<const char*>(m), tam);
-    } else {
-        f_.unsetError(); // a file system without mapping: read it
-        datos_ = plataforma::leeResto(f_);
-    }
-    if (f_.error() != QFileDevice::NoError || datos_.size() < minimo)
+    if (lectura == Lectura::ConError || datos_.size() < minimo)
         ErrorLectura(nombre);
 }
 

@@ -403,7 +403,8 @@ bool AbreFicheroBinario(QFile& f, std::string_view nombre);
 
 // A whole binary file opened as `AbreFicheroBinario` opens it, with at least
 // `minimo` bytes, or the input/output error. Mapped where the file system
-// allows it, so the bytes are not copied; read otherwise.
+// allows it, so the bytes are not copied; read otherwise; taken as it is
+// when the environment holds it in memory.
 class FicheroBinario {
 public:
     FicheroBinario(std::string_view nombre, qint64 minimo);

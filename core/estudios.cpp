@@ -2,11 +2,7 @@
 
 #include "core/lugares.h"
 
-#include "platform/errores.h"
-#include "platform/ficheros.h"
 #include "platform/paginas.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <cstring>
@@ -82,26 +78,10 @@ void CargaPonderaciones(std::string_view nombre) {
 }
 
 void CargaListaCorta(std::string_view nombre, ListaCorta& destino, int& cuenta) {
-    QFile f(plataforma::resolverRuta(nombre));
-    if (!f.open(QIODevice::ReadOnly))
-        ErrorApertura(nombre);
-    const QByteArray datos = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        ErrorLectura(nombre);
-    std::size_t k = 0;
-    qsizetype pos = 0;
-    while (pos < datos.size() && k < destino.size()) {
-        qsizetype fin = datos.indexOf('\n', pos);
-        const qsizetype siguiente = fin < 0 ? datos.size() : fin + 1;
-        if (fin < 0)
-            fin = datos.size();
-        qsizetype lon = fin - pos;
-        if (lon > 0 && datos[pos + lon - 1] == '\r')
-            --lon;
-        destino[k++] = std::string_view(datos.constData() + pos, static_cast<std::size_t>(lon));
-        pos = siguiente;
-    }
-    cuenta = static_cast<int>(k);
+    cuenta =
+        LeeLineas(nombre, static_cast<int>(destino.size()), [&destino](int k, std::string_view l) {
+            destino[static_cast<std::size_t>(k - 1)] = l;
+        });
 }
 
 void CargaDatCar(std::string_view nombre) {

@@ -21,6 +21,8 @@ namespace {
 // The line loader tells a missing file as the first kind of failure; these
 // two files are the second kind.
 void ExigeFichero(std::string_view nombre) {
+    if (plataforma::ficheroEnMemoria(nombre))
+        return;
     QFile f(plataforma::resolverRuta(nombre));
     if (!f.open(QIODevice::ReadOnly))
         ErrorApertura(nombre);

@@ -1,9 +1,10 @@
 #pragma once
 // What a program hands the layers below its screens: where its messages
 // go, how its modal dialogs run, how long its transitions last and by
-// which clock, and how long a hint waits. One environment is in force at a
-// time, and it is read at every use: changing a field of the one in force
-// takes effect at once, with nothing to install again.
+// which clock, how long a hint waits, and which data files it holds in
+// memory. One environment is in force at a time, and it is read at every
+// use: changing a field of the one in force takes effect at once, with
+// nothing to install again.
 
 #include <QtGlobal>
 
@@ -13,6 +14,7 @@ class QDialog;
 
 namespace plataforma {
 
+class FicherosEnMemoria;
 class SumideroMensajes;
 
 struct Entorno {
@@ -28,6 +30,9 @@ struct Entorno {
     std::function<qint64()> relojTransiciones;
     // The pause before a hint shows, in milliseconds.
     int pausaPista = 400;
+    // Data files read from memory instead of the installation folder (not
+    // owned); null: the folder alone.
+    const FicherosEnMemoria* ficherosEnMemoria = nullptr;
 };
 
 // The environment in force: the innermost `EntornoEnVigor`'s, or defaults.

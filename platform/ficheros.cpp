@@ -1,6 +1,7 @@
 #include "platform/ficheros.h"
 
 #include "platform/codigo1252.h"
+#include "platform/entorno.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -83,6 +84,24 @@ QString resolverRuta(const QString& nombre) {
 
 QString resolverRuta(std::string_view nombre) {
     return resolverRuta(desde1252(nombre));
+}
+
+QString FicherosEnMemoria::clave(std::string_view nombre) {
+    return desde1252(nombre).replace(QLatin1Char('\\'), QLatin1Char('/')).toCaseFolded();
+}
+
+void FicherosEnMemoria::poner(std::string_view nombre, QByteArray datos) {
+    ficheros_.insert_or_assign(clave(nombre), std::move(datos));
+}
+
+const QByteArray* FicherosEnMemoria::buscar(std::string_view nombre) const {
+    const auto it = ficheros_.find(clave(nombre));
+    return it == ficheros_.end() ? nullptr : &it->second;
+}
+
+const QByteArray* ficheroEnMemoria(std::string_view nombre) {
+    const FicherosEnMemoria* memoria = entorno().ficherosEnMemoria;
+    return memoria ? memoria->buscar(nombre) : nullptr;
 }
 
 } // namespace plataforma

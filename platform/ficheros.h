@@ -4,7 +4,10 @@
 // no regard to case ("CARRERA" and "carrera" are one file). Every data file
 // is opened through here.
 
+#include <QByteArray>
 #include <QString>
+
+#include <map>
 #include <string_view>
 
 namespace plataforma {
@@ -37,5 +40,24 @@ QString resolverRuta(const QString& nombre);
 // the teacher had changed: the teacher's file keeps its name, the copy is
 // left beside it for comparison and is nobody's data.
 inline constexpr char kSufijoVersionNueva[] = ".nuevo";
+
+// Data files held in memory, put in front of the installation folder by
+// the environment in force (`Entorno::ficherosEnMemoria`): a name found here
+// is read from here and never looked for on disk. Names match as on disk:
+// either separator, no regard to case. A harness that runs the loaders
+// thousands of times a second hands them its input this way.
+class FicherosEnMemoria {
+public:
+    void poner(std::string_view nombre, QByteArray datos);
+    const QByteArray* buscar(std::string_view nombre) const;
+
+private:
+    static QString clave(std::string_view nombre);
+    std::map<QString, QByteArray> ficheros_;
+};
+
+// The bytes of `nombre` when the environment in force holds it in memory,
+// else null (always null in the programs).
+const QByteArray* ficheroEnMemoria(std::string_view nombre);
 
 } // namespace plataforma

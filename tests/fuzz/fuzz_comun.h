@@ -1,21 +1,20 @@
 #pragma once
-// What every fuzz target shares: a private installation folder in which
-// the input becomes a named file, and a message sink that drops the
-// loaders' notices. The folder lies in memory (/dev/shm) where there is
-// one, so that writing each input costs no disk.
+// What every fuzz target shares: an installation whose files live in
+// memory, so that an input reaches the loaders with no file written or
+// opened, and a message sink that drops the loaders' notices.
 
 #include "platform/entorno.h"
 #include "platform/errores.h"
 #include "platform/ficheros.h"
 #include "platform/mensajes.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <sanitizer/asan_interface.h>
 
 namespace fuzz {
 
@@ -25,14 +24,6 @@ public:
     void error(const QString&) override {}
 };
 
-// A temporary folder in shared memory, else in the system's temporary one.
-inline QString plantillaCarpeta() {
-    const QString memoria = QStringLiteral("/dev/shm");
-    const QString base =
-        QFileInfo(memoria).isDir() && QFileInfo(memoria).isWritable() ? memoria : QDir::tempPath();
-    return base + QStringLiteral("/sendalia_fuzz-XXXXXX");
-}
-
 inline QByteArray bytes(const std::uint8_t* datos, std::size_t n) {
     return QByteArray(reinterpret_cast<const char*>(datos), static_cast<qsizetype>(n));
 }
@@ -40,38 +31,50 @@ inline QByteArray bytes(const std::uint8_t* datos, std::size_t n) {
 class Instalacion {
 public:
     Instalacion() {
+        // An empty folder behind the memory: a name the target did not put
+        // there is a missing file, never one of the folder the run began in.
         if (!dir_.isValid())
             std::abort();
         plataforma::establecerCarpetaBase(dir_.path());
         entorno_.mensajes = &mudo_;
+        entorno_.ficherosEnMemoria = &memoria_;
     }
-    // Writes `datos` as the file `nombre` of the folder.
-    void escribir(const char* nombre, const QByteArray& datos) const {
-        QFile f(dir_.filePath(QString::fromLatin1(nombre)));
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(datos) != datos.size())
-            std::abort();
-    }
+    // Makes `datos` the file `nombre`.
+    void escribir(const char* nombre, const QByteArray& datos) { memoria_.poner(nombre, datos); }
 
     // A binary table of up to `maximo` bytes (the tables are up to a
     // megabyte) from a small input, so that the fuzzer reaches every length
-    // and every record without making or writing the whole file: the first
-    // eight bytes give the file's length and the place of the rest of the
-    // input in it (little-endian, each taken modulo what it can be); every
-    // other byte is zero, a hole the file system does not store. An input
-    // shorter than that is the file itself.
+    // and every record without growing inputs that big: the first eight
+    // bytes give the file's length and the place of the rest of the input
+    // in it (little-endian, each taken modulo what it can be); every other
+    // byte is zero. An input shorter than that is the file itself.
     void escribirDisperso(const char* nombre, const std::uint8_t* datos, std::size_t n,
-                          std::uint32_t maximo) const {
+                          std::uint32_t maximo) {
         if (n < 8) {
             escribir(nombre, bytes(datos, n));
             return;
         }
         const std::uint32_t largo = le32(datos) % (maximo + 1);
         const std::uint32_t inicio = le32(datos + 4) % (largo + 1);
-        const auto resto = static_cast<qint64>(std::min<std::size_t>(n - 8, largo - inicio));
-        QFile f(dir_.filePath(QString::fromLatin1(nombre)));
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || !f.seek(inicio) ||
-            f.write(reinterpret_cast<const char*>(datos + 8), resto) != resto || !f.resize(largo))
-            std::abort();
+        const std::size_t resto = std::min<std::size_t>(n - 8, largo - inicio);
+        // One buffer of zeros for every input, instead of a megabyte
+        // allocated and filled each time: the file is its last `largo`
+        // bytes, so a read past the file's end is one past the buffer's,
+        // and the bytes before the file are poisoned; only what the last
+        // input wrote is cleared.
+        if (maximo != tamCeros_) {
+            ceros_ = std::make_unique<char[]>(maximo);
+            tamCeros_ = maximo;
+            escritos_ = 0;
+        }
+        std::fill_n(ceros_.get() + escritoDesde_, escritos_, '\0');
+        char* fichero = ceros_.get() + (maximo - largo);
+        ASAN_UNPOISON_MEMORY_REGION(ceros_.get(), maximo);
+        ASAN_POISON_MEMORY_REGION(ceros_.get(), maximo - largo);
+        std::memcpy(fichero + inicio, datos + 8, resto);
+        escritoDesde_ = static_cast<std::size_t>(fichero + inicio - ceros_.get());
+        escritos_ = resto;
+        memoria_.poner(nombre, QByteArray::fromRawData(fichero, largo));
     }
 
 private:
@@ -79,7 +82,12 @@ private:
         return p[0] | p[1] << 8 | p[2] << 16 | static_cast<std::uint32_t>(p[3]) << 24;
     }
 
-    QTemporaryDir dir_{plantillaCarpeta()};
+    QTemporaryDir dir_;
+    plataforma::FicherosEnMemoria memoria_;
+    std::unique_ptr<char[]> ceros_;
+    std::uint32_t tamCeros_ = 0;
+    std::size_t escritoDesde_ = 0;
+    std::size_t escritos_ = 0;
     SumideroMudo mudo_;
     plataforma::Entorno entorno_;
     plataforma::EntornoEnVigor enVigor_{entorno_};

@@ -1,5 +1,6 @@
 #include "platform/ficheros.h"
 
+#include "platform/entorno.h"
 #include "tests/testutil.h"
 
 #include <QCoreApplication>
@@ -52,4 +53,35 @@ TEST(CarpetaDelPrograma, isTheRunningProgramsFolderWhateverTheCurrentOne) {
     EXPECT_TRUE(QFileInfo(resolverRuta(programa)).isExecutable()) << programa.toStdString();
     QDir::setCurrent(antes);
     establecerCarpetaBase(anterior);
+}
+
+TEST(FicherosEnMemoria, matchNamesAsTheFolderDoesAndOnlyWhileInForce) {
+    FicherosEnMemoria memoria;
+    memoria.poner("catVal\\TEXTOS", "t");
+    memoria.poner("A\xD1O", "a");
+    struct Caso {
+        const char* pedido;
+        const char* contenido; // null: not held
+    };
+    const Caso casos[] = {
+        {"catVal\\TEXTOS", "t"}, {"catval/textos", "t"}, {"CATVAL\\textos", "t"},
+        {"a\xF1o", "a"},         {"textos", nullptr},    {"catVal\\textos2", nullptr},
+    };
+    for (const Caso& c : casos) {
+        const QByteArray* hallado = memoria.buscar(c.pedido);
+        if (c.contenido)
+            EXPECT_TRUE(hallado && *hallado == c.contenido) << c.pedido;
+        else
+            EXPECT_EQ(hallado, nullptr) << c.pedido;
+    }
+
+    EXPECT_EQ(ficheroEnMemoria("catval\\textos"), nullptr);
+    Entorno e;
+    e.ficherosEnMemoria = &memoria;
+    {
+        const EntornoEnVigor enVigor(e);
+        const QByteArray* hallado = ficheroEnMemoria("catval\\textos");
+        EXPECT_TRUE(hallado && *hallado == "t");
+    }
+    EXPECT_EQ(ficheroEnMemoria("catval\\textos"), nullptr);
 }
