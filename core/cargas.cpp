@@ -133,7 +133,13 @@ public:
             return 0;
         const char* desde = datos_.constData() + pos_;
         const char* hasta = datos_.constData() + datos_.size();
-        const auto saltos = static_cast<std::size_t>(std::count(desde, hasta, '\n'));
+        // memchr from line to line: a byte-by-byte count costs the fuzz
+        // targets' instrumented builds a comparison hook per byte.
+        std::size_t saltos = 0;
+        for (const char* p = desde; (p = static_cast<const char*>(std::memchr(
+                                         p, '\n', static_cast<std::size_t>(hasta - p))));
+             ++p)
+            ++saltos;
         return saltos + (hasta[-1] == '\n' ? 0 : 1);
     }
 
