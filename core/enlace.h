@@ -447,19 +447,20 @@ enum class TextoPropio {
     SinNavegador = UltimoTexto + 1, // no browser opened: the address follows
     CatalogoCorto,                  // the catalogue's two print forms
     CatalogoDetallado,
-    SinVeredicto,         // ESO questionnaire: too few answers for a result
-    ContestadasPrimera,   // answered in the first part: %1 of %2
-    ContestadasSegunda,   // answered in the second part: %1 of %2
-    ContestaAlMenos,      // the answers a part needs: %1
-    SinCentros,           // FP Grado Medio print: no centre in the regions chosen
-    PruebaAccesoSuperior, // lost-student chart: Grado Medio to Superior
-    SinPAURamaAfin,       // lost-student chart: Grado Superior to the Grados of its branch
-    ModulosVoluntarios,   // lost-student chart: the PCPI's second year
-    TituloESO,            // lost-student chart: what those modules give
-    InternetConexion,     // the certificates' button to the official pages
-    PulsaTitulo,          // FP screens: above a family's titles
+    SinVeredicto,          // ESO questionnaire: too few answers for a result
+    ContestadasPrimera,    // answered in the first part: %1 of %2
+    ContestadasSegunda,    // answered in the second part: %1 of %2
+    ContestaAlMenos,       // the answers a part needs: %1
+    SinCentros,            // FP Grado Medio print: no centre in the regions chosen
+    PruebaAccesoSuperior,  // lost-student chart: Grado Medio to Superior
+    SinPAURamaAfin,        // lost-student chart: Grado Superior to the Grados of its branch
+    ModulosVoluntarios,    // lost-student chart: the PCPI's second year
+    TituloESO,             // lost-student chart: what those modules give
+    InternetConexion,      // the certificates' button to the official pages
+    PulsaTitulo,           // FP screens: above a family's titles
+    ImprimeCuestionarioGM, // FP questionnaire: its print button
 };
-inline constexpr int UltimoTextoPropio = static_cast<int>(TextoPropio::PulsaTitulo);
+inline constexpr int UltimoTextoPropio = static_cast<int>(TextoPropio::ImprimeCuestionarioGM);
 // The width a line of ours may take, 0 for any other line.
 int AnchoTextoPropio(int linea);
 std::string_view Texto(TextoPropio t);

@@ -229,7 +229,7 @@ void TForm3::textos() {
     BotTelefono->setText(TextoQ(31));
     Labeltitulo->setText(TextoQ(TextoPropio::PulsaTitulo));
     BotSalirCues->setText(TextoQ(54));
-    BotImprimirCuesGM->setText(QStringLiteral("Imprimir Cuestionario y Título elegido"));
+    BotImprimirCuesGM->setText(TextoQ(TextoPropio::ImprimeCuestionarioGM));
     LabelSelCom1->setText(TextoQ(558) + QStringLiteral(" ") + TextoQ(559));
     LabelSelCom2->setText(TextoQ(560) + QStringLiteral(" ") + TextoQ(561));
     BotAceptar->setText(TextoQ(19));

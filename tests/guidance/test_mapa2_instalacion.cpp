@@ -420,6 +420,8 @@ TEST_P(Mapa2, everyFixedCaptionFitsItsControl) {
         EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 2 * kMargenBoton, b->width())
             << b->objectName().toStdString() << ": " << b->text().toStdString();
     }
+    // The print button speaks the student's language too.
+    EXPECT_EQ(c().BotImprimirCuesGM->text(), TextoQ(TextoPropio::ImprimeCuestionarioGM));
     for (QLabel* l : {c().LabelFPGM, c().LabelAno})
         EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width())
             << l->objectName().toStdString() << ": " << l->text().toStdString();
