@@ -2,6 +2,9 @@
 // The seven damages the damaged-data tests give one installed file at a time.
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 #include <cstdint>
@@ -55,6 +58,34 @@ inline QByteArray dana(const QByteArray& bytes, Dano d, const QString& nombre, b
     default:
         return bytes;
     }
+}
+
+// Fills `carpeta` with the installation in `instalacion`, every file but
+// `nombre` linked as it is and `nombre` given damage `d`. Says what went
+// wrong, or nothing.
+inline QString instalaConDano(const QDir& instalacion, const QString& carpeta,
+                              const QString& nombre, Dano d, bool binario) {
+    QString original;
+    for (const QFileInfo& i : instalacion.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        if (i.fileName().compare(nombre, Qt::CaseInsensitive) != 0) {
+            if (!QFile::link(i.absoluteFilePath(), QDir(carpeta).filePath(i.fileName())))
+                return QStringLiteral("cannot link ") + i.fileName();
+        } else {
+            original = i.absoluteFilePath();
+        }
+    if (original.isEmpty())
+        return QStringLiteral("no ") + nombre;
+    if (d == Dano::Carpeta)
+        return QDir(carpeta).mkdir(nombre) ? QString() : QStringLiteral("cannot make ") + nombre;
+    if (d == Dano::Falta)
+        return {};
+    QFile f(original);
+    QFile copia(QDir(carpeta).filePath(nombre));
+    if (!f.open(QIODevice::ReadOnly) || !copia.open(QIODevice::WriteOnly))
+        return QStringLiteral("cannot copy ") + original;
+    const QByteArray danados = dana(f.readAll(), d, nombre, binario);
+    return copia.write(danados) == danados.size() ? QString()
+                                                  : QStringLiteral("cannot write ") + nombre;
 }
 
 } // namespace prueba

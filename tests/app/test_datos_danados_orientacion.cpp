@@ -376,23 +376,9 @@ TEST_P(DatosDanadosOrientacion, TellTheFileOrShowContent) {
     const QDir instalacion(QStringLiteral(SENDALIA_INSTALL_DIR));
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    QString original;
-    for (const QFileInfo& i : instalacion.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
-        if (i.fileName().compare(nombre, Qt::CaseInsensitive) != 0) {
-            ASSERT_TRUE(QFile::link(i.absoluteFilePath(), dir.filePath(i.fileName())));
-        } else {
-            original = i.absoluteFilePath();
-        }
-    ASSERT_FALSE(original.isEmpty()) << "no " << nombre.toStdString();
-    if (dano == Dano::Carpeta) {
-        ASSERT_TRUE(QDir(dir.path()).mkdir(nombre));
-    } else if (dano != Dano::Falta) {
-        QFile f(original);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << original.toStdString();
-        QFile copia(dir.filePath(nombre));
-        ASSERT_TRUE(copia.open(QIODevice::WriteOnly));
-        copia.write(dana(f.readAll(), dano, nombre, esBinario(nombre)));
-    }
+    const QString fallo =
+        prueba::instalaConDano(instalacion, dir.path(), nombre, dano, esBinario(nombre));
+    ASSERT_TRUE(fallo.isEmpty()) << fallo.toStdString();
 
     const Final r = arranca(dir.path());
     if (r.mensajes.isEmpty()) {

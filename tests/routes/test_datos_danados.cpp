@@ -302,19 +302,9 @@ TEST_P(DatosDanados, TellTheFileOrShowContent) {
     const QDir instalacion(QStringLiteral(SENDALIA_INSTALL_DIR));
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    for (const QFileInfo& i : instalacion.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
-        if (i.fileName() != nombre) {
-            ASSERT_TRUE(QFile::link(i.absoluteFilePath(), dir.filePath(i.fileName())));
-        }
-    if (dano == Dano::Carpeta) {
-        ASSERT_TRUE(QDir(dir.path()).mkdir(nombre));
-    } else if (dano != Dano::Falta) {
-        QFile original(instalacion.filePath(nombre));
-        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
-        QFile copia(dir.filePath(nombre));
-        ASSERT_TRUE(copia.open(QIODevice::WriteOnly));
-        copia.write(dana(original.readAll(), dano, nombre, esBinario(nombre)));
-    }
+    const QString fallo =
+        prueba::instalaConDano(instalacion, dir.path(), nombre, dano, esBinario(nombre));
+    ASSERT_TRUE(fallo.isEmpty()) << fallo.toStdString();
 
     const Final r = arranca(dir.path());
     if (r.mensajes.isEmpty()) {
