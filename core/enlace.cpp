@@ -42,7 +42,6 @@ int NumFpip = 0, NumIPmodulos = 0, NumCertifica = 0, NumCertificaH = 0;
 TablaImpresion BufferImpresion, BufferImpresion2, BufferImpresion3;
 int NumLineasImpresion = 0;
 std::array<int, 91> LineasNegrita{};
-bool ModoImpresion = false;
 
 TablaAsignaturasFP AsignaturasFP;
 TablaAsignaturasGM AsignaturasGM;

@@ -195,8 +195,6 @@ extern TablaImpresion BufferImpresion, BufferImpresion2, BufferImpresion3;
 extern int NumLineasImpresion;
 // [0] the count, [1..90] buffer line numbers printed in bold.
 extern std::array<int, 91> LineasNegrita;
-// The explorer's: a centres search appends to its print instead of showing.
-extern bool ModoImpresion;
 
 // Block tables.
 extern TablaAsignaturasFP AsignaturasFP;

@@ -59,35 +59,20 @@ struct Sn98Controles : SuperficieExplorador {
     QLabel* TilDer = nullptr;
     QLabel* LabelAno = nullptr;
     QLabel* LabelAno2 = nullptr;
-    QPushButton* MenuCarUni1 = nullptr;
-    QPushButton* menuCarUni3 = nullptr;
-    QPushButton* Menui3 = nullptr;
-    QPushButton* menui2 = nullptr;
-    QPushButton* Menui4 = nullptr;
-    QPushButton* menui6 = nullptr;
-    QPushButton* menui5 = nullptr;
     QWidget* PanelMenu2 = nullptr;
-    QWidget* PanelMenu3 = nullptr;
     QWidget* PanelMenu4 = nullptr;
     QPushButton* MenuCarUniDoble = nullptr;
     QPushButton* MenuCarUniDoble2 = nullptr;
-    QPushButton* menunuevo0 = nullptr;
-    QPushButton* menunuevo1 = nullptr;
     QPushButton* BotArtesPlas = nullptr;
     QPushButton* BotMusica = nullptr;
     QPushButton* BotDanza = nullptr;
     QPushButton* BotDramatico = nullptr;
-    QLabel* PanelCarSel = nullptr;
     QLabel* LabelSeleccion = nullptr;
     QComboBox* BotSelcar = nullptr;
     QPushButton* BitRetroSelCar = nullptr;
     QWidget* PanelCar = nullptr;
     std::array<QPushButton*, 9> MenuCar{}; // [1..8]
-    QListWidget* ListComunidad = nullptr;
-    QPushButton* BotRetroceder = nullptr;
     QPushButton* BotIntUni = nullptr;
-    QLabel* PanelMapa = nullptr;
-    QTimer* TimerParpadeo = nullptr;
     // Vocational training: by title, by place, back.
     QLabel* LabelFP = nullptr;
     QPushButton* menuFP3 = nullptr;
@@ -127,7 +112,6 @@ struct Sn98Controles : SuperficieExplorador {
     QPushButton* BotFPGrados = nullptr;
     QPushButton* BotPonde = nullptr;
     QPushButton* BotCorte = nullptr;
-    QPushButton* BotImprimirN = nullptr;
 
     // Arts studies and the Grado-Master-Doctorate diagram.
     QPushButton* BotArtesTit = nullptr;
@@ -160,24 +144,15 @@ struct Sn98Controles : SuperficieExplorador {
 
 // What the explorer remembers between events. Tests read it, and set up a
 // case through it, with `TForm1::estado()`.
-struct Sn98Estado {
-    // The region last clicked on the map of Spain, and the one under the
-    // pointer.
-    int RegionElegida = 0;
+struct Sn98Estado : ModosExplorador {
+    // The region under the pointer on the map of Spain.
     int RegionMapa = 1;
     // The help's typing step and the chosen title's blinking step.
     int PasoAyuda = 0;
     int ContadorParpadeo = 0;
-    // Degrees and the view shown.
-    bool ListaSeleccionable = false;
-    bool ModoGrados = false;
-    bool GradosEnLista = false;
-    bool ModoDobles = false;
+    // Degrees.
     bool ImprimirDobles = false;
-    bool ModoOtrasCarreras = false;
-    bool ModoFP = false;
     int TituloFPElegido = 0; // the vocational title whose centres a region click lists
-    bool ModoArtes = false;
     bool ListaDeUniversidad = false;
     int CarreraElegida = 0;
     int UniversidadElegida = 0;
@@ -447,8 +422,7 @@ private:
     QWidget* ventana() override { return this; }
     const SuperficieExplorador& superficie() const override { return *this; }
     ui::RotuloDeMapa& rotuloMapa() override { return rotulo_; }
-    void listaSeleccionable(bool si) override { ListaSeleccionable = si; }
-    void entraEnFP() override { ModoFP = true; }
+    ModosExplorador& modos() override { return *this; }
     VistaLugares* lugares_ = nullptr;
 
     // Maps.

@@ -12,6 +12,7 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QTimer;
 class QUrl;
 class QWidget;
 
@@ -53,6 +54,44 @@ struct SuperficieExplorador {
     QPushButton* BotImprimir = nullptr;
     // The vocational-training menu: by title, by place, back.
     QWidget* PanelFP = nullptr;
+    // The main menu's entries and the submenu panels a view hides or
+    // shows on its way in and out.
+    QPushButton* MenuCarUni1 = nullptr;
+    QPushButton* menuCarUni3 = nullptr;
+    QPushButton* Menui3 = nullptr;
+    QPushButton* menui2 = nullptr;
+    QPushButton* Menui4 = nullptr;
+    QPushButton* menui6 = nullptr;
+    QPushButton* menui5 = nullptr;
+    QWidget* PanelMenu3 = nullptr;
+    QPushButton* menunuevo0 = nullptr;
+    QPushButton* menunuevo1 = nullptr;
+    // The name of the chosen study over the list, the region list beside
+    // the map, the back button under them and the map's hover label.
+    QLabel* PanelCarSel = nullptr;
+    QListWidget* ListComunidad = nullptr;
+    QPushButton* BotRetroceder = nullptr;
+    QLabel* PanelMapa = nullptr;
+    // Blinks the chosen title's caption.
+    QTimer* TimerParpadeo = nullptr;
+    // Prints the list on show in Grados and the arts.
+    QPushButton* BotImprimirN = nullptr;
+};
+
+// Which view is on show, and what the frame's shared controls answer to
+// there: the map of Spain's clicks, the back and print buttons.
+struct ModosExplorador {
+    // The region last clicked on the map of Spain.
+    int RegionElegida = 0;
+    bool ListaSeleccionable = false;
+    bool ModoGrados = false;
+    bool GradosEnLista = false;
+    bool ModoDobles = false;
+    bool ModoOtrasCarreras = false;
+    bool ModoFP = false;
+    bool ModoArtes = false;
+    // A centres search appends to the print instead of showing.
+    bool ModoImpresion = false;
 };
 
 class MarcoExplorador {
@@ -69,10 +108,9 @@ public:
     virtual void abrePagina(const QUrl& url) = 0;
     // The label that names what the pointer is over on any map.
     virtual ui::RotuloDeMapa& rotuloMapa() = 0;
-    // Whether a click on the list on show chooses a row.
-    virtual void listaSeleccionable(bool si) = 0;
-    // The map of Spain answers as vocational training's.
-    virtual void entraEnFP() = 0;
+    // The view on show and the shared controls' answers, which every view
+    // reads and sets on its way in and out.
+    virtual ModosExplorador& modos() = 0;
 
 protected:
     ~MarcoExplorador() = default;

@@ -188,7 +188,7 @@ std::vector<int> VistaLugares::RegionesAImprimir() const {
 // Places.
 
 void VistaLugares::EntraPorLugares() {
-    marco_.entraEnFP();
+    marco_.modos().ModoFP = true;
     FPPorLugares = true;
     PrimerClicLugares = true;
     CargaCodigos();
@@ -224,7 +224,7 @@ void VistaLugares::regionPorLugares(int region) {
     mapac->setVisible(MapaCataluna);
     mapam->setVisible(MapaMadrid);
     if (PrimerClicLugares) {
-        marco_.listaSeleccionable(true);
+        marco_.modos().ListaSeleccionable = true;
         PrimerClicLugares = false;
     }
 }
@@ -293,7 +293,7 @@ void VistaLugares::TitulosDeLugar(int fichero, char letra) {
                        : QString();
         },
         r.filaSuperior);
-    marco_.listaSeleccionable(false);
+    marco_.modos().ListaSeleccionable = false;
 }
 
 void VistaLugares::llenaReja(int n, const std::function<QString(int)>& col0,
@@ -314,7 +314,7 @@ void VistaLugares::CentrosDeTitulo(int region, int titulo) {
     sendalia::CentrosDeTitulo(Variante::Explorador,
                               FuenteDe(Variante::Explorador, primero.fichero()), Lugares, titulo,
                               filasCentros_);
-    if (ModoImpresion && filasCentros_.num > 0) {
+    if (marco_.modos().ModoImpresion && filasCentros_.num > 0) {
         ImprimeCentrosDeTitulo(Variante::Explorador, filasCentros_, RegionElegida, BufferImpresion,
                                NumLineasImpresion);
         return;
@@ -337,7 +337,7 @@ void VistaLugares::CentrosDeTitulo(int region, int titulo) {
                 return ui::texto(filasCentros_.segunda[static_cast<std::size_t>(i)].vista());
             },
             0, true);
-        marco_.listaSeleccionable(false);
+        marco_.modos().ListaSeleccionable = false;
         return;
     }
     ui::avisoEnRejaCentros(reja, TextoQ(292));

@@ -234,7 +234,7 @@ TEST_P(ArtesEnElExplorador, CadaListaImpresaConSusEncabezadosEnNegrita) {
         (f->controles().*c.boton)->click();
         f->findChild<QPushButton*>(QStringLiteral("BotImprimirN"))->click();
         EXPECT_EQ(impresiones, 1);
-        EXPECT_FALSE(ModoImpresion);
+        EXPECT_FALSE(f->estado().ModoImpresion);
         // The list shows what was printed: the title, an empty line, the rest.
         const QStringList l = filas(f->controles().ListSel);
         ASSERT_GT(l.size(), 10);

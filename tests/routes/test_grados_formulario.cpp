@@ -171,7 +171,7 @@ TEST_P(GradosExplorador, ImpresionDeAmbasVistasConSusEncabezados) {
     EXPECT_EQ(filas(f->controles().ListSel), comoTexto(im.lineas));
     EXPECT_EQ(NumLineasImpresion, static_cast<int>(im.lineas.size()) - 1);
     EXPECT_EQ(LineasNegrita[0], 3);
-    EXPECT_FALSE(ModoImpresion);
+    EXPECT_FALSE(f->estado().ModoImpresion);
     QStringList negritas;
     for (const auto& o : grabadora.operaciones)
         if (o.tipo == plataforma::SuperficieGrabadora::Tipo::Texto && o.negrita)

@@ -408,11 +408,11 @@ TEST_P(Mapas, ByTitleTheRegionsCentresOrTheEmptyRow) {
     EXPECT_GT(separadores, 0);
 
     // Printing appends the region's block instead.
-    ModoImpresion = true;
+    f->estado().ModoImpresion = true;
     NumLineasImpresion = 0;
     const int filas = f->lugares().controles().reja->rowCount();
     clicRegion(1);
-    ModoImpresion = false;
+    f->estado().ModoImpresion = false;
     EXPECT_EQ(NumLineasImpresion, filas + 2);
     EXPECT_TRUE(BufferImpresion[1].vista().starts_with("***  "));
 

@@ -198,7 +198,7 @@ TEST_P(Explorador, CarrerasPorUniversidadWebImpresionYVuelta) {
     EXPECT_TRUE(b.contains(
         f->controles().PanelSelTit->text().trimmed().prepend(TextoQ(289) + QStringLiteral(": "))));
     EXPECT_TRUE(b.contains(QStringLiteral("-       ") + TextoQ(522)));
-    EXPECT_FALSE(ModoImpresion);
+    EXPECT_FALSE(f->estado().ModoImpresion);
 
     // Back: from the university list to the map, then to the menu.
     f->controles().BotRetroceder->click();
