@@ -177,7 +177,7 @@ void TForm1::creaControles() {
     connect(BotImprimir, &QPushButton::clicked, this, [this] { BotImprimirClick(); });
     connect(BotRetroceder, &QPushButton::clicked, this, [this] { BotRetrocederClick(); });
 
-    creaCuestionario();
+    cuestionario_ = new VistaCuestionario(*this, this);
     creaGrados();
     creaArtes();
     creaMapas();
@@ -271,7 +271,7 @@ void TForm1::CargaTextosYDatos() {
     ListSel->setToolTip(QStringLiteral("Clic~Clic - ") + TextoQ(230));
     BotIntUni->setText(TextoQ(230));
     BotIntUni->setToolTip(TextoQ(231));
-    textosCuestionario();
+    cuestionario_->textos();
     textosGrados();
     textosArtes();
     lugares_->textos();
@@ -328,7 +328,7 @@ void TForm1::Abre(const ui::IrExplorador& p) {
         PanelFP->show();
         break;
     case ui::IrExplorador::Vista::Cuestionario:
-        botSendaliacionClick();
+        cuestionario_->botSendaliacionClick();
         break;
     }
 }

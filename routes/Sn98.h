@@ -18,6 +18,7 @@
 #include "routes/artes.h"
 #include "routes/mapas_explorador.h"
 #include "routes/sn98_listas.h"
+#include "routes/vista_cuestionario.h"
 #include "routes/vista_explorador.h"
 #include "routes/vista_lugares.h"
 #include "ui/mapa_centros.h"
@@ -41,9 +42,6 @@ class QTimer;
 
 namespace plataforma {
 class SuperficieImpresion;
-}
-namespace sendalia {
-struct Informe;
 }
 
 namespace ui {
@@ -81,29 +79,6 @@ struct Sn98Controles : SuperficieExplorador {
     std::array<QLabel*, 9> LabelAyu{}; // [1..8]
     QLabel* chica = nullptr;
     QTimer* TimerAyuda = nullptr;
-
-    // Interest questionnaire.
-    QWidget* Panelcon = nullptr;
-    QLabel* degradecon = nullptr;
-    QLabel* TilIzqC = nullptr;
-    QLabel* TilDerC = nullptr;
-    QWidget* PanelMenuCon = nullptr;
-    QPushButton* Menucua = nullptr;
-    QPushButton* MenuGus = nullptr;
-    QPushButton* MenuMedia = nullptr;
-    QPushButton* MenuRetroCon = nullptr;
-    QListWidget* ListCua = nullptr;
-    QListWidget* Listint = nullptr;
-    QPushButton* VerResul = nullptr;
-    QPushButton* revisa = nullptr;
-    QPushButton* acabarCua = nullptr;
-    QPushButton* ImpResul = nullptr;
-    QPushButton* grabar = nullptr;
-    QLabel* PanelResCon = nullptr;
-    QListWidget* ListResul = nullptr;
-    QLabel* PanelListCon = nullptr;
-    QListWidget* ListCarreras = nullptr;
-    QLabel* LabelAviso = nullptr;
 
     // Grados.
     QComboBox* ComboNuevas = nullptr;
@@ -165,17 +140,6 @@ struct Sn98Estado : ModosExplorador {
     // The help topic on show; 0 while the panel is hidden.
     int TemaAyuda = 0;
 
-    // Interest questionnaire.
-    bool CualidadesRespondidas = false;
-    bool InteresesRespondidos = false;
-    bool ListaCualidadesActiva = false;
-    bool GrabandoInforme = false;
-    bool InformeCancelado = false;
-    std::vector<bool> SeleccionCualidades, SeleccionIntereses;
-    std::array<double, 13> PuntuacionesCualidades{}, PuntuacionesIntereses{}; // [1..12]
-    // The group shown at each row of the ranking shown last (from 0).
-    std::vector<int> OrdenGrupos;
-
     // Arts studies.
     sendalia::Arte ArteElegido = sendalia::Arte::Ninguna;
     std::array<std::string, sendalia::MaxNombresEspecialidad> NombresEspecialidad{};
@@ -209,6 +173,8 @@ public:
     Sn98Estado& estado() { return *this; }
     VistaLugares& lugares() { return *lugares_; }
     const VistaLugares& lugares() const { return *lugares_; }
+    VistaCuestionario& cuestionario() { return *cuestionario_; }
+    const VistaCuestionario& cuestionario() const { return *cuestionario_; }
 
     void FormCreate();
     // Start-up without the window: the explorer's files in their order (a
@@ -225,7 +191,6 @@ public:
 
     // Entry set-ups run before the explorer is shown.
     void BotInformacionClick();
-    void botSendaliacionClick();
 
     // Menu.
     void menui5Click();
@@ -255,28 +220,6 @@ public:
     void MenuCarUniDoble2Click();
     void MenuCarUniDobleClick();
     void menui6Click();
-
-    // Interest questionnaire.
-    void MenuCuaClick();
-    void MenuGusClick();
-    void MenuMediaClick();
-    void MenuRetroConClick();
-    // A click on row `fila` (from 0) of the qualities list, after it toggled.
-    void ListCuaClick(int fila);
-    // Enter toggles the focused item of either list.
-    void ListCuaKeyPress();
-    void ListintKeyPress();
-    void verresulClick();
-    void revisaClick();
-    void acabarCuaClick();
-    void ListResulClick(int fila);
-    void ListResulMouseMove(int y);
-    void PanelListConMouseMove();
-    void PanelconMouseMove();
-    void ListCarrerasClick();
-    void PanelListConClick();
-    void IMpResulClick();
-    void grabarClick();
 
     // Grados.
     void menunuevo1Click();
@@ -373,16 +316,14 @@ private:
     void colores();
     void llenaListSel(const std::vector<std::string>& filas);
     void muestraBloque(const sendalia::LineasBloque& b);
-    void ResaltaBoton(QPushButton* b);
+    void ResaltaBoton(QPushButton* b) override;
     void ListaCarrerasOrdenada();
     void muestraOtraCarrera();
     void dobles(int fila);
-    void saleDelExplorador();
+    void saleDelExplorador() override;
     // Opens a page of the data; nothing for an empty address.
     void abrePagina(const QUrl& url) override;
     // Each topic builds its own controls and captions.
-    void creaCuestionario();
-    void textosCuestionario();
     void creaGrados();
     void textosGrados();
     void creaArtes();
@@ -392,17 +333,6 @@ private:
     void textosFP();
     bool cargado_ = false;
     bool diferida_ = false; // the files were loaded at start-up
-
-    // Interest questionnaire.
-    void muestraLista(bool cualidades);
-    void puntuaLista(bool cualidades);
-    void muestraResultado(const QString& titulo, const std::vector<std::string>& filas);
-    void muestraCarrerasGrupo(bool visible);
-    void informeCuestionario();
-    bool pideNombreInforme();
-    bool imprimeInforme(const sendalia::Informe& informe);
-    void guardaInforme(const sendalia::Informe& informe);
-    QPoint posicionAyuda_; // of the help panel on the browsing surface
 
     // Grados.
     // The Grado of the selected row of the complete list; 0 without one.
@@ -423,7 +353,9 @@ private:
     const SuperficieExplorador& superficie() const override { return *this; }
     ui::RotuloDeMapa& rotuloMapa() override { return rotulo_; }
     ModosExplorador& modos() override { return *this; }
+    QWidget* panelAyuda() override { return payuda; }
     VistaLugares* lugares_ = nullptr;
+    VistaCuestionario* cuestionario_ = nullptr;
 
     // Maps.
     ui::RotuloDeMapa rotulo_;

@@ -111,6 +111,12 @@ public:
     // The view on show and the shared controls' answers, which every view
     // reads and sets on its way in and out.
     virtual ModosExplorador& modos() = 0;
+    // Marks the menu button of the choice on show.
+    virtual void ResaltaBoton(QPushButton* b) = 0;
+    // Back to the program's menu, the explorer hidden.
+    virtual void saleDelExplorador() = 0;
+    // The help assistant's panel, which a full-window view lays over itself.
+    virtual QWidget* panelAyuda() = 0;
 
 protected:
     ~MarcoExplorador() = default;

@@ -151,7 +151,7 @@ TEST_F(OpcionesAsistente, eachOptionClickedWhereItIsDrawnShowsItsScreenOnTheView
         {"BotProfeB", profesiones},
         {"BiCar", [&] { vista({explorador().PanelMenu}, {explorador().PanelFP}); }},
         {"BFpTitGsAsis", [&] { vista({explorador().PanelFP}, {explorador().PanelMenu}); }},
-        {"BConsejoAsis", [&] { vista({explorador().Panelcon}); }},
+        {"BConsejoAsis", [&] { vista({pantalla<TForm1>().cuestionario().controles().Panelcon}); }},
         // Modal over the assistant, which stays in view.
         {"BotFP",
          [&] {

@@ -137,9 +137,9 @@ void gradoMedioASuperiorAsistente(benchmark::State& estado) {
 
 TForm1& cualidadesMarcadas() {
     TForm1& f = pantalla<TForm1>();
-    f.botSendaliacionClick();
-    f.MenuCuaClick();
-    QListWidget* l = f.controles().ListCua;
+    f.cuestionario().botSendaliacionClick();
+    f.cuestionario().MenuCuaClick();
+    QListWidget* l = f.cuestionario().controles().ListCua;
     for (int i = 0; i < l->count(); ++i)
         l->item(i)->setSelected(true);
     return f;
@@ -148,19 +148,19 @@ TForm1& cualidadesMarcadas() {
 void resultadoCuestionarioExplorador(benchmark::State& estado) {
     TForm1& f = cualidadesMarcadas();
     for (auto _ : estado)
-        f.verresulClick();
-    estado.SetLabel(std::to_string(f.controles().ListResul->count()) + " rows");
+        f.cuestionario().verresulClick();
+    estado.SetLabel(std::to_string(f.cuestionario().controles().ListResul->count()) + " rows");
 }
 
 void carrerasDeGrupoExplorador(benchmark::State& estado) {
     TForm1& f = cualidadesMarcadas();
-    f.verresulClick();
+    f.cuestionario().verresulClick();
     int mas = 0;
     const int fila = filaMayor(
-        f.controles().ListResul, [&](int r) { f.ListResulClick(r); },
-        [&] { return f.controles().ListCarreras->count(); }, mas);
+        f.cuestionario().controles().ListResul, [&](int r) { f.cuestionario().ListResulClick(r); },
+        [&] { return f.cuestionario().controles().ListCarreras->count(); }, mas);
     for (auto _ : estado)
-        f.ListResulClick(fila);
+        f.cuestionario().ListResulClick(fila);
     estado.SetLabel(std::to_string(mas) + " degrees");
 }
 

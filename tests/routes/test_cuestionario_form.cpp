@@ -79,18 +79,22 @@ protected:
     // Both lists answered and scored, then the average.
     void responde() {
         f->Abre(ui::IrExplorador{ui::IrExplorador::Vista::Cuestionario});
-        f->MenuCuaClick();
-        clic(f->controles().ListCua, 2);
-        clic(f->controles().ListCua, 8);
-        f->verresulClick();
-        f->acabarCuaClick();
-        f->MenuGusClick();
-        clic(f->controles().Listint, 0);
-        clic(f->controles().Listint, 1);
-        f->verresulClick();
-        f->acabarCuaClick();
-        f->MenuMediaClick();
+        v().MenuCuaClick();
+        clic(c().ListCua, 2);
+        clic(c().ListCua, 8);
+        v().verresulClick();
+        v().acabarCuaClick();
+        v().MenuGusClick();
+        clic(c().Listint, 0);
+        clic(c().Listint, 1);
+        v().verresulClick();
+        v().acabarCuaClick();
+        v().MenuMediaClick();
     }
+
+    // The view under test and its controls.
+    VistaCuestionario& v() const { return f->cuestionario(); }
+    const CuestionarioControles& c() const { return f->cuestionario().controles(); }
 
     TForm4 pregunta;
     std::vector<int> respuestas;
@@ -107,23 +111,23 @@ TEST_P(CuestionarioForm, ListasConSuContenidoYReglasDeClic) {
     ASSERT_EQ(NumGrupos, 12);
     ASSERT_GE(NumCualidades, 6);
     f->Abre(ui::IrExplorador{ui::IrExplorador::Vista::Cuestionario});
-    EXPECT_TRUE(f->controles().Panelcon->isVisible());
+    EXPECT_TRUE(c().Panelcon->isVisible());
     EXPECT_FALSE(f->controles().Panelinicio->isVisible());
     EXPECT_TRUE(f->controles().payuda->isVisible());
     EXPECT_TRUE(ayuda(3));
-    EXPECT_EQ(f->controles().Menucua->text(), TextoQ(301));
+    EXPECT_EQ(c().Menucua->text(), TextoQ(301));
 
     // The average waits for both lists.
-    f->MenuMediaClick();
+    v().MenuMediaClick();
     EXPECT_TRUE(ayuda(18));
-    EXPECT_FALSE(f->controles().ListResul->isVisible());
+    EXPECT_FALSE(c().ListResul->isVisible());
 
-    f->MenuCuaClick();
-    ASSERT_EQ(f->controles().ListCua->count(), NumCualidades);
-    EXPECT_EQ(f->controles().ListCua->item(0)->text(),
+    v().MenuCuaClick();
+    ASSERT_EQ(c().ListCua->count(), NumCualidades);
+    EXPECT_EQ(c().ListCua->item(0)->text(),
               plataforma::desde1252(QuitaBlancosFinal(TablaCualidades[1].vista())));
-    EXPECT_FALSE(f->controles().MenuGus->isVisible());
-    EXPECT_TRUE(f->controles().VerResul->isVisible());
+    EXPECT_FALSE(c().MenuGus->isVisible());
+    EXPECT_TRUE(c().VerResul->isVisible());
     EXPECT_TRUE(ayuda(4));
     const struct {
         int fila; // from 0
@@ -135,22 +139,22 @@ TEST_P(CuestionarioForm, ListasConSuContenidoYReglasDeClic) {
         {5, {1, 4, 5, 6}}, {3, {1, 5, 6}}, {4, {1, 4, 6}}, {7, {1, 4, 6, 8}},
     };
     for (const auto& p : pasos) {
-        clic(f->controles().ListCua, p.fila);
-        EXPECT_EQ(elegidas(f->controles().ListCua), p.despues) << p.fila;
+        clic(c().ListCua, p.fila);
+        EXPECT_EQ(elegidas(c().ListCua), p.despues) << p.fila;
     }
     // Enter toggles the focused item, with no related ones.
-    f->controles().ListCua->setCurrentRow(2, QItemSelectionModel::NoUpdate);
+    c().ListCua->setCurrentRow(2, QItemSelectionModel::NoUpdate);
     QKeyEvent intro(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QCoreApplication::sendEvent(f->controles().ListCua, &intro);
-    EXPECT_EQ(elegidas(f->controles().ListCua), (std::vector<int>{1, 3, 4, 6, 8}));
+    QCoreApplication::sendEvent(c().ListCua, &intro);
+    EXPECT_EQ(elegidas(c().ListCua), (std::vector<int>{1, 3, 4, 6, 8}));
 
     // The interests list has no related items.
-    f->acabarCuaClick();
-    f->MenuGusClick();
-    ASSERT_EQ(f->controles().Listint->count(), NumIntereses);
-    EXPECT_FALSE(f->controles().ListCua->isVisible());
-    clic(f->controles().Listint, 2);
-    EXPECT_EQ(elegidas(f->controles().Listint), (std::vector<int>{3}));
+    v().acabarCuaClick();
+    v().MenuGusClick();
+    ASSERT_EQ(c().Listint->count(), NumIntereses);
+    EXPECT_FALSE(c().ListCua->isVisible());
+    clic(c().Listint, 2);
+    EXPECT_EQ(elegidas(c().Listint), (std::vector<int>{3}));
 }
 
 TEST_P(CuestionarioForm, CadaGrupoTieneItemsCarrerasYTitulos) {
@@ -170,25 +174,25 @@ TEST_P(CuestionarioForm, CadaGrupoTieneItemsCarrerasYTitulos) {
 
 TEST_P(CuestionarioForm, PuntuacionMediaYCarrerasDeUnGrupo) {
     f->Abre(ui::IrExplorador{ui::IrExplorador::Vista::Cuestionario});
-    f->MenuCuaClick();
+    v().MenuCuaClick();
     for (int r : {0, 1, 2})
-        f->controles().ListCua->item(r)->setSelected(true);
-    f->verresulClick();
+        c().ListCua->item(r)->setSelected(true);
+    v().verresulClick();
     EXPECT_TRUE(ayuda(6));
-    ASSERT_EQ(f->controles().ListResul->count(), NumGrupos);
-    EXPECT_TRUE(f->controles().revisa->isVisible());
-    EXPECT_TRUE(f->controles().acabarCua->isVisible());
-    EXPECT_EQ(f->controles().PanelResCon->text(),
+    ASSERT_EQ(c().ListResul->count(), NumGrupos);
+    EXPECT_TRUE(c().revisa->isVisible());
+    EXPECT_TRUE(c().acabarCua->isVisible());
+    EXPECT_EQ(c().PanelResCon->text(),
               TextoQ(286) + QStringLiteral("    ") + TextoQ(279).trimmed());
-    const Puntuaciones p = PuntuaLista(DatGruCualidades, f->estado().SeleccionCualidades);
+    const Puntuaciones p = PuntuaLista(DatGruCualidades, v().estado().SeleccionCualidades);
     for (int r = 0; r < NumGrupos; ++r) {
-        const int g = f->estado().OrdenGrupos[static_cast<std::size_t>(r)];
+        const int g = v().estado().OrdenGrupos[static_cast<std::size_t>(r)];
         EXPECT_EQ(
-            f->controles().ListResul->item(r)->text(),
+            c().ListResul->item(r)->text(),
             plataforma::desde1252(FilaPuntuacion(TablaGrupos[static_cast<std::size_t>(g)].vista(),
                                                  p[static_cast<std::size_t>(g)])));
         if (r > 0) {
-            const int antes = f->estado().OrdenGrupos[static_cast<std::size_t>(r - 1)];
+            const int antes = v().estado().OrdenGrupos[static_cast<std::size_t>(r - 1)];
             EXPECT_GE(p[static_cast<std::size_t>(antes)], p[static_cast<std::size_t>(g)]);
         }
     }
@@ -196,44 +200,44 @@ TEST_P(CuestionarioForm, PuntuacionMediaYCarrerasDeUnGrupo) {
     EXPECT_TRUE(ListaTrabajo[1].empty());
 
     // Review keeps the answers.
-    f->revisaClick();
-    EXPECT_TRUE(f->controles().ListCua->isVisible());
-    EXPECT_EQ(elegidas(f->controles().ListCua), (std::vector<int>{1, 2, 3}));
-    f->verresulClick();
-    f->acabarCuaClick();
-    EXPECT_TRUE(f->controles().MenuGus->isVisible());
-    EXPECT_FALSE(f->controles().ListResul->isVisible());
+    v().revisaClick();
+    EXPECT_TRUE(c().ListCua->isVisible());
+    EXPECT_EQ(elegidas(c().ListCua), (std::vector<int>{1, 2, 3}));
+    v().verresulClick();
+    v().acabarCuaClick();
+    EXPECT_TRUE(c().MenuGus->isVisible());
+    EXPECT_FALSE(c().ListResul->isVisible());
 
     // The interests list opened but not scored counts with its stored 0.
-    f->MenuGusClick();
-    f->acabarCuaClick();
-    f->MenuMediaClick();
+    v().MenuGusClick();
+    v().acabarCuaClick();
+    v().MenuMediaClick();
     EXPECT_TRUE(ayuda(8));
-    EXPECT_TRUE(f->controles().ImpResul->isVisible());
-    EXPECT_TRUE(f->controles().grabar->isVisible());
-    EXPECT_EQ(f->controles().PanelResCon->text(), TextoQ(288));
+    EXPECT_TRUE(c().ImpResul->isVisible());
+    EXPECT_TRUE(c().grabar->isVisible());
+    EXPECT_EQ(c().PanelResCon->text(), TextoQ(288));
     const Clasificacion m = OrdenaResultados(Media(p, Puntuaciones{}));
-    EXPECT_EQ(f->estado().OrdenGrupos, m.orden);
+    EXPECT_EQ(v().estado().OrdenGrupos, m.orden);
 
     // The careers of the best group; a click hides them, then done leaves.
-    f->ListResulClick(0);
+    v().ListResulClick(0);
     EXPECT_TRUE(ayuda(7));
-    ASSERT_TRUE(f->controles().ListCarreras->isVisible());
+    ASSERT_TRUE(c().ListCarreras->isVisible());
     const std::vector<std::string> l = LineasCarrerasDeGrupo(m.orden[0]);
-    ASSERT_EQ(f->controles().ListCarreras->count(), static_cast<int>(l.size()));
+    ASSERT_EQ(c().ListCarreras->count(), static_cast<int>(l.size()));
     EXPECT_GT(l.size(), 8u); // the group has degrees and titles in every language
-    EXPECT_EQ(f->controles().ListCarreras->item(0)->text(),
+    EXPECT_EQ(c().ListCarreras->item(0)->text(),
               plataforma::desde1252(
                   QuitaBlancosFinal(TablaGrupos[static_cast<std::size_t>(m.orden[0])].vista())));
-    f->acabarCuaClick();
-    EXPECT_FALSE(f->controles().ListCarreras->isVisible());
-    EXPECT_TRUE(f->controles().ListResul->isVisible());
-    f->ListResulClick(1);
-    f->ListCarrerasClick();
-    EXPECT_FALSE(f->controles().ListCarreras->isVisible());
-    f->acabarCuaClick();
-    EXPECT_TRUE(f->controles().MenuMedia->isVisible());
-    EXPECT_FALSE(f->controles().grabar->isVisible());
+    v().acabarCuaClick();
+    EXPECT_FALSE(c().ListCarreras->isVisible());
+    EXPECT_TRUE(c().ListResul->isVisible());
+    v().ListResulClick(1);
+    v().ListCarrerasClick();
+    EXPECT_FALSE(c().ListCarreras->isVisible());
+    v().acabarCuaClick();
+    EXPECT_TRUE(c().MenuMedia->isVisible());
+    EXPECT_FALSE(c().grabar->isVisible());
 }
 
 TEST_P(CuestionarioForm, ImprimeLasDosPartesTrasPedirElNombre) {
@@ -242,15 +246,15 @@ TEST_P(CuestionarioForm, ImprimeLasDosPartesTrasPedirElNombre) {
     // An empty name is asked again; cancelling ends the report.
     nombre = QStringLiteral("   ");
     respuestas = {TForm4::Si, TForm4::No};
-    f->IMpResulClick();
+    v().IMpResulClick();
     EXPECT_EQ(preguntas, 2);
-    EXPECT_TRUE(f->estado().InformeCancelado);
+    EXPECT_TRUE(v().estado().InformeCancelado);
     EXPECT_EQ(impresiones, 0);
     EXPECT_FALSE(ayuda(17));
 
     nombre = QStringLiteral("Ana Mu\u00f1oz");
-    f->IMpResulClick();
-    EXPECT_FALSE(f->estado().InformeCancelado);
+    v().IMpResulClick();
+    EXPECT_FALSE(v().estado().InformeCancelado);
     EXPECT_EQ(impresiones, 1);
     EXPECT_EQ(pregunta.LabelNombre->text(), TextoQ(339));
     EXPECT_TRUE(ayuda(17));
@@ -272,7 +276,7 @@ TEST_P(CuestionarioForm, ImprimeLasDosPartesTrasPedirElNombre) {
     EXPECT_EQ(negritas[2], TextoQ(285).trimmed());
     EXPECT_EQ(negritas[3],
               plataforma::desde1252(QuitaBlancosFinal(
-                  TablaGrupos[static_cast<std::size_t>(f->estado().OrdenGrupos[0])].vista())));
+                  TablaGrupos[static_cast<std::size_t>(v().estado().OrdenGrupos[0])].vista())));
     // The best groups print in the wide columns: every degree and title
     // whole, none running into the next column.
     const QString lectura = prueba::EnOrdenDeLectura(grabadora);
@@ -288,35 +292,35 @@ TEST_P(CuestionarioForm, ImprimeLasDosPartesTrasPedirElNombre) {
 
     // The name asked the next time starts with the last one.
     respuestas = {TForm4::No};
-    f->IMpResulClick();
+    v().IMpResulClick();
     EXPECT_EQ(impresiones, 1);
     EXPECT_EQ(ofrecidos.back(), QStringLiteral("Ana Mu\u00f1oz"));
 
     // Back to the menu, and a new entry asks whether a new student begins.
-    f->acabarCuaClick();
-    f->MenuRetroConClick();
-    EXPECT_FALSE(f->controles().Panelcon->isVisible());
+    v().acabarCuaClick();
+    v().MenuRetroConClick();
+    EXPECT_FALSE(c().Panelcon->isVisible());
     EXPECT_EQ(f->controles().payuda->parentWidget(), f->controles().Panelinicio);
     EXPECT_EQ(f->controles().payuda->pos(), sitioAyuda);
-    ASSERT_NE(f->estado().PuntuacionesCualidades, Puntuaciones{});
+    ASSERT_NE(v().estado().PuntuacionesCualidades, Puntuaciones{});
     preguntas = 0;
     respuestas = {TForm4::Si};
     f->Abre(ui::IrExplorador{ui::IrExplorador::Vista::Cuestionario});
     EXPECT_EQ(preguntas, 1);
     EXPECT_TRUE(NombreAlumnoInforme.empty());
-    EXPECT_FALSE(f->estado().CualidadesRespondidas);
-    EXPECT_FALSE(f->estado().InteresesRespondidos);
-    EXPECT_EQ(f->estado().PuntuacionesCualidades, Puntuaciones{});
-    EXPECT_EQ(f->estado().PuntuacionesIntereses, Puntuaciones{});
-    f->MenuCuaClick();
-    EXPECT_TRUE(elegidas(f->controles().ListCua).empty());
+    EXPECT_FALSE(v().estado().CualidadesRespondidas);
+    EXPECT_FALSE(v().estado().InteresesRespondidos);
+    EXPECT_EQ(v().estado().PuntuacionesCualidades, Puntuaciones{});
+    EXPECT_EQ(v().estado().PuntuacionesIntereses, Puntuaciones{});
+    v().MenuCuaClick();
+    EXPECT_TRUE(elegidas(c().ListCua).empty());
 }
 
 TEST_P(CuestionarioForm, GuardaElInformeSoloCuandoSeEscribe) {
     responde();
     QTemporaryDir dir;
     ruta = dir.filePath(QStringLiteral("informe.TXT"));
-    f->grabarClick();
+    v().grabarClick();
     ASSERT_EQ(sugeridos.size(), 1);
     EXPECT_EQ(sugeridos[0], QStringLiteral("Ana Mu\u00f1oz.TXT"));
     EXPECT_TRUE(ayuda(19));
@@ -329,18 +333,18 @@ TEST_P(CuestionarioForm, GuardaElInformeSoloCuandoSeEscribe) {
     EXPECT_TRUE(bytes.contains(
         QByteArray(Texto(340).data(), static_cast<qsizetype>(Texto(340).size())) + "\r\n"));
     EXPECT_FALSE(bytes.contains("\n\n"));
-    EXPECT_EQ(bytes.count("\r\n"), f->controles().ListResul->count());
-    EXPECT_FALSE(f->controles().ListResul->isVisible());
+    EXPECT_EQ(bytes.count("\r\n"), c().ListResul->count());
+    EXPECT_FALSE(c().ListResul->isVisible());
 
     // A cancelled dialog and a failed write show no "saved" help.
     f->MuestraAyuda(8);
     ruta.clear();
-    f->grabarClick();
-    EXPECT_TRUE(f->estado().InformeCancelado);
+    v().grabarClick();
+    EXPECT_TRUE(v().estado().InformeCancelado);
     EXPECT_FALSE(ayuda(19));
     ruta = dir.filePath(QStringLiteral("falta/informe.TXT"));
     const int antes = preguntas;
-    f->grabarClick();
+    v().grabarClick();
     EXPECT_FALSE(ayuda(19));
     EXPECT_EQ(preguntas, antes + 2); // the name, then the notice
     EXPECT_FALSE(pregunta.LabelNombre2->text().isEmpty());

@@ -246,9 +246,10 @@ void recorreExplorador(TForm1& f, Vistas& v) {
     for (int rama = 1; rama <= 5; ++rama)
         mira("Grados of branch " + std::to_string(rama), c.ListComunidad,
              [&] { f.ComboNuevasChange(rama); });
-    f.botSendaliacionClick();
-    mira("qualities", c.ListCua, [&] { f.MenuCuaClick(); });
-    mira("interests", c.Listint, [&] { f.MenuGusClick(); });
+    VistaCuestionario& cuestionario = f.cuestionario();
+    cuestionario.botSendaliacionClick();
+    mira("qualities", cuestionario.controles().ListCua, [&] { cuestionario.MenuCuaClick(); });
+    mira("interests", cuestionario.controles().Listint, [&] { cuestionario.MenuGusClick(); });
     f.Abre({ui::IrExplorador::Vista::FP});
     mira("vocational families", c.listSelFP, [&] { f.menuFP1Click(); });
     if (c.listSelFP->count() > 0) {

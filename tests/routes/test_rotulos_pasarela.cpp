@@ -68,10 +68,10 @@ TEST_P(Rotulos, everyExplorerCaptionFits) {
     // questionnaire's menu, a vocational title's menu.
     const std::pair<const char*, std::function<void()>> vistas[] = {
         {"diagram", [&] { f.menunuevo0Click(); }},
-        {"questionnaire", [&] { f.botSendaliacionClick(); }},
+        {"questionnaire", [&] { f.cuestionario().botSendaliacionClick(); }},
         {"title menu",
          [&] {
-             f.MenuRetroConClick();
+             f.cuestionario().MenuRetroConClick();
              f.menuFP1Click();
              f.listSelFPMouseUp(0, true);
              f.ListTitFPClick(0);

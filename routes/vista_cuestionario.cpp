@@ -1,7 +1,7 @@
 // The degree interest questionnaire: statements of interests and qualities
 // scored by group, the ranked report, its print and its saved copy.
 
-#include "routes/Sn98.h"
+#include "routes/vista_cuestionario.h"
 
 #include "core/enlace.h"
 #include "platform/codigo1252.h"
@@ -60,8 +60,9 @@ void alterna(QListWidget* l) {
 
 } // namespace
 
-void TForm1::creaCuestionario() {
-    Panelcon = ui::panel(this, "Panelcon", QRect(0, 0, 1024, 768));
+VistaCuestionario::VistaCuestionario(MarcoExplorador& marco, QObject* padre)
+    : QObject(padre), marco_(marco) {
+    Panelcon = ui::panel(marco_.ventana(), "Panelcon", QRect(0, 0, 1024, 768));
     Panelcon->setMouseTracking(true);
     degradecon = ui::etiqueta(Panelcon, "degradecon", QRect(0, 0, 1024, 768));
     degradecon->setMouseTracking(true);
@@ -149,7 +150,7 @@ void TForm1::creaCuestionario() {
     });
 }
 
-void TForm1::textosCuestionario() {
+void VistaCuestionario::textos() {
     Menucua->setText(TextoQ(301));
     MenuGus->setText(TextoQ(302));
     MenuMedia->setText(TextoQ(303));
@@ -180,12 +181,13 @@ void TForm1::textosCuestionario() {
     ui::tapizaSuelo(degradecon, TilIzqC, TilDerC);
 }
 
-void TForm1::botSendaliacionClick() {
-    Panelinicio->hide();
-    Panelcon->setGeometry(rect());
-    degradecon->setGeometry(rect());
+void VistaCuestionario::botSendaliacionClick() {
+    marco_.superficie().Panelinicio->hide();
+    Panelcon->setGeometry(marco_.ventana()->rect());
+    degradecon->setGeometry(marco_.ventana()->rect());
     Panelcon->show();
     // The help assistant types beside the questionnaire while it shows.
+    QWidget* const payuda = marco_.panelAyuda();
     if (payuda->parentWidget() != Panelcon) {
         posicionAyuda_ = payuda->pos();
         payuda->setParent(Panelcon);
@@ -193,7 +195,7 @@ void TForm1::botSendaliacionClick() {
     }
     NombreAlumnoInforme.clear();
     if (CualidadesRespondidas || InteresesRespondidos) {
-        TForm4* f = servicios_.pregunta(this);
+        TForm4* f = marco_.servicios().pregunta(marco_.ventana());
         if (f && f->PreguntaSiNo(TextoQ(329))) {
             if (ModoAsistente) {
                 ListCua->hide();
@@ -205,7 +207,7 @@ void TForm1::botSendaliacionClick() {
             PuntuacionesIntereses = {};
         }
     }
-    MuestraAyuda(3);
+    marco_.MuestraAyuda(3);
     PanelMenuCon->show();
     for (QWidget* b : std::initializer_list<QWidget*>{Menucua, MenuGus, MenuMedia, MenuRetroCon})
         b->show();
@@ -215,7 +217,7 @@ void TForm1::botSendaliacionClick() {
     VerResul->setText(TextoQ(287));
 }
 
-void TForm1::muestraLista(bool cualidades) {
+void VistaCuestionario::muestraLista(bool cualidades) {
     QPushButton* boton = cualidades ? Menucua : MenuGus;
     QListWidget* l = cualidades ? ListCua : Listint;
     QListWidget* otra = cualidades ? Listint : ListCua;
@@ -223,8 +225,8 @@ void TForm1::muestraLista(bool cualidades) {
     const TablaLineas& tabla = cualidades ? TablaCualidades : TablaIntereses;
     const int n = std::clamp(cualidades ? NumCualidades : NumIntereses, 0,
                              static_cast<int>(TablaLineas::capacidad));
-    ResaltaBoton(boton);
-    MuestraAyuda(cualidades ? 4 : 5);
+    marco_.ResaltaBoton(boton);
+    marco_.MuestraAyuda(cualidades ? 4 : 5);
     ListaCualidadesActiva = cualidades;
     for (QPushButton* b : {Menucua, MenuGus, MenuMedia, MenuRetroCon})
         b->setVisible(b == boton);
@@ -245,29 +247,30 @@ void TForm1::muestraLista(bool cualidades) {
     }
 }
 
-void TForm1::MenuCuaClick() {
+void VistaCuestionario::MenuCuaClick() {
     muestraLista(true);
 }
 
-void TForm1::MenuGusClick() {
+void VistaCuestionario::MenuGusClick() {
     muestraLista(false);
 }
 
-void TForm1::ListCuaClick(int fila) {
+void VistaCuestionario::ListCuaClick(int fila) {
     for (int r : CualidadesRelacionadas(fila + 1))
         if (QListWidgetItem* i = ListCua->item(r - 1))
             i->setSelected(true);
 }
 
-void TForm1::ListCuaKeyPress() {
+void VistaCuestionario::ListCuaKeyPress() {
     alterna(ListCua);
 }
 
-void TForm1::ListintKeyPress() {
+void VistaCuestionario::ListintKeyPress() {
     alterna(Listint);
 }
 
-void TForm1::muestraResultado(const QString& titulo, const std::vector<std::string>& filas) {
+void VistaCuestionario::muestraResultado(const QString& titulo,
+                                         const std::vector<std::string>& filas) {
     muestraCarrerasGrupo(false);
     PanelResCon->setText(titulo);
     PanelResCon->show();
@@ -280,7 +283,7 @@ void TForm1::muestraResultado(const QString& titulo, const std::vector<std::stri
     ListResul->show();
 }
 
-void TForm1::puntuaLista(bool cualidades) {
+void VistaCuestionario::puntuaLista(bool cualidades) {
     QListWidget* l = cualidades ? ListCua : Listint;
     std::vector<bool>& seleccion = cualidades ? SeleccionCualidades : SeleccionIntereses;
     seleccion.assign(static_cast<std::size_t>(l->count()), false);
@@ -296,20 +299,20 @@ void TForm1::puntuaLista(bool cualidades) {
     muestraResultado(ui::texto(cabecera), c.filas);
 }
 
-void TForm1::verresulClick() {
+void VistaCuestionario::verresulClick() {
     VerResul->hide();
     revisa->show();
     acabarCua->show();
-    MuestraAyuda(6);
+    marco_.MuestraAyuda(6);
     puntuaLista(ListaCualidadesActiva);
 }
 
-void TForm1::MenuMediaClick() {
+void VistaCuestionario::MenuMediaClick() {
     if (!CualidadesRespondidas || !InteresesRespondidos) {
-        MuestraAyuda(18);
+        marco_.MuestraAyuda(18);
         return;
     }
-    ResaltaBoton(MenuMedia);
+    marco_.ResaltaBoton(MenuMedia);
     for (QPushButton* b : {Menucua, MenuGus, MenuMedia, MenuRetroCon})
         b->setVisible(b == MenuMedia);
     acabarCua->show();
@@ -318,21 +321,21 @@ void TForm1::MenuMediaClick() {
     grabar->show();
     const Clasificacion c = OrdenaResultados(Media(PuntuacionesCualidades, PuntuacionesIntereses));
     OrdenGrupos = c.orden;
-    MuestraAyuda(8);
+    marco_.MuestraAyuda(8);
     muestraResultado(TextoQ(288), c.filas);
 }
 
-void TForm1::muestraCarrerasGrupo(bool visible) {
+void VistaCuestionario::muestraCarrerasGrupo(bool visible) {
     PanelListCon->setVisible(visible);
     ListCarreras->setVisible(visible);
     if (visible)
         PanelListCon->raise();
 }
 
-void TForm1::ListResulClick(int fila) {
+void VistaCuestionario::ListResulClick(int fila) {
     if (fila < 0 || fila >= static_cast<int>(OrdenGrupos.size()))
         return;
-    MuestraAyuda(7);
+    marco_.MuestraAyuda(7);
     const PanelCarreras p = CopiaCarrerasDeGrupo(OrdenGrupos[static_cast<std::size_t>(fila)]);
     ListCarreras->clear();
     for (std::size_t i = 0; i < p.lineas.size(); ++i) {
@@ -349,29 +352,29 @@ void TForm1::ListResulClick(int fila) {
     VerResul->hide();
 }
 
-void TForm1::ListResulMouseMove(int y) {
+void VistaCuestionario::ListResulMouseMove(int y) {
     LabelAviso->move(LabelAviso->x(), y + ListResul->y() + 80);
     LabelAviso->show();
     LabelAviso->raise();
 }
 
-void TForm1::PanelListConMouseMove() {
+void VistaCuestionario::PanelListConMouseMove() {
     LabelAviso->hide();
 }
 
-void TForm1::PanelconMouseMove() {
+void VistaCuestionario::PanelconMouseMove() {
     LabelAviso->hide();
 }
 
-void TForm1::ListCarrerasClick() {
+void VistaCuestionario::ListCarrerasClick() {
     muestraCarrerasGrupo(false);
 }
 
-void TForm1::PanelListConClick() {
+void VistaCuestionario::PanelListConClick() {
     muestraCarrerasGrupo(false);
 }
 
-void TForm1::revisaClick() {
+void VistaCuestionario::revisaClick() {
     for (QWidget* w : std::initializer_list<QWidget*>{revisa, PanelResCon, acabarCua, ListResul})
         w->hide();
     muestraCarrerasGrupo(false);
@@ -381,10 +384,10 @@ void TForm1::revisaClick() {
     l->show();
     l->setFocus();
     // Back at the list: its own help, not the ranking's.
-    MuestraAyuda(ListaCualidadesActiva ? 4 : 5);
+    marco_.MuestraAyuda(ListaCualidadesActiva ? 4 : 5);
 }
 
-void TForm1::acabarCuaClick() {
+void VistaCuestionario::acabarCuaClick() {
     if (ListCarreras->isVisible()) {
         muestraCarrerasGrupo(false);
         return;
@@ -398,22 +401,24 @@ void TForm1::acabarCuaClick() {
         w->hide();
     muestraCarrerasGrupo(false);
     // Back at the questionnaire's menu, whose help is the entry's.
-    MuestraAyuda(3);
+    marco_.MuestraAyuda(3);
 }
 
-void TForm1::MenuRetroConClick() {
+void VistaCuestionario::MenuRetroConClick() {
+    QWidget* const Panelinicio = marco_.superficie().Panelinicio;
     Panelinicio->show();
     Panelcon->hide();
+    QWidget* const payuda = marco_.panelAyuda();
     if (payuda->parentWidget() != Panelinicio) {
         payuda->setParent(Panelinicio);
         payuda->move(posicionAyuda_);
         payuda->hide();
     }
-    saleDelExplorador();
+    marco_.saleDelExplorador();
 }
 
-bool TForm1::pideNombreInforme() {
-    TForm4* f = servicios_.pregunta(this);
+bool VistaCuestionario::pideNombreInforme() {
+    TForm4* f = marco_.servicios().pregunta(marco_.ventana());
     if (!f)
         return false;
     for (;;) {
@@ -427,7 +432,7 @@ bool TForm1::pideNombreInforme() {
     }
 }
 
-void TForm1::informeCuestionario() {
+void VistaCuestionario::informeCuestionario() {
     InformeCancelado = false;
     if (!pideNombreInforme()) {
         InformeCancelado = true;
@@ -441,14 +446,16 @@ void TForm1::informeCuestionario() {
         InformeCancelado = true;
 }
 
-bool TForm1::imprimeInforme(const Informe& informe) {
+bool VistaCuestionario::imprimeInforme(const Informe& informe) {
     // Both parts in one job, after one print dialog.
-    return servicios_.imprime(
-        this, [&](plataforma::SuperficieImpresion& s) { return ImprimeInforme(s, informe); });
+    return marco_.servicios().imprime(marco_.ventana(), [&](plataforma::SuperficieImpresion& s) {
+        return ImprimeInforme(s, informe);
+    });
 }
 
-void TForm1::guardaInforme(const Informe& informe) {
-    const QString ruta = servicios_.eligeFichero(this, NombreFicheroInforme(NombreAlumnoInforme));
+void VistaCuestionario::guardaInforme(const Informe& informe) {
+    const QString ruta = marco_.servicios().eligeFichero(marco_.ventana(),
+                                                         NombreFicheroInforme(NombreAlumnoInforme));
     if (ruta.isEmpty()) {
         InformeCancelado = true;
         return;
@@ -461,20 +468,20 @@ void TForm1::guardaInforme(const Informe& informe) {
         ListResul->addItem(ui::texto(l));
     QString error;
     if (!GuardaFichero(ruta, BytesFichero(lineas), error)) {
-        ui::AvisoNoGuardado(servicios_, this, error);
+        ui::AvisoNoGuardado(marco_.servicios(), marco_.ventana(), error);
         return;
     }
-    MuestraAyuda(19);
+    marco_.MuestraAyuda(19);
 }
 
-void TForm1::IMpResulClick() {
+void VistaCuestionario::IMpResulClick() {
     GrabandoInforme = false;
     informeCuestionario();
     if (!InformeCancelado)
-        MuestraAyuda(17);
+        marco_.MuestraAyuda(17);
 }
 
-void TForm1::grabarClick() {
+void VistaCuestionario::grabarClick() {
     GrabandoInforme = true;
     informeCuestionario();
 }
