@@ -3,6 +3,7 @@
 #include "core/bitmapstema.h"
 #include "core/enlace.h"
 #include "core/lugares.h"
+#include "routes/fp_familias.h"
 #include "routes/sn98_datos.h"
 #include "ui/aviso.h"
 #include "ui/controles.h"
@@ -18,6 +19,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 
 using namespace sendalia;
@@ -124,9 +126,8 @@ void TForm1::creaControles() {
     PanelMapa = ui::etiqueta(Panelinicio, "PanelMapa", QRect(60, 730, 904, 26));
 
     PanelFP = ui::panel(Panelinicio, "PanelFP", QRect(337, 220, 350, 170));
-    MenuFP1 = ui::boton(PanelFP, "MenuFP1", QRect(10, 10, 330, 44));
-    MenuFP2 = ui::boton(PanelFP, "MenuFP2", QRect(10, 62, 330, 44));
-    menuFP3 = ui::boton(PanelFP, "menuFP3", QRect(10, 114, 330, 44));
+    // Vocational training's menu goes on the panel now, its lists last.
+    fp_ = new VistaFP(*this, this);
 
     payuda = ui::panel(Panelinicio, "payuda", QRect(50, 516, 280, 160));
     // The figure's frames are 56 x 168: their shape, in the panel's height.
@@ -158,7 +159,6 @@ void TForm1::creaControles() {
     connect(MenuCarUniDoble2, &QPushButton::clicked, this, [this] { MenuCarUniDoble2Click(); });
     connect(menui6, &QPushButton::clicked, this, [this] { menui6Click(); });
     connect(menui5, &QPushButton::clicked, this, [this] { menui5Click(); });
-    connect(menuFP3, &QPushButton::clicked, this, [this] { menuFP3Click(); });
     connect(BotSelcar, &QComboBox::activated, this, [this](int i) { BotSelcarChange(i); });
     connect(ListSel, &QListWidget::itemActivated, this, [this] { ListSelDblClick(); });
     connect(TimerParpadeo, &QTimer::timeout, this, [this] { TimerParpadeoTimer(); });
@@ -181,7 +181,9 @@ void TForm1::creaControles() {
     creaGrados();
     creaArtes();
     creaMapas();
-    creaFP();
+    fp_->creaListas();
+    connect(lugares_->controles().reja, &QTableWidget::cellDoubleClicked, this,
+            [this](int fila) { fp_->rejaDblClick(fila); });
 }
 
 void TForm1::FormCreate() {
@@ -189,7 +191,7 @@ void TForm1::FormCreate() {
     Panelinicio->setGeometry(rect());
     degradeini->setGeometry(rect());
     move(0, 0);
-    PosicionListaFP = 0;
+    fp_->estado().PosicionListaFP = 0;
     if (ModoEstatico)
         ui::centraEnPantalla(this);
     LineasExtraCarrera = 4;
@@ -247,7 +249,7 @@ void TForm1::CargaTextosYDatos() {
     Panelinicio->show();
 
     setWindowTitle(TextoQ(338) + QStringLiteral("  ") + ui::texto(NombreCentro));
-    for (QPushButton* b : {BotRetroceder, menuFP3, menui5, BitRetroSelCar})
+    for (QPushButton* b : {BotRetroceder, menui5, BitRetroSelCar})
         b->setText(TextoQ(82));
     BotImprimir->setText(TextoQ(36));
     MenuCarUni1->setText(TextoQ(306));
@@ -266,8 +268,6 @@ void TForm1::CargaTextosYDatos() {
     BotMusica->setText(TextoQ(526));
     BotDanza->setText(TextoQ(527));
     BotDramatico->setText(TextoQ(528));
-    MenuFP1->setText(TextoQ(316));
-    MenuFP2->setText(TextoQ(317));
     ListSel->setToolTip(QStringLiteral("Clic~Clic - ") + TextoQ(230));
     BotIntUni->setText(TextoQ(230));
     BotIntUni->setToolTip(TextoQ(231));
@@ -275,7 +275,7 @@ void TForm1::CargaTextosYDatos() {
     textosGrados();
     textosArtes();
     lugares_->textos();
-    textosFP();
+    fp_->textos();
     colores();
 
     // A missing binary file throws to the creation's caller, which shows it.
@@ -318,7 +318,7 @@ void TForm1::colores() {
 
 void TForm1::Abre(const ui::IrExplorador& p) {
     if (p.reiniciaListaFP)
-        PosicionListaFP = 0;
+        fp_->estado().PosicionListaFP = 0;
     switch (p.vista) {
     case ui::IrExplorador::Vista::Carreras:
         BotInformacionClick();
@@ -457,7 +457,21 @@ void TForm1::BotRetrocederClick() {
 void TForm1::FormActivate() {
     if (PanelFP->isVisible())
         MuestraAyuda(2);
-    ListaFijada = false;
+    fp_->estado().ListaFijada = false;
+}
+
+void TForm1::parpadeaTituloFP() {
+    ParpadeoTituloFP = true;
+    ContadorParpadeo = 0;
+    TimerParpadeo->start();
+}
+
+void TForm1::ocultaRejilla() {
+    lugares_->controles().reja->hide();
+}
+
+int TForm1::tituloDeFilaRejilla(int fila) const {
+    return TituloDeFilaRejilla(lugares_->estado().TituloDeFila, fila);
 }
 
 bool TForm1::event(QEvent* e) {

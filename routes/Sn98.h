@@ -20,6 +20,7 @@
 #include "routes/sn98_listas.h"
 #include "routes/vista_cuestionario.h"
 #include "routes/vista_explorador.h"
+#include "routes/vista_fp.h"
 #include "routes/vista_lugares.h"
 #include "ui/mapa_centros.h"
 #include "ui/navegacion.h"
@@ -71,9 +72,6 @@ struct Sn98Controles : SuperficieExplorador {
     QWidget* PanelCar = nullptr;
     std::array<QPushButton*, 9> MenuCar{}; // [1..8]
     QPushButton* BotIntUni = nullptr;
-    // Vocational training: by title, by place, back.
-    QLabel* LabelFP = nullptr;
-    QPushButton* menuFP3 = nullptr;
     // Help assistant.
     QWidget* payuda = nullptr;
     std::array<QLabel*, 9> LabelAyu{}; // [1..8]
@@ -102,19 +100,6 @@ struct Sn98Controles : SuperficieExplorador {
     QPushButton* BotAcabarG = nullptr;
     QTimer* Timergrado = nullptr;
     QTimer* Timerfrase = nullptr;
-
-    // Vocational training by family.
-    QPushButton* MenuFP1 = nullptr;
-    QPushButton* MenuFP2 = nullptr;
-    QListWidget* listSelFP = nullptr;
-    QListWidget* ListTitFP = nullptr;
-    QListWidget* ListFPExpli = nullptr;
-    QLabel* Labeltitulo = nullptr;
-    QWidget* PanelFpTit = nullptr;
-    std::array<QPushButton*, 9> MenuFpTit{}; // [1..7], [8] print with every centre
-    QPushButton* MenuFPTitTodo = nullptr;
-    QPushButton* RetroFP = nullptr;
-    QPushButton* BotRetrocederFP = nullptr;
 };
 
 // What the explorer remembers between events. Tests read it, and set up a
@@ -125,16 +110,15 @@ struct Sn98Estado : ModosExplorador {
     // The help's typing step and the chosen title's blinking step.
     int PasoAyuda = 0;
     int ContadorParpadeo = 0;
+    bool ParpadeoTituloFP = false; // the vocational title blinks, not the degree
     // Degrees.
     bool ImprimirDobles = false;
-    int TituloFPElegido = 0; // the vocational title whose centres a region click lists
     bool ListaDeUniversidad = false;
     int CarreraElegida = 0;
     int UniversidadElegida = 0;
     int PosicionListaCarreras = 1;
     bool FiltroTipoCarrera = false;
     bool AyudaTipoCarrera = false;
-    int PosicionListaFP = 0;
     std::vector<int> CarreraDeFila, CarreraDeFilaUni, EntradaDeFila;
     std::array<std::string, 9> LineasAyuda{};
     // The help topic on show; 0 while the panel is hidden.
@@ -146,16 +130,6 @@ struct Sn98Estado : ModosExplorador {
     int UltimaEspecialidad = sendalia::EspecialidadesPlasticas - 1;
     int NumArtesPlas = 0, NumMusica = 0, NumDanza = 0, NumDramatico = 0;
     int PasoGrado = 0;
-
-    // Vocational training by family.
-    int IndiceListaFP = 0;        // families row clicked, 1-based
-    std::vector<int> IndiceOrden; // families row (0-based) -> family
-    bool ParpadeoTituloFP = false;
-    int FilaFamiliaResaltada = 0, FilaTituloResaltada = 0;
-    int TituloRejilla = 0;
-    // The title on show came from a grid: no family was chosen for it.
-    bool TituloSinFamilia = false;
-    bool MostrarTodoFP = false;
 };
 
 class TForm1 final : public QWidget,
@@ -175,6 +149,8 @@ public:
     const VistaLugares& lugares() const { return *lugares_; }
     VistaCuestionario& cuestionario() { return *cuestionario_; }
     const VistaCuestionario& cuestionario() const { return *cuestionario_; }
+    VistaFP& fp() { return *fp_; }
+    const VistaFP& fp() const { return *fp_; }
 
     void FormCreate();
     // Start-up without the window: the explorer's files in their order (a
@@ -266,30 +242,6 @@ public:
     // The application's hint handler: every hint goes to `PanelMapa`.
     void MuestraHintMapa(const QString& pista);
 
-    // Vocational training by family.
-    void menuFP1Click();
-    // Pointer over a families row (0-based); a click on one, in the upper
-    // or lower half of the list.
-    void listSelFPMouseMove(int fila);
-    void listSelFPMouseUp(int fila, bool mitadSuperior);
-    void ListTitFPMouseMove(int fila);
-    void ListTitFPClick(int fila);
-    void MenuFPTit1Click();
-    void MenuFPTit2Click();
-    void MenuFPTit3Click();
-    void MenuFPTit4Click();
-    void MenuFPTit5Click();
-    void MenuFPTitTodoClick();
-    void MenuFPTit6Click();
-    void MenuFpTit7Click();
-    void RetroFPClick();
-    void menuFP2Click();
-    void BotRetrocederFPClick();
-    void menuFP3Click();
-    void rejaDblClick(int fila);
-    // Kind 1 the map, 2 requirements, 3 jobs and modules, 4 nothing.
-    void DetalleTituloFP(bool imprimir, int tipo);
-
     // Help assistant.
     void MuestraAyuda(int tema) override;
     void TimerAyudaTimer();
@@ -329,8 +281,6 @@ private:
     void creaArtes();
     void textosArtes();
     void creaMapas();
-    void creaFP();
-    void textosFP();
     bool cargado_ = false;
     bool diferida_ = false; // the files were loaded at start-up
 
@@ -356,14 +306,20 @@ private:
     QWidget* panelAyuda() override { return payuda; }
     VistaLugares* lugares_ = nullptr;
     VistaCuestionario* cuestionario_ = nullptr;
+    VistaFP* fp_ = nullptr;
+    // What vocational training asks of the blink and of the places view.
+    void parpadeaTituloFP() override;
+    void entraPorLugares() override { lugares_->EntraPorLugares(); }
+    std::vector<int> regionesAImprimir() const override { return lugares_->RegionesAImprimir(); }
+    void abreSelectorRegiones(std::function<void()> alAceptar) override {
+        lugares_->AbreSelectorRegiones(std::move(alAceptar));
+    }
+    void ocultaRejilla() override;
+    int tituloDeFilaRejilla(int fila) const override;
+    void ocultaLugares() override { lugares_->oculta(); }
+    bool retrocedeLugaresFP() override { return lugares_->AtrasFP(); }
 
     // Maps.
     ui::RotuloDeMapa rotulo_;
     QObject* pistaAplicacion_ = nullptr;
-
-    // Vocational training by family.
-    int familiaElegida() const;
-    void muestraLineasFP(const std::vector<std::string>& lineas, bool courier);
-    void muestraMapaFP();
-    int AltoListSelFP = 0; // the designed height, for the full listing
 };

@@ -115,12 +115,13 @@ void TForm1::ListSelDblClick() {
 }
 
 void TForm1::TimerParpadeoTimer() {
+    const int tituloFP = fp_->estado().TituloFPElegido;
     const PasoParpadeo p = SiguienteParpadeo(ContadorParpadeo);
     ContadorParpadeo = p.contador;
     if (p.visible)
         PanelCarSel->setText(ui::texto(QuitaBlancosFinal(
             ParpadeoTituloFP
-                ? TablaFP[static_cast<std::size_t>(std::clamp(TituloFPElegido, 0, 170))].vista()
+                ? TablaFP[static_cast<std::size_t>(std::clamp(tituloFP, 0, 170))].vista()
                 : TablaCarrera[static_cast<std::size_t>(std::clamp(CarreraElegida, 0, MaxCarreras))]
                       .vista())));
     else
@@ -243,9 +244,9 @@ void TForm1::mapaClick(int x, int y) {
     // The region under the click, as the hover label last named it.
     RegionMapa = RegionEnEspana(x, y);
     EstadoMapa e;
-    e.eligiendoRegiones = lugares_->estado().EligiendoRegiones;
+    e.eligiendoRegiones = EligiendoRegiones;
     e.modoFP = ModoFP;
-    e.fpPorLugares = lugares_->estado().FPPorLugares;
+    e.fpPorLugares = FPPorLugares;
     e.artesPlasticas = ModoArtes;
     e.modoGrados = ModoGrados;
     e.modoDobles = ModoDobles;
@@ -264,7 +265,7 @@ void TForm1::mapaClick(int x, int y) {
         lugares_->regionPorLugares(RegionElegida);
         return;
     case CasoMapa::FPTitulos:
-        lugares_->CentrosDeTitulo(RegionElegida, TituloFPElegido);
+        lugares_->CentrosDeTitulo(RegionElegida, fp_->estado().TituloFPElegido);
         return;
     default:
         break;
@@ -478,7 +479,7 @@ void TForm1::BotImprimirClick() {
         ImprimirDobles = false;
         return;
     }
-    if (lugares_->estado().FPPorLugares) {
+    if (FPPorLugares) {
         lugares_->imprimeCentrosDeLugar();
         return;
     }

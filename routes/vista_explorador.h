@@ -92,6 +92,12 @@ struct ModosExplorador {
     bool ModoArtes = false;
     // A centres search appends to the print instead of showing.
     bool ModoImpresion = false;
+    // Vocational training browsed by place: a region click lists its places.
+    bool FPPorLugares = false;
+    // The print-region picker is open, or a title's print covers its regions.
+    bool EligiendoRegiones = false;
+    // The places' grid names a title in its rows: a double click opens it.
+    bool RejillaConTitulos = false;
 };
 
 class MarcoExplorador {
@@ -117,6 +123,23 @@ public:
     virtual void saleDelExplorador() = 0;
     // The help assistant's panel, which a full-window view lays over itself.
     virtual QWidget* panelAyuda() = 0;
+    // The chosen vocational title's caption blinks over the list.
+    virtual void parpadeaTituloFP() = 0;
+    // Vocational training by place: the map of Spain waits for a region.
+    virtual void entraPorLugares() = 0;
+    // The regions a title's print covers: the picked ones, else 1..19.
+    virtual std::vector<int> regionesAImprimir() const = 0;
+    // The print-region picker opens; `alAceptar` runs once it is accepted.
+    virtual void abreSelectorRegiones(std::function<void()> alAceptar) = 0;
+    // The places' grid put away.
+    virtual void ocultaRejilla() = 0;
+    // The title of the grid's row `fila` (from 0); 0 for any other row.
+    virtual int tituloDeFilaRejilla(int fila) const = 0;
+    // Everything of the places put away, as a title opened from the grid leaves them.
+    virtual void ocultaLugares() = 0;
+    // Vocational training's back button through the places' views; false
+    // when the title's menu is next, the grid and area maps put away.
+    virtual bool retrocedeLugaresFP() = 0;
 
 protected:
     ~MarcoExplorador() = default;

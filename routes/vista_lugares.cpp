@@ -4,6 +4,7 @@
 #include "core/enlace.h"
 #include "core/lugares.h"
 #include "platform/codigo1252.h"
+#include "routes/fp_familias.h"
 #include "routes/mapas_explorador.h"
 #include "routes/sn98_listas.h"
 #include "ui/controles.h"
@@ -162,7 +163,7 @@ void VistaLugares::AbreSelectorRegiones(std::function<void()> alAceptar) {
     alAceptar_ = std::move(alAceptar);
     ui::abreSelectorRegiones(RegionesImpresion, PanelImp, ListImp);
     s_.mapa->show();
-    EligiendoRegiones = true;
+    marco_.modos().EligiendoRegiones = true;
 }
 
 void VistaLugares::ListImpClick() {
@@ -181,7 +182,8 @@ void VistaLugares::BotAceptarClick() {
 }
 
 std::vector<int> VistaLugares::RegionesAImprimir() const {
-    return RegionesDeImpresion(RegionesImpresion, NumRegionesImpresion, EligiendoRegiones);
+    return RegionesDeImpresion(RegionesImpresion, NumRegionesImpresion,
+                               marco_.modos().EligiendoRegiones);
 }
 
 // ---------------------------------------------------------------------------
@@ -189,7 +191,7 @@ std::vector<int> VistaLugares::RegionesAImprimir() const {
 
 void VistaLugares::EntraPorLugares() {
     marco_.modos().ModoFP = true;
-    FPPorLugares = true;
+    marco_.modos().FPPorLugares = true;
     PrimerClicLugares = true;
     CargaCodigos();
     s_.ListSel->clear();
@@ -205,7 +207,7 @@ void VistaLugares::EntraPorLugares() {
         w->show();
     marco_.MuestraAyuda(31);
     reja->setCursor(Qt::PointingHandCursor);
-    RejillaConTitulos = true;
+    marco_.modos().RejillaConTitulos = true;
 }
 
 void VistaLugares::regionPorLugares(int region) {
@@ -368,7 +370,7 @@ bool VistaLugares::RetrocedeLugaresFP() {
     }
     if (!s_.mapa->isHidden()) {
         marco_.MuestraAyuda(2);
-        RejillaConTitulos = false;
+        marco_.modos().RejillaConTitulos = false;
         reja->setCursor(Qt::ArrowCursor);
         for (QWidget* w :
              std::initializer_list<QWidget*>{mapac, mapam, listBarcelona, BotCerrar, s_.mapa,
@@ -377,7 +379,7 @@ bool VistaLugares::RetrocedeLugaresFP() {
         if (QWidget* w = hijo(s_.Panelinicio, "BotRetrocederFP"))
             w->hide();
         s_.PanelFP->show();
-        FPPorLugares = false;
+        marco_.modos().FPPorLugares = false;
         return false;
     }
     // Barcelona's areas go with the Catalonia map they belong to.
@@ -386,6 +388,31 @@ bool VistaLugares::RetrocedeLugaresFP() {
                                                       botTelefono, listBarcelona, BotCerrar})
         w->hide();
     return true;
+}
+
+bool VistaLugares::AtrasFP() {
+    EstadoAtrasFP e;
+    e.modoLocalidades = ModoLocalidades;
+    e.porLugares = marco_.modos().FPPorLugares;
+    e.mapaEspanaVisible = !s_.mapa->isHidden();
+    e.listaLugaresVisible = !ListSelLugFP->isHidden();
+    switch (PlanAtrasFP(e)) {
+    case AtrasFP::Lugares:
+    case AtrasFP::MenuFP:
+    case AtrasFP::MapaDesdeLugar:
+        RetrocedeLugaresFP();
+        return true;
+    case AtrasFP::MapaDesdeLista:
+        reja->hide();
+        ListSelLugFP->hide();
+        s_.mapa->show();
+        return true;
+    case AtrasFP::MenuTitulo:
+        break;
+    }
+    reja->hide();
+    ocultaMapasDeArea();
+    return false;
 }
 
 void VistaLugares::imprimeCentrosDeLugar() {
@@ -421,7 +448,7 @@ void VistaLugares::oculta() {
     for (QWidget* w : std::initializer_list<QWidget*>{ListSelLugFP, BotInternetC, botTelefono,
                                                       mapac, mapam, reja})
         w->hide();
-    FPPorLugares = EligiendoRegiones = false;
+    marco_.modos().FPPorLugares = marco_.modos().EligiendoRegiones = false;
     reja->setCursor(Qt::ArrowCursor);
 }
 

@@ -40,10 +40,8 @@ struct LugaresControles {
 struct LugaresEstado : ui::EleccionLugares {
     // The comarca or zone under the pointer or last clicked.
     int RegionMapa = 1;
-    bool EligiendoRegiones = false;
     sendalia::SelectorRegiones RegionesImpresion;
     int NumRegionesImpresion = 0;
-    bool FPPorLugares = false;
     // The first region click after browsing by place was chosen.
     bool PrimerClicLugares = false;
     sendalia::LugaresRegion Lugares; // PrimerCodigoRegion, NumLugaresRegion, NombresLugares
@@ -81,6 +79,10 @@ public:
     // One step back while browsing by place; false when the map of Spain was
     // on show, which leaves for the vocational-training menu.
     bool RetrocedeLugaresFP();
+    // Vocational training's back button: a step back while browsing by
+    // place or from a places list; false, with the grid and area maps put
+    // away, when a title's centres were on show.
+    bool AtrasFP();
     // The centres of title `titulo` in region `region`, on the grid or
     // (`ModoImpresion`) appended to the print buffer.
     void CentrosDeTitulo(int region, int titulo);

@@ -495,7 +495,7 @@ TEST_F(Menu, modalWindowsAndQuestionsAreTransientForTheirCaller) {
     } casos[] = {
         {"the bridge from the assistant", [&] { f5->controles().BotFP->click(); }, f5.get(),
          "Form6"},
-        {"the bridge from an FP title", [&] { f1->MenuFPTit4Click(); }, f1.get(), "Form6"},
+        {"the bridge from an FP title", [&] { f1->fp().MenuFPTit4Click(); }, f1.get(), "Form6"},
         {"the bridge from the Grados", [&] { f1->BotFPGradosMouseUp(); }, f1.get(), "Form6"},
         {"the bridge from the lost student's chart",
          [&] { f2->IconoClick(QStringLiteral("Image21")); }, f2.get(), "Form6"},

@@ -217,18 +217,18 @@ void centrosDeTituloFPExplorador(benchmark::State& estado) {
             titulo = t;
         }
     }
-    f.menuFP1Click();
+    f.fp().menuFP1Click();
     const ListaFamiliasFP familias = FamiliasOrdenadas();
     for (std::size_t fila = 0; fila < familias.familia.size(); ++fila) {
         const RangoTitulos r = TitulosDeFamilia(familias.familia[fila]);
         if (titulo >= r.primera && titulo <= r.ultima) {
-            f.listSelFPMouseUp(static_cast<int>(fila), true);
-            f.ListTitFPClick(titulo - r.primera);
+            f.fp().listSelFPMouseUp(static_cast<int>(fila), true);
+            f.fp().ListTitFPClick(titulo - r.primera);
         }
     }
     for (auto _ : estado)
-        f.MenuFPTitTodoClick();
-    estado.SetLabel(std::to_string(f.controles().listSelFP->count()) + " rows");
+        f.fp().MenuFPTitTodoClick();
+    estado.SetLabel(std::to_string(f.fp().controles().listSelFP->count()) + " rows");
 }
 
 } // namespace

@@ -201,6 +201,7 @@ void recorrePasarela(Vistas& v) {
 // the step that fills it, so what it shows is what that step put there.
 void recorreExplorador(TForm1& f, Vistas& v) {
     const auto& c = f.controles();
+    const auto& fp = f.fp().controles();
     const auto mira = [&](const std::string& nombre, QListWidget* l, auto paso) {
         l->clear();
         paso();
@@ -251,12 +252,12 @@ void recorreExplorador(TForm1& f, Vistas& v) {
     mira("qualities", cuestionario.controles().ListCua, [&] { cuestionario.MenuCuaClick(); });
     mira("interests", cuestionario.controles().Listint, [&] { cuestionario.MenuGusClick(); });
     f.Abre({ui::IrExplorador::Vista::FP});
-    mira("vocational families", c.listSelFP, [&] { f.menuFP1Click(); });
-    if (c.listSelFP->count() > 0) {
-        mira("titles of the first family", c.ListTitFP, [&] { f.listSelFPMouseUp(0, true); });
-        f.ListTitFPClick(0);
-        mira("title requirements", c.listSelFP, [&] { f.MenuFPTit2Click(); });
-        mira("title modules", c.listSelFP, [&] { f.MenuFPTit3Click(); });
+    mira("vocational families", fp.listSelFP, [&] { f.fp().menuFP1Click(); });
+    if (fp.listSelFP->count() > 0) {
+        mira("titles of the first family", fp.ListTitFP, [&] { f.fp().listSelFPMouseUp(0, true); });
+        f.fp().ListTitFPClick(0);
+        mira("title requirements", fp.listSelFP, [&] { f.fp().MenuFPTit2Click(); });
+        mira("title modules", fp.listSelFP, [&] { f.fp().MenuFPTit3Click(); });
     }
 }
 

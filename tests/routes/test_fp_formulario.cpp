@@ -74,12 +74,12 @@ protected:
     void alAbrir() override { f->Abre({ui::IrExplorador::Vista::FP}); }
     // Opens title line `titulo` through its family's pop-up.
     void abreTitulo(int titulo) {
-        f->menuFP1Click();
-        for (int fila = 0; fila < f->controles().listSelFP->count(); ++fila) {
-            const RangoTitulos r = TitulosDeFamilia(f->estado().IndiceOrden[sz(fila)]);
+        f->fp().menuFP1Click();
+        for (int fila = 0; fila < f->fp().controles().listSelFP->count(); ++fila) {
+            const RangoTitulos r = TitulosDeFamilia(f->fp().estado().IndiceOrden[sz(fila)]);
             if (titulo >= r.primera && titulo <= r.ultima) {
-                f->listSelFPMouseUp(fila, true);
-                f->ListTitFPClick(titulo - r.primera);
+                f->fp().listSelFPMouseUp(fila, true);
+                f->fp().ListTitFPClick(titulo - r.primera);
                 return;
             }
         }
@@ -91,15 +91,15 @@ protected:
 
 TEST_P(ExploradorFP, FamiliasTitulosYMenuDelTitulo) {
     ASSERT_TRUE(f->controles().PanelFP->isVisible());
-    ASSERT_TRUE(f->controles().MenuFP1->isEnabled());
-    f->controles().MenuFP1->click();
+    ASSERT_TRUE(f->fp().controles().MenuFP1->isEnabled());
+    f->fp().controles().MenuFP1->click();
     EXPECT_FALSE(f->controles().PanelFP->isVisible());
     EXPECT_EQ(f->controles().PanelSelTit->text(), TextoQ(TextoPropio::FPYDeportivas))
         << "the sports families are listed too";
-    ASSERT_EQ(f->controles().listSelFP->count(), NumFamiliasFP);
+    ASSERT_EQ(f->fp().controles().listSelFP->count(), NumFamiliasFP);
     EXPECT_GE(NumFamiliasFP, 20);
     int segundo = 0;
-    for (const QString& fila : filas(f->controles().listSelFP)) {
+    for (const QString& fila : filas(f->fp().controles().listSelFP)) {
         EXPECT_TRUE(fila.startsWith(QStringLiteral("< "))) << fila.toStdString();
         EXPECT_FALSE(fila.contains(QLatin1Char('|'))) << fila.toStdString();
     }
@@ -108,37 +108,38 @@ TEST_P(ExploradorFP, FamiliasTitulosYMenuDelTitulo) {
     EXPECT_GT(segundo, 0);
 
     // The last row, clicked in the lower half: the pop-up ends at that row.
-    const int ultima = f->controles().listSelFP->count() - 1;
-    f->listSelFPMouseUp(ultima, false);
-    const RangoTitulos r = TitulosDeFamilia(f->estado().IndiceOrden[sz(ultima)]);
+    const int ultima = f->fp().controles().listSelFP->count() - 1;
+    f->fp().listSelFPMouseUp(ultima, false);
+    const RangoTitulos r = TitulosDeFamilia(f->fp().estado().IndiceOrden[sz(ultima)]);
     ASSERT_GT(r.num(), 0);
-    ASSERT_EQ(f->controles().ListTitFP->count(), r.num());
-    EXPECT_TRUE(f->controles().ListTitFP->isVisible());
-    EXPECT_TRUE(f->controles().ListFPExpli->isVisible());
-    EXPECT_EQ(f->controles().ListFPExpli->y(), f->controles().ListTitFP->geometry().bottom() + 2);
-    EXPECT_LT(f->controles().ListFPExpli->x(), 150);
+    ASSERT_EQ(f->fp().controles().ListTitFP->count(), r.num());
+    EXPECT_TRUE(f->fp().controles().ListTitFP->isVisible());
+    EXPECT_TRUE(f->fp().controles().ListFPExpli->isVisible());
+    EXPECT_EQ(f->fp().controles().ListFPExpli->y(),
+              f->fp().controles().ListTitFP->geometry().bottom() + 2);
+    EXPECT_LT(f->fp().controles().ListFPExpli->x(), 150);
     // The hint over the titles speaks the student's language and fits.
-    const QLabel* pulsa = f->controles().Labeltitulo;
+    const QLabel* pulsa = f->fp().controles().Labeltitulo;
     EXPECT_TRUE(pulsa->isVisible());
     EXPECT_EQ(pulsa->text(), TextoQ(TextoPropio::PulsaTitulo));
     EXPECT_FALSE(pulsa->text().isEmpty());
     EXPECT_LE(pulsa->fontMetrics().horizontalAdvance(pulsa->text()), pulsa->width());
-    EXPECT_TRUE(ListaFijada);
+    EXPECT_TRUE(f->fp().estado().ListaFijada);
     // A frozen family highlight does not follow the pointer.
-    f->listSelFPMouseMove(0);
-    EXPECT_EQ(f->controles().listSelFP->currentRow(), ultima);
+    f->fp().listSelFPMouseMove(0);
+    EXPECT_EQ(f->fp().controles().listSelFP->currentRow(), ultima);
 
     // The explanation follows the title under the pointer.
-    f->ListTitFPMouseMove(r.num() - 1);
-    const QStringList expli = filas(f->controles().ListFPExpli);
+    f->fp().ListTitFPMouseMove(r.num() - 1);
+    const QStringList expli = filas(f->fp().controles().ListFPExpli);
     ASSERT_EQ(expli.size(), 6);
     EXPECT_EQ(expli[0].trimmed(), TextoQ(271).trimmed());
     EXPECT_FALSE(expli[1].trimmed().isEmpty());
 
-    f->ListTitFPClick(r.num() - 1);
-    EXPECT_EQ(f->estado().TituloFPElegido, r.ultima);
-    EXPECT_FALSE(f->controles().ListTitFP->isVisible());
-    ASSERT_TRUE(f->controles().PanelFpTit->isVisible());
+    f->fp().ListTitFPClick(r.num() - 1);
+    EXPECT_EQ(f->fp().estado().TituloFPElegido, r.ultima);
+    EXPECT_FALSE(f->fp().controles().ListTitFP->isVisible());
+    ASSERT_TRUE(f->fp().controles().PanelFpTit->isVisible());
     EXPECT_EQ(f->controles().PanelCarSel->text(),
               plataforma::desde1252(QuitaBlancosFinal(TablaFP[sz(r.ultima)].vista())));
     // The title blinks and ends shown, not a degree's name.
@@ -149,51 +150,71 @@ TEST_P(ExploradorFP, FamiliasTitulosYMenuDelTitulo) {
               plataforma::desde1252(QuitaBlancosFinal(TablaFP[sz(r.ultima)].vista())));
     const int textos[] = {0, 317, 277, 319, 0, 321, 322, 82, 272};
     for (std::size_t i = 1; i <= 8; ++i) {
-        EXPECT_FALSE(f->controles().MenuFpTit[i]->text().trimmed().isEmpty()) << i;
+        EXPECT_FALSE(f->fp().controles().MenuFpTit[i]->text().trimmed().isEmpty()) << i;
         if (textos[i]) {
-            EXPECT_EQ(f->controles().MenuFpTit[i]->text(), TextoQ(textos[i])) << i;
+            EXPECT_EQ(f->fp().controles().MenuFpTit[i]->text(), TextoQ(textos[i])) << i;
         }
     }
-    EXPECT_EQ(f->controles().MenuFpTit[4]->text(), TextoQ(298) + QStringLiteral(" ") + TextoQ(46));
+    EXPECT_EQ(f->fp().controles().MenuFpTit[4]->text(),
+              TextoQ(298) + QStringLiteral(" ") + TextoQ(46));
 
-    f->MenuFPTit2Click();
+    f->fp().MenuFPTit2Click();
     EXPECT_EQ(f->controles().PanelSelTit->text(), TextoQ(277));
-    EXPECT_EQ(f->controles().listSelFP->count(), static_cast<int>(RequisitosFP(r.ultima).size()));
-    EXPECT_GT(f->controles().listSelFP->count(), 0);
-    for (const QString& l : filas(f->controles().listSelFP))
+    EXPECT_EQ(f->fp().controles().listSelFP->count(),
+              static_cast<int>(RequisitosFP(r.ultima).size()));
+    EXPECT_GT(f->fp().controles().listSelFP->count(), 0);
+    for (const QString& l : filas(f->fp().controles().listSelFP))
         EXPECT_FALSE(l.trimmed().isEmpty());
 
-    f->MenuFPTit3Click();
+    f->fp().MenuFPTit3Click();
     EXPECT_EQ(f->controles().PanelSelTit->text(), TextoQ(312));
-    EXPECT_GE(f->controles().listSelFP->count(), MinLineasModulos);
-    EXPECT_FALSE(f->controles().listSelFP->item(1)->text().trimmed().isEmpty());
+    EXPECT_GE(f->fp().controles().listSelFP->count(), MinLineasModulos);
+    EXPECT_FALSE(f->fp().controles().listSelFP->item(1)->text().trimmed().isEmpty());
 
     // Printed, the lines follow the buffer's last line and stop at its end.
     for (const int antes : {-7, 10, MaxFilasListado - 3, MaxFilasListado}) {
         NumLineasImpresion = antes;
-        f->DetalleTituloFP(true, 3);
-        EXPECT_EQ(NumLineasImpresion,
-                  std::min(std::max(antes, 0) + f->controles().listSelFP->count(), MaxFilasListado))
+        f->fp().DetalleTituloFP(true, 3);
+        EXPECT_EQ(
+            NumLineasImpresion,
+            std::min(std::max(antes, 0) + f->fp().controles().listSelFP->count(), MaxFilasListado))
             << antes;
     }
 
     // Esc in the families list: back to the menu.
-    f->menuFP1Click();
+    f->fp().menuFP1Click();
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(f->controles().listSelFP, &esc);
+    QCoreApplication::sendEvent(f->fp().controles().listSelFP, &esc);
     EXPECT_TRUE(f->controles().PanelFP->isVisible());
-    EXPECT_FALSE(f->controles().listSelFP->isVisible());
+    EXPECT_FALSE(f->fp().controles().listSelFP->isVisible());
     EXPECT_TRUE(f->controles().PanelFP->isVisible());
-    EXPECT_FALSE(f->controles().PanelFpTit->isVisible());
+    EXPECT_FALSE(f->fp().controles().PanelFpTit->isVisible());
     EXPECT_FALSE(f->estado().ModoFP);
+}
+
+// A click on a family freezes the highlight; coming back to the window
+// releases it, and the pointer moves it again.
+TEST_P(ExploradorFP, VolverALaVentanaSueltaLaFamiliaCongelada) {
+    f->fp().menuFP1Click();
+    const QListWidget* familias = f->fp().controles().listSelFP;
+    ASSERT_GE(familias->count(), 3);
+    f->fp().listSelFPMouseMove(2);
+    EXPECT_EQ(familias->currentRow(), 2);
+    f->fp().listSelFPMouseUp(0, true);
+    f->fp().listSelFPMouseMove(2);
+    EXPECT_EQ(familias->currentRow(), 0);
+    f->FormActivate();
+    EXPECT_FALSE(f->fp().estado().ListaFijada);
+    f->fp().listSelFPMouseMove(2);
+    EXPECT_EQ(familias->currentRow(), 2);
 }
 
 TEST_P(ExploradorFP, CentrosDeUnaRegionYVueltaAlMenuDelTitulo) {
     abreTitulo(tituloLargo());
-    f->MenuFPTit1Click();
+    f->fp().MenuFPTit1Click();
     EXPECT_TRUE(f->controles().mapa->isVisible());
-    EXPECT_TRUE(f->controles().BotRetrocederFP->isVisible());
-    EXPECT_FALSE(f->controles().PanelFpTit->isVisible());
+    EXPECT_TRUE(f->fp().controles().BotRetrocederFP->isVisible());
+    EXPECT_FALSE(f->fp().controles().PanelFpTit->isVisible());
     // The region with the most centres.
     int llena = 0, mas = 0;
     for (int region = 1; region <= 19; ++region) {
@@ -215,8 +236,8 @@ TEST_P(ExploradorFP, CentrosDeUnaRegionYVueltaAlMenuDelTitulo) {
     EXPECT_EQ(f->estado().RegionElegida, llena);
     EXPECT_FALSE(f->lugares().controles().reja->item(0, 0)->text().trimmed().isEmpty());
 
-    f->BotRetrocederFPClick();
-    EXPECT_TRUE(f->controles().PanelFpTit->isVisible());
+    f->fp().BotRetrocederFPClick();
+    EXPECT_TRUE(f->fp().controles().PanelFpTit->isVisible());
     EXPECT_FALSE(f->lugares().controles().reja->isVisible());
     EXPECT_FALSE(f->controles().mapa->isVisible());
 }
@@ -227,11 +248,11 @@ TEST_P(ExploradorFP, ListadoLargoPideRegionesYVerTodoNunca) {
     abreTitulo(t);
 
     // Show all: on screen, never printed, however long.
-    f->MenuFPTitTodoClick();
+    f->fp().MenuFPTitTodoClick();
     EXPECT_EQ(impresiones, 0);
     EXPECT_FALSE(f->lugares().controles().PanelImp->isVisible());
-    EXPECT_FALSE(f->estado().MostrarTodoFP);
-    const QStringList todo = filas(f->controles().listSelFP);
+    EXPECT_FALSE(f->fp().estado().MostrarTodoFP);
+    const QStringList todo = filas(f->fp().controles().listSelFP);
     EXPECT_GT(todo.size(), LimiteListadoFP);
     const int observaciones = static_cast<int>(todo.indexOf(QStringLiteral("- ") + TextoQ(324)));
     ASSERT_GE(observaciones, 0);
@@ -239,11 +260,11 @@ TEST_P(ExploradorFP, ListadoLargoPideRegionesYVerTodoNunca) {
     EXPECT_TRUE(todo.contains(QStringLiteral("- ") + TextoQ(277)));
 
     // Print: the region picker opens instead.
-    f->MenuFPTit5Click();
+    f->fp().MenuFPTit5Click();
     EXPECT_EQ(impresiones, 0);
     ASSERT_TRUE(f->lugares().controles().PanelImp->isVisible());
-    EXPECT_TRUE(f->lugares().estado().EligiendoRegiones);
-    EXPECT_FALSE(f->controles().PanelFpTit->isVisible());
+    EXPECT_TRUE(f->estado().EligiendoRegiones);
+    EXPECT_FALSE(f->fp().controles().PanelFpTit->isVisible());
     std::vector<int> conCentros;
     for (int region = 1; region <= 19 && conCentros.size() < 2; ++region)
         if (centrosEnRegion(t, region) > 0 && !prueba::PuntoDeRegion(region).isNull())
@@ -268,8 +289,8 @@ TEST_P(ExploradorFP, ListadoLargoPideRegionesYVerTodoNunca) {
     f->lugares().BotAceptarClick();
     EXPECT_EQ(impresiones, 1);
     EXPECT_FALSE(f->lugares().controles().PanelImp->isVisible());
-    EXPECT_FALSE(f->lugares().estado().EligiendoRegiones);
-    EXPECT_TRUE(f->controles().PanelFpTit->isVisible());
+    EXPECT_FALSE(f->estado().EligiendoRegiones);
+    EXPECT_TRUE(f->fp().controles().PanelFpTit->isVisible());
     EXPECT_EQ(LineasNegrita[0], 6); // four headings and two regions
     QStringList regiones;
     for (int i = 1; i <= NumLineasImpresion; ++i)
@@ -292,7 +313,7 @@ TEST_P(ExploradorFP, UnaImpresionSinCentrosEnLasRegionesElegidasLoDice) {
     const int t = tituloLargo();
     ASSERT_GT(t, 0);
     abreTitulo(t);
-    f->MenuFPTit5Click();
+    f->fp().MenuFPTit5Click();
     ASSERT_TRUE(f->lugares().controles().PanelImp->isVisible());
     // A region of the map where the title is not taught.
     int sin = 0;
@@ -321,21 +342,21 @@ TEST_P(ExploradorFP, UnaImpresionSinCentrosEnLasRegionesElegidasLoDice) {
 }
 
 TEST_P(ExploradorFP, PorLugaresYVueltaAlMenu) {
-    f->controles().MenuFP2->click();
+    f->fp().controles().MenuFP2->click();
     EXPECT_TRUE(f->estado().ModoFP);
-    EXPECT_TRUE(f->lugares().estado().FPPorLugares);
-    EXPECT_TRUE(RejillaConTitulos);
+    EXPECT_TRUE(f->estado().FPPorLugares);
+    EXPECT_TRUE(f->estado().RejillaConTitulos);
     EXPECT_TRUE(f->controles().mapa->isVisible());
     EXPECT_FALSE(f->controles().PanelFP->isVisible());
-    f->BotRetrocederFPClick();
+    f->fp().BotRetrocederFPClick();
     EXPECT_TRUE(f->controles().PanelFP->isVisible());
     EXPECT_FALSE(f->controles().mapa->isVisible());
-    EXPECT_FALSE(f->lugares().estado().FPPorLugares);
-    EXPECT_FALSE(RejillaConTitulos);
+    EXPECT_FALSE(f->estado().FPPorLugares);
+    EXPECT_FALSE(f->estado().RejillaConTitulos);
 }
 
 TEST_P(ExploradorFP, DobleClicEnLaRejillaAbreSoloFilasDeTitulo) {
-    f->controles().MenuFP2->click();
+    f->fp().controles().MenuFP2->click();
     const int titulo = TitulosDeFamilia(1).primera;
     f->lugares().estado().TituloDeFila.fill(0);
     f->lugares().estado().TituloDeFila[2] = titulo;
@@ -343,24 +364,24 @@ TEST_P(ExploradorFP, DobleClicEnLaRejillaAbreSoloFilasDeTitulo) {
     f->lugares().controles().reja->setRowCount(3);
     f->lugares().controles().reja->show();
     for (int fila : {0, 2, -1, 5000}) {
-        f->rejaDblClick(fila);
+        f->fp().rejaDblClick(fila);
         EXPECT_TRUE(f->lugares().controles().reja->isVisible()) << fila;
-        EXPECT_FALSE(f->controles().PanelFpTit->isVisible()) << fila;
+        EXPECT_FALSE(f->fp().controles().PanelFpTit->isVisible()) << fila;
     }
-    f->rejaDblClick(1);
-    EXPECT_TRUE(f->controles().PanelFpTit->isVisible());
-    EXPECT_EQ(f->estado().TituloFPElegido, titulo);
-    EXPECT_FALSE(TituloDesdeRejilla);
-    EXPECT_FALSE(RejillaConTitulos);
-    EXPECT_FALSE(f->lugares().estado().FPPorLugares);
+    f->fp().rejaDblClick(1);
+    EXPECT_TRUE(f->fp().controles().PanelFpTit->isVisible());
+    EXPECT_EQ(f->fp().estado().TituloFPElegido, titulo);
+    EXPECT_FALSE(f->fp().estado().TituloDesdeRejilla);
+    EXPECT_FALSE(f->estado().RejillaConTitulos);
+    EXPECT_FALSE(f->estado().FPPorLugares);
 
     // Another title: the pop-up opens the clicked title, not the grid's.
-    f->MenuFPTit6Click();
-    f->listSelFPMouseUp(0, true);
-    const RangoTitulos r = TitulosDeFamilia(f->estado().IndiceOrden[0]);
+    f->fp().MenuFPTit6Click();
+    f->fp().listSelFPMouseUp(0, true);
+    const RangoTitulos r = TitulosDeFamilia(f->fp().estado().IndiceOrden[0]);
     ASSERT_GT(r.num(), 0);
-    f->ListTitFPClick(r.num() - 1);
-    EXPECT_EQ(f->estado().TituloFPElegido, r.ultima);
+    f->fp().ListTitFPClick(r.num() - 1);
+    EXPECT_EQ(f->fp().estado().TituloFPElegido, r.ultima);
 }
 
 // "Otro título" clicked where it is drawn: after a grid's title, with or
@@ -381,32 +402,32 @@ TEST_P(ExploradorFP, OtroTituloVuelveALasFamiliasSiElTituloVinoDeLaRejilla) {
         if (c.familiaAntes)
             abreTitulo(TitulosDeFamilia(2).primera);
         if (c.deRejilla) {
-            f->MenuFpTit7Click();
-            f->controles().MenuFP2->click();
+            f->fp().MenuFpTit7Click();
+            f->fp().controles().MenuFP2->click();
             f->lugares().estado().TituloDeFila.fill(0);
             f->lugares().estado().TituloDeFila[2] = titulo;
             f->lugares().controles().reja->setRowCount(2);
             f->lugares().controles().reja->show();
-            f->rejaDblClick(1);
+            f->fp().rejaDblClick(1);
         }
-        ASSERT_TRUE(f->controles().PanelFpTit->isVisible());
-        QPushButton* otro = f->controles().MenuFpTit[6];
+        ASSERT_TRUE(f->fp().controles().PanelFpTit->isVisible());
+        QPushButton* otro = f->fp().controles().MenuFpTit[6];
         ASSERT_EQ(prueba::pulsaEnMedio(otro), otro);
-        EXPECT_TRUE(f->controles().listSelFP->isVisible());
-        EXPECT_EQ(f->controles().listSelFP->count(), NumFamiliasFP);
+        EXPECT_TRUE(f->fp().controles().listSelFP->isVisible());
+        EXPECT_EQ(f->fp().controles().listSelFP->count(), NumFamiliasFP);
         EXPECT_EQ(f->controles().PanelSelTit->text(), ui::texto(CabeceraFamilias()));
-        EXPECT_EQ(f->controles().ListTitFP->isVisible(), !c.deRejilla);
-        EXPECT_EQ(f->controles().Labeltitulo->isVisible(), !c.deRejilla);
-        EXPECT_EQ(f->controles().ListFPExpli->isVisible(), !c.deRejilla);
+        EXPECT_EQ(f->fp().controles().ListTitFP->isVisible(), !c.deRejilla);
+        EXPECT_EQ(f->fp().controles().Labeltitulo->isVisible(), !c.deRejilla);
+        EXPECT_EQ(f->fp().controles().ListFPExpli->isVisible(), !c.deRejilla);
         if (!c.deRejilla) {
-            EXPECT_GT(f->controles().ListTitFP->count(), 0);
+            EXPECT_GT(f->fp().controles().ListTitFP->count(), 0);
         }
-        f->MenuFpTit7Click();
+        f->fp().MenuFpTit7Click();
     }
 }
 
 TEST_P(ExploradorFP, UnTituloDeLaListaDeUnLugarSeAbreConDobleClic) {
-    f->menuFP2Click();
+    f->fp().menuFP2Click();
     // A place's localities, then its centres with their titles.
     int region = 1;
     for (; region <= 19; ++region)
@@ -430,14 +451,14 @@ TEST_P(ExploradorFP, UnTituloDeLaListaDeUnLugarSeAbreConDobleClic) {
     EXPECT_EQ(
         f->lugares().controles().reja->item(fila, 0)->text().trimmed(),
         plataforma::desde1252(QuitaBlancosFinal(TablaFP[sz(titulo)].vista())).left(44).trimmed());
-    f->rejaDblClick(0); // the centre's own row
+    f->fp().rejaDblClick(0); // the centre's own row
     EXPECT_TRUE(f->lugares().controles().reja->isVisible());
-    f->rejaDblClick(fila);
-    EXPECT_TRUE(f->controles().PanelFpTit->isVisible());
+    f->fp().rejaDblClick(fila);
+    EXPECT_TRUE(f->fp().controles().PanelFpTit->isVisible());
     EXPECT_FALSE(f->lugares().controles().reja->isVisible());
-    EXPECT_EQ(f->estado().TituloFPElegido, titulo);
+    EXPECT_EQ(f->fp().estado().TituloFPElegido, titulo);
     // Its centres by region, from there.
-    f->MenuFPTit1Click();
+    f->fp().MenuFPTit1Click();
     f->mapaClick(p.x(), p.y());
     EXPECT_TRUE(f->lugares().controles().reja->isVisible());
     EXPECT_EQ(f->controles().PanelSelTit->text(), TextoQ(323));
@@ -490,14 +511,14 @@ INSTANTIATE_TEST_SUITE_P(Idiomas, ExploradorFP, ::testing::Values(0, 1, 2, 3));
 TEST(ExploradorFPPdf, ListadoDeUnTituloEnUnPdf) {
     QString titulo;
     const QString t = prueba::ImprimeEnPdf(QStringLiteral("titulo_fp.pdf"), [&](TForm1& f) {
-        f.menuFP1Click();
-        f.listSelFPMouseUp(0, true);
-        f.ListTitFPClick(0);
+        f.fp().menuFP1Click();
+        f.fp().listSelFPMouseUp(0, true);
+        f.fp().ListTitFPClick(0);
         titulo = f.controles().PanelCarSel->text();
-        f.MenuFPTit5Click();
+        f.fp().MenuFPTit5Click();
         // A short listing prints at once; a long one is printed for the
         // first region that the picker gets.
-        if (f.lugares().estado().EligiendoRegiones) {
+        if (f.estado().EligiendoRegiones) {
             const QPoint p = prueba::PuntoDeRegion(1);
             f.mapaClick(p.x(), p.y());
             f.lugares().BotAceptarClick();

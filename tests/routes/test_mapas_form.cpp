@@ -316,7 +316,7 @@ TEST_P(Mapas, PlacesLocalitiesCentresAndBack) {
     EXPECT_FALSE(f->lugares().controles().ListSelLugFP->isVisible());
     EXPECT_FALSE(f->lugares().RetrocedeLugaresFP());
     EXPECT_TRUE(f->controles().PanelFP->isVisible());
-    EXPECT_FALSE(f->lugares().estado().FPPorLugares);
+    EXPECT_FALSE(f->estado().FPPorLugares);
 }
 
 TEST_P(Mapas, CataloniaComarcasBarcelonaAreasAndMadridZones) {
@@ -386,9 +386,9 @@ TEST_P(Mapas, CataloniaComarcasBarcelonaAreasAndMadridZones) {
 
 TEST_P(Mapas, ByTitleTheRegionsCentresOrTheEmptyRow) {
     f->lugares().EntraPorLugares();
-    f->lugares().estado().FPPorLugares = false; // browsing by title
-    f->estado().TituloFPElegido = tituloConCentros(1);
-    ASSERT_GT(f->estado().TituloFPElegido, 0);
+    f->estado().FPPorLugares = false; // browsing by title
+    f->fp().estado().TituloFPElegido = tituloConCentros(1);
+    ASSERT_GT(f->fp().estado().TituloFPElegido, 0);
     clicRegion(1);
     EXPECT_EQ(f->controles().PanelSelTit->text(), TextoQ(323));
     ASSERT_TRUE(f->lugares().controles().reja->isVisible());
@@ -426,7 +426,7 @@ TEST_P(Mapas, ByTitleTheRegionsCentresOrTheEmptyRow) {
             sinCentros = t;
     }
     ASSERT_GT(sinCentros, 0);
-    f->estado().TituloFPElegido = sinCentros;
+    f->fp().estado().TituloFPElegido = sinCentros;
     clicRegion(5);
     ASSERT_EQ(f->lugares().controles().reja->rowCount(), 1);
     EXPECT_EQ(celda(f->lugares().controles().reja, 0, 0), TextoQ(292));

@@ -72,9 +72,9 @@ TEST_P(Rotulos, everyExplorerCaptionFits) {
         {"title menu",
          [&] {
              f.cuestionario().MenuRetroConClick();
-             f.menuFP1Click();
-             f.listSelFPMouseUp(0, true);
-             f.ListTitFPClick(0);
+             f.fp().menuFP1Click();
+             f.fp().listSelFPMouseUp(0, true);
+             f.fp().ListTitFPClick(0);
          }},
     };
     for (const auto& [vista, abre] : vistas) {

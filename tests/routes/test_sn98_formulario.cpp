@@ -362,16 +362,16 @@ TEST_P(Explorador, CadaVistaMuestraSuAyudaONinguna) {
              v.FormActivate();
          },
          2},
-        {"families", [](TForm1& v) { v.menuFP1Click(); }, 33},
+        {"families", [](TForm1& v) { v.fp().menuFP1Click(); }, 33},
         {"a title",
          [](TForm1& v) {
-             v.listSelFPMouseUp(0, true);
-             v.ListTitFPClick(0);
+             v.fp().listSelFPMouseUp(0, true);
+             v.fp().ListTitFPClick(0);
          },
          14},
-        {"where it is taught", [](TForm1& v) { v.MenuFPTit1Click(); }, 31},
-        {"back to the title", [](TForm1& v) { v.BotRetrocederFPClick(); }, 14},
-        {"back to vocational training", [](TForm1& v) { v.MenuFpTit7Click(); }, 2},
+        {"where it is taught", [](TForm1& v) { v.fp().MenuFPTit1Click(); }, 31},
+        {"back to the title", [](TForm1& v) { v.fp().BotRetrocederFPClick(); }, 14},
+        {"back to vocational training", [](TForm1& v) { v.fp().MenuFpTit7Click(); }, 2},
         {"questionnaire", [](TForm1& v) { v.cuestionario().botSendaliacionClick(); }, 3},
         {"qualities", [](TForm1& v) { v.cuestionario().MenuCuaClick(); }, 4},
         {"scores", [](TForm1& v) { v.cuestionario().verresulClick(); }, 6},

@@ -1,8 +1,9 @@
 // Vocational training by family: families and titles, where a title is
 // taught, its requirements, jobs and modules, and the way to university.
 
-#include "routes/Sn98.h"
+#include "routes/vista_fp.h"
 
+#include "core/enlace.h"
 #include "core/estudios.h"
 #include "core/lugares.h"
 #include "platform/codigo1252.h"
@@ -12,13 +13,10 @@
 #include "ui/navegacion.h"
 #include "ui/servicios.h"
 
-#include <QApplication>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTimer>
 
 using namespace sendalia;
@@ -55,24 +53,33 @@ private:
 
 } // namespace
 
-void TForm1::creaFP() {
+VistaFP::VistaFP(MarcoExplorador& marco, QObject* padre)
+    : QObject(padre), marco_(marco), s_(marco.superficie()) {
+    MenuFP1 = ui::boton(s_.PanelFP, "MenuFP1", QRect(10, 10, 330, 44));
+    MenuFP2 = ui::boton(s_.PanelFP, "MenuFP2", QRect(10, 62, 330, 44));
+    menuFP3 = ui::boton(s_.PanelFP, "menuFP3", QRect(10, 114, 330, 44));
+    connect(menuFP3, &QPushButton::clicked, this, [this] { menuFP3Click(); });
+}
+
+void VistaFP::creaListas() {
+    QWidget* const superficie = s_.Panelinicio;
     // The families list lies over the selection list; the pop-up of a
     // family's titles opens to its left.
-    listSelFP = listaFP(PanelSel, "listSelFP", QRect(0, 0, 544, 470));
+    listSelFP = listaFP(s_.PanelSel, "listSelFP", QRect(0, 0, 544, 470));
     listSelFP->setMouseTracking(true);
     AltoListSelFP = listSelFP->height();
-    ListTitFP = listaFP(Panelinicio, "ListTitFP", QRect(95, 142, 320, 200));
+    ListTitFP = listaFP(superficie, "ListTitFP", QRect(95, 142, 320, 200));
     ListTitFP->setMouseTracking(true);
     ListTitFP->setFont(ui::fuentePuntos("Arial", 10));
-    ListFPExpli = listaFP(Panelinicio, "ListFPExpli", QRect(95, 344, 320, 110));
+    ListFPExpli = listaFP(superficie, "ListFPExpli", QRect(95, 344, 320, 110));
     ListFPExpli->setFont(ui::fuentePuntos("Arial", 9));
     ListFPExpli->setSelectionMode(QAbstractItemView::NoSelection);
     ListFPExpli->setFocusPolicy(Qt::NoFocus);
-    Labeltitulo = ui::etiqueta(Panelinicio, "Labeltitulo", QRect(95, 112, 320, 26));
+    Labeltitulo = ui::etiqueta(superficie, "Labeltitulo", QRect(95, 112, 320, 26));
     Labeltitulo->setFont(ui::fuente("Comic Sans MS", 15, true));
     Labeltitulo->hide();
 
-    PanelFpTit = ui::panel(Panelinicio, "PanelFpTit", QRect(60, 142, 340, 8 * 44 + 12));
+    PanelFpTit = ui::panel(superficie, "PanelFpTit", QRect(60, 142, 340, 8 * 44 + 12));
     PanelFpTit->hide();
     const char* const nombres[] = {nullptr,      "MenuFpTit1", "MenuFpTit2",
                                    "MenuFpTit3", "MenuFpTit4", "MenuFpTit5",
@@ -83,9 +90,9 @@ void TForm1::creaFP() {
         MenuFpTit[static_cast<std::size_t>(i)] =
             ui::boton(PanelFpTit, nombres[i], QRect(6, 6 + 44 * posicion[i], 328, 40));
     MenuFPTitTodo = MenuFpTit[8];
-    RetroFP = ui::boton(Panelinicio, "RetroFP", QRect(60, 680, 150, 40));
+    RetroFP = ui::boton(superficie, "RetroFP", QRect(60, 680, 150, 40));
     RetroFP->hide();
-    BotRetrocederFP = ui::boton(Panelinicio, "BotRetrocederFP", QRect(60, 680, 150, 40));
+    BotRetrocederFP = ui::boton(superficie, "BotRetrocederFP", QRect(60, 680, 150, 40));
     BotRetrocederFP->hide();
 
     connect(MenuFP1, &QPushButton::clicked, this, [this] { menuFP1Click(); });
@@ -101,27 +108,27 @@ void TForm1::creaFP() {
             [this](QListWidgetItem* i) { ListTitFPMouseMove(ListTitFP->row(i)); });
     connect(ListTitFP, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* i) { ListTitFPClick(ListTitFP->row(i)); });
-    const std::array<void (TForm1::*)(), 9> acciones{nullptr,
-                                                     &TForm1::MenuFPTit1Click,
-                                                     &TForm1::MenuFPTit2Click,
-                                                     &TForm1::MenuFPTit3Click,
-                                                     &TForm1::MenuFPTit4Click,
-                                                     &TForm1::MenuFPTit5Click,
-                                                     &TForm1::MenuFPTit6Click,
-                                                     &TForm1::MenuFpTit7Click,
-                                                     &TForm1::MenuFPTitTodoClick};
+    const std::array<void (VistaFP::*)(), 9> acciones{nullptr,
+                                                      &VistaFP::MenuFPTit1Click,
+                                                      &VistaFP::MenuFPTit2Click,
+                                                      &VistaFP::MenuFPTit3Click,
+                                                      &VistaFP::MenuFPTit4Click,
+                                                      &VistaFP::MenuFPTit5Click,
+                                                      &VistaFP::MenuFPTit6Click,
+                                                      &VistaFP::MenuFpTit7Click,
+                                                      &VistaFP::MenuFPTitTodoClick};
     for (std::size_t i = 1; i <= 8; ++i)
         connect(MenuFpTit[i], &QPushButton::clicked, this,
                 [this, a = acciones[i]] { (this->*a)(); });
     connect(RetroFP, &QPushButton::clicked, this, [this] { RetroFPClick(); });
     connect(BotRetrocederFP, &QPushButton::clicked, this, [this] { BotRetrocederFPClick(); });
-    connect(lugares_->controles().reja, &QTableWidget::cellDoubleClicked, this,
-            [this](int fila) { rejaDblClick(fila); });
 }
 
-void TForm1::textosFP() {
+void VistaFP::textos() {
+    MenuFP1->setText(TextoQ(316));
+    MenuFP2->setText(TextoQ(317));
     Labeltitulo->setText(TextoQ(TextoPropio::PulsaTitulo));
-    for (QPushButton* b : {BotRetrocederFP, RetroFP})
+    for (QPushButton* b : {BotRetrocederFP, RetroFP, menuFP3})
         b->setText(TextoQ(82));
     ui::fondoLista(ListTitFP, QColor(ColorCrema));
     for (QAbstractItemView* l : std::initializer_list<QAbstractItemView*>{ListFPExpli, listSelFP})
@@ -135,47 +142,53 @@ void TForm1::textosFP() {
 
 // Families (by title).
 
-void TForm1::menuFP1Click() {
-    MuestraAyuda(33);
-    RejillaConTitulos = false;
-    PanelMenu->hide();
-    PanelFP->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{PanelSel, PanelSelTit, listSelFP, RetroFP})
-        w->show();
-    lugares_->estado().EligiendoRegiones = false;
-    FilaFamiliaResaltada = FilaTituloResaltada = 0;
-    lugares_->estado().FPPorLugares = false;
-    ModoFP = true;
+void VistaFP::menuFP1Click() {
+    ModosExplorador& m = marco_.modos();
+    marco_.MuestraAyuda(33);
+    m.RejillaConTitulos = false;
+    s_.PanelMenu->hide();
+    s_.PanelFP->hide();
+    muestraListaFP();
+    m.EligiendoRegiones = false;
+    m.FPPorLugares = false;
     CargaCodigos();
     const ListaFamiliasFP l = FamiliasOrdenadas();
     IndiceOrden = l.familia;
-    PanelSelTit->setText(ui::texto(CabeceraFamilias()));
-    ListSel->hide();
+    s_.PanelSelTit->setText(ui::texto(CabeceraFamilias()));
+    s_.ListSel->hide();
     if (!ModoAsistente)
         listSelFP->setFocus();
     listSelFP->setFont(ui::fuentePuntos("Comic Sans MS", 10));
     listSelFP->setCursor(Qt::PointingHandCursor);
     listSelFP->clear();
     llena(listSelFP, l.filas);
-    ListaSeleccionable = true;
+    m.ListaSeleccionable = true;
     const int arriba =
         PosicionListaFP >= 0 && PosicionListaFP <= NumFamiliasFP ? PosicionListaFP : 0;
     if (arriba < listSelFP->count())
         listSelFP->scrollToItem(listSelFP->item(arriba), QAbstractItemView::PositionAtTop);
 }
 
-void TForm1::listSelFPMouseMove(int fila) {
-    if (ListaFijada || !ListaSeleccionable || fila < 0 || fila >= listSelFP->count())
+void VistaFP::muestraListaFP() {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{s_.PanelSel, s_.PanelSelTit, listSelFP, RetroFP})
+        w->show();
+    marco_.modos().ModoFP = true;
+    FilaFamiliaResaltada = FilaTituloResaltada = 0;
+}
+
+void VistaFP::listSelFPMouseMove(int fila) {
+    if (ListaFijada || !marco_.modos().ListaSeleccionable || fila < 0 || fila >= listSelFP->count())
         return;
     listSelFP->setCurrentRow(fila);
 }
 
-int TForm1::familiaElegida() const {
+int VistaFP::familiaElegida() const {
     return FamiliaDeFila(IndiceOrden, IndiceListaFP);
 }
 
-void TForm1::listSelFPMouseUp(int fila, bool mitadSuperior) {
-    if (!ListaSeleccionable || fila < 0 || fila >= listSelFP->count())
+void VistaFP::listSelFPMouseUp(int fila, bool mitadSuperior) {
+    if (!marco_.modos().ListaSeleccionable || fila < 0 || fila >= listSelFP->count())
         return;
     ListaFijada = true;
     IndiceListaFP = fila + 1;
@@ -183,10 +196,11 @@ void TForm1::listSelFPMouseUp(int fila, bool mitadSuperior) {
     FilaFamiliaResaltada = IndiceListaFP;
     FilaTituloResaltada = 0;
     const RangoTitulos t = TitulosDeFamilia(familiaElegida());
-    ListSel->hide();
+    s_.ListSel->hide();
+    QWidget* const superficie = s_.Panelinicio;
     ListaEnPantalla l;
-    const QPoint origen = listSelFP->viewport()->mapTo(Panelinicio, QPoint(0, 0));
-    l.x = listSelFP->mapTo(Panelinicio, QPoint(0, 0)).x();
+    const QPoint origen = listSelFP->viewport()->mapTo(superficie, QPoint(0, 0));
+    l.x = listSelFP->mapTo(superficie, QPoint(0, 0)).x();
     l.y = origen.y();
     l.altoFila = std::max(1, listSelFP->sizeHintForRow(0));
     l.filaSuperior = listSelFP->indexAt(QPoint(2, 2)).row();
@@ -202,7 +216,7 @@ void TForm1::listSelFPMouseUp(int fila, bool mitadSuperior) {
     emergente.y = arribaFila;
     emergente.filaSuperior = fila;
     QRect r = GeometriaEmergente(emergente, fila, t.num(), mitadSuperior,
-                                 Panelinicio->height() - ListFPExpli->height() - 1);
+                                 superficie->height() - ListFPExpli->height() - 1);
     ListTitFP->setGeometry(r);
     ListFPExpli->move(r.x(), r.bottom() + 2);
     Labeltitulo->move(r.x(), r.y() - 30);
@@ -225,7 +239,7 @@ void TForm1::listSelFPMouseUp(int fila, bool mitadSuperior) {
     }
 }
 
-void TForm1::ListTitFPMouseMove(int fila) {
+void VistaFP::ListTitFPMouseMove(int fila) {
     const RangoTitulos t = TitulosDeFamilia(familiaElegida());
     const int r = fila + 1;
     if (r < 1 || r > t.num() || r == FilaTituloResaltada)
@@ -237,8 +251,8 @@ void TForm1::ListTitFPMouseMove(int fila) {
     llena(ListFPExpli, ExplicacionTitulo(t.primera + fila));
 }
 
-void TForm1::ListTitFPClick(int fila) {
-    MuestraAyuda(14);
+void VistaFP::ListTitFPClick(int fila) {
+    marco_.MuestraAyuda(14);
     FilaFamiliaResaltada = FilaTituloResaltada = 0;
     ListaFijada = false;
     for (QWidget* w : std::initializer_list<QWidget*>{ListTitFP, Labeltitulo, ListFPExpli, RetroFP})
@@ -252,12 +266,10 @@ void TForm1::ListTitFPClick(int fila) {
             return;
         TituloFPElegido = t.primera + fila;
     }
-    PanelCarSel->setText(
+    s_.PanelCarSel->setText(
         ui::texto(QuitaBlancosFinal(TablaFP[static_cast<std::size_t>(TituloFPElegido)].vista())));
-    PanelCarSel->show();
-    ParpadeoTituloFP = true;
-    ContadorParpadeo = 0;
-    TimerParpadeo->start();
+    s_.PanelCarSel->show();
+    marco_.parpadeaTituloFP();
     listSelFP->clear();
     PanelFpTit->show();
     const int textos[] = {0, 317, 277, 319, 0, 321, 322, 82, 272};
@@ -266,36 +278,36 @@ void TForm1::ListTitFPClick(int fila) {
         MenuFpTit[i]->setText(i == 4 ? TextoQ(298) + QStringLiteral(" ") + TextoQ(46)
                                      : TextoQ(textos[i]));
     }
-    ListaSeleccionable = false;
+    marco_.modos().ListaSeleccionable = false;
 }
 
 // The title menu.
 
-void TForm1::muestraLineasFP(const std::vector<std::string>& lineas, bool courier) {
-    ListSel->hide();
+void VistaFP::muestraLineasFP(const std::vector<std::string>& lineas, bool courier) {
+    s_.ListSel->hide();
     listSelFP->show();
     listSelFP->setFont(ui::fuentePuntos(courier ? "Courier New" : "Comic Sans MS", 10));
     listSelFP->clear();
-    lugares_->controles().reja->hide();
+    marco_.ocultaRejilla();
     listSelFP->setCursor(Qt::ArrowCursor);
-    TransicionRollo(PanelSel, 0);
+    marco_.TransicionRollo(s_.PanelSel, 0);
     llena(listSelFP, lineas);
-    TransicionRollo(PanelSel, 1);
-    ListaSeleccionable = false;
+    marco_.TransicionRollo(s_.PanelSel, 1);
+    marco_.modos().ListaSeleccionable = false;
 }
 
-void TForm1::DetalleTituloFP(bool imprimir, int tipo) {
+void VistaFP::DetalleTituloFP(bool imprimir, int tipo) {
     std::vector<std::string> lineas;
     switch (tipo) {
     case 1:
         muestraMapaFP();
         return;
     case 2:
-        PanelSelTit->setText(TextoQ(277));
+        s_.PanelSelTit->setText(TextoQ(277));
         lineas = RequisitosTitulo(TituloFPElegido);
         break;
     case 3:
-        PanelSelTit->setText(TextoQ(312));
+        s_.PanelSelTit->setText(TextoQ(312));
         lineas = SalidasYModulos(TituloFPElegido);
         break;
     default:
@@ -308,65 +320,67 @@ void TForm1::DetalleTituloFP(bool imprimir, int tipo) {
     AnadeAImpresion(lineas);
 }
 
-void TForm1::muestraMapaFP() {
-    PanelMenu->hide();
+void VistaFP::muestraMapaFP() {
+    s_.PanelMenu->hide();
     PanelFpTit->hide();
-    PanelFP->hide();
-    mapa->show();
+    s_.PanelFP->hide();
+    s_.mapa->show();
     BotRetrocederFP->show();
-    MuestraAyuda(31);
+    marco_.MuestraAyuda(31);
 }
 
-void TForm1::MenuFPTit1Click() {
-    ResaltaBoton(MenuFpTit[1]);
-    ModoImpresion = false;
+void VistaFP::MenuFPTit1Click() {
+    marco_.ResaltaBoton(MenuFpTit[1]);
+    marco_.modos().ModoImpresion = false;
     listSelFP->clear();
     DetalleTituloFP(false, 1);
 }
 
-void TForm1::MenuFPTit2Click() {
-    ResaltaBoton(MenuFpTit[2]);
-    ModoImpresion = false;
+void VistaFP::MenuFPTit2Click() {
+    marco_.ResaltaBoton(MenuFpTit[2]);
+    marco_.modos().ModoImpresion = false;
     DetalleTituloFP(false, 2);
 }
 
-void TForm1::MenuFPTit3Click() {
-    ResaltaBoton(MenuFpTit[3]);
-    ModoImpresion = false;
+void VistaFP::MenuFPTit3Click() {
+    marco_.ResaltaBoton(MenuFpTit[3]);
+    marco_.modos().ModoImpresion = false;
     DetalleTituloFP(false, 3);
 }
 
-void TForm1::MenuFPTit4Click() {
-    servicios_.navega(ui::IrPasarela{.vista = ui::IrPasarela::Vista::FP, .desde = this});
+void VistaFP::MenuFPTit4Click() {
+    marco_.servicios().navega(
+        ui::IrPasarela{.vista = ui::IrPasarela::Vista::FP, .desde = marco_.ventana()});
 }
 
-void TForm1::MenuFPTitTodoClick() {
+void VistaFP::MenuFPTitTodoClick() {
     MostrarTodoFP = true;
-    ResaltaBoton(MenuFPTitTodo);
+    marco_.ResaltaBoton(MenuFPTitTodo);
     MenuFPTit5Click();
 }
 
-void TForm1::MenuFPTit5Click() {
+void VistaFP::MenuFPTit5Click() {
+    ModosExplorador& m = marco_.modos();
     if (!MostrarTodoFP)
-        ResaltaBoton(MenuFpTit[5]);
-    ModoFP = true;
-    ModoImpresion = true;
-    const std::vector<int> regiones = lugares_->RegionesAImprimir();
-    const ListadoFP l = ListadoCompletoFP(TituloFPElegido, regiones,
-                                          !lugares_->estado().EligiendoRegiones, MostrarTodoFP);
+        marco_.ResaltaBoton(MenuFpTit[5]);
+    m.ModoFP = true;
+    m.ModoImpresion = true;
+    const std::vector<int> regiones = marco_.regionesAImprimir();
+    const ListadoFP l =
+        ListadoCompletoFP(TituloFPElegido, regiones, !m.EligiendoRegiones, MostrarTodoFP);
     if (l.pideRegiones) {
         PanelFpTit->hide();
-        PanelFP->hide();
-        lugares_->AbreSelectorRegiones([this] { MenuFPTit5Click(); });
+        s_.PanelFP->hide();
+        marco_.abreSelectorRegiones([this] { MenuFPTit5Click(); });
         return;
     }
     const int n = l.lineas;
-    lugares_->controles().reja->hide();
+    marco_.ocultaRejilla();
     listSelFP->clear();
     listSelFP->setFont(ui::fuentePuntos("Courier New", 10));
     listSelFP->setCursor(Qt::ArrowCursor);
     listSelFP->show();
-    ListaSeleccionable = false;
+    m.ListaSeleccionable = false;
     FilaFamiliaResaltada = 0;
     for (int i = 1; i <= n; ++i) {
         const std::string_view l = BufferImpresion[static_cast<std::size_t>(i)].vista();
@@ -379,22 +393,22 @@ void TForm1::MenuFPTit5Click() {
     }
     const int cabeceras = MarcaCabecerasRegion(n);
     listSelFP->resize(listSelFP->width(), AltoListSelFP);
-    lugares_->estado().EligiendoRegiones = false;
+    m.EligiendoRegiones = false;
     if (MostrarTodoFP) {
         MostrarTodoFP = false;
-        ModoImpresion = false;
+        m.ModoImpresion = false;
         return;
     }
     LineasNegrita[0] = std::min(4 + cabeceras, static_cast<int>(LineasNegrita.size()) - 1);
-    servicios_.imprime(this, [&](plataforma::SuperficieImpresion& s) {
+    marco_.servicios().imprime(marco_.ventana(), [&](plataforma::SuperficieImpresion& s) {
         return ::ImprimeListado3Col(s, BufferImpresion, n, true);
     });
-    ModoImpresion = false;
+    m.ModoImpresion = false;
 }
 
-void TForm1::MenuFPTit6Click() {
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{listSelFP, PanelSel, PanelSelTit, PanelCarSel, PanelFpTit})
+void VistaFP::MenuFPTit6Click() {
+    for (QWidget* w : std::initializer_list<QWidget*>{listSelFP, s_.PanelSel, s_.PanelSelTit,
+                                                      s_.PanelCarSel, PanelFpTit})
         w->hide();
     // Only a family chosen in the list has a pop-up to go back to; after a
     // grid's title the student starts from the families.
@@ -404,86 +418,67 @@ void TForm1::MenuFPTit6Click() {
     menuFP1Click();
 }
 
-void TForm1::MenuFpTit7Click() {
-    ModoFP = lugares_->estado().FPPorLugares = false;
-    TimerParpadeo->stop();
-    PanelSelTit->clear();
-    PanelCarSel->clear();
+void VistaFP::MenuFpTit7Click() {
+    ModosExplorador& m = marco_.modos();
+    m.ModoFP = m.FPPorLugares = false;
+    s_.TimerParpadeo->stop();
+    s_.PanelSelTit->clear();
+    s_.PanelCarSel->clear();
     for (QWidget* w :
-         std::initializer_list<QWidget*>{listSelFP, PanelSel, PanelSelTit, PanelCarSel, PanelFpTit,
-                                         ListTitFP, Labeltitulo, ListFPExpli})
+         std::initializer_list<QWidget*>{listSelFP, s_.PanelSel, s_.PanelSelTit, s_.PanelCarSel,
+                                         PanelFpTit, ListTitFP, Labeltitulo, ListFPExpli})
         w->hide();
-    PanelFP->show();
-    MuestraAyuda(2);
-    ModoImpresion = false;
+    s_.PanelFP->show();
+    marco_.MuestraAyuda(2);
+    m.ModoImpresion = false;
 }
 
-void TForm1::RetroFPClick() {
+void VistaFP::RetroFPClick() {
     RetroFP->hide();
     MenuFpTit7Click();
 }
 
 // By place, back button, leaving.
 
-void TForm1::menuFP2Click() {
-    lugares_->EntraPorLugares();
+void VistaFP::menuFP2Click() {
+    marco_.entraPorLugares();
 }
 
-void TForm1::BotRetrocederFPClick() {
-    ModoImpresion = false;
-    PanelSelTit->clear();
-    BotImprimir->hide();
-    EstadoAtrasFP e;
-    e.modoLocalidades = lugares_->estado().ModoLocalidades;
-    e.porLugares = lugares_->estado().FPPorLugares;
-    e.mapaEspanaVisible = !mapa->isHidden();
-    e.listaLugaresVisible = !lugares_->controles().ListSelLugFP->isHidden();
-    switch (PlanAtrasFP(e)) {
-    case AtrasFP::Lugares:
-    case AtrasFP::MenuFP:
-    case AtrasFP::MapaDesdeLugar:
-        // Browsing by place steps back through the places' own views.
-        lugares_->RetrocedeLugaresFP();
-        break;
-    case AtrasFP::MapaDesdeLista:
-        lugares_->controles().reja->hide();
-        lugares_->controles().ListSelLugFP->hide();
-        mapa->show();
-        break;
-    case AtrasFP::MenuTitulo:
-        lugares_->controles().reja->hide();
-        lugares_->ocultaMapasDeArea();
-        for (QWidget* w : std::initializer_list<QWidget*>{BotRetrocederFP, mapa})
-            w->hide();
-        PanelFpTit->show();
-        // Back at the title's menu, whose help is the chosen title's.
-        MuestraAyuda(14);
-        break;
-    }
+void VistaFP::BotRetrocederFPClick() {
+    marco_.modos().ModoImpresion = false;
+    s_.PanelSelTit->clear();
+    s_.BotImprimir->hide();
+    // Browsing by place, or a places list on show, steps back through the
+    // places' own views.
+    if (marco_.retrocedeLugaresFP())
+        return;
+    for (QWidget* w : std::initializer_list<QWidget*>{BotRetrocederFP, s_.mapa})
+        w->hide();
+    PanelFpTit->show();
+    // Back at the title's menu, whose help is the chosen title's.
+    marco_.MuestraAyuda(14);
 }
 
-void TForm1::menuFP3Click() {
-    PanelFP->hide();
-    saleDelExplorador();
+void VistaFP::menuFP3Click() {
+    s_.PanelFP->hide();
+    marco_.saleDelExplorador();
 }
 
-void TForm1::rejaDblClick(int fila) {
-    const int titulo = TituloDeFilaRejilla(lugares_->estado().TituloDeFila, fila);
-    if (!RejillaConTitulos || titulo == 0)
+void VistaFP::rejaDblClick(int fila) {
+    ModosExplorador& m = marco_.modos();
+    const int titulo = marco_.tituloDeFilaRejilla(fila);
+    if (!m.RejillaConTitulos || titulo == 0)
         return;
     TituloRejilla = titulo;
     TituloDesdeRejilla = true;
-    PanelSelTit->clear();
-    BotImprimir->hide();
-    lugares_->oculta();
-    for (QWidget* w : std::initializer_list<QWidget*>{mapa, PanelSel, PanelSelTit, BotRetrocederFP,
-                                                      PanelMenu, PanelFP})
+    s_.PanelSelTit->clear();
+    s_.BotImprimir->hide();
+    marco_.ocultaLugares();
+    for (QWidget* w : std::initializer_list<QWidget*>{s_.mapa, s_.PanelSel, s_.PanelSelTit,
+                                                      BotRetrocederFP, s_.PanelMenu, s_.PanelFP})
         w->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{PanelSel, PanelSelTit, listSelFP, RetroFP})
-        w->show();
-    ModoFP = true;
-    FilaFamiliaResaltada = FilaTituloResaltada = 0;
-    RejillaConTitulos = false;
+    muestraListaFP();
+    m.RejillaConTitulos = false;
     ListTitFPClick(-1);
     TituloDesdeRejilla = false;
 }
