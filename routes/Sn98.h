@@ -15,9 +15,10 @@
 
 #include "core/lugares.h"
 #include "platform/ui/transicion.h"
-#include "routes/artes.h"
 #include "routes/mapas_explorador.h"
 #include "routes/sn98_listas.h"
+#include "routes/vista_artes.h"
+#include "routes/vista_diagrama_grado.h"
 #include "routes/vista_explorador.h"
 #include "routes/vista_lugares.h"
 #include "ui/mapa_centros.h"
@@ -28,7 +29,6 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 #include <vector>
 
 class QComboBox;
@@ -60,13 +60,8 @@ struct Sn98Controles : SuperficieExplorador {
     QLabel* LabelAno = nullptr;
     QLabel* LabelAno2 = nullptr;
     QWidget* PanelMenu2 = nullptr;
-    QWidget* PanelMenu4 = nullptr;
     QPushButton* MenuCarUniDoble = nullptr;
     QPushButton* MenuCarUniDoble2 = nullptr;
-    QPushButton* BotArtesPlas = nullptr;
-    QPushButton* BotMusica = nullptr;
-    QPushButton* BotDanza = nullptr;
-    QPushButton* BotDramatico = nullptr;
     QLabel* LabelSeleccion = nullptr;
     QComboBox* BotSelcar = nullptr;
     QPushButton* BitRetroSelCar = nullptr;
@@ -112,21 +107,6 @@ struct Sn98Controles : SuperficieExplorador {
     QPushButton* BotFPGrados = nullptr;
     QPushButton* BotPonde = nullptr;
     QPushButton* BotCorte = nullptr;
-
-    // Arts studies and the Grado-Master-Doctorate diagram.
-    QPushButton* BotArtesTit = nullptr;
-    QPushButton* BotArtesEsp = nullptr;
-    QPushButton* BotArtesLug = nullptr;
-    QWidget* PanelGrado = nullptr;
-    std::array<QLabel*, 13> LabelG{}; // LabelG0..LabelG12
-    QLabel* LabelGT = nullptr;
-    QLabel* LabelGTexto = nullptr;
-    // PanelMueve1, panelmueve2, Panelmueve3..Panelmueve7.
-    std::array<QWidget*, sendalia::AnimacionGrado::Paneles> PanelMueve{};
-    QPushButton* BotAvanza = nullptr;
-    QPushButton* BotAcabarG = nullptr;
-    QTimer* Timergrado = nullptr;
-    QTimer* Timerfrase = nullptr;
 
     // Vocational training by family.
     QPushButton* MenuFP1 = nullptr;
@@ -176,13 +156,6 @@ struct Sn98Estado : ModosExplorador {
     // The group shown at each row of the ranking shown last (from 0).
     std::vector<int> OrdenGrupos;
 
-    // Arts studies.
-    sendalia::Arte ArteElegido = sendalia::Arte::Ninguna;
-    std::array<std::string, sendalia::MaxNombresEspecialidad> NombresEspecialidad{};
-    int UltimaEspecialidad = sendalia::EspecialidadesPlasticas - 1;
-    int NumArtesPlas = 0, NumMusica = 0, NumDanza = 0, NumDramatico = 0;
-    int PasoGrado = 0;
-
     // Vocational training by family.
     int IndiceListaFP = 0;        // families row clicked, 1-based
     std::vector<int> IndiceOrden; // families row (0-based) -> family
@@ -209,6 +182,10 @@ public:
     Sn98Estado& estado() { return *this; }
     VistaLugares& lugares() { return *lugares_; }
     const VistaLugares& lugares() const { return *lugares_; }
+    VistaArtes& artes() { return *artes_; }
+    const VistaArtes& artes() const { return *artes_; }
+    VistaDiagramaGrado& diagramaGrado() { return *diagrama_; }
+    const VistaDiagramaGrado& diagramaGrado() const { return *diagrama_; }
 
     void FormCreate();
     // Start-up without the window: the explorer's files in their order (a
@@ -230,7 +207,7 @@ public:
     // Menu.
     void menui5Click();
     void BotRetrocederClick();
-    void MuestraSubmenu(QWidget* visible);
+    void MuestraSubmenu(QWidget* visible) override;
 
     // Degrees.
     void MenuCarUni1Click();
@@ -292,32 +269,6 @@ public:
     // Hides the Grado buttons and the branch box on the way out.
     void ocultaGrados();
 
-    // Arts studies.
-    void BotArtesPlasClick();
-    void BotMusicaClick();
-    void BotDanzaClick();
-    void BotDramaticoClick();
-    void BotArtesTitClick();
-    void BotArtesEspClick();
-    void BotArtesLugClick();
-    // The print button's arts branch.
-    void imprimeArtes();
-    // The Grado-Master-Doctorate diagram.
-    void menunuevo0Click();
-    void BotAvanzaClick();
-    void TimergradoTimer();
-    void TimerfraseTimer();
-    void BotAcabarGClick();
-    // Plastic arts answering a click on a specialty of the region list or
-    // on the map; false when no plastic-arts list is showing.
-    bool especialidadArtesClick(int fila);
-    bool regionArtesClick(int region);
-    // A double click on a row in arts mode opens its web address; false
-    // outside arts mode.
-    bool webArtesClick();
-    // The back button leaves the arts views.
-    void dejaArtes();
-
     // Maps. Hover at picture point (x, y), from 1.
     void mapaMouseMove(int x, int y);
     // The application's hint handler: every hint goes to `PanelMapa`.
@@ -352,7 +303,7 @@ public:
     void TimerAyudaTimer();
     // A view with no topic of its own hides the panel rather than keep
     // describing the view before it.
-    void OcultaAyuda();
+    void OcultaAyuda() override;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -385,8 +336,6 @@ private:
     void textosCuestionario();
     void creaGrados();
     void textosGrados();
-    void creaArtes();
-    void textosArtes();
     void creaMapas();
     void creaFP();
     void textosFP();
@@ -409,14 +358,6 @@ private:
     int gradoDeFilaElegida() const;
     void muestraVistaGrado(const std::vector<std::string>& lineas, const char* fuente, int puntos);
 
-    // Arts studies.
-    void abreArte(sendalia::Arte a);
-    sendalia::ListaArte listaArte() const;
-    void llenaListaArtes(const std::vector<std::string>& lineas);
-    void hintArtes();
-    void muestraGrado();
-    std::unique_ptr<sendalia::AnimacionGrado> animacion_;
-
     // The frame as its views see it.
     ui::Servicios& servicios() override { return servicios_; }
     QWidget* ventana() override { return this; }
@@ -424,6 +365,8 @@ private:
     ui::RotuloDeMapa& rotuloMapa() override { return rotulo_; }
     ModosExplorador& modos() override { return *this; }
     VistaLugares* lugares_ = nullptr;
+    VistaArtes* artes_ = nullptr;
+    VistaDiagramaGrado* diagrama_ = nullptr;
 
     // Maps.
     ui::RotuloDeMapa rotulo_;
