@@ -93,10 +93,9 @@ void TForm1::creaControles() {
     MenuCarUniDoble2 = opcion(PanelMenu2, "MenuCarUniDoble2", 1);
     MenuCarUniDoble->setEnabled(true);
     MenuCarUniDoble2->setEnabled(true);
-    BotArtesPlas = opcion(PanelMenu4, "BotArtesPlas", 0);
-    BotMusica = opcion(PanelMenu4, "BotMusica", 1);
-    BotDanza = opcion(PanelMenu4, "BotDanza", 2);
-    BotDramatico = opcion(PanelMenu4, "BotDramatico", 3);
+    // The arts view puts its entries on their submenu now, where the tab order
+    // expects them; the rest of it comes later.
+    artes_ = new VistaArtes(*this, this);
 
     PanelSelTit = ui::etiqueta(Panelinicio, "PanelSelTit", QRect(60, 66, 904, 30));
     PanelCarSel = ui::etiqueta(Panelinicio, "PanelCarSel", QRect(60, 100, 904, 36));
@@ -179,7 +178,8 @@ void TForm1::creaControles() {
 
     cuestionario_ = new VistaCuestionario(*this, this);
     creaGrados();
-    creaArtes();
+    artes_->crea();
+    diagrama_ = new VistaDiagramaGrado(*this, this);
     creaMapas();
     fp_->creaListas();
     connect(lugares_->controles().reja, &QTableWidget::cellDoubleClicked, this,
@@ -264,16 +264,12 @@ void TForm1::CargaTextosYDatos() {
     MenuCarUniDoble2->setToolTip(TextoQ(243));
     menunuevo0->setText(TextoQ(553));
     menunuevo1->setText(TextoQ(523));
-    BotArtesPlas->setText(TextoQ(525));
-    BotMusica->setText(TextoQ(526));
-    BotDanza->setText(TextoQ(527));
-    BotDramatico->setText(TextoQ(528));
     ListSel->setToolTip(QStringLiteral("Clic~Clic - ") + TextoQ(230));
     BotIntUni->setText(TextoQ(230));
     BotIntUni->setToolTip(TextoQ(231));
     cuestionario_->textos();
     textosGrados();
-    textosArtes();
+    artes_->textos();
     lugares_->textos();
     fp_->textos();
     colores();
@@ -406,7 +402,7 @@ void TForm1::BotRetrocederClick() {
     e.listaRegionVisible = !ListComunidad->isHidden();
     const PlanRetroceso p = PlanDeRetroceso(e);
     if (p.cierraArtes) {
-        dejaArtes();
+        artes_->dejaArtes();
         BotRetroceder->hide();
         ListComunidad->hide();
         MenuCar8Click();

@@ -15,10 +15,11 @@
 
 #include "core/lugares.h"
 #include "platform/ui/transicion.h"
-#include "routes/artes.h"
 #include "routes/mapas_explorador.h"
 #include "routes/sn98_listas.h"
 #include "routes/vista_cuestionario.h"
+#include "routes/vista_artes.h"
+#include "routes/vista_diagrama_grado.h"
 #include "routes/vista_explorador.h"
 #include "routes/vista_fp.h"
 #include "routes/vista_lugares.h"
@@ -30,7 +31,6 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 #include <vector>
 
 class QComboBox;
@@ -59,13 +59,8 @@ struct Sn98Controles : SuperficieExplorador {
     QLabel* LabelAno = nullptr;
     QLabel* LabelAno2 = nullptr;
     QWidget* PanelMenu2 = nullptr;
-    QWidget* PanelMenu4 = nullptr;
     QPushButton* MenuCarUniDoble = nullptr;
     QPushButton* MenuCarUniDoble2 = nullptr;
-    QPushButton* BotArtesPlas = nullptr;
-    QPushButton* BotMusica = nullptr;
-    QPushButton* BotDanza = nullptr;
-    QPushButton* BotDramatico = nullptr;
     QLabel* LabelSeleccion = nullptr;
     QComboBox* BotSelcar = nullptr;
     QPushButton* BitRetroSelCar = nullptr;
@@ -86,20 +81,6 @@ struct Sn98Controles : SuperficieExplorador {
     QPushButton* BotPonde = nullptr;
     QPushButton* BotCorte = nullptr;
 
-    // Arts studies and the Grado-Master-Doctorate diagram.
-    QPushButton* BotArtesTit = nullptr;
-    QPushButton* BotArtesEsp = nullptr;
-    QPushButton* BotArtesLug = nullptr;
-    QWidget* PanelGrado = nullptr;
-    std::array<QLabel*, 13> LabelG{}; // LabelG0..LabelG12
-    QLabel* LabelGT = nullptr;
-    QLabel* LabelGTexto = nullptr;
-    // PanelMueve1, panelmueve2, Panelmueve3..Panelmueve7.
-    std::array<QWidget*, sendalia::AnimacionGrado::Paneles> PanelMueve{};
-    QPushButton* BotAvanza = nullptr;
-    QPushButton* BotAcabarG = nullptr;
-    QTimer* Timergrado = nullptr;
-    QTimer* Timerfrase = nullptr;
 };
 
 // What the explorer remembers between events. Tests read it, and set up a
@@ -124,12 +105,6 @@ struct Sn98Estado : ModosExplorador {
     // The help topic on show; 0 while the panel is hidden.
     int TemaAyuda = 0;
 
-    // Arts studies.
-    sendalia::Arte ArteElegido = sendalia::Arte::Ninguna;
-    std::array<std::string, sendalia::MaxNombresEspecialidad> NombresEspecialidad{};
-    int UltimaEspecialidad = sendalia::EspecialidadesPlasticas - 1;
-    int NumArtesPlas = 0, NumMusica = 0, NumDanza = 0, NumDramatico = 0;
-    int PasoGrado = 0;
 };
 
 class TForm1 final : public QWidget,
@@ -151,6 +126,10 @@ public:
     const VistaCuestionario& cuestionario() const { return *cuestionario_; }
     VistaFP& fp() { return *fp_; }
     const VistaFP& fp() const { return *fp_; }
+    VistaArtes& artes() { return *artes_; }
+    const VistaArtes& artes() const { return *artes_; }
+    VistaDiagramaGrado& diagramaGrado() { return *diagrama_; }
+    const VistaDiagramaGrado& diagramaGrado() const { return *diagrama_; }
 
     void FormCreate();
     // Start-up without the window: the explorer's files in their order (a
@@ -171,7 +150,7 @@ public:
     // Menu.
     void menui5Click();
     void BotRetrocederClick();
-    void MuestraSubmenu(QWidget* visible);
+    void MuestraSubmenu(QWidget* visible) override;
 
     // Degrees.
     void MenuCarUni1Click();
@@ -211,32 +190,6 @@ public:
     // Hides the Grado buttons and the branch box on the way out.
     void ocultaGrados();
 
-    // Arts studies.
-    void BotArtesPlasClick();
-    void BotMusicaClick();
-    void BotDanzaClick();
-    void BotDramaticoClick();
-    void BotArtesTitClick();
-    void BotArtesEspClick();
-    void BotArtesLugClick();
-    // The print button's arts branch.
-    void imprimeArtes();
-    // The Grado-Master-Doctorate diagram.
-    void menunuevo0Click();
-    void BotAvanzaClick();
-    void TimergradoTimer();
-    void TimerfraseTimer();
-    void BotAcabarGClick();
-    // Plastic arts answering a click on a specialty of the region list or
-    // on the map; false when no plastic-arts list is showing.
-    bool especialidadArtesClick(int fila);
-    bool regionArtesClick(int region);
-    // A double click on a row in arts mode opens its web address; false
-    // outside arts mode.
-    bool webArtesClick();
-    // The back button leaves the arts views.
-    void dejaArtes();
-
     // Maps. Hover at picture point (x, y), from 1.
     void mapaMouseMove(int x, int y);
     // The application's hint handler: every hint goes to `PanelMapa`.
@@ -247,7 +200,7 @@ public:
     void TimerAyudaTimer();
     // A view with no topic of its own hides the panel rather than keep
     // describing the view before it.
-    void OcultaAyuda();
+    void OcultaAyuda() override;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -278,8 +231,6 @@ private:
     // Each topic builds its own controls and captions.
     void creaGrados();
     void textosGrados();
-    void creaArtes();
-    void textosArtes();
     void creaMapas();
     bool cargado_ = false;
     bool diferida_ = false; // the files were loaded at start-up
@@ -288,14 +239,6 @@ private:
     // The Grado of the selected row of the complete list; 0 without one.
     int gradoDeFilaElegida() const;
     void muestraVistaGrado(const std::vector<std::string>& lineas, const char* fuente, int puntos);
-
-    // Arts studies.
-    void abreArte(sendalia::Arte a);
-    sendalia::ListaArte listaArte() const;
-    void llenaListaArtes(const std::vector<std::string>& lineas);
-    void hintArtes();
-    void muestraGrado();
-    std::unique_ptr<sendalia::AnimacionGrado> animacion_;
 
     // The frame as its views see it.
     ui::Servicios& servicios() override { return servicios_; }
@@ -318,6 +261,8 @@ private:
     int tituloDeFilaRejilla(int fila) const override;
     void ocultaLugares() override { lugares_->oculta(); }
     bool retrocedeLugaresFP() override { return lugares_->AtrasFP(); }
+    VistaArtes* artes_ = nullptr;
+    VistaDiagramaGrado* diagrama_ = nullptr;
 
     // Maps.
     ui::RotuloDeMapa rotulo_;

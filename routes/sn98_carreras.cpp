@@ -73,7 +73,7 @@ void TForm1::BotSelcarChange(int /*indice*/) {
 }
 
 void TForm1::ListSelDblClick() {
-    if (webArtesClick())
+    if (artes_->webArtesClick())
         return;
     ListSel->setCursor(Qt::ForbiddenCursor);
     if (!ListaSeleccionable && !ListaDeUniversidad)
@@ -273,7 +273,7 @@ void TForm1::mapaClick(int x, int y) {
     MuestraAyuda(15);
     // Ceuta and Melilla have plastic-arts schools of their own; their
     // universities are listed with Andalusia's.
-    if (regionArtesClick(RegionElegida))
+    if (artes_->regionArtesClick(RegionElegida))
         return;
     RegionElegida = RegionDeCarreras(RegionElegida);
     const int region = RegionElegida;
@@ -320,7 +320,7 @@ void TForm1::ListComunidadClick() {
     const int fila = ListComunidad->currentRow();
     if (fila < 0)
         return;
-    if (especialidadArtesClick(fila))
+    if (artes_->especialidadArtesClick(fila))
         return;
     if (ModoGrados && GradosEnLista) {
         abreGrado();

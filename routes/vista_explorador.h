@@ -76,6 +76,8 @@ struct SuperficieExplorador {
     QTimer* TimerParpadeo = nullptr;
     // Prints the list on show in Grados and the arts.
     QPushButton* BotImprimirN = nullptr;
+    // The arts submenu, which holds the arts view's entries.
+    QWidget* PanelMenu4 = nullptr;
 };
 
 // Which view is on show, and what the frame's shared controls answer to
@@ -140,6 +142,10 @@ public:
     // Vocational training's back button through the places' views; false
     // when the title's menu is next, the grid and area maps put away.
     virtual bool retrocedeLugaresFP() = 0;
+    // The help panel put away, for a view with no topic of its own.
+    virtual void OcultaAyuda() = 0;
+    // Shows one of the main menu's submenus, or none.
+    virtual void MuestraSubmenu(QWidget* visible) = 0;
 
 protected:
     ~MarcoExplorador() = default;

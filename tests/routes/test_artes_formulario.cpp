@@ -91,15 +91,15 @@ private:
 };
 
 struct CasoArte {
-    QPushButton* Sn98Controles::*boton;
+    QPushButton* ArtesControles::*boton;
     Arte arte;
     int titulo;
 };
 const CasoArte Casos[] = {
-    {&Sn98Controles::BotArtesPlas, Arte::Plasticas, 529},
-    {&Sn98Controles::BotMusica, Arte::Musica, 530},
-    {&Sn98Controles::BotDanza, Arte::Danza, 531},
-    {&Sn98Controles::BotDramatico, Arte::Dramatico, 532},
+    {&ArtesControles::BotArtesPlas, Arte::Plasticas, 529},
+    {&ArtesControles::BotMusica, Arte::Musica, 530},
+    {&ArtesControles::BotDanza, Arte::Danza, 531},
+    {&ArtesControles::BotDramatico, Arte::Dramatico, 532},
 };
 
 } // namespace
@@ -107,16 +107,16 @@ const CasoArte Casos[] = {
 TEST_P(ArtesEnElExplorador, CadaListaConSusTresVistasYLaVuelta) {
     for (const CasoArte& c : Casos) {
         SCOPED_TRACE(c.titulo);
-        QPushButton* b = f->controles().*c.boton;
+        QPushButton* b = f->artes().controles().*c.boton;
         ASSERT_TRUE(b->isEnabled());
         b->click();
         EXPECT_TRUE(f->estado().ModoArtes);
-        EXPECT_EQ(f->estado().ArteElegido, c.arte);
+        EXPECT_EQ(f->artes().estado().ArteElegido, c.arte);
         EXPECT_FALSE(f->controles().PanelMenu->isVisible());
         EXPECT_EQ(f->controles().PanelCarSel->text(), TextoQ(c.titulo));
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{f->controles().BotArtesTit, f->controles().BotArtesEsp,
-                                             f->controles().BotArtesLug, f->controles().ListSel})
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 f->artes().controles().BotArtesTit, f->artes().controles().BotArtesEsp,
+                 f->artes().controles().BotArtesLug, f->controles().ListSel})
             EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
         // Titles: a heading first, drawn apart.
         const QStringList titulos = filas(f->controles().ListSel);
@@ -125,7 +125,7 @@ TEST_P(ArtesEnElExplorador, CadaListaConSusTresVistasYLaVuelta) {
         EXPECT_EQ(f->controles().ListSel->item(0)->foreground().color(), QColor(128, 0, 0));
         EXPECT_FALSE(titulos.contains(QStringLiteral("f1")));
 
-        f->controles().BotArtesEsp->click();
+        f->artes().controles().BotArtesEsp->click();
         if (c.arte == Arte::Plasticas) {
             EXPECT_TRUE(f->controles().ListComunidad->isVisible());
             EXPECT_EQ(f->controles().ListComunidad->count(), EspecialidadesPlasticas);
@@ -136,7 +136,7 @@ TEST_P(ArtesEnElExplorador, CadaListaConSusTresVistasYLaVuelta) {
         }
         EXPECT_TRUE(f->controles().ListSel->toolTip().isEmpty());
 
-        f->controles().BotArtesLug->click();
+        f->artes().controles().BotArtesLug->click();
         if (c.arte == Arte::Plasticas) {
             EXPECT_TRUE(f->controles().mapa->isVisible());
             EXPECT_FALSE(f->controles().ListComunidad->isVisible());
@@ -147,26 +147,26 @@ TEST_P(ArtesEnElExplorador, CadaListaConSusTresVistasYLaVuelta) {
             EXPECT_FALSE(f->controles().ListSel->toolTip().isEmpty());
             EXPECT_TRUE(f->estado().ListaSeleccionable);
         }
-        f->controles().BotArtesTit->click();
+        f->artes().controles().BotArtesTit->click();
         EXPECT_EQ(filas(f->controles().ListSel), titulos);
 
         f->controles().BotRetroceder->click();
         EXPECT_FALSE(f->estado().ModoArtes);
-        EXPECT_EQ(f->estado().ArteElegido, Arte::Ninguna);
+        EXPECT_EQ(f->artes().estado().ArteElegido, Arte::Ninguna);
         EXPECT_TRUE(f->controles().PanelMenu->isVisible());
         for (QWidget* w : std::initializer_list<QWidget*>{
-                 f->controles().BotArtesTit, f->controles().BotArtesEsp, f->controles().BotArtesLug,
-                 f->controles().PanelCarSel, f->controles().ListComunidad, f->controles().mapa,
-                 f->controles().PanelSel})
+                 f->artes().controles().BotArtesTit, f->artes().controles().BotArtesEsp,
+                 f->artes().controles().BotArtesLug, f->controles().PanelCarSel,
+                 f->controles().ListComunidad, f->controles().mapa, f->controles().PanelSel})
             EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     }
 }
 
 TEST_P(ArtesEnElExplorador, SoloLasDireccionesSeAbrenConDobleClic) {
-    for (QPushButton* b : {f->controles().BotMusica, f->controles().BotDramatico}) {
+    for (QPushButton* b : {f->artes().controles().BotMusica, f->artes().controles().BotDramatico}) {
         webs.clear();
         b->click();
-        f->controles().BotArtesLug->click();
+        f->artes().controles().BotArtesLug->click();
         int direcciones = 0;
         for (int r = 0; r < f->controles().ListSel->count(); ++r) {
             f->controles().ListSel->setCurrentRow(r);
@@ -188,13 +188,13 @@ TEST_P(ArtesEnElExplorador, SoloLasDireccionesSeAbrenConDobleClic) {
 }
 
 TEST_P(ArtesEnElExplorador, CentrosPlasticosPorEspecialidadYPorRegion) {
-    f->controles().BotArtesPlas->click();
-    f->controles().BotArtesEsp->click();
+    f->artes().controles().BotArtesPlas->click();
+    f->artes().controles().BotArtesEsp->click();
     int conCentros = 0;
     for (int k = 0; k < f->controles().ListComunidad->count(); ++k) {
         f->controles().ListComunidad->setCurrentRow(k);
         f->ListComunidadClick();
-        if (f->estado().CarreraElegida == k &&
+        if (f->artes().estado().EspecialidadElegida == k &&
             f->controles().PanelSelTit->text() == f->controles().ListComunidad->item(k)->text())
             ++conCentros;
         EXPECT_FALSE(f->estado().ListaSeleccionable);
@@ -205,7 +205,7 @@ TEST_P(ArtesEnElExplorador, CentrosPlasticosPorEspecialidadYPorRegion) {
     EXPECT_TRUE(ultima[0].startsWith(QLatin1String("- ")));
 
     // Every region on the map lists its own centres, Ceuta and Melilla too.
-    f->controles().BotArtesLug->click();
+    f->artes().controles().BotArtesLug->click();
     int centros = 0;
     for (int region = 1; region <= 19; ++region) {
         const QPoint p = prueba::PuntoDeRegion(region);
@@ -221,7 +221,7 @@ TEST_P(ArtesEnElExplorador, CentrosPlasticosPorEspecialidadYPorRegion) {
     }
     // Each centre of the list once, none lost to a region.
     const std::size_t todos =
-        CentrosPlasticos(ListaArte(ListaTrabajo2, f->estado().NumArtesPlas)).size();
+        CentrosPlasticos(ListaArte(ListaTrabajo2, f->artes().estado().NumArtesPlas)).size();
     EXPECT_GT(todos, 40u);
     EXPECT_EQ(static_cast<std::size_t>(centros), todos);
 }
@@ -231,7 +231,7 @@ TEST_P(ArtesEnElExplorador, CadaListaImpresaConSusEncabezadosEnNegrita) {
         SCOPED_TRACE(c.titulo);
         grabadora = {};
         impresiones = 0;
-        (f->controles().*c.boton)->click();
+        (f->artes().controles().*c.boton)->click();
         f->findChild<QPushButton*>(QStringLiteral("BotImprimirN"))->click();
         EXPECT_EQ(impresiones, 1);
         EXPECT_FALSE(f->estado().ModoImpresion);
@@ -254,95 +254,97 @@ TEST_P(ArtesEnElExplorador, CadaListaImpresaConSusEncabezadosEnNegrita) {
 }
 
 TEST_P(ArtesEnElExplorador, ElDiagramaPasoAPasoConClicsYEscape) {
+    VistaDiagramaGrado& d = f->diagramaGrado();
     f->controles().menunuevo0->click();
-    EXPECT_TRUE(f->controles().PanelGrado->isVisible());
+    EXPECT_TRUE(d.controles().PanelGrado->isVisible());
     for (QPushButton* b : {f->controles().MenuCarUni1, f->controles().menuCarUni3,
                            f->controles().Menui3, f->controles().menui2, f->controles().Menui4,
                            f->controles().menui6, f->controles().menui5})
         EXPECT_FALSE(b->isEnabled());
-    EXPECT_EQ(f->controles().LabelG[7]->text(), TextoQ(666) + QStringLiteral(" ") + TextoQ(665));
-    EXPECT_EQ(f->controles().LabelGT->text().remove(QLatin1Char('\n')), TextoQ(671));
-    EXPECT_TRUE(f->controles().Timergrado->isActive());
-    f->TimergradoTimer();
-    EXPECT_FALSE(f->controles().Timergrado->isActive());
-    EXPECT_EQ(f->controles().LabelGTexto->text(), TextoQ(539));
-    EXPECT_EQ(f->controles().LabelGTexto->width(), 0);
-    f->TimerfraseTimer();
-    EXPECT_EQ(f->controles().LabelGTexto->width(), 2);
+    EXPECT_EQ(d.controles().LabelG[7]->text(), TextoQ(666) + QStringLiteral(" ") + TextoQ(665));
+    EXPECT_EQ(d.controles().LabelGT->text().remove(QLatin1Char('\n')), TextoQ(671));
+    EXPECT_TRUE(d.controles().Timergrado->isActive());
+    d.TimergradoTimer();
+    EXPECT_FALSE(d.controles().Timergrado->isActive());
+    EXPECT_EQ(d.controles().LabelGTexto->text(), TextoQ(539));
+    EXPECT_EQ(d.controles().LabelGTexto->width(), 0);
+    d.TimerfraseTimer();
+    EXPECT_EQ(d.controles().LabelGTexto->width(), 2);
 
     // Esc and a burst of clicks while a panel is being uncovered.
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(f.get(), &esc);
-    EXPECT_TRUE(f->controles().PanelGrado->isVisible());
+    EXPECT_TRUE(d.controles().PanelGrado->isVisible());
     for (int i = 0; i < 4; ++i)
-        f->controles().BotAvanza->click();
+        d.controles().BotAvanza->click();
     for (int t = 0; t < 5; ++t)
-        f->TimergradoTimer();
-    QWidget* mueve3 = f->controles().PanelMueve[2];
+        d.TimergradoTimer();
+    QWidget* mueve3 = d.controles().PanelMueve[2];
     EXPECT_EQ(mueve3->objectName(), QStringLiteral("Panelmueve3"));
     const int ancho = mueve3->width();
     for (int i = 0; i < 30; ++i)
-        f->controles().BotAvanza->click();
-    EXPECT_EQ(f->estado().PasoGrado, 9);
-    f->TimergradoTimer();
-    EXPECT_FALSE(f->controles().BotAvanza->isEnabled());
-    EXPECT_FALSE(f->controles().Timergrado->isActive());
+        d.controles().BotAvanza->click();
+    EXPECT_EQ(d.estado().PasoGrado, 9);
+    d.TimergradoTimer();
+    EXPECT_FALSE(d.controles().BotAvanza->isEnabled());
+    EXPECT_FALSE(d.controles().Timergrado->isActive());
     EXPECT_GT(ancho, 0);
-    for (QWidget* c : f->controles().PanelMueve)
+    for (QWidget* c : d.controles().PanelMueve)
         EXPECT_FALSE(c->isVisible()) << c->objectName().toStdString();
 
-    f->controles().BotAcabarG->click();
-    EXPECT_FALSE(f->controles().PanelGrado->isVisible());
-    EXPECT_FALSE(f->controles().Timerfrase->isActive());
-    EXPECT_TRUE(f->controles().BotAvanza->isEnabled());
+    d.controles().BotAcabarG->click();
+    EXPECT_FALSE(d.controles().PanelGrado->isVisible());
+    EXPECT_FALSE(d.controles().Timerfrase->isActive());
+    EXPECT_TRUE(d.controles().BotAvanza->isEnabled());
     for (QPushButton* b : {f->controles().MenuCarUni1, f->controles().menuCarUni3,
                            f->controles().Menui3, f->controles().menui2, f->controles().Menui4,
                            f->controles().menui6, f->controles().menui5})
         EXPECT_TRUE(b->isEnabled());
     // Opened again, the diagram is covered again from the start.
     f->controles().menunuevo0->click();
-    EXPECT_EQ(f->estado().PasoGrado, 0);
-    EXPECT_TRUE(f->controles().PanelMueve[0]->isVisible());
-    EXPECT_EQ(f->controles().PanelMueve[5]->width(), 345);
-    f->controles().BotAcabarG->click();
+    EXPECT_EQ(d.estado().PasoGrado, 0);
+    EXPECT_TRUE(d.controles().PanelMueve[0]->isVisible());
+    EXPECT_EQ(d.controles().PanelMueve[5]->width(), 345);
+    d.controles().BotAcabarG->click();
 }
 
 // Once its own panel has gone, a box of the diagram shows all four sides:
 // no panel still covering a later part reaches over its border.
 TEST_P(ArtesEnElExplorador, CadaCajaDescubiertaMuestraSusCuatroBordes) {
+    VistaDiagramaGrado& d = f->diagramaGrado();
     f->controles().menunuevo0->click();
     std::set<int> vistas;
     for (int paso = 0; paso <= AnimacionGrado::UltimoPaso; ++paso) {
         if (paso > 0)
-            f->controles().BotAvanza->click();
-        for (int t = 0; t < 1000 && f->controles().Timergrado->isActive(); ++t)
-            f->TimergradoTimer();
+            d.controles().BotAvanza->click();
+        for (int t = 0; t < 1000 && d.controles().Timergrado->isActive(); ++t)
+            d.TimergradoTimer();
         for (const CajaGrado& c : CajasGrado) {
-            if (f->controles().PanelMueve[static_cast<std::size_t>(c.panel)]->isVisible())
+            if (d.controles().PanelMueve[static_cast<std::size_t>(c.panel)]->isVisible())
                 continue;
             vistas.insert(c.panel);
             const QRect borde = QRect(c.r.x, c.r.y, c.r.ancho, c.r.alto).adjusted(-1, -1, 1, 1);
-            for (QWidget* p : f->controles().PanelMueve)
+            for (QWidget* p : d.controles().PanelMueve)
                 EXPECT_FALSE(p->isVisible() && p->geometry().intersects(borde))
                     << "step " << paso << ": " << p->objectName().toStdString()
                     << " over the box of panel " << c.panel;
         }
     }
     EXPECT_EQ(vistas.size(), CajasGrado.size());
-    f->controles().BotAcabarG->click();
+    d.controles().BotAcabarG->click();
 }
 
 TEST_P(ArtesEnElExplorador, UnaListaCambiadaSeLeeDeNuevoAlAbrirla) {
     const QString danza = copiaConSuLista("danza");
     ASSERT_FALSE(danza.isEmpty());
-    f->controles().BotDanza->click();
+    f->artes().controles().BotDanza->click();
     const QStringList antes = filas(f->controles().ListSel);
     escribe(danza, "-New titles\r\nOne\r\nf1\r\nSpec\r\nf2\r\nPlace\r\n");
-    f->controles().BotDanza->click();
+    f->artes().controles().BotDanza->click();
     EXPECT_NE(filas(f->controles().ListSel), antes);
     EXPECT_EQ(recortadas(f->controles().ListSel),
               (QStringList{QStringLiteral("-New titles"), QStringLiteral("One")}));
-    f->controles().BotArtesLug->click();
+    f->artes().controles().BotArtesLug->click();
     EXPECT_EQ(recortadas(f->controles().ListSel), QStringList{QStringLiteral("Place")});
 }
 
@@ -357,7 +359,7 @@ TEST_P(ArtesEnElExplorador, UnaImpresionMasLargaQueSuBufferSeCorta) {
     for (int i = 0; i < 900; ++i)
         contenido += "-School                  900000000      1234567\r\n";
     escribe(drama, contenido);
-    f->controles().BotDramatico->click();
+    f->artes().controles().BotDramatico->click();
     f->findChild<QPushButton*>(QStringLiteral("BotImprimirN"))->click();
     EXPECT_EQ(impresiones, 1);
     EXPECT_EQ(NumLineasImpresion, static_cast<int>(TablaImpresion::capacidad));
@@ -371,8 +373,8 @@ TEST(ArtesPdf, LaListaDeArtesPlasticasSeImprimeEnUnPdf) {
     QStringList impresas;
     const QString pdf = prueba::ImprimeEnPdf(QStringLiteral("artesplas.pdf"), [&](TForm1& f) {
         f.BotInformacionClick();
-        f.BotArtesPlasClick();
-        f.imprimeArtes();
+        f.artes().BotArtesPlasClick();
+        f.artes().imprimeArtes();
         impresas = filas(f.controles().ListSel);
     });
     if (pdf.isEmpty())

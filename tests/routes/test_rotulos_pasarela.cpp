@@ -67,7 +67,7 @@ TEST_P(Rotulos, everyExplorerCaptionFits) {
     // Some captions are set when their view opens: the Grado diagram, the
     // questionnaire's menu, a vocational title's menu.
     const std::pair<const char*, std::function<void()>> vistas[] = {
-        {"diagram", [&] { f.menunuevo0Click(); }},
+        {"diagram", [&] { f.diagramaGrado().menunuevo0Click(); }},
         {"questionnaire", [&] { f.cuestionario().botSendaliacionClick(); }},
         {"title menu",
          [&] {

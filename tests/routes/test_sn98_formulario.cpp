@@ -64,7 +64,7 @@ TEST_P(Explorador, SubmenusAlPasarPorEncimaSinClic) {
             EXPECT_EQ(s->isVisible(), s == p.visible) << p.sobre->objectName().toStdString();
     }
     EXPECT_TRUE(f->controles().menunuevo0->isEnabled());
-    EXPECT_TRUE(f->controles().BotArtesPlas->isEnabled());
+    EXPECT_TRUE(f->artes().controles().BotArtesPlas->isEnabled());
 }
 
 // With the real second: a menu choice during the wipe ends it at once and
@@ -350,12 +350,12 @@ TEST_P(Explorador, CadaVistaMuestraSuAyudaONinguna) {
          15},
         {"back to the map", [](TForm1& v) { v.controles().BotRetroceder->click(); }, 31},
         {"menu from the map", [](TForm1& v) { v.controles().BotRetroceder->click(); }, 1},
-        {"plastic arts", [](TForm1& v) { v.controles().BotArtesPlas->click(); }, 0},
-        {"its map", [](TForm1& v) { v.controles().BotArtesLug->click(); }, 31},
-        {"its titles", [](TForm1& v) { v.controles().BotArtesTit->click(); }, 0},
+        {"plastic arts", [](TForm1& v) { v.artes().controles().BotArtesPlas->click(); }, 0},
+        {"its map", [](TForm1& v) { v.artes().controles().BotArtesLug->click(); }, 31},
+        {"its titles", [](TForm1& v) { v.artes().controles().BotArtesTit->click(); }, 0},
         {"menu from the arts", [](TForm1& v) { v.controles().BotRetroceder->click(); }, 1},
         {"Grado diagram", [](TForm1& v) { v.controles().menunuevo0->click(); }, 0},
-        {"diagram closed", [](TForm1& v) { v.controles().BotAcabarG->click(); }, 1},
+        {"diagram closed", [](TForm1& v) { v.diagramaGrado().controles().BotAcabarG->click(); }, 1},
         {"vocational training",
          [](TForm1& v) {
              v.Abre(ui::IrExplorador{ui::IrExplorador::Vista::FP});
