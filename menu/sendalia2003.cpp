@@ -835,9 +835,7 @@ void Tform0::TimerAyudaTimer() {
         break;
     }
     SonidoTecla(servicios_.sonidoActual(), true);
-    const auto& figura = ImageList1();
-    BitmapAyuda = figura[static_cast<std::size_t>(PasoAyuda - 1) % figura.size()];
-    chica->setPixmap(QPixmap::fromImage(BitmapAyuda));
+    MuestraFiguraAyuda(chica, static_cast<std::size_t>(PasoAyuda - 1) % ImageList1().size());
 }
 
 void Tform0::BotRetroceClick() {

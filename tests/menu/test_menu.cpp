@@ -783,7 +783,8 @@ TEST_F(Menu, helpPanelTypesFiveLinesInEightTicksAndStopsAtTheNinth) {
         EXPECT_EQ(form->PasoAyuda, paso);
         for (int l = 0; l < 5; ++l)
             EXPECT_EQ(lineas[l]->text().isEmpty(), paso < pasos[l]) << paso << " " << l;
-        EXPECT_EQ(BitmapAyuda, ImageList1()[static_cast<std::size_t>(paso - 1)]);
+        EXPECT_EQ(form->chica->pixmap().toImage(),
+                  QPixmap::fromImage(ImageList1()[static_cast<std::size_t>(paso - 1)]).toImage());
     }
     EXPECT_EQ(form->LabelAyu5->text(), QStringLiteral("T18"));
     EXPECT_FALSE(form->PanelAyuda->isHidden());

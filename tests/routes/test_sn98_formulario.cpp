@@ -289,7 +289,9 @@ TEST_P(Explorador, AyudaEscribeUnaLineaPorTicYSoloSuenanLasQueTienenTexto) {
     for (int tic = 1; tic <= 8; ++tic) {
         f->TimerAyudaTimer();
         // The figure shows frame tic - 1 of the main screen's list.
-        EXPECT_EQ(BitmapAyuda, ImageList1()[static_cast<std::size_t>(tic - 1)]) << tic;
+        EXPECT_EQ(f->controles().chica->pixmap().toImage(),
+                  QPixmap::fromImage(ImageList1()[static_cast<std::size_t>(tic - 1)]).toImage())
+            << tic;
         cuadros.insert(f->controles().chica->pixmap().cacheKey());
         const bool conTexto = tic >= 3 && tic <= 6;
         EXPECT_EQ(f->controles().LabelAyu[static_cast<std::size_t>(tic)]->text().isEmpty(),
