@@ -17,6 +17,7 @@
 #include "platform/ui/transicion.h"
 #include "routes/artes.h"
 #include "routes/mapas_explorador.h"
+#include "routes/sn98_datos.h"
 #include "routes/sn98_listas.h"
 #include "routes/vista_explorador.h"
 #include "routes/vista_lugares.h"
@@ -202,7 +203,10 @@ class TForm1 final : public QWidget,
     ui::Servicios& servicios_;
 
 public:
-    explicit TForm1(ui::Servicios& servicios);
+    // `arranque`: how far the start-up's loading of the explorer's files
+    // got, for a window made after it.
+    explicit TForm1(ui::Servicios& servicios,
+                    std::shared_ptr<const sendalia::EtapaExplorador> arranque = {});
 
     const Sn98Controles& controles() const { return *this; }
     const Sn98Estado& estado() const { return *this; }
@@ -215,7 +219,7 @@ public:
     // missing one reported as its loader does). The window is made on first
     // use by CreaTrasArranque: the creation without the loading, stopping
     // where the loading stopped.
-    static void CargaDatosAlArrancar();
+    static void CargaDatosAlArrancar(sendalia::EtapaExplorador& etapa);
     void CreaTrasArranque();
     void FormActivate();
     // The exit question; true when the program is to end.
@@ -392,6 +396,7 @@ private:
     void textosFP();
     bool cargado_ = false;
     bool diferida_ = false; // the files were loaded at start-up
+    std::shared_ptr<const sendalia::EtapaExplorador> arranque_;
 
     // Interest questionnaire.
     void muestraLista(bool cualidades);

@@ -608,8 +608,9 @@ TEST(ExploradorSinFichero, LaVentanaHechaDespuesQuedaComoLaQueCargaSola) {
 
         prueba::grabador().vaciar();
         bool lanzada = false;
+        const auto etapa = std::make_shared<EtapaExplorador>();
         try {
-            TForm1::CargaDatosAlArrancar();
+            TForm1::CargaDatosAlArrancar(*etapa);
         } catch (const plataforma::ErrorES&) {
             lanzada = true;
         }
@@ -617,7 +618,7 @@ TEST(ExploradorSinFichero, LaVentanaHechaDespuesQuedaComoLaQueCargaSola) {
         EXPECT_FALSE(Terminar);
         plataforma::establecerCarpetaBase(vacia.path());
         prueba::grabador().vaciar();
-        TForm1 despues{servicios.s};
+        TForm1 despues{servicios.s, etapa};
         despues.CreaTrasArranque();
         EXPECT_TRUE(prueba::grabador().mensajes.empty());
         EXPECT_EQ(despues.controles().BotSelcar->count(), sola.controles().BotSelcar->count());
