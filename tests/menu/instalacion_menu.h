@@ -5,7 +5,9 @@
 // generated installation (the explorer loads them when it is created);
 // and the base of the main screen's window tests over it.
 
+#include "app/programa.h"
 #include "core/enlace.h"
+#include "menu/sendalia2003.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/modopantalla.h"
 #include "tests/testutil.h"
@@ -103,6 +105,13 @@ public:
             }
     }
 };
+
+// `f` created as the program's start creates it: the language the settings
+// and `parametros` give settled first, as the program's.
+inline void creaMenu(Tform0& f, const QStringList& parametros = {}) {
+    FijaIdioma(parametros);
+    f.FormCreate(parametros);
+}
 
 // The whole program started over the small installation, with services of
 // its own as the program's entry builds them: the display already in the
