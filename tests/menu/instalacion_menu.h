@@ -113,10 +113,20 @@ inline void creaMenu(Tform0& f, const QStringList& parametros = {}) {
     f.FormCreate(parametros);
 }
 
+// The state the screens share fresh from before an installation is made
+// until after it is gone.
+struct EstadoFresco {
+    EstadoFresco() { ReiniciaEstadoCompartido(); }
+    ~EstadoFresco() { ReiniciaEstadoCompartido(); }
+    EstadoFresco(const EstadoFresco&) = delete;
+    EstadoFresco& operator=(const EstadoFresco&) = delete;
+};
+
 // The whole program started over the small installation, with services of
 // its own as the program's entry builds them: the display already in the
-// program's mode, and no dialog that waits.
-class ProgramaEnInstalacion : public InstalacionMenu {
+// program's mode, no dialog that waits, and the state the screens share
+// fresh before and after.
+class ProgramaEnInstalacion : private EstadoFresco, public InstalacionMenu {
 public:
     ProgramaEnInstalacion() {
         servicios.s.modos = &pantalla;
