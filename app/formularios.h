@@ -35,6 +35,9 @@ struct DatosCatalogo;
 namespace profesiones {
 struct DatosProfesiones;
 }
+namespace sendalia {
+enum class EtapaExplorador;
+}
 
 // How the navigation shows a screen: in front, or modal over its caller.
 enum class Presentacion { Frente, Modal };
@@ -57,7 +60,8 @@ struct Ranura {
 };
 
 using Ranuras = std::tuple<Ranura<TForm6, ui::IrPasarela, Pantalla::TForm6, Presentacion::Modal>,
-                           Ranura<TForm1, ui::IrExplorador, Pantalla::TForm1>,
+                           Ranura<TForm1, ui::IrExplorador, Pantalla::TForm1, Presentacion::Frente,
+                                  sendalia::EtapaExplorador>,
                            Ranura<TForm2, ui::IrItinerarios, Pantalla::TForm2>,
                            Ranura<TForm5, ui::IrAsistente, Pantalla::TForm5, Presentacion::Modal>,
                            Ranura<TForm3, ui::IrFPGradoMedio, Pantalla::TForm3>,

@@ -12,8 +12,12 @@
 #include "guidance/profeU.h"
 #include "guidance/profesiones_datos.h"
 #include "menu/bienvenidaU.h"
+#include "menu/creacion.h"
 #include "menu/sendalia2003.h"
+#include "platform/ajustes.h"
 #include "platform/fases.h"
+#include "platform/ficheros.h"
+#include "platform/idiomaqt.h"
 #include "routes/Sn98.h"
 #include "routes/nuevo.h"
 #include "routes/pasarelaFP.h"
@@ -61,6 +65,19 @@ bool RitmoDeCuadros::toca() {
     return true;
 }
 
+void FijaIdioma(const QStringList& parametros) {
+    const Configuracion c =
+        menu::PlanificaCreacion(plataforma::Ajustes::leer(plataforma::resolverRuta(
+                                    QString::fromLatin1(plataforma::kFicheroAjustes))),
+                                parametros)
+            .config;
+    sendalia::CodigoIdioma = c.CodigoIdioma;
+    sendalia::UsaCarpetaIdioma = c.UsaCarpetaIdioma;
+    sendalia::CarpetaIdioma = c.CarpetaIdioma;
+    plataforma::usarIdiomaQt(plataforma::idiomaDeCodigo(
+        sendalia::IdiomaEnUso(sendalia::UsaCarpetaIdioma, sendalia::CarpetaIdioma)));
+}
+
 ResultadoArranque ArrancaPrograma(Formularios& f, const QStringList& parametros,
                                   const sendalia::IdiomaDelHilo* adelanto,
                                   std::function<long long()> ahoraMs) {
@@ -97,6 +114,10 @@ ResultadoArranque ArrancaPrograma(Formularios& f, const QStringList& parametros,
         static_assert(std::size(kNombres) == static_cast<std::size_t>(Pantalla::TFormCat) + 1);
         plataforma::marcaFase(kNombres[static_cast<std::size_t>(p)]);
         if (p == Pantalla::Tform0) {
+            // A start whose data layer found files missing ends before the
+            // settings are read.
+            if (!sendalia::FaltanFicherosInicio)
+                FijaIdioma(parametros);
             f.Form0 = new Tform0(f.servicios, f.escenaPrincipal);
             f.Form0->FormCreate(parametros);
         } else if (p == Pantalla::TForm4) {

@@ -28,6 +28,12 @@ private:
     std::optional<long long> ultimo_;
 };
 
+// The language the installation's settings and the command line give,
+// settled for the whole program: the data files are read in it and the
+// standard buttons and dialogs speak it. The program's, not a screen's:
+// set before the main screen is made.
+void FijaIdioma(const QStringList& parametros);
+
 // With `adelanto`, once the splash shows, the files of the steps whose
 // tables no earlier step uses are read ahead in that language, each on a
 // thread of its own, for their steps to hand on (not when the start-up

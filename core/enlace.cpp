@@ -127,7 +127,6 @@ bool ResolucionCambiada = false;
 int AnchoPantallaAnterior = 0, AltoPantallaAnterior = 0, BitsPantallaAnterior = 0;
 
 QImage LogoCabecera;
-QImage BitmapAyuda;
 
 namespace {
 
@@ -189,7 +188,6 @@ void RepiteInicializaEnlace() {
     TituloDesdeRejilla = false;
     RejillaConTitulos = false;
 
-    BitmapAyuda = QImage();
     LogoCabecera = QImage();
     FaltanFicherosInicio = false;
 

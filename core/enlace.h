@@ -288,9 +288,9 @@ extern std::string NombreAlumnoInforme; // Windows-1252
 extern bool ResolucionCambiada;
 extern int AnchoPantallaAnterior, AltoPantallaAnterior, BitsPantallaAnterior;
 
-// The page header's picture ("chica.bmp") and the help figure's scratch.
+// The page header's picture ("chica.bmp"). The help figure's frame is each
+// screen's own: its label shows it (ui/imagenesmenu.h).
 extern QImage LogoCabecera;
-extern QImage BitmapAyuda;
 
 // ---------------------------------------------------------------------------
 // Initialization.

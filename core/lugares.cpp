@@ -1,6 +1,7 @@
 #include "core/lugares.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace sendalia {
 
@@ -502,14 +503,15 @@ int ImprimeTituloEnRegiones(Variante p, int titulo, std::span<const int> regione
                             TablaImpresion& buffer, int& numLineas,
                             const TablaLineas* lu2Programas) {
     const int antes = numLineas;
-    static LugaresRegion lugares;
-    static FilasCentros filas;
+    // On the heap: the rows alone take over 100 KB, too much for a stack.
+    const auto lugares = std::make_unique<LugaresRegion>();
+    const auto filas = std::make_unique<FilasCentros>();
     for (int region : regiones) {
-        LugaresDeRegion(region, lugares);
+        LugaresDeRegion(region, *lugares);
         const FuenteCentros f =
-            FuenteDe(p, CodigoDeIndice(lugares.primerCodigo).fichero(), lu2Programas);
-        CentrosDeTitulo(p, f, lugares, titulo, filas);
-        ImprimeCentrosDeTitulo(p, filas, region, buffer, numLineas);
+            FuenteDe(p, CodigoDeIndice(lugares->primerCodigo).fichero(), lu2Programas);
+        CentrosDeTitulo(p, f, *lugares, titulo, *filas);
+        ImprimeCentrosDeTitulo(p, *filas, region, buffer, numLineas);
     }
     return numLineas - antes;
 }

@@ -24,11 +24,7 @@ void MueveFigura(ui::Servicios& s, QLabel* chica, int fotograma) {
     if (fotograma < 0)
         return;
     SonidoTecla(s.sonidoActual(), true);
-    const auto& figura = ImageList1();
-    if (static_cast<std::size_t>(fotograma) < figura.size()) {
-        sendalia::BitmapAyuda = figura[static_cast<std::size_t>(fotograma)];
-        chica->setPixmap(QPixmap::fromImage(sendalia::BitmapAyuda));
-    }
+    MuestraFiguraAyuda(chica, static_cast<std::size_t>(fotograma));
 }
 
 } // namespace ayuda

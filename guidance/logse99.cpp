@@ -605,11 +605,7 @@ void TForm2::TimerAyudaTimer() {
     const std::string& linea = lineasAyuda_[static_cast<std::size_t>(PasoAyuda2 - 1)];
     if (!linea.empty())
         SonidoTecla(servicios_.sonidoActual(), true);
-    const auto& figura = ImageList1();
-    if (static_cast<std::size_t>(PasoAyuda2) <= figura.size()) {
-        BitmapAyuda = figura[static_cast<std::size_t>(PasoAyuda2 - 1)];
-        chica->setPixmap(QPixmap::fromImage(BitmapAyuda));
-    }
+    MuestraFiguraAyuda(chica, static_cast<std::size_t>(PasoAyuda2 - 1));
     LabelAyu[static_cast<std::size_t>(PasoAyuda)]->setText(ui::texto(linea));
 }
 

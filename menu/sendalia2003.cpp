@@ -1,5 +1,6 @@
 #include "menu/sendalia2003.h"
 
+#include "core/adelanto.h"
 #include "core/bitmapstema.h"
 #include "core/enlace.h"
 #include "menu/bienvenidaU.h"
@@ -9,7 +10,6 @@
 #include "platform/ajustes.h"
 #include "platform/codigo1252.h"
 #include "platform/ficheros.h"
-#include "platform/idiomaqt.h"
 #include "platform/imagenes.h"
 #include "platform/mensajes.h"
 #include "platform/ui/piel.h"
@@ -412,14 +412,9 @@ void Tform0::FormCreate(const QStringList& parametros) {
     const Configuracion& c = plan.config;
     tema_ = plan.tema;
     NombreCentro = c.NombreCentro;
-    CodigoIdioma = c.CodigoIdioma;
-    UsaCarpetaIdioma = c.UsaCarpetaIdioma;
-    CarpetaIdioma = c.CarpetaIdioma;
     LetraTema = c.LetraTema;
     AnimacionActiva = c.AnimacionActiva;
-    // Standard buttons and dialogs speak the language of the texts.
-    plataforma::usarIdiomaQt(
-        plataforma::idiomaDeCodigo(IdiomaEnUso(UsaCarpetaIdioma, CarpetaIdioma)));
+    // The language is the program's, settled before this screen is made.
 
     ColoresTema = tema_->colores;
 
@@ -459,7 +454,7 @@ void Tform0::FormCreate(const QStringList& parametros) {
 
     // 11. Texts, read even when the helicopter is missing: a missing or
     // short texts file then says so too.
-    CargaTextosInterfaz(UsaCarpetaIdioma ? CarpetaIdioma + "textos" : std::string("textos"));
+    CargaTextosInterfaz(NombreIdioma("textos"));
     if (Terminar) {
         QCoreApplication::quit();
         return;
@@ -835,9 +830,7 @@ void Tform0::TimerAyudaTimer() {
         break;
     }
     SonidoTecla(servicios_.sonidoActual(), true);
-    const auto& figura = ImageList1();
-    BitmapAyuda = figura[static_cast<std::size_t>(PasoAyuda - 1) % figura.size()];
-    chica->setPixmap(QPixmap::fromImage(BitmapAyuda));
+    MuestraFiguraAyuda(chica, static_cast<std::size_t>(PasoAyuda - 1) % ImageList1().size());
 }
 
 void Tform0::BotRetroceClick() {

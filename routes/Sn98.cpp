@@ -28,17 +28,19 @@ namespace {
 
 // Loads a step's files now, or, for a window made after the start-up's
 // loading, tells whether that loading got through the step.
-bool pasoDeDatos(bool diferida, EtapaExplorador pasada, void (*carga)()) {
+bool pasoDeDatos(bool diferida, const EtapaExplorador* hecha, EtapaExplorador pasada,
+                 void (*carga)()) {
     if (!diferida) {
         carga();
         return true;
     }
-    return EtapaDatosExplorador >= pasada;
+    return hecha && *hecha >= pasada;
 }
 
 } // namespace
 
-TForm1::TForm1(ui::Servicios& servicios) : QWidget(nullptr, Qt::Window), servicios_(servicios) {
+TForm1::TForm1(ui::Servicios& servicios, std::shared_ptr<const EtapaExplorador> arranque)
+    : QWidget(nullptr, Qt::Window), servicios_(servicios), arranque_(std::move(arranque)) {
     setObjectName(QStringLiteral("TForm1"));
     creaControles();
 }
@@ -211,10 +213,10 @@ void TForm1::FormCreate() {
         QCoreApplication::quit();
         return;
     }
-    if (!pasoDeDatos(diferida_, EtapaExplorador::Comunes, CargaDatosComunes))
+    if (!pasoDeDatos(diferida_, arranque_.get(), EtapaExplorador::Comunes, CargaDatosComunes))
         return;
     lugares_->listaAreasBarcelona();
-    if (!pasoDeDatos(diferida_, EtapaExplorador::Completa, CargaZonasYCodigos))
+    if (!pasoDeDatos(diferida_, arranque_.get(), EtapaExplorador::Completa, CargaZonasYCodigos))
         return;
     cargado_ = true;
     ModoDobles = ImprimirDobles = false;
@@ -232,8 +234,8 @@ void TForm1::FormCreate() {
     PosicionListaCarreras = 1;
 }
 
-void TForm1::CargaDatosAlArrancar() {
-    CargaDatosExplorador();
+void TForm1::CargaDatosAlArrancar(EtapaExplorador& etapa) {
+    CargaDatosExplorador(etapa);
     if (Terminar)
         QCoreApplication::quit();
 }
@@ -275,7 +277,8 @@ void TForm1::CargaTextosYDatos() {
     colores();
 
     // A missing binary file throws to the creation's caller, which shows it.
-    if (!pasoDeDatos(diferida_, EtapaExplorador::Idioma, CargaDatosIdioma) || Terminar)
+    if (!pasoDeDatos(diferida_, arranque_.get(), EtapaExplorador::Idioma, CargaDatosIdioma) ||
+        Terminar)
         return;
     BotSelcar->clear();
     BotSelcar->setPlaceholderText(ui::texto(QuitaBlancosFinal(TablaRequisit[13].vista())));

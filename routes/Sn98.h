@@ -16,6 +16,7 @@
 #include "core/lugares.h"
 #include "platform/ui/transicion.h"
 #include "routes/mapas_explorador.h"
+#include "routes/sn98_datos.h"
 #include "routes/sn98_listas.h"
 #include "routes/vista_cuestionario.h"
 #include "routes/vista_artes.h"
@@ -115,7 +116,10 @@ class TForm1 final : public QWidget,
     ui::Servicios& servicios_;
 
 public:
-    explicit TForm1(ui::Servicios& servicios);
+    // `arranque`: how far the start-up's loading of the explorer's files
+    // got, for a window made after it.
+    explicit TForm1(ui::Servicios& servicios,
+                    std::shared_ptr<const sendalia::EtapaExplorador> arranque = {});
 
     const Sn98Controles& controles() const { return *this; }
     const Sn98Estado& estado() const { return *this; }
@@ -136,7 +140,7 @@ public:
     // missing one reported as its loader does). The window is made on first
     // use by CreaTrasArranque: the creation without the loading, stopping
     // where the loading stopped.
-    static void CargaDatosAlArrancar();
+    static void CargaDatosAlArrancar(sendalia::EtapaExplorador& etapa);
     void CreaTrasArranque();
     void FormActivate();
     // The exit question; true when the program is to end.
@@ -234,6 +238,7 @@ private:
     void creaMapas();
     bool cargado_ = false;
     bool diferida_ = false; // the files were loaded at start-up
+    std::shared_ptr<const sendalia::EtapaExplorador> arranque_;
 
     // Grados.
     // The Grado of the selected row of the complete list; 0 without one.

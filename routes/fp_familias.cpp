@@ -4,8 +4,8 @@
 #include "core/lugares.h"
 
 #include <algorithm>
-#include <array>
 #include <numeric>
+#include <vector>
 
 namespace sendalia {
 
@@ -34,15 +34,15 @@ void linea(int& n, std::string_view texto) {
 
 ListaFamiliasFP FamiliasOrdenadas() {
     const int n = std::clamp(NumFamiliasFP, 0, static_cast<int>(TablaLineas::capacidad));
-    static TablaLineas copia;
-    copia = FamiliasFP;
-    static std::array<int, TablaLineas::capacidad + 1> orden{};
-    std::iota(orden.begin(), orden.end(), 0);
-    OrdenaConIndices(copia, orden, n);
+    // The family numbers in the order of their lines' bytes, equal lines in
+    // file order: the table itself is left as the file has it.
+    std::vector<int> orden(sz(n));
+    std::iota(orden.begin(), orden.end(), 1);
+    std::ranges::stable_sort(orden, {}, [](int f) { return FamiliasFP[sz(f)].vista(); });
     ListaFamiliasFP r;
-    for (int i = 1; i <= n; ++i) {
-        r.filas.push_back(FilaFamilia(copia[sz(i)].vista()));
-        r.familia.push_back(orden[sz(i)]);
+    for (int f : orden) {
+        r.filas.push_back(FilaFamilia(FamiliasFP[sz(f)].vista()));
+        r.familia.push_back(f);
     }
     return r;
 }

@@ -47,9 +47,5 @@ void TForm1::TimerAyudaTimer() {
     if (!linea.empty())
         SonidoTecla(servicios_.sonidoActual(), true);
     // The figure walks while the lines are typed: one frame a tick.
-    const auto& figura = ImageList1();
-    if (static_cast<std::size_t>(PasoAyuda) <= figura.size()) {
-        BitmapAyuda = figura[static_cast<std::size_t>(PasoAyuda - 1)];
-        chica->setPixmap(QPixmap::fromImage(BitmapAyuda));
-    }
+    MuestraFiguraAyuda(chica, static_cast<std::size_t>(PasoAyuda - 1));
 }

@@ -393,8 +393,6 @@ void CargaZonasYCodigos() {
         ErrorContenido("comarcasm");
 }
 
-EtapaExplorador EtapaDatosExplorador = EtapaExplorador::Ninguna;
-
 namespace {
 
 struct Adelantados {
@@ -419,12 +417,12 @@ void AdelantaDatosExplorador(bool usaCarpetaIdioma, const std::string& carpetaId
     adelantados = std::move(a);
 }
 
-void CargaDatosExplorador() {
+void CargaDatosExplorador(EtapaExplorador& etapa) {
     // Taken now: a start that stops before them must not hand them on later.
     std::optional<Adelantados> a = std::exchange(adelantados, std::nullopt);
     if (a && !IdiomaEnUso(a->idioma))
         a.reset(); // read for another language
-    EtapaDatosExplorador = EtapaExplorador::Ninguna;
+    etapa = EtapaExplorador::Ninguna;
     if (a) {
         Entrega(a->ficherosIdioma);
         if (!Terminar)
@@ -434,14 +432,14 @@ void CargaDatosExplorador() {
     }
     if (Terminar)
         return;
-    EtapaDatosExplorador = EtapaExplorador::Idioma;
+    etapa = EtapaExplorador::Idioma;
     if (a && a->comunes)
         Entrega(*a->comunes);
     else
         CargaDatosComunes();
-    EtapaDatosExplorador = EtapaExplorador::Comunes;
+    etapa = EtapaExplorador::Comunes;
     CargaZonasYCodigos();
-    EtapaDatosExplorador = EtapaExplorador::Completa;
+    etapa = EtapaExplorador::Completa;
 }
 
 } // namespace sendalia

@@ -34,11 +34,11 @@ void CargaZonasYCodigos();
 // How far the explorer's files got, for a window made after them: it stops
 // where the loading stopped, as a creation that loads them itself would.
 enum class EtapaExplorador { Ninguna, Idioma, Comunes, Completa };
-extern EtapaExplorador EtapaDatosExplorador;
 
-// The three steps above in their order, recording each one passed; stops
-// after the language files when `Terminar` is set, and lets a loader's
-// input/output error through. The files read ahead are not read again.
-void CargaDatosExplorador();
+// The three steps above in their order, recording in `etapa` each one
+// passed; stops after the language files when `Terminar` is set, and lets a
+// loader's input/output error through. The files read ahead are not read
+// again.
+void CargaDatosExplorador(EtapaExplorador& etapa);
 
 } // namespace sendalia

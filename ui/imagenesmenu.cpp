@@ -1,5 +1,6 @@
 #include "ui/imagenesmenu.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -164,4 +165,10 @@ const std::vector<QImage>& ImageListIconos() {
     // The browsers' group lists use icons up to 19, the professions list 20.
     static const std::vector<QImage> l = dibuja(21, icono);
     return l;
+}
+
+void MuestraFiguraAyuda(QLabel* chica, std::size_t fotograma) {
+    const auto& figura = ImageList1();
+    if (fotograma < figura.size())
+        chica->setPixmap(QPixmap::fromImage(figura[fotograma]));
 }

@@ -6,8 +6,14 @@
 // use; other screens use them too.
 
 #include <QImage>
+#include <cstddef>
 #include <vector>
 
+class QLabel;
+
 const std::vector<QImage>& ImageList1();
+// Frame `fotograma` (from 0) of the help figure on `chica`, the screen's own
+// label, which keeps it; nothing past the last frame.
+void MuestraFiguraAyuda(QLabel* chica, std::size_t fotograma);
 const std::vector<QImage>& ImageListPuerta();
 const std::vector<QImage>& ImageListIconos();

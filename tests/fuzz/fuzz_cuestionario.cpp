@@ -45,8 +45,9 @@ void instalados(fuzz::Instalacion& instalacion) {
 // The explorer's files; false when any was refused.
 bool carga() {
     Terminar = false;
+    EtapaExplorador etapa{};
     try {
-        CargaDatosExplorador();
+        CargaDatosExplorador(etapa);
     } catch (const plataforma::ErrorES&) {
         return false;
     }

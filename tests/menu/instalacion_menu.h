@@ -5,7 +5,9 @@
 // generated installation (the explorer loads them when it is created);
 // and the base of the main screen's window tests over it.
 
+#include "app/programa.h"
 #include "core/enlace.h"
+#include "menu/sendalia2003.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/modopantalla.h"
 #include "tests/testutil.h"
@@ -104,10 +106,27 @@ public:
     }
 };
 
+// `f` created as the program's start creates it: the language the settings
+// and `parametros` give settled first, as the program's.
+inline void creaMenu(Tform0& f, const QStringList& parametros = {}) {
+    FijaIdioma(parametros);
+    f.FormCreate(parametros);
+}
+
+// The state the screens share fresh from before an installation is made
+// until after it is gone.
+struct EstadoFresco {
+    EstadoFresco() { ReiniciaEstadoCompartido(); }
+    ~EstadoFresco() { ReiniciaEstadoCompartido(); }
+    EstadoFresco(const EstadoFresco&) = delete;
+    EstadoFresco& operator=(const EstadoFresco&) = delete;
+};
+
 // The whole program started over the small installation, with services of
 // its own as the program's entry builds them: the display already in the
-// program's mode, and no dialog that waits.
-class ProgramaEnInstalacion : public InstalacionMenu {
+// program's mode, no dialog that waits, and the state the screens share
+// fresh before and after.
+class ProgramaEnInstalacion : private EstadoFresco, public InstalacionMenu {
 public:
     ProgramaEnInstalacion() {
         servicios.s.modos = &pantalla;

@@ -57,7 +57,7 @@ protected:
         plataforma::entorno().modal = {};
         pantallas.Reinicia();
     }
-    void crea(const QStringList& parametros = {}) { form->FormCreate(parametros); }
+    void crea(const QStringList& parametros = {}) { prueba::creaMenu(*form, parametros); }
     void creaDestinos() {
         auto alta = [this](auto& propio) {
             using T = std::remove_reference_t<decltype(*propio)>;
@@ -152,7 +152,7 @@ TEST_F(Menu, missingPicturesEndTheStartWithTheMissingFilesMessage) {
         prueba::InstalacionMenu inst;
         ASSERT_TRUE(QFile::remove(plataforma::resolverRuta(QString::fromLatin1(c.fichero))));
         Tform0 f{servicios.s, FabricaEscena{}};
-        f.FormCreate(c.parametros);
+        prueba::creaMenu(f, c.parametros);
         EXPECT_TRUE(Terminar) << c.fichero;
         ASSERT_EQ(prueba::grabador().mensajes.size(), 1u) << c.fichero;
         EXPECT_TRUE(prueba::grabador().textos().at(0).startsWith(QStringLiteral("Faltan ficheros")))
@@ -207,7 +207,7 @@ TEST_F(Menu, aTextsFileThatLacksLinesIsReportedAsMissing) {
         prueba::InstalacionMenu inst;
         inst.escribir(QString::fromLatin1(c.fichero), c.contenido);
         Tform0 f{servicios.s, FabricaEscena{}};
-        f.FormCreate(c.parametros);
+        prueba::creaMenu(f, c.parametros);
         const bool falta = *c.nombre != '\0';
         EXPECT_EQ(Terminar, falta);
         EXPECT_EQ(f.piloto->isActive(), !falta);
@@ -783,7 +783,8 @@ TEST_F(Menu, helpPanelTypesFiveLinesInEightTicksAndStopsAtTheNinth) {
         EXPECT_EQ(form->PasoAyuda, paso);
         for (int l = 0; l < 5; ++l)
             EXPECT_EQ(lineas[l]->text().isEmpty(), paso < pasos[l]) << paso << " " << l;
-        EXPECT_EQ(BitmapAyuda, ImageList1()[static_cast<std::size_t>(paso - 1)]);
+        EXPECT_EQ(form->chica->pixmap().toImage(),
+                  QPixmap::fromImage(ImageList1()[static_cast<std::size_t>(paso - 1)]).toImage());
     }
     EXPECT_EQ(form->LabelAyu5->text(), QStringLiteral("T18"));
     EXPECT_FALSE(form->PanelAyuda->isHidden());
@@ -836,7 +837,7 @@ TEST_F(Menu, standardButtonsAndDialogsSpeakTheLanguageOfTheTexts) {
             return 0x10000; // No
         };
         Tform0 f{servicios.s, FabricaEscena{}};
-        f.FormCreate(c.parametros);
+        prueba::creaMenu(f, c.parametros);
         ASSERT_FALSE(Terminar);
         botones.sort();
         EXPECT_EQ(botones, (QStringList{QStringLiteral("&No"), QStringLiteral("&Sí")}));

@@ -70,8 +70,8 @@ TEST_P(RotulosMenu, aTranslationLongerThanItsSlotIsShownWholeAndEveryCaptionFits
     ASSERT_GT(acabar.size(), sendalia::AnchoTexto(kTextoAcabar));
     textosCon(kTextoAcabar, acabar);
     Tform0 form(servicios.s, FabricaEscena{});
-    form.FormCreate(
-        {QStringLiteral("H"), QStringLiteral("N"), QString::fromLatin1(GetParam().codigo)});
+    prueba::creaMenu(
+        form, {QStringLiteral("H"), QStringLiteral("N"), QString::fromLatin1(GetParam().codigo)});
     ASSERT_FALSE(sendalia::Terminar);
     ASSERT_TRUE(sendalia::ModoEstatico);
     EXPECT_EQ(form.BotRetroce->text(), acabar);
@@ -82,8 +82,8 @@ TEST_P(RotulosMenu, aCaptionTooLongForItsControlIsLaidOutWholeInsideIt) {
     const QString largo = QString::fromUtf8(GetParam().largo);
     textosCon(kTextoAcabar, largo);
     Tform0 form(servicios.s, FabricaEscena{});
-    form.FormCreate(
-        {QStringLiteral("H"), QStringLiteral("N"), QString::fromLatin1(GetParam().codigo)});
+    prueba::creaMenu(
+        form, {QStringLiteral("H"), QStringLiteral("N"), QString::fromLatin1(GetParam().codigo)});
     ASSERT_FALSE(sendalia::Terminar);
     QPushButton* b = form.BotRetroce;
     EXPECT_EQ(b->text(), largo);

@@ -52,8 +52,8 @@ void adelanta(const std::string& carpeta) {
 // The explorer's step of the start-up, and what it left.
 Final pasoDelExplorador() {
     Final f;
-    static_cast<prueba::FinDelPaso&>(f) = prueba::pasoDeArranque(CargaDatosExplorador);
-    f.etapa = EtapaDatosExplorador;
+    static_cast<prueba::FinDelPaso&>(f) =
+        prueba::pasoDeArranque([&f] { CargaDatosExplorador(f.etapa); });
     f.lugares = NumLugar;
     f.lu3 = NumLU3;
     f.dobles = NumDobles;

@@ -289,7 +289,9 @@ TEST_P(Explorador, AyudaEscribeUnaLineaPorTicYSoloSuenanLasQueTienenTexto) {
     for (int tic = 1; tic <= 8; ++tic) {
         f->TimerAyudaTimer();
         // The figure shows frame tic - 1 of the main screen's list.
-        EXPECT_EQ(BitmapAyuda, ImageList1()[static_cast<std::size_t>(tic - 1)]) << tic;
+        EXPECT_EQ(f->controles().chica->pixmap().toImage(),
+                  QPixmap::fromImage(ImageList1()[static_cast<std::size_t>(tic - 1)]).toImage())
+            << tic;
         cuadros.insert(f->controles().chica->pixmap().cacheKey());
         const bool conTexto = tic >= 3 && tic <= 6;
         EXPECT_EQ(f->controles().LabelAyu[static_cast<std::size_t>(tic)]->text().isEmpty(),
@@ -606,8 +608,9 @@ TEST(ExploradorSinFichero, LaVentanaHechaDespuesQuedaComoLaQueCargaSola) {
 
         prueba::grabador().vaciar();
         bool lanzada = false;
+        const auto etapa = std::make_shared<EtapaExplorador>();
         try {
-            TForm1::CargaDatosAlArrancar();
+            TForm1::CargaDatosAlArrancar(*etapa);
         } catch (const plataforma::ErrorES&) {
             lanzada = true;
         }
@@ -615,7 +618,7 @@ TEST(ExploradorSinFichero, LaVentanaHechaDespuesQuedaComoLaQueCargaSola) {
         EXPECT_FALSE(Terminar);
         plataforma::establecerCarpetaBase(vacia.path());
         prueba::grabador().vaciar();
-        TForm1 despues{servicios.s};
+        TForm1 despues{servicios.s, etapa};
         despues.CreaTrasArranque();
         EXPECT_TRUE(prueba::grabador().mensajes.empty());
         EXPECT_EQ(despues.controles().BotSelcar->count(), sola.controles().BotSelcar->count());
