@@ -178,7 +178,8 @@ void TForm1::creaControles() {
     connect(BotRetroceder, &QPushButton::clicked, this, [this] { BotRetrocederClick(); });
 
     creaCuestionario();
-    creaGrados();
+    grados_ = new VistaGrados(*this, this);
+    BotImprimirN = grados_->controles().BotImprimirN;
     creaArtes();
     creaMapas();
     creaFP();
@@ -272,7 +273,7 @@ void TForm1::CargaTextosYDatos() {
     BotIntUni->setText(TextoQ(230));
     BotIntUni->setToolTip(TextoQ(231));
     textosCuestionario();
-    textosGrados();
+    grados_->textos();
     textosArtes();
     lugares_->textos();
     textosFP();
@@ -420,7 +421,7 @@ void TForm1::BotRetrocederClick() {
              std::initializer_list<QWidget*>{BotIntUni, BotImprimir, PanelSel, PanelSelTit, ListSel,
                                              BotRetroceder, ListComunidad, mapa})
             w->hide();
-        ocultaGrados();
+        grados_->oculta();
         PanelMenu->show();
         cierraLista();
         ModoGrados = false;

@@ -19,6 +19,7 @@
 #include "routes/mapas_explorador.h"
 #include "routes/sn98_listas.h"
 #include "routes/vista_explorador.h"
+#include "routes/vista_grados.h"
 #include "routes/vista_lugares.h"
 #include "ui/mapa_centros.h"
 #include "ui/navegacion.h"
@@ -104,14 +105,6 @@ struct Sn98Controles : SuperficieExplorador {
     QLabel* PanelListCon = nullptr;
     QListWidget* ListCarreras = nullptr;
     QLabel* LabelAviso = nullptr;
-
-    // Grados.
-    QComboBox* ComboNuevas = nullptr;
-    QPushButton* BotUni = nullptr;
-    QPushButton* BotReq = nullptr;
-    QPushButton* BotFPGrados = nullptr;
-    QPushButton* BotPonde = nullptr;
-    QPushButton* BotCorte = nullptr;
 
     // Arts studies and the Grado-Master-Doctorate diagram.
     QPushButton* BotArtesTit = nullptr;
@@ -209,6 +202,8 @@ public:
     Sn98Estado& estado() { return *this; }
     VistaLugares& lugares() { return *lugares_; }
     const VistaLugares& lugares() const { return *lugares_; }
+    VistaGrados& grados() { return *grados_; }
+    const VistaGrados& grados() const { return *grados_; }
 
     void FormCreate();
     // Start-up without the window: the explorer's files in their order (a
@@ -230,7 +225,7 @@ public:
     // Menu.
     void menui5Click();
     void BotRetrocederClick();
-    void MuestraSubmenu(QWidget* visible);
+    void MuestraSubmenu(QWidget* visible) override;
 
     // Degrees.
     void MenuCarUni1Click();
@@ -277,20 +272,6 @@ public:
     void PanelListConClick();
     void IMpResulClick();
     void grabarClick();
-
-    // Grados.
-    void menunuevo1Click();
-    void ComboNuevasChange(int indice);
-    void BotUniClick();
-    void BotReqClick();
-    void BotImprimirNClick();
-    void BotCorteMouseUp();
-    void BotPondeMouseUp();
-    void BotFPGradosMouseUp();
-    // The Grado of the clicked row of the complete list, with its buttons.
-    void abreGrado();
-    // Hides the Grado buttons and the branch box on the way out.
-    void ocultaGrados();
 
     // Arts studies.
     void BotArtesPlasClick();
@@ -352,7 +333,7 @@ public:
     void TimerAyudaTimer();
     // A view with no topic of its own hides the panel rather than keep
     // describing the view before it.
-    void OcultaAyuda();
+    void OcultaAyuda() override;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -371,7 +352,7 @@ private:
     void creaControles();
     void CargaTextosYDatos();
     void colores();
-    void llenaListSel(const std::vector<std::string>& filas);
+    void llenaListSel(const std::vector<std::string>& filas) override;
     void muestraBloque(const sendalia::LineasBloque& b);
     void ResaltaBoton(QPushButton* b);
     void ListaCarrerasOrdenada();
@@ -383,8 +364,6 @@ private:
     // Each topic builds its own controls and captions.
     void creaCuestionario();
     void textosCuestionario();
-    void creaGrados();
-    void textosGrados();
     void creaArtes();
     void textosArtes();
     void creaMapas();
@@ -404,11 +383,6 @@ private:
     void guardaInforme(const sendalia::Informe& informe);
     QPoint posicionAyuda_; // of the help panel on the browsing surface
 
-    // Grados.
-    // The Grado of the selected row of the complete list; 0 without one.
-    int gradoDeFilaElegida() const;
-    void muestraVistaGrado(const std::vector<std::string>& lineas, const char* fuente, int puntos);
-
     // Arts studies.
     void abreArte(sendalia::Arte a);
     sendalia::ListaArte listaArte() const;
@@ -424,6 +398,7 @@ private:
     ui::RotuloDeMapa& rotuloMapa() override { return rotulo_; }
     ModosExplorador& modos() override { return *this; }
     VistaLugares* lugares_ = nullptr;
+    VistaGrados* grados_ = nullptr;
 
     // Maps.
     ui::RotuloDeMapa rotulo_;

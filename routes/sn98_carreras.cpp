@@ -322,7 +322,7 @@ void TForm1::ListComunidadClick() {
     if (especialidadArtesClick(fila))
         return;
     if (ModoGrados && GradosEnLista) {
-        abreGrado();
+        grados_->abreGrado();
         return;
     }
     const bool conGrados = ModoGrados;

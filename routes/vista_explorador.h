@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class QLabel;
@@ -111,6 +112,12 @@ public:
     // The view on show and the shared controls' answers, which every view
     // reads and sets on its way in and out.
     virtual ModosExplorador& modos() = 0;
+    // Every submenu panel hidden but `visible` (none for nullptr).
+    virtual void MuestraSubmenu(QWidget* visible) = 0;
+    // The help panel put away, for a view with no help topic of its own.
+    virtual void OcultaAyuda() = 0;
+    // The list panel's list holds `filas`, shown from the top.
+    virtual void llenaListSel(const std::vector<std::string>& filas) = 0;
 
 protected:
     ~MarcoExplorador() = default;
