@@ -179,7 +179,8 @@ void TForm1::creaControles() {
     connect(BotRetroceder, &QPushButton::clicked, this, [this] { BotRetrocederClick(); });
 
     cuestionario_ = new VistaCuestionario(*this, this);
-    creaGrados();
+    grados_ = new VistaGrados(*this, this);
+    BotImprimirN = grados_->controles().BotImprimirN;
     artes_->crea();
     diagrama_ = new VistaDiagramaGrado(*this, this);
     creaMapas();
@@ -270,7 +271,7 @@ void TForm1::CargaTextosYDatos() {
     BotIntUni->setText(TextoQ(230));
     BotIntUni->setToolTip(TextoQ(231));
     cuestionario_->textos();
-    textosGrados();
+    grados_->textos();
     artes_->textos();
     lugares_->textos();
     fp_->textos();
@@ -419,7 +420,7 @@ void TForm1::BotRetrocederClick() {
              std::initializer_list<QWidget*>{BotIntUni, BotImprimir, PanelSel, PanelSelTit, ListSel,
                                              BotRetroceder, ListComunidad, mapa})
             w->hide();
-        ocultaGrados();
+        grados_->oculta();
         PanelMenu->show();
         cierraLista();
         ModoGrados = false;

@@ -23,6 +23,7 @@
 #include "routes/vista_diagrama_grado.h"
 #include "routes/vista_explorador.h"
 #include "routes/vista_fp.h"
+#include "routes/vista_grados.h"
 #include "routes/vista_lugares.h"
 #include "ui/mapa_centros.h"
 #include "ui/navegacion.h"
@@ -73,14 +74,6 @@ struct Sn98Controles : SuperficieExplorador {
     std::array<QLabel*, 9> LabelAyu{}; // [1..8]
     QLabel* chica = nullptr;
     QTimer* TimerAyuda = nullptr;
-
-    // Grados.
-    QComboBox* ComboNuevas = nullptr;
-    QPushButton* BotUni = nullptr;
-    QPushButton* BotReq = nullptr;
-    QPushButton* BotFPGrados = nullptr;
-    QPushButton* BotPonde = nullptr;
-    QPushButton* BotCorte = nullptr;
 
 };
 
@@ -134,6 +127,8 @@ public:
     const VistaArtes& artes() const { return *artes_; }
     VistaDiagramaGrado& diagramaGrado() { return *diagrama_; }
     const VistaDiagramaGrado& diagramaGrado() const { return *diagrama_; }
+    VistaGrados& grados() { return *grados_; }
+    const VistaGrados& grados() const { return *grados_; }
 
     void FormCreate();
     // Start-up without the window: the explorer's files in their order (a
@@ -180,19 +175,6 @@ public:
     void MenuCarUniDobleClick();
     void menui6Click();
 
-    // Grados.
-    void menunuevo1Click();
-    void ComboNuevasChange(int indice);
-    void BotUniClick();
-    void BotReqClick();
-    void BotImprimirNClick();
-    void BotCorteMouseUp();
-    void BotPondeMouseUp();
-    void BotFPGradosMouseUp();
-    // The Grado of the clicked row of the complete list, with its buttons.
-    void abreGrado();
-    // Hides the Grado buttons and the branch box on the way out.
-    void ocultaGrados();
 
     // Maps. Hover at picture point (x, y), from 1.
     void mapaMouseMove(int x, int y);
@@ -223,7 +205,7 @@ private:
     void creaControles();
     void CargaTextosYDatos();
     void colores();
-    void llenaListSel(const std::vector<std::string>& filas);
+    void llenaListSel(const std::vector<std::string>& filas) override;
     void muestraBloque(const sendalia::LineasBloque& b);
     void ResaltaBoton(QPushButton* b) override;
     void ListaCarrerasOrdenada();
@@ -233,17 +215,11 @@ private:
     // Opens a page of the data; nothing for an empty address.
     void abrePagina(const QUrl& url) override;
     // Each topic builds its own controls and captions.
-    void creaGrados();
-    void textosGrados();
     void creaMapas();
     bool cargado_ = false;
     bool diferida_ = false; // the files were loaded at start-up
     std::shared_ptr<const sendalia::EtapaExplorador> arranque_;
 
-    // Grados.
-    // The Grado of the selected row of the complete list; 0 without one.
-    int gradoDeFilaElegida() const;
-    void muestraVistaGrado(const std::vector<std::string>& lineas, const char* fuente, int puntos);
 
     // The frame as its views see it.
     ui::Servicios& servicios() override { return servicios_; }
@@ -268,6 +244,7 @@ private:
     bool retrocedeLugaresFP() override { return lugares_->AtrasFP(); }
     VistaArtes* artes_ = nullptr;
     VistaDiagramaGrado* diagrama_ = nullptr;
+    VistaGrados* grados_ = nullptr;
 
     // Maps.
     ui::RotuloDeMapa rotulo_;

@@ -323,7 +323,7 @@ void TForm1::ListComunidadClick() {
     if (artes_->especialidadArtesClick(fila))
         return;
     if (ModoGrados && GradosEnLista) {
-        abreGrado();
+        grados_->abreGrado();
         return;
     }
     const bool conGrados = ModoGrados;

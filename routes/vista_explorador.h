@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class QLabel;
@@ -146,6 +147,8 @@ public:
     virtual void OcultaAyuda() = 0;
     // Shows one of the main menu's submenus, or none.
     virtual void MuestraSubmenu(QWidget* visible) = 0;
+    // The list panel's list holds `filas`, shown from the top.
+    virtual void llenaListSel(const std::vector<std::string>& filas) = 0;
 
 protected:
     ~MarcoExplorador() = default;

@@ -19,9 +19,11 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
 #include <tuple>
@@ -233,20 +235,25 @@ void recorreExplorador(TForm1& f, Vistas& v) {
         mira("universities of region " + std::to_string(region), c.ListComunidad,
              [&] { f.mapaClick(p.x(), p.y()); });
     }
-    const std::pair<const char*, void (TForm1::*)()> menus[] = {
-        {"other careers", &TForm1::menui6Click},
-        {"double degrees", &TForm1::MenuCarUniDobleClick},
-        {"Grados", &TForm1::menunuevo1Click},
+    // Back to the map, then to the menu, as a student leaves that mode:
+    // the lists below are then each menu's own.
+    c.BotRetroceder->click();
+    c.BotRetroceder->click();
+    ASSERT_FALSE(f.estado().ModoGrados);
+    const std::pair<const char*, std::function<void()>> menus[] = {
+        {"other careers", [&] { f.menui6Click(); }},
+        {"double degrees", [&] { f.MenuCarUniDobleClick(); }},
+        {"Grados", [&] { f.grados().menunuevo1Click(); }},
     };
     for (const auto& [nombre, menu] : menus) {
         f.BotInformacionClick();
-        mira(nombre, c.ListComunidad, [&, menu = menu] { (f.*menu)(); });
+        mira(nombre, c.ListComunidad, menu);
         if (primera(c.ListComunidad))
             mira(std::string(nombre) + ", first row", c.ListSel, [&] { f.ListComunidadClick(); });
     }
     for (int rama = 1; rama <= 5; ++rama)
         mira("Grados of branch " + std::to_string(rama), c.ListComunidad,
-             [&] { f.ComboNuevasChange(rama); });
+             [&] { f.grados().ComboNuevasChange(rama); });
     VistaCuestionario& cuestionario = f.cuestionario();
     cuestionario.botSendaliacionClick();
     mira("qualities", cuestionario.controles().ListCua, [&] { cuestionario.MenuCuaClick(); });

@@ -57,8 +57,8 @@ protected:
         f->ListComunidadClick();
     }
     std::vector<QPushButton*> botones() const {
-        return {f->controles().BotUni,   f->controles().BotReq,   f->controles().BotFPGrados,
-                f->controles().BotPonde, f->controles().BotCorte, f->controles().BotImprimirN};
+        const GradosControles& c = f->grados().controles();
+        return {c.BotUni, c.BotReq, c.BotFPGrados, c.BotPonde, c.BotCorte, c.BotImprimirN};
     }
 
     prueba::NavegacionGrabadora navegacion;
@@ -70,19 +70,19 @@ TEST_P(GradosExplorador, ListaCompletaYFiltroPorRama) {
     ASSERT_TRUE(f->controles().menunuevo1->isEnabled());
     f->controles().menunuevo1->click();
     EXPECT_FALSE(f->controles().PanelMenu->isVisible());
-    EXPECT_TRUE(f->controles().ComboNuevas->isVisible());
+    EXPECT_TRUE(f->grados().controles().ComboNuevas->isVisible());
     EXPECT_TRUE(f->estado().ModoGrados && f->estado().GradosEnLista);
     ASSERT_GT(NumCarreraN, 150);
     ASSERT_EQ(f->controles().ListComunidad->count(), NumCarreraN);
     EXPECT_EQ(f->controles().ListComunidad->item(NumCarreraN - 1)->text(),
               nombreGrado(NumCarreraN));
-    EXPECT_EQ(f->controles().ComboNuevas->count(), 6);
-    EXPECT_EQ(f->controles().ComboNuevas->itemText(3), TextoQ(517).trimmed());
+    EXPECT_EQ(f->grados().controles().ComboNuevas->count(), 6);
+    EXPECT_EQ(f->grados().controles().ComboNuevas->itemText(3), TextoQ(517).trimmed());
 
     int total = 0;
     for (int rama = 1; rama <= 5; ++rama) {
-        f->controles().ComboNuevas->setCurrentIndex(rama);
-        f->ComboNuevasChange(rama);
+        f->grados().controles().ComboNuevas->setCurrentIndex(rama);
+        f->grados().ComboNuevasChange(rama);
         const std::vector<int> grados = GradosDeRama(rama);
         ASSERT_EQ(f->controles().ListComunidad->count(), static_cast<int>(grados.size())) << rama;
         EXPECT_GT(grados.size(), 10u) << rama;
@@ -90,17 +90,18 @@ TEST_P(GradosExplorador, ListaCompletaYFiltroPorRama) {
         // The last row opens the last Grado of the branch, not the Grado at
         // that line of the file.
         abre(f->controles().ListComunidad->count() - 1);
-        EXPECT_EQ(f->estado().CarreraElegida, grados.back()) << rama;
-        EXPECT_EQ(RamaCarreraN[static_cast<std::size_t>(f->estado().CarreraElegida)], rama);
+        EXPECT_EQ(f->grados().estado().CarreraElegida, grados.back()) << rama;
+        EXPECT_EQ(RamaCarreraN[static_cast<std::size_t>(f->grados().estado().CarreraElegida)],
+                  rama);
         EXPECT_EQ(f->controles().PanelSelTit->text(), nombreGrado(grados.back()));
     }
     EXPECT_EQ(total, NumCarreraN);
-    f->controles().ComboNuevas->setCurrentIndex(0);
-    f->ComboNuevasChange(0);
+    f->grados().controles().ComboNuevas->setCurrentIndex(0);
+    f->grados().ComboNuevasChange(0);
     EXPECT_EQ(f->controles().ListComunidad->count(), NumCarreraN);
 
     // Coming back through the menu keeps the box and lists what it shows.
-    f->controles().ComboNuevas->setCurrentIndex(2);
+    f->grados().controles().ComboNuevas->setCurrentIndex(2);
     f->controles().BotRetroceder->click();
     f->controles().menunuevo1->click();
     EXPECT_EQ(f->controles().ListComunidad->count(), static_cast<int>(GradosDeRama(2).size()));
@@ -111,17 +112,17 @@ TEST_P(GradosExplorador, VistasDelGradoElegidoYNadaSinFila) {
     for (QPushButton* b : botones())
         EXPECT_FALSE(b->isVisible()) << b->objectName().toStdString();
     // Without a row nothing is shown or chosen.
-    f->estado().CarreraElegida = 0;
-    f->BotUniClick();
-    f->BotReqClick();
+    f->grados().estado().CarreraElegida = 0;
+    f->grados().BotUniClick();
+    f->grados().BotReqClick();
     EXPECT_EQ(f->controles().ListSel->count(), 0);
-    EXPECT_EQ(f->estado().CarreraElegida, 0);
+    EXPECT_EQ(f->grados().estado().CarreraElegida, 0);
 
     const int g = 1;
     abre(g - 1);
     for (QPushButton* b : botones())
         EXPECT_TRUE(b->isVisible()) << b->objectName().toStdString();
-    EXPECT_EQ(f->estado().CarreraElegida, g);
+    EXPECT_EQ(f->grados().estado().CarreraElegida, g);
     EXPECT_EQ(filas(f->controles().ListSel), comoTexto(VistaUniversidades(g).lineas));
     EXPECT_EQ(f->controles().ListSel->font().family(), QStringLiteral("Courier New"));
     ASSERT_GT(Items(DatCarnUniversidades[g]).size(), 0u);
@@ -147,7 +148,7 @@ TEST_P(GradosExplorador, VistasDelGradoElegidoYNadaSinFila) {
     EXPECT_TRUE(granate(1));
     EXPECT_FALSE(granate(2));
 
-    f->controles().BotReq->click();
+    f->grados().controles().BotReq->click();
     EXPECT_EQ(filas(f->controles().ListSel), comoTexto(VistaAcceso(g).lineas));
     EXPECT_EQ(f->controles().ListSel->font().family(), QStringLiteral("Times New Roman"));
     // Every subject of the access note has a name.
@@ -156,14 +157,14 @@ TEST_P(GradosExplorador, VistasDelGradoElegidoYNadaSinFila) {
             EXPECT_GT(l.trimmed().size(), 4) << l.toStdString();
         }
     }
-    f->controles().BotUni->click();
+    f->grados().controles().BotUni->click();
     EXPECT_EQ(filas(f->controles().ListSel), comoTexto(VistaUniversidades(g).lineas));
 }
 
 TEST_P(GradosExplorador, ImpresionDeAmbasVistasConSusEncabezados) {
     f->controles().menunuevo1->click();
     abre(2);
-    f->controles().BotReq->click();
+    f->grados().controles().BotReq->click();
     f->controles().BotImprimirN->click();
     EXPECT_EQ(impresiones, 1);
     const ImpresionGrado im = GradoParaImprimir(3);
@@ -188,9 +189,9 @@ TEST_P(GradosExplorador, ImpresionDeAmbasVistasConSusEncabezados) {
 TEST_P(GradosExplorador, LosTresBotonesAbrenLaPasarelaEnSuVista) {
     f->controles().menunuevo1->click();
     abre(0);
-    f->controles().BotCorte->click();
-    f->controles().BotPonde->click();
-    f->controles().BotFPGrados->click();
+    f->grados().controles().BotCorte->click();
+    f->grados().controles().BotPonde->click();
+    f->grados().controles().BotFPGrados->click();
     using V = ui::IrPasarela::Vista;
     const V esperadas[] = {V::Corte, V::Ponderacion, V::FP};
     ASSERT_EQ(navegacion.peticiones.size(), 3u);
@@ -201,7 +202,7 @@ TEST_P(GradosExplorador, LosTresBotonesAbrenLaPasarelaEnSuVista) {
     }
     // The explorer stays where it was under the modal bridge.
     EXPECT_TRUE(f->controles().ListComunidad->isVisible());
-    EXPECT_EQ(f->estado().CarreraElegida, 1);
+    EXPECT_EQ(f->grados().estado().CarreraElegida, 1);
 }
 
 TEST_P(GradosExplorador, VolverDeLaListaAlMenuOcultaLoDeLosGrados) {
@@ -210,11 +211,11 @@ TEST_P(GradosExplorador, VolverDeLaListaAlMenuOcultaLoDeLosGrados) {
     f->controles().BotRetroceder->click();
     EXPECT_TRUE(f->controles().PanelMenu->isVisible());
     EXPECT_FALSE(f->estado().ModoGrados);
+    const auto& c = f->controles();
+    const GradosControles& g = f->grados().controles();
     for (QWidget* w : std::initializer_list<QWidget*>{
-             f->controles().ComboNuevas, f->controles().ListComunidad, f->controles().PanelSel,
-             f->controles().BotRetroceder, f->controles().BotUni, f->controles().BotReq,
-             f->controles().BotFPGrados, f->controles().BotPonde, f->controles().BotCorte,
-             f->controles().BotImprimirN})
+             g.ComboNuevas, c.ListComunidad, c.PanelSel, c.BotRetroceder, g.BotUni, g.BotReq,
+             g.BotFPGrados, g.BotPonde, g.BotCorte, c.BotImprimirN})
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     EXPECT_EQ(f->controles().ListSel->count(), 0);
 }

@@ -337,7 +337,7 @@ TEST_P(Explorador, CadaVistaMuestraSuAyudaONinguna) {
         {"a Grado",
          [&](TForm1& v) {
              fila0(v.controles().ListComunidad);
-             v.abreGrado();
+             v.grados().abreGrado();
          },
          0},
         {"menu from the Grados", [](TForm1& v) { v.controles().BotRetroceder->click(); }, 1},

@@ -1,7 +1,4 @@
-// The new Grados: the list by knowledge branch, a Grado's universities with
-// cut-off marks, its subjects and access note, and the way to the bridge.
-
-#include "routes/Sn98.h"
+#include "routes/vista_grados.h"
 
 #include "core/enlace.h"
 #include "core/estudios.h"
@@ -58,21 +55,25 @@ QString sinBlancos(int n) {
 
 } // namespace
 
-void TForm1::creaGrados() {
-    ListSel->setItemDelegate(new FilasListSel(ListSel));
-    ComboNuevas = new QComboBox(Panelinicio);
+VistaGrados::VistaGrados(MarcoExplorador& marco, QObject* padre)
+    : QObject(padre), marco_(marco), s_(marco.superficie()) {
+    // Every list of the explorer shows in the list panel, and its headings
+    // are drawn the same in every view.
+    s_.ListSel->setItemDelegate(new FilasListSel(s_.ListSel));
+    QWidget* const superficie = s_.Panelinicio;
+    ComboNuevas = new QComboBox(superficie);
     ComboNuevas->setObjectName(QStringLiteral("ComboNuevas"));
     ComboNuevas->setGeometry(60, 104, 340, 30);
     ComboNuevas->hide();
-    BotUni = botonGrado(Panelinicio, "BotUni", 0);
-    BotReq = botonGrado(Panelinicio, "BotReq", 1);
-    BotImprimirN = botonGrado(Panelinicio, "BotImprimirN", 2);
-    BotFPGrados = botonGrado(Panelinicio, "BotFPGrados", 3);
-    BotPonde = botonGrado(Panelinicio, "BotPonde", 4);
-    BotCorte = botonGrado(Panelinicio, "BotCorte", 5);
-    menunuevo1->setEnabled(true);
+    BotUni = botonGrado(superficie, "BotUni", 0);
+    BotReq = botonGrado(superficie, "BotReq", 1);
+    BotImprimirN = botonGrado(superficie, "BotImprimirN", 2);
+    BotFPGrados = botonGrado(superficie, "BotFPGrados", 3);
+    BotPonde = botonGrado(superficie, "BotPonde", 4);
+    BotCorte = botonGrado(superficie, "BotCorte", 5);
+    s_.menunuevo1->setEnabled(true);
 
-    connect(menunuevo1, &QPushButton::clicked, this, [this] { menunuevo1Click(); });
+    connect(s_.menunuevo1, &QPushButton::clicked, this, [this] { menunuevo1Click(); });
     connect(ComboNuevas, &QComboBox::activated, this, [this](int i) { ComboNuevasChange(i); });
     connect(BotUni, &QPushButton::clicked, this, [this] { BotUniClick(); });
     connect(BotReq, &QPushButton::clicked, this, [this] { BotReqClick(); });
@@ -82,7 +83,7 @@ void TForm1::creaGrados() {
     connect(BotFPGrados, &QPushButton::clicked, this, [this] { BotFPGradosMouseUp(); });
 }
 
-void TForm1::textosGrados() {
+void VistaGrados::textos() {
     BotImprimirN->setText(TextoQ(36));
     BotUni->setText(TextoQ(276));
     BotReq->setText(TextoQ(277));
@@ -99,54 +100,55 @@ void TForm1::textosGrados() {
     ui::colorTexto(ComboNuevas, QColor(ColoresTema.ColorTextoTitulo));
 }
 
-void TForm1::menunuevo1Click() {
-    MuestraSubmenu(nullptr);
-    ModoGrados = GradosEnLista = true;
-    OcultaAyuda();
+void VistaGrados::menunuevo1Click() {
+    marco_.MuestraSubmenu(nullptr);
+    ModosExplorador& m = marco_.modos();
+    m.ModoGrados = m.GradosEnLista = true;
+    marco_.OcultaAyuda();
     // Rows of the selection list are a Grado's lines, never a card to open.
-    ListaSeleccionable = false;
-    PanelMenu->hide();
+    m.ListaSeleccionable = false;
+    s_.PanelMenu->hide();
     for (QWidget* w :
-         std::initializer_list<QWidget*>{PanelSel, PanelSelTit, ListSel, BotRetroceder})
+         std::initializer_list<QWidget*>{s_.PanelSel, s_.PanelSelTit, s_.ListSel, s_.BotRetroceder})
         w->show();
-    ListComunidad->show();
+    s_.ListComunidad->show();
     ComboNuevas->show();
     // The list always agrees with what the branch box shows.
     ComboNuevasChange(ComboNuevas->currentIndex());
 }
 
-void TForm1::ComboNuevasChange(int indice) {
-    ListComunidad->clear();
+void VistaGrados::ComboNuevasChange(int indice) {
+    s_.ListComunidad->clear();
     CarreraDeFila = GradosDeRama(indice);
     for (int g : CarreraDeFila)
-        ListComunidad->addItem(
+        s_.ListComunidad->addItem(
             ui::texto(QuitaBlancosFinal(TablaCarreraN[static_cast<std::size_t>(g)].vista())));
 }
 
-int TForm1::gradoDeFilaElegida() const {
-    const int fila = ListComunidad->currentRow();
+int VistaGrados::gradoDeFilaElegida() const {
+    const int fila = s_.ListComunidad->currentRow();
     if (fila < 0 || fila >= static_cast<int>(CarreraDeFila.size()))
         return 0;
     return CarreraDeFila[static_cast<std::size_t>(fila)];
 }
 
-void TForm1::muestraVistaGrado(const std::vector<std::string>& lineas, const char* fuente,
-                               int puntos) {
-    ListSel->setFont(ui::fuentePuntos(fuente, puntos));
-    ListSel->clear();
-    ListSel->show();
-    llenaListSel(lineas);
+void VistaGrados::muestraVistaGrado(const std::vector<std::string>& lineas, const char* fuente,
+                                    int puntos) {
+    s_.ListSel->setFont(ui::fuentePuntos(fuente, puntos));
+    s_.ListSel->clear();
+    s_.ListSel->show();
+    marco_.llenaListSel(lineas);
 }
 
-void TForm1::abreGrado() {
+void VistaGrados::abreGrado() {
     for (QPushButton* b : {BotUni, BotReq, BotFPGrados, BotPonde, BotCorte, BotImprimirN})
         b->show();
-    if (QListWidgetItem* fila = ListComunidad->currentItem())
-        PanelSelTit->setText(fila->text());
+    if (QListWidgetItem* fila = s_.ListComunidad->currentItem())
+        s_.PanelSelTit->setText(fila->text());
     BotUniClick();
 }
 
-void TForm1::BotUniClick() {
+void VistaGrados::BotUniClick() {
     const int grado = gradoDeFilaElegida();
     if (grado == 0)
         return;
@@ -154,7 +156,7 @@ void TForm1::BotUniClick() {
     muestraVistaGrado(VistaUniversidades(grado).lineas, "Courier New", 10);
 }
 
-void TForm1::BotReqClick() {
+void VistaGrados::BotReqClick() {
     const int grado = gradoDeFilaElegida();
     if (grado == 0)
         return;
@@ -162,37 +164,38 @@ void TForm1::BotReqClick() {
     muestraVistaGrado(VistaAcceso(grado).lineas, "Times New Roman", 12);
 }
 
-void TForm1::BotImprimirNClick() {
+void VistaGrados::BotImprimirNClick() {
+    ModosExplorador& m = marco_.modos();
     // An arts list prints itself, with the arts studies.
-    if (ModoArtes)
+    if (m.ModoArtes)
         return;
     if (CarreraElegida < 1 || CarreraElegida > std::min(NumCarreraN, MaxGrados))
         return;
     const ImpresionGrado im = GradoParaImprimir(CarreraElegida);
     NumLineasImpresion = LlenaBufferImpresion(im.lineas, im.negritas);
-    ModoImpresion = false;
+    m.ModoImpresion = false;
     // The screen shows what is printed: the title and both views.
     muestraVistaGrado(im.lineas, "Courier New", 10);
     // Wide columns: a university's row with its mark is 49 characters,
     // which the narrow ones would overprint with the next column.
-    servicios_.imprime(this, [&](plataforma::SuperficieImpresion& s) {
+    marco_.servicios().imprime(marco_.ventana(), [&](plataforma::SuperficieImpresion& s) {
         return ::ImprimeListado3Col(s, BufferImpresion, NumLineasImpresion, true);
     });
 }
 
-void TForm1::BotCorteMouseUp() {
-    servicios_.navega(ui::IrPasarela{ui::IrPasarela::Vista::Corte, this});
+void VistaGrados::BotCorteMouseUp() {
+    marco_.servicios().navega(ui::IrPasarela{ui::IrPasarela::Vista::Corte, marco_.ventana()});
 }
 
-void TForm1::BotPondeMouseUp() {
-    servicios_.navega(ui::IrPasarela{ui::IrPasarela::Vista::Ponderacion, this});
+void VistaGrados::BotPondeMouseUp() {
+    marco_.servicios().navega(ui::IrPasarela{ui::IrPasarela::Vista::Ponderacion, marco_.ventana()});
 }
 
-void TForm1::BotFPGradosMouseUp() {
-    servicios_.navega(ui::IrPasarela{ui::IrPasarela::Vista::FP, this});
+void VistaGrados::BotFPGradosMouseUp() {
+    marco_.servicios().navega(ui::IrPasarela{ui::IrPasarela::Vista::FP, marco_.ventana()});
 }
 
-void TForm1::ocultaGrados() {
+void VistaGrados::oculta() {
     for (QWidget* w : std::initializer_list<QWidget*>{BotUni, BotReq, BotFPGrados, BotPonde,
                                                       BotCorte, BotImprimirN, ComboNuevas})
         w->hide();
