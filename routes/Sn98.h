@@ -18,6 +18,8 @@
 #include "routes/artes.h"
 #include "routes/mapas_explorador.h"
 #include "routes/sn98_listas.h"
+#include "routes/vista_carreras.h"
+#include "routes/vista_dobles.h"
 #include "routes/vista_explorador.h"
 #include "routes/vista_lugares.h"
 #include "ui/mapa_centros.h"
@@ -59,20 +61,11 @@ struct Sn98Controles : SuperficieExplorador {
     QLabel* TilDer = nullptr;
     QLabel* LabelAno = nullptr;
     QLabel* LabelAno2 = nullptr;
-    QWidget* PanelMenu2 = nullptr;
     QWidget* PanelMenu4 = nullptr;
-    QPushButton* MenuCarUniDoble = nullptr;
-    QPushButton* MenuCarUniDoble2 = nullptr;
     QPushButton* BotArtesPlas = nullptr;
     QPushButton* BotMusica = nullptr;
     QPushButton* BotDanza = nullptr;
     QPushButton* BotDramatico = nullptr;
-    QLabel* LabelSeleccion = nullptr;
-    QComboBox* BotSelcar = nullptr;
-    QPushButton* BitRetroSelCar = nullptr;
-    QWidget* PanelCar = nullptr;
-    std::array<QPushButton*, 9> MenuCar{}; // [1..8]
-    QPushButton* BotIntUni = nullptr;
     // Vocational training: by title, by place, back.
     QLabel* LabelFP = nullptr;
     QPushButton* menuFP3 = nullptr;
@@ -151,16 +144,10 @@ struct Sn98Estado : ModosExplorador {
     int PasoAyuda = 0;
     int ContadorParpadeo = 0;
     // Degrees.
-    bool ImprimirDobles = false;
     int TituloFPElegido = 0; // the vocational title whose centres a region click lists
-    bool ListaDeUniversidad = false;
     int CarreraElegida = 0;
-    int UniversidadElegida = 0;
-    int PosicionListaCarreras = 1;
-    bool FiltroTipoCarrera = false;
-    bool AyudaTipoCarrera = false;
     int PosicionListaFP = 0;
-    std::vector<int> CarreraDeFila, CarreraDeFilaUni, EntradaDeFila;
+    std::vector<int> CarreraDeFila;
     std::array<std::string, 9> LineasAyuda{};
     // The help topic on show; 0 while the panel is hidden.
     int TemaAyuda = 0;
@@ -209,6 +196,10 @@ public:
     Sn98Estado& estado() { return *this; }
     VistaLugares& lugares() { return *lugares_; }
     const VistaLugares& lugares() const { return *lugares_; }
+    VistaCarreras& carreras() { return *carreras_; }
+    const VistaCarreras& carreras() const { return *carreras_; }
+    VistaDobles& dobles() { return *dobles_; }
+    const VistaDobles& dobles() const { return *dobles_; }
 
     void FormCreate();
     // Start-up without the window: the explorer's files in their order (a
@@ -230,31 +221,15 @@ public:
     // Menu.
     void menui5Click();
     void BotRetrocederClick();
-    void MuestraSubmenu(QWidget* visible);
+    void MuestraSubmenu(QWidget* visible) override;
 
     // Degrees.
-    void MenuCarUni1Click();
-    void BotSelcarChange(int indice);
     void ListSelDblClick();
     void TimerParpadeoTimer();
-    void UniversidadClick();
-    void RequisitosClick();
-    void SalidasClick();
-    void MenuCar4Click();
-    void MenuCar5Click();
-    void MenuCar6Click();
-    void MenuCar7Click();
-    void MenuCar8Click();
-    void MenuCarUni3Click();
     // A click on the map of Spain at picture point (x, y), from 1.
     void mapaClick(int x, int y);
     void ListComunidadClick();
-    void BotIntUniMouseUp();
     void BotImprimirClick();
-    // Double degrees by region and by degree; other careers.
-    void MenuCarUniDoble2Click();
-    void MenuCarUniDobleClick();
-    void menui6Click();
 
     // Interest questionnaire.
     void MenuCuaClick();
@@ -352,7 +327,7 @@ public:
     void TimerAyudaTimer();
     // A view with no topic of its own hides the panel rather than keep
     // describing the view before it.
-    void OcultaAyuda();
+    void OcultaAyuda() override;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -363,20 +338,17 @@ private:
     // Transitions: step 0 of the roll prepares and shows the panel, step 1
     // rolls in what was filled meanwhile; the wipe does it all at once.
     void TransicionRollo(QWidget* panel, int paso) override;
-    void TransicionCortina(QWidget* panel);
+    void TransicionCortina(QWidget* panel) override;
     plataforma::Transicion rollo{plataforma::TipoTransicion::Rollo};
     plataforma::Transicion circle{plataforma::TipoTransicion::Cortina};
 
-    void muestraMapaRegiones();
+    void muestraMapaRegiones() override;
     void creaControles();
     void CargaTextosYDatos();
     void colores();
-    void llenaListSel(const std::vector<std::string>& filas);
-    void muestraBloque(const sendalia::LineasBloque& b);
-    void ResaltaBoton(QPushButton* b);
-    void ListaCarrerasOrdenada();
-    void muestraOtraCarrera();
-    void dobles(int fila);
+    void llenaListSel(const std::vector<std::string>& filas) override;
+    void ResaltaBoton(QPushButton* b) override;
+    void ParpadeaCarrera() override;
     void saleDelExplorador();
     // Opens a page of the data; nothing for an empty address.
     void abrePagina(const QUrl& url) override;
@@ -424,6 +396,8 @@ private:
     ui::RotuloDeMapa& rotuloMapa() override { return rotulo_; }
     ModosExplorador& modos() override { return *this; }
     VistaLugares* lugares_ = nullptr;
+    VistaCarreras* carreras_ = nullptr;
+    VistaDobles* dobles_ = nullptr;
 
     // Maps.
     ui::RotuloDeMapa rotulo_;

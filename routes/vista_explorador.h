@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class QLabel;
@@ -76,6 +77,9 @@ struct SuperficieExplorador {
     QTimer* TimerParpadeo = nullptr;
     // Prints the list on show in Grados and the arts.
     QPushButton* BotImprimirN = nullptr;
+    QLabel* LabelSeleccion = nullptr; // the note under the list of double degrees by degree
+    QPushButton* BotIntUni = nullptr; // the web page of the university whose list is on show
+    QWidget* PanelMenu2 = nullptr;    // the double-degree submenu
 };
 
 // Which view is on show, and what the frame's shared controls answer to
@@ -92,6 +96,7 @@ struct ModosExplorador {
     bool ModoArtes = false;
     // A centres search appends to the print instead of showing.
     bool ModoImpresion = false;
+    bool ListaDeUniversidad = false; // the list is a university's: a row opens a degree's card
 };
 
 class MarcoExplorador {
@@ -111,6 +116,13 @@ public:
     // The view on show and the shared controls' answers, which every view
     // reads and sets on its way in and out.
     virtual ModosExplorador& modos() = 0;
+    virtual void MuestraSubmenu(QWidget* visible) = 0;  // the submenu on show; none for nullptr
+    virtual void OcultaAyuda() = 0;                     // the help panel put away
+    virtual void TransicionCortina(QWidget* panel) = 0; // `panel` shown with the wipe
+    virtual void ResaltaBoton(QPushButton* b) = 0;      // the button pressed last, marked
+    virtual void llenaListSel(const std::vector<std::string>& filas) = 0; // from its top
+    virtual void muestraMapaRegiones() = 0; // the map of Spain, the list beside it empty
+    virtual void ParpadeaCarrera() = 0;     // the chosen degree's name blinks over the list
 
 protected:
     ~MarcoExplorador() = default;

@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
 #include <tuple>
@@ -211,37 +212,43 @@ void recorreExplorador(TForm1& f, Vistas& v) {
         return l->count() > 0;
     };
     f.BotInformacionClick();
-    mira("degree list", c.ListSel, [&] { f.MenuCarUni1Click(); });
+    mira("degree list", c.ListSel, [&] { f.carreras().MenuCarUni1Click(); });
     if (primera(c.ListSel)) {
         f.ListSelDblClick();
-        const std::pair<const char*, void (TForm1::*)()> ficha[] = {
-            {"card universities", &TForm1::UniversidadClick},
-            {"card requirements", &TForm1::RequisitosClick},
-            {"card outlets", &TForm1::SalidasClick},
-            {"card subjects", &TForm1::MenuCar4Click},
+        const std::pair<const char*, void (VistaCarreras::*)()> ficha[] = {
+            {"card universities", &VistaCarreras::UniversidadClick},
+            {"card requirements", &VistaCarreras::RequisitosClick},
+            {"card outlets", &VistaCarreras::SalidasClick},
+            {"card subjects", &VistaCarreras::MenuCar4Click},
         };
         for (const auto& [nombre, boton] : ficha)
-            mira(nombre, c.ListSel, [&, boton = boton] { (f.*boton)(); });
-        f.MenuCar8Click();
+            mira(nombre, c.ListSel, [&, boton = boton] { (f.carreras().*boton)(); });
+        f.carreras().MenuCar8Click();
     }
     // Before the Grados, whose mode the map keeps.
     for (int region = 1; region <= 19; ++region) {
         f.BotInformacionClick();
-        f.MenuCarUni3Click();
+        f.carreras().MenuCarUni3Click();
         const QPoint p = prueba::PuntoDeRegion(region);
         mira("universities of region " + std::to_string(region), c.ListComunidad,
              [&] { f.mapaClick(p.x(), p.y()); });
     }
-    const std::pair<const char*, void (TForm1::*)()> menus[] = {
-        {"other careers", &TForm1::menui6Click},
-        {"double degrees", &TForm1::MenuCarUniDobleClick},
-        {"Grados", &TForm1::menunuevo1Click},
+    // Back to the menu as a student goes, from the list to the map to the
+    // menu, which leaves the map's mode: each view below then shows its own
+    // rows, not what another view left in its lists.
+    f.BotRetrocederClick();
+    f.BotRetrocederClick();
+    const std::pair<const char*, std::function<void()>> menus[] = {
+        {"other careers", [&] { f.dobles().menui6Click(); }},
+        {"double degrees", [&] { f.dobles().MenuCarUniDobleClick(); }},
+        {"Grados", [&] { f.menunuevo1Click(); }},
     };
     for (const auto& [nombre, menu] : menus) {
         f.BotInformacionClick();
-        mira(nombre, c.ListComunidad, [&, menu = menu] { (f.*menu)(); });
+        mira(nombre, c.ListComunidad, menu);
         if (primera(c.ListComunidad))
             mira(std::string(nombre) + ", first row", c.ListSel, [&] { f.ListComunidadClick(); });
+        f.BotRetrocederClick();
     }
     for (int rama = 1; rama <= 5; ++rama)
         mira("Grados of branch " + std::to_string(rama), c.ListComunidad,
