@@ -13,7 +13,6 @@
 #include "ui/suelo.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -91,10 +90,7 @@ void TForm1::creaControles() {
     };
     menunuevo0 = opcion(PanelMenu3, "menunuevo0", 0);
     menunuevo1 = opcion(PanelMenu3, "menunuevo1", 1);
-    MenuCarUniDoble = opcion(PanelMenu2, "MenuCarUniDoble", 0);
-    MenuCarUniDoble2 = opcion(PanelMenu2, "MenuCarUniDoble2", 1);
-    MenuCarUniDoble->setEnabled(true);
-    MenuCarUniDoble2->setEnabled(true);
+    dobles_ = new VistaDobles(*this, this);
     // The arts view puts its entries on their submenu now, where the tab order
     // expects them; the rest of it comes later.
     artes_ = new VistaArtes(*this, this);
@@ -106,17 +102,7 @@ void TForm1::creaControles() {
     PanelSel = ui::panel(Panelinicio, "PanelSel", QRect(420, 142, 544, 520));
     ListSel = ui::lista(PanelSel, "ListSel", QRect(0, 0, 544, 470));
     LabelSeleccion = ui::etiqueta(PanelSel, "LabelSeleccion", QRect(50, 478, 240, 30));
-    BotSelcar = new QComboBox(PanelSel);
-    BotSelcar->setObjectName(QStringLiteral("BotSelcar"));
-    BotSelcar->setGeometry(250, 478, 290, 30);
-    BitRetroSelCar = ui::boton(Panelinicio, "BitRetroSelCar", QRect(60, 680, 150, 40));
-
-    PanelCar = ui::panel(Panelinicio, "PanelCar", QRect(60, 142, 340, 8 * 44 + 12));
-    for (int i = 1; i <= 8; ++i) {
-        const QByteArray n = "MenuCar" + QByteArray::number(i);
-        MenuCar[static_cast<std::size_t>(i)] =
-            ui::boton(PanelCar, n.constData(), QRect(6, 6 + 44 * (i - 1), 328, 40));
-    }
+    carreras_ = new VistaCarreras(*this, this);
 
     mapa = ui::etiqueta(Panelinicio, "mapa", QRect(80, 160, 281, 196));
     mapa->setCursor(Qt::PointingHandCursor);
@@ -149,32 +135,19 @@ void TForm1::creaControles() {
     TimerAyuda->setInterval(200);
 
     for (QWidget* w : std::initializer_list<QWidget*>{
-             PanelMenu, PanelSel, PanelSelTit, PanelCarSel, BotSelcar, BitRetroSelCar, PanelCar,
-             mapa, ListComunidad, BotRetroceder, BotImprimir, BotIntUni, PanelFP, LabelSeleccion,
-             PanelMapa})
+             PanelMenu, PanelSel, PanelSelTit, PanelCarSel, mapa, ListComunidad, BotRetroceder,
+             BotImprimir, BotIntUni, PanelFP, LabelSeleccion, PanelMapa})
         w->hide();
 
-    connect(MenuCarUni1, &QPushButton::clicked, this, [this] { MenuCarUni1Click(); });
-    connect(menuCarUni3, &QPushButton::clicked, this, [this] { MenuCarUni3Click(); });
-    connect(MenuCarUniDoble, &QPushButton::clicked, this, [this] { MenuCarUniDobleClick(); });
-    connect(MenuCarUniDoble2, &QPushButton::clicked, this, [this] { MenuCarUniDoble2Click(); });
-    connect(menui6, &QPushButton::clicked, this, [this] { menui6Click(); });
+    connect(MenuCarUni1, &QPushButton::clicked, this, [this] { carreras_->MenuCarUni1Click(); });
+    connect(menuCarUni3, &QPushButton::clicked, this, [this] { carreras_->MenuCarUni3Click(); });
+    connect(menui6, &QPushButton::clicked, this, [this] { dobles_->menui6Click(); });
     connect(menui5, &QPushButton::clicked, this, [this] { menui5Click(); });
-    connect(BotSelcar, &QComboBox::activated, this, [this](int i) { BotSelcarChange(i); });
     connect(ListSel, &QListWidget::itemActivated, this, [this] { ListSelDblClick(); });
     connect(TimerParpadeo, &QTimer::timeout, this, [this] { TimerParpadeoTimer(); });
     connect(TimerAyuda, &QTimer::timeout, this, [this] { TimerAyudaTimer(); });
-    connect(MenuCar[1], &QPushButton::clicked, this, [this] { UniversidadClick(); });
-    connect(MenuCar[2], &QPushButton::clicked, this, [this] { RequisitosClick(); });
-    connect(MenuCar[3], &QPushButton::clicked, this, [this] { SalidasClick(); });
-    connect(MenuCar[4], &QPushButton::clicked, this, [this] { MenuCar4Click(); });
-    connect(MenuCar[5], &QPushButton::clicked, this, [this] { MenuCar5Click(); });
-    connect(MenuCar[6], &QPushButton::clicked, this, [this] { MenuCar6Click(); });
-    connect(MenuCar[7], &QPushButton::clicked, this, [this] { MenuCar7Click(); });
-    connect(MenuCar[8], &QPushButton::clicked, this, [this] { MenuCar8Click(); });
-    connect(BitRetroSelCar, &QPushButton::clicked, this, [this] { MenuCar8Click(); });
     connect(ListComunidad, &QListWidget::itemClicked, this, [this] { ListComunidadClick(); });
-    connect(BotIntUni, &QPushButton::clicked, this, [this] { BotIntUniMouseUp(); });
+    connect(BotIntUni, &QPushButton::clicked, this, [this] { carreras_->BotIntUniMouseUp(); });
     connect(BotImprimir, &QPushButton::clicked, this, [this] { BotImprimirClick(); });
     connect(BotRetroceder, &QPushButton::clicked, this, [this] { BotRetrocederClick(); });
 
@@ -220,7 +193,7 @@ void TForm1::FormCreate() {
     if (!pasoDeDatos(diferida_, arranque_.get(), EtapaExplorador::Completa, CargaZonasYCodigos))
         return;
     cargado_ = true;
-    ModoDobles = ImprimirDobles = false;
+    ModoDobles = false;
 
     LabelAno->setText(TextoQ(175) + QStringLiteral("\n") + QString::fromLatin1(kCursoEscolar));
     const std::string centro = QuitaBlancosFinal(NombreCentro);
@@ -230,9 +203,7 @@ void TForm1::FormCreate() {
         f.setPointSize(puntos);
         LabelAno2->setFont(f);
     }
-    FiltroTipoCarrera = AyudaTipoCarrera = false;
     PanelSelTit->clear();
-    PosicionListaCarreras = 1;
 }
 
 void TForm1::CargaDatosAlArrancar(EtapaExplorador& etapa) {
@@ -252,7 +223,7 @@ void TForm1::CargaTextosYDatos() {
     Panelinicio->show();
 
     setWindowTitle(TextoQ(338) + QStringLiteral("  ") + ui::texto(NombreCentro));
-    for (QPushButton* b : {BotRetroceder, menui5, BitRetroSelCar})
+    for (QPushButton* b : {BotRetroceder, menui5})
         b->setText(TextoQ(82));
     BotImprimir->setText(TextoQ(36));
     MenuCarUni1->setText(TextoQ(306));
@@ -261,44 +232,35 @@ void TForm1::CargaTextosYDatos() {
     menui2->setText(TextoQ(242));
     Menui4->setText(TextoQ(524));
     menui6->setText(TextoQ(300));
-    MenuCarUniDoble->setText(TextoQ(520));
-    MenuCarUniDoble->setToolTip(TextoQ(244));
-    MenuCarUniDoble2->setText(TextoQ(521));
-    MenuCarUniDoble2->setToolTip(TextoQ(243));
     menunuevo0->setText(TextoQ(553));
     menunuevo1->setText(TextoQ(523));
     ListSel->setToolTip(QStringLiteral("Clic~Clic - ") + TextoQ(230));
-    BotIntUni->setText(TextoQ(230));
-    BotIntUni->setToolTip(TextoQ(231));
     cuestionario_->textos();
     grados_->textos();
     artes_->textos();
     lugares_->textos();
     fp_->textos();
     colores();
+    carreras_->textos();
+    dobles_->textos();
 
     // A missing binary file throws to the creation's caller, which shows it.
     if (!pasoDeDatos(diferida_, arranque_.get(), EtapaExplorador::Idioma, CargaDatosIdioma) ||
         Terminar)
         return;
-    BotSelcar->clear();
-    BotSelcar->setPlaceholderText(ui::texto(QuitaBlancosFinal(TablaRequisit[13].vista())));
-    for (int t : {333, 334, 335, 336})
-        BotSelcar->addItem(TextoQ(t));
-    BotSelcar->setCurrentIndex(-1);
+    carreras_->llenaFiltro();
 }
 
 void TForm1::colores() {
     ui::colorFondo(this, QColor(ColorCrema));
-    for (QWidget* w : std::initializer_list<QWidget*>{payuda, PanelMenu, PanelCar, PanelFP,
-                                                      PanelMenu2, PanelMenu3, PanelMenu4})
+    for (QWidget* w : std::initializer_list<QWidget*>{payuda, PanelMenu, PanelFP, PanelMenu2,
+                                                      PanelMenu3, PanelMenu4})
         ui::colorFondo(w, QColor(ColorArena));
     for (QListWidget* l : {ListSel, ListComunidad})
         ui::fondoLista(l, QColor(ColorArena));
     const QColor titulo(ColoresTema.ColorPanelTitulo);
     const QColor textoTitulo(ColoresTema.ColorTextoTitulo);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{PanelSelTit, PanelCarSel, PanelSel, BotSelcar}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{PanelSelTit, PanelCarSel, PanelSel}) {
         ui::colorFondo(w, titulo);
         ui::colorTexto(w, textoTitulo);
     }
@@ -311,8 +273,6 @@ void TForm1::colores() {
         w->setFont(ui::fuentePuntos("Times New Roman", 12));
     for (QWidget* w : std::initializer_list<QWidget*>{Menui3, menui2, Menui4, LabelSeleccion})
         w->setFont(ui::fuentePuntos("Arial", 12));
-    for (int i = 1; i <= 8; ++i)
-        MenuCar[static_cast<std::size_t>(i)]->setFont(ui::fuentePuntos("Times New Roman", 12));
     ListComunidad->setFont(ui::fuentePuntos("Times New Roman", 10));
 }
 
@@ -336,7 +296,7 @@ void TForm1::Abre(const ui::IrExplorador& p) {
 void TForm1::BotInformacionClick() {
     PanelFP->hide();
     MuestraAyuda(1);
-    PosicionListaCarreras = 0;
+    carreras_->vuelveAlPrincipio();
     TransicionCortina(PanelMenu);
 }
 
@@ -409,7 +369,7 @@ void TForm1::BotRetrocederClick() {
         artes_->dejaArtes();
         BotRetroceder->hide();
         ListComunidad->hide();
-        MenuCar8Click();
+        carreras_->MenuCar8Click();
     }
     auto cierraLista = [this] {
         ListSel->clear();

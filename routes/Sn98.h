@@ -21,6 +21,8 @@
 #include "routes/vista_cuestionario.h"
 #include "routes/vista_artes.h"
 #include "routes/vista_diagrama_grado.h"
+#include "routes/vista_carreras.h"
+#include "routes/vista_dobles.h"
 #include "routes/vista_explorador.h"
 #include "routes/vista_fp.h"
 #include "routes/vista_grados.h"
@@ -60,15 +62,6 @@ struct Sn98Controles : SuperficieExplorador {
     QLabel* TilDer = nullptr;
     QLabel* LabelAno = nullptr;
     QLabel* LabelAno2 = nullptr;
-    QWidget* PanelMenu2 = nullptr;
-    QPushButton* MenuCarUniDoble = nullptr;
-    QPushButton* MenuCarUniDoble2 = nullptr;
-    QLabel* LabelSeleccion = nullptr;
-    QComboBox* BotSelcar = nullptr;
-    QPushButton* BitRetroSelCar = nullptr;
-    QWidget* PanelCar = nullptr;
-    std::array<QPushButton*, 9> MenuCar{}; // [1..8]
-    QPushButton* BotIntUni = nullptr;
     // Help assistant.
     QWidget* payuda = nullptr;
     std::array<QLabel*, 9> LabelAyu{}; // [1..8]
@@ -87,14 +80,6 @@ struct Sn98Estado : ModosExplorador {
     int ContadorParpadeo = 0;
     bool ParpadeoTituloFP = false; // the vocational title blinks, not the degree
     // Degrees.
-    bool ImprimirDobles = false;
-    bool ListaDeUniversidad = false;
-    int CarreraElegida = 0;
-    int UniversidadElegida = 0;
-    int PosicionListaCarreras = 1;
-    bool FiltroTipoCarrera = false;
-    bool AyudaTipoCarrera = false;
-    std::vector<int> CarreraDeFila, CarreraDeFilaUni, EntradaDeFila;
     std::array<std::string, 9> LineasAyuda{};
     // The help topic on show; 0 while the panel is hidden.
     int TemaAyuda = 0;
@@ -129,6 +114,10 @@ public:
     const VistaDiagramaGrado& diagramaGrado() const { return *diagrama_; }
     VistaGrados& grados() { return *grados_; }
     const VistaGrados& grados() const { return *grados_; }
+    VistaCarreras& carreras() { return *carreras_; }
+    const VistaCarreras& carreras() const { return *carreras_; }
+    VistaDobles& dobles() { return *dobles_; }
+    const VistaDobles& dobles() const { return *dobles_; }
 
     void FormCreate();
     // Start-up without the window: the explorer's files in their order (a
@@ -152,28 +141,12 @@ public:
     void MuestraSubmenu(QWidget* visible) override;
 
     // Degrees.
-    void MenuCarUni1Click();
-    void BotSelcarChange(int indice);
     void ListSelDblClick();
     void TimerParpadeoTimer();
-    void UniversidadClick();
-    void RequisitosClick();
-    void SalidasClick();
-    void MenuCar4Click();
-    void MenuCar5Click();
-    void MenuCar6Click();
-    void MenuCar7Click();
-    void MenuCar8Click();
-    void MenuCarUni3Click();
     // A click on the map of Spain at picture point (x, y), from 1.
     void mapaClick(int x, int y);
     void ListComunidadClick();
-    void BotIntUniMouseUp();
     void BotImprimirClick();
-    // Double degrees by region and by degree; other careers.
-    void MenuCarUniDoble2Click();
-    void MenuCarUniDobleClick();
-    void menui6Click();
 
 
     // Maps. Hover at picture point (x, y), from 1.
@@ -197,20 +170,17 @@ private:
     // Transitions: step 0 of the roll prepares and shows the panel, step 1
     // rolls in what was filled meanwhile; the wipe does it all at once.
     void TransicionRollo(QWidget* panel, int paso) override;
-    void TransicionCortina(QWidget* panel);
+    void TransicionCortina(QWidget* panel) override;
     plataforma::Transicion rollo{plataforma::TipoTransicion::Rollo};
     plataforma::Transicion circle{plataforma::TipoTransicion::Cortina};
 
-    void muestraMapaRegiones();
+    void muestraMapaRegiones() override;
     void creaControles();
     void CargaTextosYDatos();
     void colores();
     void llenaListSel(const std::vector<std::string>& filas) override;
-    void muestraBloque(const sendalia::LineasBloque& b);
     void ResaltaBoton(QPushButton* b) override;
-    void ListaCarrerasOrdenada();
-    void muestraOtraCarrera();
-    void dobles(int fila);
+    void ParpadeaCarrera() override;
     void saleDelExplorador() override;
     // Opens a page of the data; nothing for an empty address.
     void abrePagina(const QUrl& url) override;
@@ -245,6 +215,8 @@ private:
     VistaArtes* artes_ = nullptr;
     VistaDiagramaGrado* diagrama_ = nullptr;
     VistaGrados* grados_ = nullptr;
+    VistaCarreras* carreras_ = nullptr;
+    VistaDobles* dobles_ = nullptr;
 
     // Maps.
     ui::RotuloDeMapa rotulo_;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <exception>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -375,9 +376,16 @@ void CargaDatosComunes() {
     CargaDatFPR("datFPR");
     CargaDobles("dobles", NumDobles, FormaFichero::ExigirLlenas);
     bool parejas = false; // the list shows the degrees that pair up
-    for (int g = 1; g <= std::min(NumDobles, 200); ++g)
+    // A university named twice is a file run on past its end.
+    std::vector<std::string_view> universidades;
+    for (int g = 1; g <= std::min(NumDobles, 200); ++g) {
         parejas = parejas || CifraDobles[static_cast<std::size_t>(g)][0] > 0;
-    exige(parejas, "dobles");
+        universidades.push_back(NombresDobles[static_cast<std::size_t>(g)].vista());
+    }
+    std::sort(universidades.begin(), universidades.end());
+    exige(parejas &&
+              std::adjacent_find(universidades.begin(), universidades.end()) == universidades.end(),
+          "dobles");
     constexpr int kComarcasMapa = 41;
     const int enSuSitio = CargaComarcas("comarcas", NumComarcas, 20, FormaFichero::ExigirLlenas);
     // After "mal" the file has been told; the Barcelona areas follow the map's.

@@ -370,8 +370,8 @@ std::vector<std::string> DoblesDeGrupo(int grupo) {
     return l;
 }
 
-VistaDobles DoblesElegidos(int elegido, bool porCarrera) {
-    VistaDobles v;
+SeleccionDobles DoblesElegidos(int elegido, bool porCarrera) {
+    SeleccionDobles v;
     const auto e = static_cast<std::size_t>(elegido);
     if (porCarrera) {
         if (elegido < 1 || elegido > std::min(NumCarrera, MaxCarreras))

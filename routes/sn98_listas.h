@@ -99,11 +99,11 @@ std::vector<std::string> DoblesDeGrupo(int grupo);
 // double degrees of that degree (porCarrera) or of that group, and the
 // fifth line of their printout, which names it. Nothing for a degree or
 // group outside its table.
-struct VistaDobles {
+struct SeleccionDobles {
     std::vector<LineaDoble> lineas;
     std::string linea5;
 };
-VistaDobles DoblesElegidos(int elegido, bool porCarrera);
+SeleccionDobles DoblesElegidos(int elegido, bool porCarrera);
 // A double-degree printout: seven heading lines (`linea5` the fifth), then
 // the lines.
 std::vector<std::string> ImpresionDobles(std::string linea5,

@@ -79,6 +79,9 @@ struct SuperficieExplorador {
     QPushButton* BotImprimirN = nullptr;
     // The arts submenu, which holds the arts view's entries.
     QWidget* PanelMenu4 = nullptr;
+    QLabel* LabelSeleccion = nullptr; // the note under the list of double degrees by degree
+    QPushButton* BotIntUni = nullptr; // the web page of the university whose list is on show
+    QWidget* PanelMenu2 = nullptr;    // the double-degree submenu
 };
 
 // Which view is on show, and what the frame's shared controls answer to
@@ -101,6 +104,7 @@ struct ModosExplorador {
     bool EligiendoRegiones = false;
     // The places' grid names a title in its rows: a double click opens it.
     bool RejillaConTitulos = false;
+    bool ListaDeUniversidad = false; // the list is a university's: a row opens a degree's card
 };
 
 class MarcoExplorador {
@@ -149,6 +153,12 @@ public:
     virtual void MuestraSubmenu(QWidget* visible) = 0;
     // The list panel's list holds `filas`, shown from the top.
     virtual void llenaListSel(const std::vector<std::string>& filas) = 0;
+    // Shows `panel` with the wipe.
+    virtual void TransicionCortina(QWidget* panel) = 0;
+    // The map of Spain, the list beside it empty.
+    virtual void muestraMapaRegiones() = 0;
+    // The chosen degree's name blinks over the list.
+    virtual void ParpadeaCarrera() = 0;
 
 protected:
     ~MarcoExplorador() = default;

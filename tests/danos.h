@@ -236,6 +236,9 @@ inline constexpr SinRastro kSinRastro[] = {
     // Each profession is a line of its own; the statements the lost one
     // named are named by others too.
     {"profesio", Dano::LineaBorrada},
+    // A pair of degrees less is a shorter list, and a university's line less
+    // hands its pairs to the university before it.
+    {"dobles", Dano::LineaBorrada},
     // The texts may lack the program's newest lines (a teacher's translation
     // kept by a reinstall), and a text may be longer than its slot (shown
     // whole where it fits its control): neither a line less nor two run

@@ -37,7 +37,7 @@ BENCHMARK(listaOrdenada)->Unit(benchmark::kMicrosecond);
 
 void listaEnVentana(benchmark::State& estado) {
     for (auto _ : estado) {
-        Ventana->MenuCarUni1Click();
+        Ventana->carreras().MenuCarUni1Click();
         benchmark::DoNotOptimize(Ventana->controles().ListSel->count());
     }
 }
@@ -49,11 +49,11 @@ void fichaConUniversidades(benchmark::State& estado) {
         // The rolls that ended go, as the event loop lets them between two
         // clicks.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Ventana->MenuCarUni1Click();
+        Ventana->carreras().MenuCarUni1Click();
         Ventana->controles().ListSel->setCurrentRow(Ventana->controles().ListSel->count() / 2);
         estado.ResumeTiming();
         Ventana->ListSelDblClick();
-        Ventana->UniversidadClick();
+        Ventana->carreras().UniversidadClick();
         benchmark::DoNotOptimize(Ventana->controles().ListSel->count());
     }
 }

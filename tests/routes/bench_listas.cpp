@@ -177,7 +177,7 @@ void carrerasDeUniversidadExplorador(benchmark::State& estado) {
     TForm1& f = pantalla<TForm1>();
     QListWidget* unis = f.controles().ListComunidad;
     const auto eligeRegion = [&](int r) {
-        f.MenuCarUni3Click();
+        f.carreras().MenuCarUni3Click();
         const auto [x, y] = puntoDeRegion(r);
         f.mapaClick(x, y);
     };

@@ -182,7 +182,7 @@ TEST_P(ArtesEnElExplorador, SoloLasDireccionesSeAbrenConDobleClic) {
         }
         EXPECT_GT(direcciones, 5);
         // No degree card opens from an arts list.
-        EXPECT_FALSE(f->controles().PanelCar->isVisible());
+        EXPECT_FALSE(f->carreras().controles().PanelCar->isVisible());
         f->controles().BotRetroceder->click();
     }
 }

@@ -214,23 +214,23 @@ void recorreExplorador(TForm1& f, Vistas& v) {
         return l->count() > 0;
     };
     f.BotInformacionClick();
-    mira("degree list", c.ListSel, [&] { f.MenuCarUni1Click(); });
+    mira("degree list", c.ListSel, [&] { f.carreras().MenuCarUni1Click(); });
     if (primera(c.ListSel)) {
         f.ListSelDblClick();
-        const std::pair<const char*, void (TForm1::*)()> ficha[] = {
-            {"card universities", &TForm1::UniversidadClick},
-            {"card requirements", &TForm1::RequisitosClick},
-            {"card outlets", &TForm1::SalidasClick},
-            {"card subjects", &TForm1::MenuCar4Click},
+        const std::pair<const char*, void (VistaCarreras::*)()> ficha[] = {
+            {"card universities", &VistaCarreras::UniversidadClick},
+            {"card requirements", &VistaCarreras::RequisitosClick},
+            {"card outlets", &VistaCarreras::SalidasClick},
+            {"card subjects", &VistaCarreras::MenuCar4Click},
         };
         for (const auto& [nombre, boton] : ficha)
-            mira(nombre, c.ListSel, [&, boton = boton] { (f.*boton)(); });
-        f.MenuCar8Click();
+            mira(nombre, c.ListSel, [&, boton = boton] { (f.carreras().*boton)(); });
+        f.carreras().MenuCar8Click();
     }
     // Before the Grados, whose mode the map keeps.
     for (int region = 1; region <= 19; ++region) {
         f.BotInformacionClick();
-        f.MenuCarUni3Click();
+        f.carreras().MenuCarUni3Click();
         const QPoint p = prueba::PuntoDeRegion(region);
         mira("universities of region " + std::to_string(region), c.ListComunidad,
              [&] { f.mapaClick(p.x(), p.y()); });
@@ -241,8 +241,8 @@ void recorreExplorador(TForm1& f, Vistas& v) {
     c.BotRetroceder->click();
     ASSERT_FALSE(f.estado().ModoGrados);
     const std::pair<const char*, std::function<void()>> menus[] = {
-        {"other careers", [&] { f.menui6Click(); }},
-        {"double degrees", [&] { f.MenuCarUniDobleClick(); }},
+        {"other careers", [&] { f.dobles().menui6Click(); }},
+        {"double degrees", [&] { f.dobles().MenuCarUniDobleClick(); }},
         {"Grados", [&] { f.grados().menunuevo1Click(); }},
     };
     for (const auto& [nombre, menu] : menus) {
@@ -250,6 +250,7 @@ void recorreExplorador(TForm1& f, Vistas& v) {
         mira(nombre, c.ListComunidad, menu);
         if (primera(c.ListComunidad))
             mira(std::string(nombre) + ", first row", c.ListSel, [&] { f.ListComunidadClick(); });
+        f.BotRetrocederClick();
     }
     for (int rama = 1; rama <= 5; ++rama)
         mira("Grados of branch " + std::to_string(rama), c.ListComunidad,

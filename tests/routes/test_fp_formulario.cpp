@@ -491,9 +491,9 @@ TEST_P(ExploradorFP, SinNavegadorLaPaginaSeAvisaConSuDireccion) {
     const QString aviso = TextoQ(TextoPropio::SinNavegador);
     ASSERT_FALSE(aviso.isEmpty());
     f->lugares().estado().RegionElegida = 1;
-    f->estado().UniversidadElegida = 1;
+    f->carreras().estado().UniversidadElegida = 1;
     for (const auto& pulsa : {std::function<void()>([&] { f->lugares().BotInternetCMouseUp(); }),
-                              std::function<void()>([&] { f->BotIntUniMouseUp(); })}) {
+                              std::function<void()>([&] { f->carreras().BotIntUniMouseUp(); })}) {
         prueba::grabador().vaciar();
         webs.clear();
         pulsa();

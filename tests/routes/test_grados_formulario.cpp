@@ -221,7 +221,7 @@ TEST_P(GradosExplorador, VolverDeLaListaAlMenuOcultaLoDeLosGrados) {
 }
 
 TEST_P(GradosExplorador, RegionSinGradosLoDiceYVuelveAlMapa) {
-    f->MenuCarUni3Click();
+    f->carreras().MenuCarUni3Click();
     QPoint p;
     for (int x = 1; x <= 281 && p.isNull(); ++x)
         for (int y = 1; y <= 196 && p.isNull(); ++y)

@@ -434,7 +434,7 @@ TEST_P(Mapas, ByTitleTheRegionsCentresOrTheEmptyRow) {
 
 TEST_P(Mapas, UniversitiesKeepTheirListsAndCeutaShowsAndalusia) {
     f->BotInformacionClick();
-    f->MenuCarUni3Click();
+    f->carreras().MenuCarUni3Click();
     clicRegion(19);
     EXPECT_EQ(f->estado().RegionElegida, 1);
     EXPECT_TRUE(f->controles().ListComunidad->isVisible());
@@ -465,8 +465,8 @@ TEST_P(Mapas, AClickOnPortugalOrTheSeaSelectsNothing) {
     ASSERT_FALSE(portugal.isNull());
     ASSERT_FALSE(mar.isNull());
     const std::function<void()> modos[] = {
-        [this] { f->MenuCarUni3Click(); },
-        [this] { f->MenuCarUniDoble2Click(); },
+        [this] { f->carreras().MenuCarUni3Click(); },
+        [this] { f->dobles().MenuCarUniDoble2Click(); },
         [this] { f->lugares().EntraPorLugares(); },
     };
     for (const auto& modo : modos) {

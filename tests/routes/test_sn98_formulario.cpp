@@ -81,7 +81,7 @@ TEST_P(Explorador, OtraEleccionOEscapeAcabanLaTransicion) {
     f->BotInformacionClick();
     EXPECT_EQ(capas(), 1);
     EXPECT_TRUE(f->controles().PanelMenu->isVisible());
-    f->controles().MenuCarUniDoble->click();
+    f->dobles().controles().MenuCarUniDoble->click();
     EXPECT_EQ(capas(), 1);
     EXPECT_FALSE(f->controles().PanelMenu->isVisible());
     EXPECT_TRUE(f->controles().PanelSel->isVisible());
@@ -94,7 +94,7 @@ TEST_P(Explorador, OtraEleccionOEscapeAcabanLaTransicion) {
 }
 
 TEST_P(Explorador, ListaOrdenadaFiltroYFichaDeLaFilaElegida) {
-    f->MenuCarUni1Click();
+    f->carreras().MenuCarUni1Click();
     ASSERT_EQ(f->controles().ListSel->count(), NumCarrera);
     EXPECT_GT(NumCarrera, 100);
     EXPECT_EQ(f->controles().PanelCarSel->text(), TextoQ(589) + QStringLiteral(": ") + TextoQ(590));
@@ -106,12 +106,12 @@ TEST_P(Explorador, ListaOrdenadaFiltroYFichaDeLaFilaElegida) {
 
     // A double click that selected no row opens nothing.
     f->controles().ListSel->setCurrentRow(-1);
-    f->estado().CarreraElegida = 3;
+    f->carreras().estado().CarreraElegida = 3;
     f->ListSelDblClick();
-    EXPECT_FALSE(f->controles().PanelCar->isVisible());
+    EXPECT_FALSE(f->carreras().controles().PanelCar->isVisible());
 
-    f->controles().BotSelcar->setCurrentIndex(2);
-    f->BotSelcarChange(2);
+    f->carreras().controles().BotSelcar->setCurrentIndex(2);
+    f->carreras().BotSelcarChange(2);
     ASSERT_GT(f->controles().ListSel->count(), 0);
     EXPECT_LT(f->controles().ListSel->count(), NumCarrera);
     EXPECT_EQ(f->controles().PanelCarSel->text(),
@@ -124,10 +124,10 @@ TEST_P(Explorador, ListaOrdenadaFiltroYFichaDeLaFilaElegida) {
     const QString texto = f->controles().ListSel->item(fila)->text();
     f->controles().ListSel->setCurrentRow(fila);
     f->ListSelDblClick();
-    ASSERT_TRUE(f->controles().PanelCar->isVisible());
-    EXPECT_EQ(TipoCarrera[static_cast<std::size_t>(f->estado().CarreraElegida)], 2);
+    ASSERT_TRUE(f->carreras().controles().PanelCar->isVisible());
+    EXPECT_EQ(TipoCarrera[static_cast<std::size_t>(f->carreras().estado().CarreraElegida)], 2);
     const QString nombre = plataforma::desde1252(QuitaBlancosFinal(
-        TablaCarrera[static_cast<std::size_t>(f->estado().CarreraElegida)].vista()));
+        TablaCarrera[static_cast<std::size_t>(f->carreras().estado().CarreraElegida)].vista()));
     EXPECT_EQ(nombre, texto.trimmed());
     EXPECT_EQ(f->controles().ListSel->count(), 0);
     // The title blinks: empty on even ticks, and shown after the ninth.
@@ -140,26 +140,26 @@ TEST_P(Explorador, ListaOrdenadaFiltroYFichaDeLaFilaElegida) {
     EXPECT_EQ(f->controles().PanelCarSel->text(), nombre);
 
     // Universities with their marks, then back to the list at the same type.
-    f->controles().MenuCar[1]->click();
+    f->carreras().controles().MenuCar[1]->click();
     EXPECT_GT(f->controles().ListSel->count(), 0);
     const QRegularExpression nota(QStringLiteral("^.{45}(  - |[ 1]\\d,\\d)$"));
     for (int r = 0; r < f->controles().ListSel->count(); ++r)
         EXPECT_TRUE(nota.match(f->controles().ListSel->item(r)->text()).hasMatch())
             << f->controles().ListSel->item(r)->text().toStdString();
-    f->controles().MenuCar[4]->click();
+    f->carreras().controles().MenuCar[4]->click();
     EXPECT_EQ(f->controles().PanelSelTit->text(), TextoQ(312));
-    f->controles().MenuCar[7]->click();
+    f->carreras().controles().MenuCar[7]->click();
     EXPECT_EQ(f->controles().ListSel->count(), filtradas);
-    f->controles().MenuCar[8]->click();
+    f->carreras().controles().MenuCar[8]->click();
     EXPECT_TRUE(f->controles().PanelMenu->isVisible());
     EXPECT_FALSE(f->controles().PanelSel->isVisible());
 }
 
 TEST_P(Explorador, FichaImpresaConSusCincoEncabezados) {
-    f->MenuCarUni1Click();
+    f->carreras().MenuCarUni1Click();
     f->controles().ListSel->setCurrentRow(0);
     f->ListSelDblClick();
-    f->controles().MenuCar[6]->click();
+    f->carreras().controles().MenuCar[6]->click();
     EXPECT_EQ(impresiones, 1);
     const QStringList b = prueba::Negritas(grabadora);
     for (int t : {295, 312, 277, 278})
@@ -184,7 +184,7 @@ TEST_P(Explorador, CarrerasPorUniversidadWebImpresionYVuelta) {
     // These rows do not open a card.
     f->controles().ListSel->setCurrentRow(f->controles().ListSel->count() - 1);
     f->ListSelDblClick();
-    EXPECT_FALSE(f->controles().PanelCar->isVisible());
+    EXPECT_FALSE(f->carreras().controles().PanelCar->isVisible());
 
     f->controles().BotIntUni->click();
     ASSERT_EQ(webs.size(), 1u);
@@ -218,7 +218,7 @@ TEST_P(Explorador, OtrasCarrerasConSusAsignaturasImpresionYVuelta) {
     EXPECT_FALSE(f->controles().PanelMenu->isVisible());
     f->controles().ListComunidad->setCurrentRow(0);
     f->ListComunidadClick();
-    EXPECT_EQ(f->estado().CarreraElegida, 1);
+    EXPECT_EQ(f->dobles().estado().CarreraElegida, 1);
     EXPECT_GT(f->controles().ListSel->count(), 0);
     EXPECT_EQ(f->controles().PanelSelTit->text(), TextoQ(312));
     f->controles().BotImprimir->click();
@@ -234,7 +234,7 @@ TEST_P(Explorador, OtrasCarrerasConSusAsignaturasImpresionYVuelta) {
 
 TEST_P(Explorador, DoblesPorCarreraConGruposEnRojoImpresionYVuelta) {
     f->BotInformacionClick();
-    f->controles().MenuCarUniDoble->click();
+    f->dobles().controles().MenuCarUniDoble->click();
     const std::vector<int> conDobles = CarrerasConDobles();
     ASSERT_EQ(f->controles().ListComunidad->count(), static_cast<int>(conDobles.size()));
     ASSERT_GT(conDobles.size(), 0u);
@@ -248,7 +248,7 @@ TEST_P(Explorador, DoblesPorCarreraConGruposEnRojoImpresionYVuelta) {
 
     f->controles().BotImprimir->click();
     EXPECT_EQ(impresiones, 1);
-    EXPECT_FALSE(f->estado().ImprimirDobles);
+    EXPECT_FALSE(f->dobles().estado().ImprimirDobles);
     EXPECT_EQ(f->controles().ListSel->count(), filas); // printed, not shown again
     EXPECT_TRUE(prueba::Negritas(grabadora).contains(TextoQ(242)));
 
@@ -260,7 +260,7 @@ TEST_P(Explorador, DoblesPorCarreraConGruposEnRojoImpresionYVuelta) {
 
 TEST_P(Explorador, DoblesPorRegion) {
     f->BotInformacionClick();
-    f->controles().MenuCarUniDoble2->click();
+    f->dobles().controles().MenuCarUniDoble2->click();
     EXPECT_TRUE(f->controles().mapa->isVisible());
     int region = 0;
     for (int r = 1; r <= 19 && region == 0; ++r)
@@ -320,19 +320,20 @@ TEST_P(Explorador, CadaVistaMuestraSuAyudaONinguna) {
         int tema; // 0: the panel hidden
     } pasos[] = {
         {"menu", [](TForm1& v) { v.BotInformacionClick(); }, 1},
-        {"sorted list", [](TForm1& v) { v.MenuCarUni1Click(); }, 12},
+        {"sorted list", [](TForm1& v) { v.carreras().MenuCarUni1Click(); }, 12},
         {"card",
          [&](TForm1& v) {
              fila0(v.controles().ListSel);
              v.ListSelDblClick();
          },
          14},
-        {"universities of the degree", [](TForm1& v) { v.controles().MenuCar[1]->click(); }, 21},
-        {"subjects", [](TForm1& v) { v.controles().MenuCar[4]->click(); }, 0},
-        {"related degrees", [](TForm1& v) { v.controles().MenuCar[5]->click(); }, 20},
-        {"requirements", [](TForm1& v) { v.controles().MenuCar[2]->click(); }, 0},
-        {"back to the list", [](TForm1& v) { v.controles().MenuCar[7]->click(); }, 12},
-        {"back to the menu", [](TForm1& v) { v.controles().MenuCar[8]->click(); }, 1},
+        {"universities of the degree",
+         [](TForm1& v) { v.carreras().controles().MenuCar[1]->click(); }, 21},
+        {"subjects", [](TForm1& v) { v.carreras().controles().MenuCar[4]->click(); }, 0},
+        {"related degrees", [](TForm1& v) { v.carreras().controles().MenuCar[5]->click(); }, 20},
+        {"requirements", [](TForm1& v) { v.carreras().controles().MenuCar[2]->click(); }, 0},
+        {"back to the list", [](TForm1& v) { v.carreras().controles().MenuCar[7]->click(); }, 12},
+        {"back to the menu", [](TForm1& v) { v.carreras().controles().MenuCar[8]->click(); }, 1},
         {"Grados", [](TForm1& v) { v.controles().menunuevo1->click(); }, 0},
         {"a Grado",
          [&](TForm1& v) {
@@ -481,10 +482,10 @@ INSTANTIATE_TEST_SUITE_P(Idiomas, Explorador, ::testing::Values(0, 1, 2, 3));
 
 TEST(ExploradorPdf, LaFichaSeImprimeEnUnPdf) {
     const QString t = prueba::ImprimeEnPdf(QStringLiteral("ficha.pdf"), [](TForm1& f) {
-        f.MenuCarUni1Click();
+        f.carreras().MenuCarUni1Click();
         f.controles().ListSel->setCurrentRow(0);
         f.ListSelDblClick();
-        f.MenuCar6Click();
+        f.carreras().MenuCar6Click();
     });
     if (t.isEmpty())
         GTEST_SKIP() << "pdftotext did not run";
@@ -500,7 +501,7 @@ TEST(ExploradorPdf, LaListaDeUnaUniversidadSeImprimeEnUnPdf) {
     QStringList filas;
     const QString t = prueba::ImprimeEnPdf(QStringLiteral("universidad.pdf"), [&](TForm1& f) {
         f.BotInformacionClick();
-        f.MenuCarUni3Click();
+        f.carreras().MenuCarUni3Click();
         QPoint p;
         for (int x = 1; x <= 281 && p.isNull(); ++x)
             for (int y = 1; y <= 196 && p.isNull(); ++y)
@@ -621,7 +622,8 @@ TEST(ExploradorSinFichero, LaVentanaHechaDespuesQuedaComoLaQueCargaSola) {
         TForm1 despues{servicios.s, etapa};
         despues.CreaTrasArranque();
         EXPECT_TRUE(prueba::grabador().mensajes.empty());
-        EXPECT_EQ(despues.controles().BotSelcar->count(), sola.controles().BotSelcar->count());
+        EXPECT_EQ(despues.carreras().controles().BotSelcar->count(),
+                  sola.carreras().controles().BotSelcar->count());
         EXPECT_EQ(despues.lugares().controles().listBarcelona->count(),
                   sola.lugares().controles().listBarcelona->count());
         EXPECT_EQ(despues.controles().LabelAno->text(), sola.controles().LabelAno->text());

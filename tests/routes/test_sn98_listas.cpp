@@ -522,16 +522,16 @@ TEST_F(Listas, DoblesPorCarreraYPorGrupo) {
                                     "Medicina (L)", "Medicina (L)", "T241  5", "     -----     ",
                                     "Zoologia (L)", "Derecho (L)", "T241  3", "     -----     "}));
     // A click names the degree or the group on the printout's fifth line.
-    const VistaDobles porCarrera = DoblesElegidos(4, true);
+    const SeleccionDobles porCarrera = DoblesElegidos(4, true);
     EXPECT_EQ(porCarrera.lineas.size(), l.size());
     EXPECT_EQ(porCarrera.linea5, "    T325: Medicina (L)");
-    const VistaDobles porGrupo = DoblesElegidos(2, false);
+    const SeleccionDobles porGrupo = DoblesElegidos(2, false);
     ASSERT_EQ(porGrupo.lineas.size(), 8u);
     EXPECT_EQ(porGrupo.lineas[0].texto, "Medicina (L)");
     EXPECT_FALSE(porGrupo.lineas[0].grupo);
     EXPECT_EQ(porGrupo.linea5, "    T289: Universidad de Cadiz");
-    for (const VistaDobles& fuera : {DoblesElegidos(0, true), DoblesElegidos(6, true),
-                                     DoblesElegidos(0, false), DoblesElegidos(201, false)})
+    for (const SeleccionDobles& fuera : {DoblesElegidos(0, true), DoblesElegidos(6, true),
+                                         DoblesElegidos(0, false), DoblesElegidos(201, false)})
         EXPECT_TRUE(fuera.lineas.empty() && fuera.linea5.empty());
     // A long list stops at its capacity.
     NumDobles = 200;
