@@ -190,7 +190,8 @@ struct ListadoImpreso {
     void anade(std::string_view texto, bool negrita = false);
 };
 
-// The explorer's and the bridge's print buffers and print state.
+// The explorer's print buffers and print state; every other screen keeps
+// its own `ListadoImpreso`.
 extern TablaImpresion BufferImpresion, BufferImpresion2, BufferImpresion3;
 extern int NumLineasImpresion;
 // [0] the count, [1..90] buffer line numbers printed in bold.

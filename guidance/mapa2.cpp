@@ -654,7 +654,7 @@ void TForm3::BotImprimirClick() {
         return;
     }
     ImprimiendoGM = true;
-    NumLineasGM = 0;
+    impreso_.n = 0;
     if (porLugares_)
         imprimeLugar();
     else
@@ -670,7 +670,7 @@ void TForm3::imprimeTitulo() {
         plataforma::a1252(PanelCarSel->text().isEmpty() ? ui::texto(NombreTitulo(TituloFP2Elegido))
                                                         : PanelCarSel->text()),
         regiones, !EligiendoRegiones);
-    NumLineasGM = r.lineas;
+    impreso_ = r.impreso;
     if (r.pideRegiones) {
         AbreSelectorRegiones();
         return;
@@ -679,13 +679,13 @@ void TForm3::imprimeTitulo() {
     listSelFP->clear();
     listSelFP->setFont(ui::fuente("Courier New", 12));
     listSelFP->setCursor(Qt::ArrowCursor);
-    for (int i = 1; i <= r.lineas; ++i)
-        listSelFP->addItem(ui::texto(BufferImpresion[sz(i)].vista()));
+    for (int i = 1; i <= impreso_.n; ++i)
+        listSelFP->addItem(ui::texto(impreso_.lineas[sz(i)].vista()));
     listSelFP->setFixedHeight(altoListSelFP_);
     listSelFP->show();
     EligiendoRegiones = false;
     servicios_.imprime(this, [this](plataforma::SuperficieImpresion& s) {
-        return ::ImprimeListado3Col(s, BufferImpresion, NumLineasGM, true);
+        return ::ImprimeListado3Col(s, impreso_, true);
     });
 }
 

@@ -109,12 +109,12 @@ public:
 
     const Mapa2Controles& controles() const { return *this; }
     int tituloElegido() const { return TituloFP2Elegido; }
-    int lineasImpresionGM() const { return NumLineasGM; }
+    // The place or title listing last shown or printed.
+    const sendalia::ListadoImpreso& impreso() const { return impreso_; }
     bool porLugares() const { return porLugares_; }
     bool enCuestionario() const { return cuestionarioGM_; }
     bool primeraVez() const { return primeraVez_; }
-    int lineasCuestionario() const { return NumLineasCuestionario; }
-    const sendalia::TablaImpresion& bufferCuestionario() const;
+    const sendalia::ListadoImpreso& impresoCuestionario() const { return cuestionario_; }
     // The helicopter, the pilot and the short flight to their ends (tests).
     void TerminaIntroduccion();
 
@@ -183,7 +183,9 @@ private:
     int NumRegionesImpresion = 0;
     bool EligiendoRegiones = false;
     bool ImprimiendoGM = false;
-    int NumLineasGM = 0;
+    // The listing on show or printed, and the telephones of its centre rows.
+    sendalia::ListadoImpreso impreso_;
+    sendalia::TablaImpresion telefonos_{};
     ui::RotuloDeMapa rotulo_;
 
     // The introduction.
@@ -210,5 +212,5 @@ private:
     std::vector<int> frasesListadas_; // statements of ListGM2's rows
     std::vector<gradomedio::FilaResultado> resultado_;
     int pasoReduce_ = 0;
-    int NumLineasCuestionario = 0; // lines of `BufferImpresion3`
+    sendalia::ListadoImpreso cuestionario_; // its print, built step by step
 };

@@ -92,10 +92,6 @@ void TForm3::creaCuestionario() {
     connect(BotSalirCues, &QPushButton::clicked, this, &TForm3::BotSalirCuesClick);
 }
 
-const TablaImpresion& TForm3::bufferCuestionario() const {
-    return BufferImpresion3;
-}
-
 void TForm3::llenaAreas() {
     ListGM->clear();
     const auto& iconos = ImageListIconos();
@@ -148,7 +144,7 @@ void TForm3::BitFleGMdeClick() {
             areas.push_back(QuitaBlancosFinal(TablaAreasGM[sz(r + 1)].vista()));
             AreasElegidasGM.push_back(DigitoDeArea(r + 1));
         }
-        IniciaImpresionCuestionario(BufferImpresion3, NumLineasCuestionario, areas);
+        cuestionario_ = IniciaImpresionCuestionario(areas);
         FrasesGMVisibles = true;
         if (LabAyuGM->isVisible())
             deslizaAyuda(TextoQ(164) + QStringLiteral(" ") + TextoQ(165), LabAyuGM->y());
@@ -186,7 +182,7 @@ void TForm3::BitFleGMdeClick() {
         frases.push_back(TextoFrase(f));
         DecodificaCodigoGM(CodigoFrase(f), marcas);
     }
-    AnadeFrasesCuestionario(BufferImpresion3, NumLineasCuestionario, frases);
+    AnadeFrasesCuestionario(cuestionario_, frases);
     resultado_ = ResultadoGM(marcas);
     muestraResultado();
 }
@@ -332,10 +328,9 @@ void TForm3::BotImprimirCuesGMClick() {
             break;
     }
     NombreAlumno = nombre.substr(0, LargoNombreAlumno);
-    BufferImpresion3[0] = NombreAlumno;
-    LineasNegrita[0] = 3;
+    cuestionario_.lineas[0] = NombreAlumno;
     servicios_.imprime(this, [this](plataforma::SuperficieImpresion& s) {
-        return ::ImprimeListado(s, BufferImpresion3, NumLineasCuestionario, true, 10);
+        return ::ImprimeListado(s, cuestionario_, true, 10);
     });
 }
 

@@ -271,43 +271,45 @@ void Anade(TablaImpresion& b, int& n, std::string_view linea) {
     b[sz(++n)] = linea;
 }
 
-void IniciaImpresionCuestionario(TablaImpresion& b, int& n, const std::vector<std::string>& areas) {
-    n = 0;
-    Anade(b, n, Texto(594));
-    LineasNegrita[1] = 1;
-    Anade(b, n, {});
+ListadoImpreso IniciaImpresionCuestionario(const std::vector<std::string>& areas) {
+    ListadoImpreso l;
+    Anade(l.lineas, l.n, Texto(594));
+    l.negritas[0] = 1;
+    l.negritas[1] = 1;
+    Anade(l.lineas, l.n, {});
     for (const std::string& a : areas)
-        Anade(b, n, a);
+        Anade(l.lineas, l.n, a);
+    return l;
 }
 
-void AnadeFrasesCuestionario(TablaImpresion& b, int& n, const std::vector<std::string>& frases) {
-    Anade(b, n, {});
-    Anade(b, n, Texto(595));
-    LineasNegrita[2] = n;
-    Anade(b, n, {});
+void AnadeFrasesCuestionario(ListadoImpreso& l, const std::vector<std::string>& frases) {
+    Anade(l.lineas, l.n, {});
+    Anade(l.lineas, l.n, Texto(595));
+    l.negritas[2] = l.n;
+    Anade(l.lineas, l.n, {});
     for (const std::string& f : frases)
-        Anade(b, n, f);
-    Anade(b, n, {});
-    LineasNegrita[3] = n;
+        Anade(l.lineas, l.n, f);
+    Anade(l.lineas, l.n, {});
+    l.negritas[3] = l.n;
+    l.negritas[0] = 3;
 }
 
-void AnadeCentrosCuestionario(TablaImpresion& b, int& n, std::string_view titulo,
+void AnadeCentrosCuestionario(ListadoImpreso& l, std::string_view titulo,
                               const std::vector<std::string>& filas) {
-    n = std::clamp(LineasNegrita[3] - 1, 0, static_cast<int>(TablaImpresion::capacidad));
-    Anade(b, n, std::string(Texto(592)) + ": " + std::string(titulo));
-    Anade(b, n, {});
-    Anade(b, n, std::string(Texto(593)) + ":");
-    Anade(b, n, {});
+    l.n = std::clamp(l.negritas[3] - 1, 0, static_cast<int>(TablaImpresion::capacidad));
+    Anade(l.lineas, l.n, std::string(Texto(592)) + ": " + std::string(titulo));
+    Anade(l.lineas, l.n, {});
+    Anade(l.lineas, l.n, std::string(Texto(593)) + ":");
+    Anade(l.lineas, l.n, {});
     for (const std::string& f : filas)
-        Anade(b, n, f);
+        Anade(l.lineas, l.n, f);
 }
 
 ImpresionTitulo ImprimeTituloGM(int titulo, std::string_view nombre, std::span<const int> regiones,
                                 bool todasLasRegiones) {
     ImpresionTitulo r;
-    TablaImpresion& b = BufferImpresion;
-    BufferImpresion2.vaciar();
-    LineasNegrita.fill(0);
+    TablaImpresion& b = r.impreso.lineas;
+    std::array<int, 91>& negritas = r.impreso.negritas;
     // A sports title is no FP title: its own kind goes after its name.
     const std::string_view clase = EsTituloDeportivo(TablaFP2, NumFP2, titulo)
                                        ? Texto(TextoPropio::EnsenanzasDeportivas)
@@ -316,7 +318,7 @@ ImpresionTitulo ImprimeTituloGM(int titulo, std::string_view nombre, std::span<c
     int n = 0;
     const auto seccion = [&](int k, int texto) {
         Anade(b, n, "** " + std::string(Texto(texto)) + " **");
-        LineasNegrita[sz(k)] = n;
+        negritas[sz(k)] = n;
     };
     seccion(1, 29);
     for (const std::string& l : Requisitos())
@@ -330,7 +332,7 @@ ImpresionTitulo ImprimeTituloGM(int titulo, std::string_view nombre, std::span<c
     for (const std::string& l : Asignaturas(titulo))
         Anade(b, n, l);
     // The subjects' block is padded with blanks: at most 11 of them go.
-    for (int quitadas = 0; quitadas < 11 && n > LineasNegrita[3] && EsBlanco(b[sz(n)].vista());
+    for (int quitadas = 0; quitadas < 11 && n > negritas[3] && EsBlanco(b[sz(n)].vista());
          ++quitadas)
         b[sz(n--)].vaciar();
     Anade(b, n, std::string(34, '_'));
@@ -341,15 +343,15 @@ ImpresionTitulo ImprimeTituloGM(int titulo, std::string_view nombre, std::span<c
     // so rather than end the sheet under its heading.
     if (ImprimeTituloEnRegiones(Variante::GradoMedio, titulo, regiones, b, n) == 0)
         Anade(b, n, QuitaBlancosFinal(Texto(TextoPropio::SinCentros)));
-    r.lineas = n;
+    r.impreso.n = n;
     r.pideRegiones = todasLasRegiones && n > LimiteImpresionTitulo;
     if (r.pideRegiones)
         return r;
-    int negritas = 3;
-    for (int i = 1; i <= n && negritas < static_cast<int>(LineasNegrita.size()) - 1; ++i)
+    int cuenta = 3;
+    for (int i = 1; i <= n && cuenta < static_cast<int>(negritas.size()) - 1; ++i)
         if (b[sz(i)].vista().starts_with("***"))
-            LineasNegrita[sz(++negritas)] = i;
-    LineasNegrita[0] = negritas;
+            negritas[sz(++cuenta)] = i;
+    negritas[0] = cuenta;
     return r;
 }
 

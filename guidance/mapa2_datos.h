@@ -30,6 +30,7 @@
 
 namespace gradomedio {
 
+using sendalia::ListadoImpreso;
 using sendalia::TablaImpresion;
 
 inline constexpr int MaxTitulosGM = 170;
@@ -164,23 +165,23 @@ std::vector<FilaResultado> ResultadoGM(const MarcasGM& m);
 // One line after line n, when there is room.
 void Anade(TablaImpresion& b, int& n, std::string_view linea);
 
-// The questionnaire's buffer from line 1: UI text 594 (bold), an empty line
-// and the ticked areas.
-void IniciaImpresionCuestionario(TablaImpresion& b, int& n, const std::vector<std::string>& areas);
+// The questionnaire's print, built as the student goes: from line 1 UI
+// text 594 (bold), an empty line and the ticked areas.
+ListadoImpreso IniciaImpresionCuestionario(const std::vector<std::string>& areas);
 // Then: an empty line, UI text 595 (bold), an empty line, the ticked
-// statements and an empty line, whose number is `LineasNegrita`[3].
-void AnadeFrasesCuestionario(TablaImpresion& b, int& n, const std::vector<std::string>& frases);
-// From `LineasNegrita`[3] on: UI text 592 + ": " + title, an empty line, UI
-// text 593 + ":", an empty line and the centre rows.
-void AnadeCentrosCuestionario(TablaImpresion& b, int& n, std::string_view titulo,
+// statements and an empty line, whose number is the third bold line.
+void AnadeFrasesCuestionario(ListadoImpreso& l, const std::vector<std::string>& frases);
+// From the third bold line on: UI text 592 + ": " + title (printed bold),
+// an empty line, UI text 593 + ":", an empty line and the centre rows.
+void AnadeCentrosCuestionario(ListadoImpreso& l, std::string_view titulo,
                               const std::vector<std::string>& filas);
 
-// A title's print into `BufferImpresion` (cell 0 the title and UI text
-// 113), requirements, jobs and subjects with their bold headings, then
-// the centres of `regiones` region by region, the region headings bold.
+// A title's print (cell 0 the title and UI text 113): requirements, jobs
+// and subjects with their bold headings, then the centres of `regiones`
+// region by region, the region headings bold.
 inline constexpr int LimiteImpresionTitulo = 150;
 struct ImpresionTitulo {
-    int lineas = 0;
+    ListadoImpreso impreso;
     bool pideRegiones = false; // all regions and too long: pick some first
 };
 ImpresionTitulo ImprimeTituloGM(int titulo, std::string_view nombre, std::span<const int> regiones,

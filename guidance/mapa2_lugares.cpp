@@ -247,7 +247,7 @@ void TForm3::TitulosDeLugar(int fichero, char letra) {
     TituloDeFilaGM.fill(0);
     const ResultadoListado r =
         ListaTitulosDeLugar(Variante::GradoMedio, f, centros_, area ? 0 : IndiceLocalidad, 0,
-                            BufferImpresion, BufferImpresion2, TituloDeFilaGM);
+                            impreso_.lineas, telefonos_, TituloDeFilaGM);
     if (MapaCataluna) {
         const auto c = sz(ComarcaElegida);
         PanelCarSel->setText(c < NombresComarcas.size() ? recortada(NombresComarcas[c].vista())
@@ -260,9 +260,9 @@ void TForm3::TitulosDeLugar(int fichero, char letra) {
     mostrar({PanelCarSel, PanelSelTit});
     reja->show();
     llenaReja(
-        r.n, [](int i) { return ui::texto(BufferImpresion[sz(i)].vista()); },
+        r.n, [this](int i) { return ui::texto(impreso_.lineas[sz(i)].vista()); },
         [this](int i) {
-            return MostrarTelefono ? ui::texto(BufferImpresion2[sz(i)].vista()) : QString();
+            return MostrarTelefono ? ui::texto(telefonos_[sz(i)].vista()) : QString();
         },
         r.filaSuperior);
 }
@@ -300,8 +300,7 @@ void TForm3::CentrosDeTitulo() {
                                                filasCentros_.segunda[sz(i)].vista())));
     if (filasCentros_.num == 0)
         filas.emplace_back(Texto(292));
-    AnadeCentrosCuestionario(BufferImpresion3, NumLineasCuestionario,
-                             plataforma::a1252(PanelCarSel->text()), filas);
+    AnadeCentrosCuestionario(cuestionario_, plataforma::a1252(PanelCarSel->text()), filas);
     mostrar({BotImprimirCuesGM});
 }
 
@@ -341,19 +340,19 @@ void TForm3::imprimeLugar() {
         reuneCentros(Variante::GradoMedio, f, letra, centros_);
     else
         centros_.reuneLugar(Variante::GradoMedio, f, letra);
-    BufferImpresion.vaciar();
-    BufferImpresion2.vaciar();
-    BufferImpresion[0] = std::string(Texto(289)) + ": " + QuitaBlancosFinal(nombre) + " - " +
+    impreso_.lineas.vaciar();
+    impreso_.negritas.fill(0);
+    telefonos_.vaciar();
+    impreso_.lineas[0] = std::string(Texto(289)) + ": " + QuitaBlancosFinal(nombre) + " - " +
                          std::string(ClaseTitulosDeLugar());
     TitulosPorFila titulos{}; // the title of each row is not needed here
     const ResultadoListado r = ListaTitulosDeLugar(Variante::GradoMedio, f, centros_, 0, 0,
-                                                   BufferImpresion, BufferImpresion2, titulos);
-    NumLineasGM = r.n;
+                                                   impreso_.lineas, telefonos_, titulos);
+    impreso_.n = r.n;
     if (r.n <= 0)
         return;
-    JuntaTelefonos(BufferImpresion, BufferImpresion2, r.n);
-    LineasNegrita.fill(0);
+    JuntaTelefonos(impreso_.lineas, telefonos_, r.n);
     servicios_.imprime(this, [this](plataforma::SuperficieImpresion& s) {
-        return ::ImprimeListado3Col(s, BufferImpresion, NumLineasGM, true);
+        return ::ImprimeListado3Col(s, impreso_, true);
     });
 }

@@ -662,9 +662,9 @@ bool Tprofe::pideNombre() {
 void Tprofe::BotImpClick() {
     if (NombreAlumno.empty() && !pideNombre())
         return;
-    const int n = ComponeImpresion(*datos_, ProfesionesListadas, ActividadesResultado);
-    const auto trabajo = [n](plataforma::SuperficieImpresion& s) {
-        return ::ImprimeListado(s, BufferImpresion, n, false, 12);
+    impreso_ = ComponeImpresion(*datos_, ProfesionesListadas, ActividadesResultado);
+    const auto trabajo = [this](plataforma::SuperficieImpresion& s) {
+        return ::ImprimeListado(s, impreso_, false, 12);
     };
     servicios_.imprime(this, trabajo);
 }

@@ -92,6 +92,7 @@ public:
     const std::vector<int>& frasesMarcadas() const { return FrasesMarcadas; }
     const std::vector<profesiones::Puntuada>& resultado() const { return ActividadesResultado; }
     int indiceFraseLarga() const { return IndiceFraseLarga; }
+    const sendalia::ListadoImpreso& impreso() const { return impreso_; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -127,6 +128,7 @@ private:
     bool PreguntaDesdeEstudios = false;
     bool MostrarDetalle = false;
     int UltimaFilaProf = 1, UltimaFilaAct = 1;
-    bool ListaFijada = false; // a click froze the hover on a result list
+    bool ListaFijada = false;          // a click froze the hover on a result list
+    sendalia::ListadoImpreso impreso_; // the last print
     int topeFrase_ = 0, altoFrase_ = 0;
 };

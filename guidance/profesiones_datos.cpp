@@ -460,47 +460,35 @@ std::vector<std::string> FilasActividades(const DatosProfesiones& d,
     return filas;
 }
 
-int ComponeImpresion(const DatosProfesiones& d, const std::vector<int>& lista,
-                     const std::vector<Puntuada>& resultado) {
-    int n = 0;
-    LineasNegrita.fill(0);
-    for (std::size_t i = 1; i < BufferImpresion.celda.size(); ++i)
-        BufferImpresion[i].vaciar();
-    // A text wider than a buffer line goes on in the next ones, whole.
-    auto linea = [&n](std::string_view texto, bool negrita = false) {
-        for (const std::string& parte : PartePorBlancos(texto, TablaImpresion::ancho)) {
-            if (!TablaImpresion::valido(static_cast<std::size_t>(n) + 1))
-                return;
-            BufferImpresion[static_cast<std::size_t>(++n)] = parte;
-            if (negrita && LineasNegrita[0] < static_cast<int>(LineasNegrita.size()) - 1)
-                LineasNegrita[static_cast<std::size_t>(++LineasNegrita[0])] = n;
-        }
-    };
-    linea(Texto(648), true);
-    linea("");
-    linea(Texto(124));
-    linea(Texto(644), true);
-    linea("");
+ListadoImpreso ComponeImpresion(const DatosProfesiones& d, const std::vector<int>& lista,
+                                const std::vector<Puntuada>& resultado) {
+    // A text wider than a line goes on in the next ones, whole.
+    ListadoImpreso l;
+    l.anade(Texto(648), true);
+    l.anade("");
+    l.anade(Texto(124));
+    l.anade(Texto(644), true);
+    l.anade("");
     for (int k : lista) {
         const Profesion* p = profesion(d, k);
         if (!p)
             continue;
-        linea(" " + Limpio(p->nombre.vista()), true);
+        l.anade(" " + Limpio(p->nombre.vista()), true);
         for (const LineaEstudio& e : EstudiosDeProfesion(d, k, Listado::Impresion))
-            linea(e.texto);
+            l.anade(e.texto);
     }
-    linea("");
-    linea(Texto(642), true);
+    l.anade("");
+    l.anade(Texto(642), true);
     for (const std::string& f : FilasActividades(d, resultado))
-        linea(f);
+        l.anade(f);
     if (!resultado.empty()) {
-        linea("");
-        linea(std::string(5, ' ') + std::string(Texto(624)) + " " + Ordinal(1) + ":");
+        l.anade("");
+        l.anade(std::string(5, ' ') + std::string(Texto(624)) + " " + Ordinal(1) + ":");
         for (int k : ProfesionesDeActividad(d, resultado.front().actividad))
-            linea("   " + Limpio(d.profesiones[static_cast<std::size_t>(k)].nombre.vista()));
+            l.anade("   " + Limpio(d.profesiones[static_cast<std::size_t>(k)].nombre.vista()));
     }
-    BufferImpresion[0] = NombreAlumno;
-    return n;
+    l.lineas[0] = NombreAlumno;
+    return l;
 }
 
 } // namespace profesiones

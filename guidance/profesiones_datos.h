@@ -21,6 +21,7 @@
 // read; every statement number and study reference is checked against the
 // table it addresses when it is used, so a bad one is skipped.
 
+#include "core/enlace.h"
 #include "core/tipos.h"
 
 #include <array>
@@ -177,11 +178,11 @@ std::vector<LineaEstudio> EstudiosDeProfesion(const DatosProfesiones& d, int pro
 std::vector<std::string> FilasActividades(const DatosProfesiones& d,
                                           const std::vector<Puntuada>& resultado);
 
-// The printed results into `BufferImpresion` (cell 0 `NombreAlumno`) with
-// the bold lines in `LineasNegrita`; returns the line count. `profesiones`
-// are the numbers listed under the favourite; without a scored activity
-// the fields' part holds its heading and header row only.
-int ComponeImpresion(const DatosProfesiones& d, const std::vector<int>& profesiones,
-                     const std::vector<Puntuada>& resultado);
+// The printed results, cell 0 `NombreAlumno`. `profesiones` are the numbers
+// listed under the favourite; without a scored activity the fields' part
+// holds its heading and header row only.
+sendalia::ListadoImpreso ComponeImpresion(const DatosProfesiones& d,
+                                          const std::vector<int>& profesiones,
+                                          const std::vector<Puntuada>& resultado);
 
 } // namespace profesiones

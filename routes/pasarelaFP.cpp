@@ -293,10 +293,10 @@ void TForm6::BotImpriFPClick() {
         for (int i = 0; i < ListFP->count(); ++i)
             titulos.push_back(plataforma::a1252(ListFP->item(i)->text()));
         BotEjemploClick();
-        const int n = pasarela::BufferPasarelaFP(
+        estado_.impreso = pasarela::ImpresionPasarelaFP(
             TablaCarreraN[static_cast<std::size_t>(grado)].texto(),
             plataforma::a1252(LabelFP1->text()), titulos, pasarela::EjemploFP());
-        if (ImprimeListado(s, BufferImpresion, n, false, 10))
+        if (ImprimeListado(s, estado_.impreso, false, 10))
             return true;
         plataforma::mostrarMensaje(QStringLiteral("No se pudo imprimir."));
         return false;

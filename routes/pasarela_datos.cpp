@@ -192,20 +192,17 @@ Lineas ExplicacionSelectividad() {
     return LineasTema(30);
 }
 
-int BufferPasarelaFP(const std::string& grado, const std::string& rotuloTitulos,
-                     const Lineas& titulos, const Lineas& ejemplo) {
-    BufferImpresion.vaciar();
-    LineasNegrita.fill(0);
-    int n = 0;
-    int negritas = 0;
-    auto linea = [&](std::string_view t, bool negrita) {
-        if (!TablaImpresion::valido(static_cast<std::size_t>(n + 1)))
+ListadoImpreso ImpresionPasarelaFP(const std::string& grado, const std::string& rotuloTitulos,
+                                   const Lineas& titulos, const Lineas& ejemplo) {
+    ListadoImpreso l;
+    auto linea = [&l](std::string_view t, bool negrita) {
+        if (!TablaImpresion::valido(static_cast<std::size_t>(l.n + 1)))
             return;
-        BufferImpresion[static_cast<std::size_t>(++n)] = t;
-        if (negrita && negritas + 1 < static_cast<int>(LineasNegrita.size()))
-            LineasNegrita[static_cast<std::size_t>(++negritas)] = n;
+        l.lineas[static_cast<std::size_t>(++l.n)] = t;
+        if (negrita && l.negritas[0] + 1 < static_cast<int>(l.negritas.size()))
+            l.negritas[static_cast<std::size_t>(++l.negritas[0])] = l.n;
     };
-    BufferImpresion[0] = Texto(717);
+    l.lineas[0] = Texto(717);
     linea(Texto(718), false);
     linea(grado, true);
     linea("", false);
@@ -215,8 +212,7 @@ int BufferPasarelaFP(const std::string& grado, const std::string& rotuloTitulos,
     linea("", false);
     for (const auto& t : ejemplo)
         linea(t, GranateEnEjemploFP(t));
-    LineasNegrita[0] = negritas;
-    return n;
+    return l;
 }
 
 } // namespace pasarela

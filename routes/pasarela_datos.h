@@ -4,6 +4,7 @@
 // the subject weightings of a public university, the worked examples and
 // the print buffer of the FP bridge. Texts are Windows-1252 bytes.
 
+#include "core/enlace.h"
 #include "core/estudios.h"
 
 #include <array>
@@ -80,10 +81,11 @@ Pesos PesosDeMateria(int universidad, int materia);
 
 // What the screen keeps between openings, apart from its controls.
 struct Estado {
-    int GradoElegido = 0;           // the Grado the student chose in `ListCar`; 0 while none is
-    int UniversidadPonderacion = 0; // the public university chosen in the run; 0 until one is
-    CortesMayores cortes;           // the rows of the last threshold button
-    std::vector<int> GradoPFila;    // the "gradosp" line of each row of `ListGradosP`
+    int GradoElegido = 0;             // the Grado the student chose in `ListCar`; 0 while none is
+    int UniversidadPonderacion = 0;   // the public university chosen in the run; 0 until one is
+    CortesMayores cortes;             // the rows of the last threshold button
+    std::vector<int> GradoPFila;      // the "gradosp" line of each row of `ListGradosP`
+    sendalia::ListadoImpreso impreso; // the last print of the FP bridge
 };
 
 // The worked examples of the FP bridge and of the Selectividad explanation.
@@ -92,10 +94,10 @@ Lineas EjemploSelectividad();
 // The explanation of the entrance exam: the lines of topic 30.
 Lineas ExplicacionSelectividad();
 
-// Fills `BufferImpresion` and `LineasNegrita` with the FP bridge of one
-// Grado: heading, Grado, the titles and the worked example. Returns the
-// last line number.
-int BufferPasarelaFP(const std::string& grado, const std::string& rotuloTitulos,
-                     const Lineas& titulos, const Lineas& ejemplo);
+// The print of the FP bridge of one Grado: heading, Grado, the titles and
+// the worked example, each line as it is (cut to the line's width).
+sendalia::ListadoImpreso ImpresionPasarelaFP(const std::string& grado,
+                                             const std::string& rotuloTitulos,
+                                             const Lineas& titulos, const Lineas& ejemplo);
 
 } // namespace pasarela

@@ -194,16 +194,16 @@ bool ensena(Variante v, int d, int k) {
 TEST_P(NombresDeCentros, PlaceListingsShowAndPrintEveryCentreWhole) {
     static CentrosDeLugar c;
     static TitulosPorFila titulos;
+    static TablaImpresion col0, col1;
     for (Variante v : kPantallas) {
         std::set<std::pair<int, int>> vistos;
         auto lista = [&](const FuenteCentros& f, const std::string& donde) {
             const int antes = filas_;
-            const ResultadoListado r =
-                ListaTitulosDeLugar(v, f, c, 0, 0, BufferImpresion, BufferImpresion2, titulos);
+            const ResultadoListado r = ListaTitulosDeLugar(v, f, c, 0, 0, col0, col1, titulos);
             ASSERT_TRUE(r.completo) << donde;
             const auto filas = ui::filasRejaCentros(
-                r.n, [](int i) { return plataforma::desde1252(BufferImpresion[sz(i)].vista()); },
-                [](int i) { return plataforma::desde1252(BufferImpresion2[sz(i)].vista()); });
+                r.n, [](int i) { return plataforma::desde1252(col0[sz(i)].vista()); },
+                [](int i) { return plataforma::desde1252(col1[sz(i)].vista()); });
             for (std::size_t i = 0; i < filas.size(); ++i)
                 if (filas[i].centro) {
                     compruebaFila(filas[i], donde + " row " + std::to_string(i));
@@ -214,12 +214,11 @@ TEST_P(NombresDeCentros, PlaceListingsShowAndPrintEveryCentreWhole) {
             // other two.
             int n = r.n;
             if (v == Variante::Explorador)
-                n = PreparaImpresionLugar("", "", f, c, BufferImpresion, BufferImpresion2, titulos)
-                        .n;
+                n = PreparaImpresionLugar("", "", f, c, col0, col1, titulos).n;
             else
-                JuntaTelefonos(BufferImpresion, BufferImpresion2, n);
+                JuntaTelefonos(col0, col1, n);
             const int impresas = impresas_;
-            compruebaImpresion(BufferImpresion, 1, n, donde);
+            compruebaImpresion(col0, 1, n, donde);
             EXPECT_EQ(impresas_ - impresas, filas_ - antes) << donde << ": centres printed";
         };
         for (int i = 1; i <= 64; ++i) {
@@ -288,6 +287,7 @@ TEST_P(NombresDeCentros, EveryLineIsACentreOfTheSourcesThatSomeScreenLists) {
 TEST_P(NombresDeCentros, TitleListingsShowAndPrintEveryCentreWhole) {
     static LugaresRegion lugares;
     static FilasCentros filas;
+    static ListadoImpreso impreso;
     std::vector<int> regiones;
     for (int r = 1; r <= NumRegiones; ++r)
         regiones.push_back(r);
@@ -321,10 +321,9 @@ TEST_P(NombresDeCentros, TitleListingsShowAndPrintEveryCentreWhole) {
                                 return plataforma::desde1252(r.filas[sz(i - 1)].telefono);
                             },
                             true);
-                        std::array<int, 91> negritas{};
-                        const int n = inipro::ImprimePrograma("", t, region, r.filas,
-                                                              BufferImpresion, negritas);
-                        compruebaImpresion(BufferImpresion, 1, n, aqui);
+                        impreso.n = inipro::ImprimePrograma("", t, region, r.filas, impreso.lineas,
+                                                            impreso.negritas);
+                        compruebaImpresion(impreso.lineas, 1, impreso.n, aqui);
                     }
                 } else {
                     CentrosDeTitulo(v, fuenteDe(v, CodigoDeIndice(lugares.primerCodigo).fichero()),
@@ -341,11 +340,10 @@ TEST_P(NombresDeCentros, TitleListingsShowAndPrintEveryCentreWhole) {
                         true);
                     if (v == Variante::GradoMedio) {
                         for (int i = 1; i <= filas.num; ++i)
-                            BufferImpresion3[sz(i)] =
+                            impreso.lineas[sz(i)] =
                                 LineaConTelefono(filas.texto[sz(i)].vista().substr(0, 44),
                                                  filas.segunda[sz(i)].vista());
-                        compruebaImpresion(BufferImpresion3, 1, filas.num,
-                                           aqui + ", questionnaire");
+                        compruebaImpresion(impreso.lineas, 1, filas.num, aqui + ", questionnaire");
                     }
                 }
                 for (std::size_t i = 0; i < rejilla.size(); ++i)
@@ -361,7 +359,7 @@ TEST_P(NombresDeCentros, TitleListingsShowAndPrintEveryCentreWhole) {
             } else if (v == Variante::GradoMedio) {
                 const gradomedio::ImpresionTitulo l =
                     gradomedio::ImprimeTituloGM(t, "", regiones, false);
-                compruebaImpresion(BufferImpresion, 1, l.lineas, donde);
+                compruebaImpresion(l.impreso.lineas, 1, l.impreso.n, donde);
             }
             if (v != Variante::Programas)
                 EXPECT_EQ(impresas_ - impresas, enRejilla) << donde << ": centres printed";

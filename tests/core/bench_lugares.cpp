@@ -28,12 +28,13 @@ BENCHMARK(listadoMayor)->Unit(benchmark::kMicrosecond);
 void tituloEnRegiones(benchmark::State& estado) {
     const std::vector<int> regiones{1,  2,  3,  4,  5,  6,  7,  8,  9, 10,
                                     11, 12, 13, 14, 15, 16, 17, 18, 19};
+    static TablaImpresion impreso;
     int t = 0;
     for (auto _ : estado) {
         int n = 0;
         t = t % 5 + 1;
         benchmark::DoNotOptimize(
-            ImprimeTituloEnRegiones(Variante::Explorador, t, regiones, BufferImpresion, n));
+            ImprimeTituloEnRegiones(Variante::Explorador, t, regiones, impreso, n));
     }
 }
 BENCHMARK(tituloEnRegiones)->Unit(benchmark::kMicrosecond);

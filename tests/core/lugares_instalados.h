@@ -73,17 +73,17 @@ inline int CentrosDeLugarEn(sendalia::Variante p, const sendalia::LugaresRegion&
     return c.num();
 }
 
-// The listing of titles of place `lugar` of `l` on screen `p`, into the
-// first two print buffers, as the screen asks for it.
+// The listing of titles of place `lugar` of `l` on screen `p`, as the
+// screen asks for it.
 inline sendalia::ResultadoListado ListadoDeLugar(sendalia::Variante p,
                                                  const sendalia::LugaresRegion& l, int lugar) {
     using namespace sendalia;
     static CentrosDeLugar c;
     static TitulosPorFila tituloDeFila;
+    static TablaImpresion col0, col1;
     CentrosDeLugarEn(p, l, lugar, c);
     const CodigoLugar codigo = CodigoDeLugar(p, l.primerCodigo, lugar);
-    return ListaTitulosDeLugar(p, FuenteDe(p, codigo.fichero()), c, 1, 0, BufferImpresion,
-                               BufferImpresion2, tituloDeFila);
+    return ListaTitulosDeLugar(p, FuenteDe(p, codigo.fichero()), c, 1, 0, col0, col1, tituloDeFila);
 }
 
 // The place whose listing has most lines, over both screens.

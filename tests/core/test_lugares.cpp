@@ -355,8 +355,6 @@ protected:
         CentrosFP[1] = {};
         CentrosFP2[1] = {};
         NumFP = NumFP2 = NumFpip = 0;
-        BufferImpresion.vaciar();
-        BufferImpresion2.vaciar();
         CargaCodigos();
     }
     void centros(std::initializer_list<std::string> lineas) {
@@ -385,10 +383,12 @@ protected:
     std::vector<std::string> filas(int desde, int n) const {
         std::vector<std::string> r;
         for (int i = desde + 1; i <= n; ++i)
-            r.push_back(BufferImpresion[sz(i)].texto() + "|" + BufferImpresion2[sz(i)].texto() +
-                        "|" + std::to_string(tituloDeFila[sz(i)]));
+            r.push_back(col0[sz(i)].texto() + "|" + col1[sz(i)].texto() + "|" +
+                        std::to_string(tituloDeFila[sz(i)]));
         return r;
     }
+    // A listing's two columns, as a screen keeps them.
+    TablaImpresion col0{}, col1{};
     TitulosPorFila tituloDeFila{};
 };
 
@@ -483,8 +483,7 @@ TEST_F(ListadosTest, PlaceListingRowsPerScreen) {
         c.reuneLugar(caso.p, f, 'J');
         tituloDeFila[1299] = 7; // stale
         const ResultadoListado r =
-            ListaTitulosDeLugar(caso.p, f, c, caso.localidad, caso.desde, BufferImpresion,
-                                BufferImpresion2, tituloDeFila);
+            ListaTitulosDeLugar(caso.p, f, c, caso.localidad, caso.desde, col0, col1, tituloDeFila);
         EXPECT_EQ(r.n, caso.desde + static_cast<int>(caso.esperado.size()));
         EXPECT_EQ(filas(caso.desde, r.n), caso.esperado);
         EXPECT_EQ(r.filaSuperior, caso.filaSuperior);
@@ -512,12 +511,12 @@ TEST_F(ListadosTest, TheNameIsListedAsWritten) {
     for (std::size_t i = 0; i < 2; ++i) {
         CentrosDeLugar c;
         c.reuneLugar(Variante::Explorador, f, letras[i]);
-        const ResultadoListado r = ListaTitulosDeLugar(
-            Variante::Explorador, f, c, 0, 0, BufferImpresion, BufferImpresion2, tituloDeFila);
+        const ResultadoListado r =
+            ListaTitulosDeLugar(Variante::Explorador, f, c, 0, 0, col0, col1, tituloDeFila);
         std::vector<std::string> listados, esperados;
         for (int n = 1; n <= r.n; ++n)
-            if (BufferImpresion[sz(n)].vista().starts_with('-'))
-                listados.push_back(BufferImpresion[sz(n)].texto());
+            if (col0[sz(n)].vista().starts_with('-'))
+                listados.push_back(col0[sz(n)].texto());
         for (const std::string& n : nombres[i])
             esperados.push_back("-" + cuarentaYCuatro(n));
         EXPECT_EQ(listados, esperados) << letras[i];
@@ -537,8 +536,8 @@ TEST_F(ListadosTest, AreaListingKeepsOnlyCentresWithTitles) {
     CentrosDeLugar c;
     c.reuneArea(f, ComarcaLU4, "5g");
     ASSERT_EQ(c.num(), 2) << "an area takes its centres whether they teach or not";
-    const ResultadoListado r = ListaTitulosDeLugar(Variante::Explorador, f, c, 0, 0,
-                                                   BufferImpresion, BufferImpresion2, tituloDeFila);
+    const ResultadoListado r =
+        ListaTitulosDeLugar(Variante::Explorador, f, c, 0, 0, col0, col1, tituloDeFila);
     EXPECT_EQ(filas(0, r.n), (std::vector<std::string>{
                                  "-" + cuarentaYCuatro("Figueres         IES Dos") + "|972000002|0",
                                  "Titol||2", kBlanco + "||0"}));
@@ -563,9 +562,9 @@ TEST_F(ListadosTest, PlaceListingStopsAtTheBufferCapacity) {
     CentrosDeLugar c;
     c.reuneLugar(Variante::Explorador, f, 'J');
     ASSERT_EQ(c.num(), 300);
-    BufferImpresion[1300] = "untouched";
-    const ResultadoListado r = ListaTitulosDeLugar(Variante::Explorador, f, c, 1, 1295,
-                                                   BufferImpresion, BufferImpresion2, tituloDeFila);
+    col0[1300] = "untouched";
+    const ResultadoListado r =
+        ListaTitulosDeLugar(Variante::Explorador, f, c, 1, 1295, col0, col1, tituloDeFila);
     EXPECT_EQ(r.n, MaxFilasListado);
     EXPECT_FALSE(r.completo);
     EXPECT_EQ(filas(1295, r.n),
@@ -574,8 +573,8 @@ TEST_F(ListadosTest, PlaceListingStopsAtTheBufferCapacity) {
                                         "T1||2", "T2||3", "T3||4", "T4||5"}));
     EXPECT_FALSE(r.unCentroUnTitulo);
 
-    const ResultadoListado r2 = ListaTitulosDeLugar(
-        Variante::Explorador, f, c, 1, 5000, BufferImpresion, BufferImpresion2, tituloDeFila);
+    const ResultadoListado r2 =
+        ListaTitulosDeLugar(Variante::Explorador, f, c, 1, 5000, col0, col1, tituloDeFila);
     EXPECT_EQ(r2.n, MaxFilasListado) << "a counter past the buffer writes nothing";
     EXPECT_FALSE(r2.completo);
 }
@@ -744,26 +743,26 @@ TEST_F(CentrosDeTituloTest, PrintedRegionBlocks) {
     } casos[] = {{Variante::Explorador, "***  CASTILLA-LA MANCHA Y M\xC1S ALL\xC1 ***"},
                  {Variante::GradoMedio, "***  CASTILLA-LA MANCHA Y M\xC1S ALL\xC1   ***"}};
     for (const Caso& c : casos) {
-        BufferImpresion.vaciar();
+        col0.vaciar();
         int n = 3;
-        EXPECT_EQ(ImprimeCentrosDeTitulo(c.p, filas_, 6, BufferImpresion, n), 4);
+        EXPECT_EQ(ImprimeCentrosDeTitulo(c.p, filas_, 6, col0, n), 4);
         EXPECT_EQ(n, 8);
-        EXPECT_EQ(BufferImpresion[4], c.cabecera);
-        EXPECT_EQ(BufferImpresion[5], "");
-        EXPECT_EQ(BufferImpresion[6], cuarentaYCuatro("Tudela           IES Cuatro") + "948000004");
-        EXPECT_EQ(BufferImpresion[7], lleno + " 916000005");
-        EXPECT_EQ(BufferImpresion[8], kBlanco);
+        EXPECT_EQ(col0[4], c.cabecera);
+        EXPECT_EQ(col0[5], "");
+        EXPECT_EQ(col0[6], cuarentaYCuatro("Tudela           IES Cuatro") + "948000004");
+        EXPECT_EQ(col0[7], lleno + " 916000005");
+        EXPECT_EQ(col0[8], kBlanco);
     }
 
     int n = 1298;
-    BufferImpresion.vaciar();
-    ImprimeCentrosDeTitulo(Variante::GradoMedio, filas_, 6, BufferImpresion, n);
+    col0.vaciar();
+    ImprimeCentrosDeTitulo(Variante::GradoMedio, filas_, 6, col0, n);
     EXPECT_EQ(n, MaxFilasListado) << "a print stops at the buffer's end";
-    EXPECT_EQ(BufferImpresion[1299], casos[1].cabecera);
+    EXPECT_EQ(col0[1299], casos[1].cabecera);
 
     FilasCentros vacias;
     n = 0;
-    EXPECT_EQ(ImprimeCentrosDeTitulo(Variante::Explorador, vacias, 6, BufferImpresion, n), 0);
+    EXPECT_EQ(ImprimeCentrosDeTitulo(Variante::Explorador, vacias, 6, col0, n), 0);
     EXPECT_EQ(n, 0) << "a region without centres adds no lines";
 }
 

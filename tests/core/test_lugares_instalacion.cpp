@@ -148,6 +148,7 @@ TEST_F(LugaresInstalados, SomeTitleNeedsTheRegionPickerAndAllFit) {
         return r;
     }();
     int mayor = 0;
+    static TablaImpresion impreso;
     for (Variante p : {Variante::Explorador, Variante::GradoMedio}) {
         const TablaLineas& titulos = p == Variante::Explorador ? TablaFP : TablaFP2;
         const int num = p == Variante::Explorador ? NumFP : NumFP2;
@@ -155,10 +156,10 @@ TEST_F(LugaresInstalados, SomeTitleNeedsTheRegionPickerAndAllFit) {
             if (titulos[sz(t)].columna(1) == '-')
                 continue;
             int n = 0;
-            const int lineas = ImprimeTituloEnRegiones(p, t, regiones, BufferImpresion, n);
+            const int lineas = ImprimeTituloEnRegiones(p, t, regiones, impreso, n);
             EXPECT_GT(lineas, 0) << "title " << titulos[sz(t)].texto() << " is taught somewhere";
             EXPECT_LT(lineas, MaxFilasListado) << titulos[sz(t)].texto();
-            EXPECT_EQ(BufferImpresion[1].columnas(1, 3), "***");
+            EXPECT_EQ(impreso[1].columnas(1, 3), "***");
             mayor = std::max(mayor, lineas);
         }
     }

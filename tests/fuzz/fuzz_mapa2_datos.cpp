@@ -41,9 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
         const RangoTitulos r = TitulosDeFamilia(f);
         for (int t = r.primera; r.num() > 0 && t <= r.ultima; ++t) {
             const ImpresionTitulo p = ImprimeTituloGM(t, NombreTitulo(t), {}, false);
-            fuzz::exige(p.lineas >= 0 && p.lineas <= static_cast<int>(TablaImpresion::capacidad));
-            fuzz::exige(LineasNegrita[0] >= 3 &&
-                        LineasNegrita[0] < static_cast<int>(LineasNegrita.size()));
+            const ListadoImpreso& l = p.impreso;
+            fuzz::exige(l.n >= 0 && l.n <= static_cast<int>(TablaImpresion::capacidad));
+            fuzz::exige(l.negritas[0] >= 3 && l.negritas[0] < static_cast<int>(l.negritas.size()));
         }
     }
     MarcasGM marcas;

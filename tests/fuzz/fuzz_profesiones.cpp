@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
         for (const Listado como : {Listado::Pantalla, Listado::Impresion})
             (void)EstudiosDeProfesion(d, k, como);
     (void)FilasActividades(d, resultado);
-    if (ComponeImpresion(d, listadas, resultado) >= static_cast<int>(BufferImpresion.celda.size()))
+    if (ComponeImpresion(d, listadas, resultado).n > static_cast<int>(TablaImpresion::capacidad))
         std::abort();
     Terminar = false;
     return 0;

@@ -56,7 +56,6 @@ protected:
             AreaFraseGM[sz(NumFrasesGM)] = static_cast<std::uint8_t>(f[2] - '0');
             SegundaAreaFraseGM[sz(NumFrasesGM)] = static_cast<std::uint8_t>(f[3] - '0');
         }
-        LineasNegrita.fill(0);
     }
 };
 
@@ -216,36 +215,35 @@ TEST_F(Datos, theResultListsFamiliesInTheirOrderEachFollowedByItsTitles) {
 }
 
 TEST_F(Datos, goingBackToTheStatementsAndForwardAppendsANewSectionWhoseBoldLinesWin) {
-    TablaImpresion b;
-    int n = 0;
-    IniciaImpresionCuestionario(b, n, {"Area uno", "Area dos"});
-    EXPECT_EQ(n, 4);
+    ListadoImpreso l = IniciaImpresionCuestionario({"Area uno", "Area dos"});
+    const auto& b = l.lineas;
+    const auto& negritas = l.negritas;
+    EXPECT_EQ(l.n, 4);
     EXPECT_EQ(b[1], "T594");
-    EXPECT_EQ(LineasNegrita[1], 1);
-    AnadeFrasesCuestionario(b, n, {"Frase a"});
-    AnadeFrasesCuestionario(b, n, {"Frase b", "Frase c"});
-    EXPECT_EQ(b[sz(LineasNegrita[2])], "T595");
-    EXPECT_EQ(b[sz(LineasNegrita[2] + 2)], "Frase b");
-    EXPECT_EQ(LineasNegrita[3], n);
-    EXPECT_GT(LineasNegrita[2], 9) << "the newer section";
+    EXPECT_EQ(negritas[1], 1);
+    AnadeFrasesCuestionario(l, {"Frase a"});
+    AnadeFrasesCuestionario(l, {"Frase b", "Frase c"});
+    EXPECT_EQ(negritas[0], 3);
+    EXPECT_EQ(b[sz(negritas[2])], "T595");
+    EXPECT_EQ(b[sz(negritas[2] + 2)], "Frase b");
+    EXPECT_EQ(negritas[3], l.n);
+    EXPECT_GT(negritas[2], 9) << "the newer section";
     // The chosen title replaces whatever followed the statements.
-    AnadeCentrosCuestionario(b, n, "Farmacia", {"IES Uno", "IES Dos"});
-    EXPECT_EQ(b[sz(LineasNegrita[3])], "T592: Farmacia");
-    EXPECT_EQ(b[sz(LineasNegrita[3] + 2)], "T593:");
-    EXPECT_EQ(b[sz(n)], "IES Dos");
-    const int tras = n;
-    AnadeCentrosCuestionario(b, n, "Enfermeria", {"IES Tres"});
-    EXPECT_EQ(n, tras - 1) << "a second title starts at the same line";
+    AnadeCentrosCuestionario(l, "Farmacia", {"IES Uno", "IES Dos"});
+    EXPECT_EQ(b[sz(negritas[3])], "T592: Farmacia");
+    EXPECT_EQ(b[sz(negritas[3] + 2)], "T593:");
+    EXPECT_EQ(b[sz(l.n)], "IES Dos");
+    const int tras = l.n;
+    AnadeCentrosCuestionario(l, "Enfermeria", {"IES Tres"});
+    EXPECT_EQ(l.n, tras - 1) << "a second title starts at the same line";
 }
 
 TEST_F(Datos, theBufferStopsAtItsCapacity) {
-    TablaImpresion b;
-    int n = 0;
-    IniciaImpresionCuestionario(b, n, {});
-    AnadeFrasesCuestionario(b, n, std::vector<std::string>(1400, "Frase"));
-    EXPECT_EQ(n, static_cast<int>(TablaImpresion::capacidad));
+    ListadoImpreso l = IniciaImpresionCuestionario({});
+    AnadeFrasesCuestionario(l, std::vector<std::string>(1400, "Frase"));
+    EXPECT_EQ(l.n, static_cast<int>(TablaImpresion::capacidad));
     int fuera = -3;
-    Anade(b, fuera, "x");
+    Anade(l.lineas, fuera, "x");
     EXPECT_EQ(fuera, -3);
 }
 
@@ -255,10 +253,8 @@ TEST_F(Datos, aSportsTitlePrintsItsOwnKindAndTheHeadingNamesBoth) {
     TablaTextos[static_cast<std::size_t>(TextoPropio::EnsenanzasDeportivas)] = "T765";
     TablaTextos[static_cast<std::size_t>(TextoPropio::FPYDeportivas)] = "T766";
     AsignaTextos();
-    ImprimeTituloGM(9, "Zeta uno", {}, false);
-    EXPECT_EQ(BufferImpresion[0], "Zeta uno (T765)");
-    ImprimeTituloGM(3, "Farmacia", {}, false);
-    EXPECT_EQ(BufferImpresion[0], "Farmacia (T113)");
+    EXPECT_EQ(ImprimeTituloGM(9, "Zeta uno", {}, false).impreso.lineas[0], "Zeta uno (T765)");
+    EXPECT_EQ(ImprimeTituloGM(3, "Farmacia", {}, false).impreso.lineas[0], "Farmacia (T113)");
     EXPECT_EQ(CabeceraFamilias(), "T766");
     EXPECT_EQ(ClaseTitulosDeLugar(), "T766");
     NumFamiliasFP2Grupo1 = NumFamiliasFP2; // no second group
@@ -276,17 +272,19 @@ TEST_F(Datos, aTitlePrintHasItsThreeBoldSectionsAndDropsTheSubjectsPadding) {
     NumInforma = 1;
     const ImpresionTitulo r = ImprimeTituloGM(2, "Enfermeria", {}, false);
     EXPECT_FALSE(r.pideRegiones);
-    EXPECT_EQ(BufferImpresion[0], "Enfermeria (T113)");
-    EXPECT_EQ(BufferImpresion[sz(LineasNegrita[1])], "** T29 **");
-    EXPECT_EQ(BufferImpresion[sz(LineasNegrita[1] + 1)], "Requisito");
-    EXPECT_EQ(BufferImpresion[sz(LineasNegrita[2])], "** T199 **");
-    EXPECT_EQ(BufferImpresion[sz(LineasNegrita[3])], "** T312 **");
-    EXPECT_EQ(LineasNegrita[0], 3);
+    const auto& b = r.impreso.lineas;
+    const auto& negritas = r.impreso.negritas;
+    EXPECT_EQ(b[0], "Enfermeria (T113)");
+    EXPECT_EQ(b[sz(negritas[1])], "** T29 **");
+    EXPECT_EQ(b[sz(negritas[1] + 1)], "Requisito");
+    EXPECT_EQ(b[sz(negritas[2])], "** T199 **");
+    EXPECT_EQ(b[sz(negritas[3])], "** T312 **");
+    EXPECT_EQ(negritas[0], 3);
     // 20 subject lines, 11 blanks dropped: 9 remain.
-    const int s = LineasNegrita[3];
-    EXPECT_EQ(BufferImpresion[sz(s + 2)], "Modulo B");
-    EXPECT_EQ(BufferImpresion[sz(s + 10)], std::string(34, '_'));
-    EXPECT_EQ(BufferImpresion[sz(s + 12)], "-T317");
+    const int s = negritas[3];
+    EXPECT_EQ(b[sz(s + 2)], "Modulo B");
+    EXPECT_EQ(b[sz(s + 10)], std::string(34, '_'));
+    EXPECT_EQ(b[sz(s + 12)], "-T317");
     // No region was chosen: one more line says so instead of ending the section empty.
-    EXPECT_EQ(r.lineas, s + 14);
+    EXPECT_EQ(r.impreso.n, s + 14);
 }

@@ -183,20 +183,19 @@ TEST_P(Mapa2, aTitlePrintOverAllRegionsAsksForRegionsAndPrintsThemInPickingOrder
     ASSERT_EQ(c().ListImp->count(), 3);
     f->BotAceptarClick();
     EXPECT_EQ(hojas.documentos, documentos + 1);
+    const ListadoImpreso& l = f->impreso();
     std::vector<int> cabeceras;
-    for (int i = 1; i <= f->lineasImpresionGM(); ++i)
-        if (BufferImpresion[static_cast<std::size_t>(i)].vista().starts_with("***"))
+    for (int i = 1; i <= l.n; ++i)
+        if (l.lineas[static_cast<std::size_t>(i)].vista().starts_with("***"))
             cabeceras.push_back(i);
     ASSERT_EQ(cabeceras.size(), 3u);
-    EXPECT_EQ(LineasNegrita[0], 6);
+    EXPECT_EQ(l.negritas[0], 6);
     const auto cabecera = [](int region) {
         return "***  " +
                Mayusculas1252(TablaComunida[static_cast<std::size_t>(region)].columnas(3, 32));
     };
-    EXPECT_TRUE(
-        BufferImpresion[static_cast<std::size_t>(cabeceras[0])].vista().starts_with(cabecera(9)));
-    EXPECT_TRUE(
-        BufferImpresion[static_cast<std::size_t>(cabeceras[2])].vista().starts_with(cabecera(13)));
+    EXPECT_TRUE(l.lineas[static_cast<std::size_t>(cabeceras[0])].vista().starts_with(cabecera(9)));
+    EXPECT_TRUE(l.lineas[static_cast<std::size_t>(cabeceras[2])].vista().starts_with(cabecera(13)));
 }
 
 TEST_P(Mapa2, aTitlePrintWithNoRegionPickedSaysSoUnderTheCentresHeading) {
@@ -207,16 +206,16 @@ TEST_P(Mapa2, aTitlePrintWithNoRegionPickedSaysSoUnderTheCentresHeading) {
     f->BotAceptarClick();
     ASSERT_EQ(hojas.documentos, documentos + 1);
     const std::string cabecera = "-" + Mayusculas1252(Texto(317));
+    const ListadoImpreso& l = f->impreso();
     int linea = 0;
-    for (int i = 1; i <= f->lineasImpresionGM(); ++i)
-        if (BufferImpresion[static_cast<std::size_t>(i)].vista().starts_with(cabecera))
+    for (int i = 1; i <= l.n; ++i)
+        if (l.lineas[static_cast<std::size_t>(i)].vista().starts_with(cabecera))
             linea = i;
     ASSERT_GT(linea, 0);
     std::vector<std::string> debajo;
-    for (int i = linea + 1; i <= f->lineasImpresionGM(); ++i)
-        if (!EsBlanco(BufferImpresion[static_cast<std::size_t>(i)].vista()))
-            debajo.push_back(
-                QuitaBlancosFinal(BufferImpresion[static_cast<std::size_t>(i)].vista()));
+    for (int i = linea + 1; i <= l.n; ++i)
+        if (!EsBlanco(l.lineas[static_cast<std::size_t>(i)].vista()))
+            debajo.push_back(QuitaBlancosFinal(l.lineas[static_cast<std::size_t>(i)].vista()));
     ASSERT_FALSE(Texto(TextoPropio::SinCentros).empty());
     EXPECT_EQ(debajo, std::vector<std::string>{QuitaBlancosFinal(Texto(TextoPropio::SinCentros))});
 }
@@ -234,9 +233,9 @@ TEST_P(Mapa2, aPlacePrintWithThePlacesListedPrintsTheChosenPlace) {
     const QString lugar = c().ListSelLugFP->item(ultimo)->text().trimmed();
     f->BotImprimirClick();
     EXPECT_EQ(hojas.documentos, documentos + 1);
-    EXPECT_GT(f->lineasImpresionGM(), 3);
-    EXPECT_TRUE(ui::texto(BufferImpresion[0].vista()).contains(lugar))
-        << BufferImpresion[0].texto();
+    EXPECT_GT(f->impreso().n, 3);
+    EXPECT_TRUE(ui::texto(f->impreso().lineas[0].vista()).contains(lugar))
+        << f->impreso().lineas[0].texto();
     // Then its localities, one of them, and its listing with a title to open.
     f->ListSelLugFPClick();
     ASSERT_FALSE(c().ListSelLugFP->isHidden());
@@ -307,10 +306,11 @@ TEST_P(Mapa2, theQuestionnaireLeadsFromAreasToATitleItsCentresAndAPrint) {
     }
     ASSERT_TRUE(listado);
     EXPECT_FALSE(c().BotImprimirCuesGM->isHidden());
-    const TablaImpresion& b = f->bufferCuestionario();
+    const TablaImpresion& b = f->impresoCuestionario().lineas;
+    const std::array<int, 91>& negritas = f->impresoCuestionario().negritas;
     EXPECT_EQ(b[1].vista(), Texto(594));
-    EXPECT_EQ(b[static_cast<std::size_t>(LineasNegrita[2])].vista(), Texto(595));
-    EXPECT_TRUE(b[static_cast<std::size_t>(LineasNegrita[3])].vista().starts_with(Texto(592)));
+    EXPECT_EQ(b[static_cast<std::size_t>(negritas[2])].vista(), Texto(595));
+    EXPECT_TRUE(b[static_cast<std::size_t>(negritas[3])].vista().starts_with(Texto(592)));
     // The name is asked again while empty; then it prints.
     int preguntas = 0;
     servicios.s.entorno.modal = [&](QDialog& d) {

@@ -117,12 +117,11 @@ TEST_P(RotulosProfe, thePrintHoldsEveryProfessionsStudiesWhole) {
         std::vector<int> lista;
         for (int k = desde; k < desde + 10 && k <= d.numProfesiones; ++k)
             lista.push_back(k);
-        const int n = profesiones::ComponeImpresion(d, lista, {});
-        ASSERT_LT(n, static_cast<int>(TablaImpresion::capacidad));
+        const ListadoImpreso l = profesiones::ComponeImpresion(d, lista, {});
+        ASSERT_LT(l.n, static_cast<int>(TablaImpresion::capacidad));
         QString impreso;
-        for (int i = 1; i <= n; ++i)
-            impreso +=
-                juntas(BufferImpresion[static_cast<std::size_t>(i)].vista()) + QLatin1Char(' ');
+        for (int i = 1; i <= l.n; ++i)
+            impreso += juntas(l.lineas[static_cast<std::size_t>(i)].vista()) + QLatin1Char(' ');
         for (int k : lista)
             for (const profesiones::LineaEstudio& e :
                  profesiones::EstudiosDeProfesion(d, k, profesiones::Listado::Impresion)) {

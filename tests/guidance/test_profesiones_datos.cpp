@@ -38,15 +38,14 @@ protected:
             v.push_back(e.texto);
         return v;
     }
-    static std::vector<std::string> buffer(int n) {
+    static std::vector<std::string> lineas(const ListadoImpreso& l) {
         std::vector<std::string> v;
-        for (int i = 1; i <= n; ++i)
-            v.push_back(QuitaBlancosFinal(BufferImpresion[static_cast<std::size_t>(i)].vista()));
+        for (int i = 1; i <= l.n; ++i)
+            v.push_back(QuitaBlancosFinal(l.lineas[static_cast<std::size_t>(i)].vista()));
         return v;
     }
-    static std::vector<int> negritas() {
-        return std::vector<int>(LineasNegrita.begin() + 1,
-                                LineasNegrita.begin() + 1 + LineasNegrita[0]);
+    static std::vector<int> negritas(const ListadoImpreso& l) {
+        return std::vector<int>(l.negritas.begin() + 1, l.negritas.begin() + 1 + l.negritas[0]);
     }
 
     prueba::InstalacionProfesiones instalacion;
@@ -354,7 +353,7 @@ TEST_F(Profesiones, aSportsTitleGoesUnderItsOwnKindNotUnderFP) {
 TEST_F(Profesiones, thePrintHoldsTheFavouritesProfessionsAndTheBestField) {
     NombreAlumno = "Ane Etxeberria";
     const std::vector<Puntuada> r = CalculaPuntos(d, {3, 7, 2}, 1);
-    const int n = ComponeImpresion(d, {3, 4}, r);
+    const ListadoImpreso l = ComponeImpresion(d, {3, 4}, r);
     const std::vector<std::string> esperado = {"T648",
                                                "",
                                                "T124",
@@ -377,24 +376,24 @@ TEST_F(Profesiones, thePrintHoldsTheFavouritesProfessionsAndTheBestField) {
                                                "   Programador",
                                                "   Disenador web",
                                                "   Programador"};
-    EXPECT_EQ(buffer(n), esperado);
-    EXPECT_EQ(negritas(), (std::vector<int>{1, 4, 6, 9, 13}));
-    EXPECT_EQ(BufferImpresion[0], "Ane Etxeberria");
+    EXPECT_EQ(lineas(l), esperado);
+    EXPECT_EQ(negritas(l), (std::vector<int>{1, 4, 6, 9, 13}));
+    EXPECT_EQ(l.lineas[0], "Ane Etxeberria");
 }
 
 TEST_F(Profesiones, withNoScoredFieldThePrintHoldsTheHeaderOnly) {
-    const int n = ComponeImpresion(d, {}, CalculaPuntos(d, {}, -1));
-    EXPECT_EQ(buffer(n), (std::vector<std::string>{"T648", "", "T124", "T644", "", "", "T642",
+    const ListadoImpreso l = ComponeImpresion(d, {}, CalculaPuntos(d, {}, -1));
+    EXPECT_EQ(lineas(l), (std::vector<std::string>{"T648", "", "T124", "T644", "", "", "T642",
                                                    "         T625"}));
 }
 
 TEST_F(Profesiones, aLongPrintStopsAtTheBufferAndTheBoldLines) {
     const std::vector<int> muchas(600, 1); // three lines each
-    const int n = ComponeImpresion(d, muchas, CalculaPuntos(d, {1}, 0));
-    EXPECT_EQ(n, static_cast<int>(TablaImpresion::capacidad));
-    EXPECT_EQ(LineasNegrita[0], static_cast<int>(LineasNegrita.size()) - 1);
-    const std::vector<int> b = negritas();
+    const ListadoImpreso l = ComponeImpresion(d, muchas, CalculaPuntos(d, {1}, 0));
+    EXPECT_EQ(l.n, static_cast<int>(TablaImpresion::capacidad));
+    EXPECT_EQ(l.negritas[0], static_cast<int>(l.negritas.size()) - 1);
+    const std::vector<int> b = negritas(l);
     EXPECT_EQ(std::vector<int>(b.begin(), b.begin() + 3), (std::vector<int>{1, 4, 6}));
     for (std::size_t i = 2; i < b.size(); ++i)
-        EXPECT_EQ(BufferImpresion[static_cast<std::size_t>(b[i])], " Enfermero") << b[i];
+        EXPECT_EQ(l.lineas[static_cast<std::size_t>(b[i])], " Enfermero") << b[i];
 }

@@ -242,18 +242,18 @@ TEST(ImpresionFP, bufferHoldsHeadingGradoTitlesAndExampleWithTheBoldLines) {
     const auto ejemplo = pasarela::EjemploFP();
     EXPECT_EQ(ejemplo.back(), "       7+(9*0,2)+(8*0,2) = 10,4");
     EXPECT_EQ(ejemplo[ejemplo.size() - 6], "       7+(9*0,1)+(8*0,1) = 8,7");
-    const int n = pasarela::BufferPasarelaFP("Medicina", "Titulos:", {"Imagen", "-Familia"},
-                                             {"-Ejemplo", "linea"});
-    EXPECT_EQ(n, 9);
-    EXPECT_EQ(BufferImpresion[0], "Titulo");
-    EXPECT_EQ(BufferImpresion[1], "Subtitulo");
-    EXPECT_EQ(BufferImpresion[2], "Medicina");
-    EXPECT_EQ(BufferImpresion[4], "Titulos:");
-    EXPECT_EQ(BufferImpresion[9], "linea");
-    EXPECT_EQ(LineasNegrita[0], 3);
-    EXPECT_EQ(LineasNegrita[1], 2);
-    EXPECT_EQ(LineasNegrita[2], 6);
-    EXPECT_EQ(LineasNegrita[3], 8);
+    const ListadoImpreso l = pasarela::ImpresionPasarelaFP(
+        "Medicina", "Titulos:", {"Imagen", "-Familia"}, {"-Ejemplo", "linea"});
+    EXPECT_EQ(l.n, 9);
+    EXPECT_EQ(l.lineas[0], "Titulo");
+    EXPECT_EQ(l.lineas[1], "Subtitulo");
+    EXPECT_EQ(l.lineas[2], "Medicina");
+    EXPECT_EQ(l.lineas[4], "Titulos:");
+    EXPECT_EQ(l.lineas[9], "linea");
+    EXPECT_EQ(l.negritas[0], 3);
+    EXPECT_EQ(l.negritas[1], 2);
+    EXPECT_EQ(l.negritas[2], 6);
+    EXPECT_EQ(l.negritas[3], 8);
 }
 
 TEST(Asistente, everyOptionOfEveryLevelOpensItsScreenOrStaysInTheAssistant) {
