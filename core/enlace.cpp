@@ -117,8 +117,6 @@ bool Terminar = false;
 bool FaltanFicherosInicio = false;
 
 bool ModoAsistente = false, IntroHelicoptero = false;
-bool TituloDesdeRejilla = false, RejillaConTitulos = false;
-bool ListaFijada = false;
 
 std::string NombreAlumno;
 std::string NombreAlumnoInforme;
@@ -185,8 +183,6 @@ void RepiteInicializaEnlace() {
     inicializado = true;
 
     ModoEstatico = true;
-    TituloDesdeRejilla = false;
-    RejillaConTitulos = false;
 
     LogoCabecera = QImage();
     FaltanFicherosInicio = false;

@@ -273,14 +273,8 @@ extern bool FaltanFicherosInicio;
 // Medio screen's helicopter introduction is still to be shown. What one
 // screen asks of another travels in its request (ui/navegacion.h).
 extern bool ModoAsistente, IntroHelicoptero;
-// The explorer's grid of a place's titles; the FP Grado Medio screen keeps
-// its own.
-extern bool TituloDesdeRejilla, RejillaConTitulos;
 // The width of the label that names the area under the pointer.
 inline constexpr int AnchoRotuloMapa = 115;
-// The explorer's: a click froze the hover on its FP list. Every other
-// screen keeps its own.
-extern bool ListaFijada;
 
 extern std::string NombreAlumno;        // Windows-1252, up to 45 characters
 extern std::string NombreAlumnoInforme; // Windows-1252

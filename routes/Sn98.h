@@ -2,26 +2,35 @@
 // The study-route explorer: one full-screen window that lives for the whole
 // run, a frame and its views. The frame keeps the browsing surface (the
 // menu, the title bars, the list panel, the map of Spain with its hover
-// label, the print and back buttons), the help assistant, the panel switch
-// and leaving; a view is a class of its own with its controls, state and
-// entry, drawn on that surface and reaching the frame through
-// `MarcoExplorador` (routes/vista_explorador.h): places and centres
-// (routes/vista_lugares.*). The topics not yet made views are spread over
-// the frame's sources: Sn98.cpp (creation, menus, back button, close),
-// sn98_carreras.cpp (degrees), sn98_ayuda.cpp (help and printing),
-// sn98_cuestionario.cpp (interest questionnaire), sn98_grados.cpp (Grados),
-// sn98_artes.cpp (arts studies), sn98_mapas.cpp (the map of Spain),
-// sn98_fp.cpp (vocational training by family).
+// label, the region list, the print and back buttons), the help assistant,
+// the panel switch and leaving, and sends what a shared control answers to
+// the view on show. A view is a class of its own with its controls, state
+// and entry, drawn on that surface and reaching the frame through
+// `MarcoExplorador` (routes/vista_explorador.h); views never know each
+// other:
+//   vista_carreras   degrees: the sorted list, its filter, the card, the
+//                    universities of a region
+//   vista_dobles     double degrees by region and by degree, other studies
+//   vista_grados     Grados by branch and a Grado's views
+//   vista_artes      arts studies: titles, specialties, places
+//   vista_diagrama_grado  the Grado-Master-Doctorate diagram
+//   vista_fp         vocational training by family and a title's menu
+//   vista_lugares    places and centres, the print-region picker
+//   vista_cuestionario  the degree interest questionnaire
+// The frame's own sources: Sn98.cpp (creation, texts, menus, back button,
+// close), sn98_superficie.cpp (the shared list, region list, map clicks,
+// blink and print button), sn98_ayuda.cpp (the help assistant),
+// sn98_mapas.cpp (the map of Spain and its hover label).
 
 #include "core/lugares.h"
 #include "platform/ui/transicion.h"
 #include "routes/mapas_explorador.h"
 #include "routes/sn98_datos.h"
 #include "routes/sn98_listas.h"
-#include "routes/vista_cuestionario.h"
 #include "routes/vista_artes.h"
-#include "routes/vista_diagrama_grado.h"
 #include "routes/vista_carreras.h"
+#include "routes/vista_cuestionario.h"
+#include "routes/vista_diagrama_grado.h"
 #include "routes/vista_dobles.h"
 #include "routes/vista_explorador.h"
 #include "routes/vista_fp.h"
@@ -67,7 +76,6 @@ struct Sn98Controles : SuperficieExplorador {
     std::array<QLabel*, 9> LabelAyu{}; // [1..8]
     QLabel* chica = nullptr;
     QTimer* TimerAyuda = nullptr;
-
 };
 
 // What the explorer remembers between events. Tests read it, and set up a
@@ -83,7 +91,6 @@ struct Sn98Estado : ModosExplorador {
     std::array<std::string, 9> LineasAyuda{};
     // The help topic on show; 0 while the panel is hidden.
     int TemaAyuda = 0;
-
 };
 
 class TForm1 final : public QWidget,
@@ -148,7 +155,6 @@ public:
     void ListComunidadClick();
     void BotImprimirClick();
 
-
     // Maps. Hover at picture point (x, y), from 1.
     void mapaMouseMove(int x, int y);
     // The application's hint handler: every hint goes to `PanelMapa`.
@@ -189,7 +195,6 @@ private:
     bool cargado_ = false;
     bool diferida_ = false; // the files were loaded at start-up
     std::shared_ptr<const sendalia::EtapaExplorador> arranque_;
-
 
     // The frame as its views see it.
     ui::Servicios& servicios() override { return servicios_; }

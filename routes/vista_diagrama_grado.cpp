@@ -205,8 +205,8 @@ void VistaDiagramaGrado::muestraGrado() {
 
 // The main menu stays disabled while the diagram covers it.
 void VistaDiagramaGrado::habilitaMenu(bool si) {
-    for (QPushButton* b : {s_.MenuCarUni1, s_.menuCarUni3, s_.Menui3, s_.menui2, s_.Menui4,
-                           s_.menui6, s_.menui5})
+    for (QPushButton* b :
+         {s_.MenuCarUni1, s_.menuCarUni3, s_.Menui3, s_.menui2, s_.Menui4, s_.menui6, s_.menui5})
         b->setEnabled(si);
 }
 

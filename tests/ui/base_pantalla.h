@@ -36,7 +36,6 @@ inline void ReiniciaEstadoCompartido() {
     Terminar = false;
     ModoEstatico = false;
     ModoAsistente = false;
-    ListaFijada = false;
     UsaCarpetaIdioma = false;
     CarpetaIdioma.clear();
 }
