@@ -87,7 +87,7 @@ struct Sn98Estado : ModosExplorador {
     int PasoAyuda = 0;
     int ContadorParpadeo = 0;
     bool ParpadeoTituloFP = false; // the vocational title blinks, not the degree
-    // Degrees.
+    // The help's lines as they are typed.
     std::array<std::string, 9> LineasAyuda{};
     // The help topic on show; 0 while the panel is hidden.
     int TemaAyuda = 0;
