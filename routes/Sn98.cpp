@@ -420,12 +420,6 @@ void TForm1::FormActivate() {
     fp_->estado().ListaFijada = false;
 }
 
-void TForm1::parpadeaTituloFP() {
-    ParpadeoTituloFP = true;
-    ContadorParpadeo = 0;
-    TimerParpadeo->start();
-}
-
 void TForm1::ocultaRejilla() {
     lugares_->controles().reja->hide();
 }

@@ -186,7 +186,7 @@ private:
     void colores();
     void llenaListSel(const std::vector<std::string>& filas) override;
     void ResaltaBoton(QPushButton* b) override;
-    void ParpadeaCarrera() override;
+    void ParpadeaTitulo(bool tituloFP) override;
     void saleDelExplorador() override;
     // Opens a page of the data; nothing for an empty address.
     void abrePagina(const QUrl& url) override;
@@ -206,8 +206,7 @@ private:
     VistaLugares* lugares_ = nullptr;
     VistaCuestionario* cuestionario_ = nullptr;
     VistaFP* fp_ = nullptr;
-    // What vocational training asks of the blink and of the places view.
-    void parpadeaTituloFP() override;
+    // What vocational training asks of the places view.
     void entraPorLugares() override { lugares_->EntraPorLugares(); }
     std::vector<int> regionesAImprimir() const override { return lugares_->RegionesAImprimir(); }
     void abreSelectorRegiones(std::function<void()> alAceptar) override {

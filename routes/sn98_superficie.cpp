@@ -50,8 +50,8 @@ void TForm1::TimerParpadeoTimer() {
         TimerParpadeo->stop();
 }
 
-void TForm1::ParpadeaCarrera() {
-    ParpadeoTituloFP = false;
+void TForm1::ParpadeaTitulo(bool tituloFP) {
+    ParpadeoTituloFP = tituloFP;
     ContadorParpadeo = 0;
     TimerParpadeo->start();
 }

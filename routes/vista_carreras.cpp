@@ -149,7 +149,7 @@ void VistaCarreras::abreFicha() {
         b->setText(TextoQ(textos[i]));
         ui::quitaResalte(b);
     }
-    marco_.ParpadeaCarrera();
+    marco_.ParpadeaTitulo(false);
 }
 
 void VistaCarreras::muestraBloque(const LineasBloque& b) {

@@ -130,8 +130,6 @@ public:
     virtual void saleDelExplorador() = 0;
     // The help assistant's panel, which a full-window view lays over itself.
     virtual QWidget* panelAyuda() = 0;
-    // The chosen vocational title's caption blinks over the list.
-    virtual void parpadeaTituloFP() = 0;
     // Vocational training by place: the map of Spain waits for a region.
     virtual void entraPorLugares() = 0;
     // The regions a title's print covers: the picked ones, else 1..19.
@@ -157,8 +155,8 @@ public:
     virtual void TransicionCortina(QWidget* panel) = 0;
     // The map of Spain, the list beside it empty.
     virtual void muestraMapaRegiones() = 0;
-    // The chosen degree's name blinks over the list.
-    virtual void ParpadeaCarrera() = 0;
+    // The chosen degree's (or vocational title's) name blinks over the list.
+    virtual void ParpadeaTitulo(bool tituloFP) = 0;
 
 protected:
     ~MarcoExplorador() = default;

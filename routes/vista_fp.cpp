@@ -269,7 +269,7 @@ void VistaFP::ListTitFPClick(int fila) {
     s_.PanelCarSel->setText(
         ui::texto(QuitaBlancosFinal(TablaFP[static_cast<std::size_t>(TituloFPElegido)].vista())));
     s_.PanelCarSel->show();
-    marco_.parpadeaTituloFP();
+    marco_.ParpadeaTitulo(true);
     listSelFP->clear();
     PanelFpTit->show();
     const int textos[] = {0, 317, 277, 319, 0, 321, 322, 82, 272};
