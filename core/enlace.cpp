@@ -39,10 +39,6 @@ int NumLU1 = 0, NumLU2 = 0, NumLU3 = 0, NumLU4 = 0;
 int NumInforma = 0, NumFP2 = 0, NumFamiliasFP2 = 0;
 int NumFpip = 0, NumIPmodulos = 0, NumCertifica = 0, NumCertificaH = 0;
 
-TablaImpresion BufferImpresion, BufferImpresion2, BufferImpresion3;
-int NumLineasImpresion = 0;
-std::array<int, 91> LineasNegrita{};
-
 TablaAsignaturasFP AsignaturasFP;
 TablaAsignaturasGM AsignaturasGM;
 TablaAsignaturasCarrera AsignaturasCarrera;

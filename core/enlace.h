@@ -190,13 +190,6 @@ struct ListadoImpreso {
     void anade(std::string_view texto, bool negrita = false);
 };
 
-// The explorer's print buffers and print state; every other screen keeps
-// its own `ListadoImpreso`.
-extern TablaImpresion BufferImpresion, BufferImpresion2, BufferImpresion3;
-extern int NumLineasImpresion;
-// [0] the count, [1..90] buffer line numbers printed in bold.
-extern std::array<int, 91> LineasNegrita;
-
 // Block tables.
 extern TablaAsignaturasFP AsignaturasFP;
 extern TablaAsignaturasGM AsignaturasGM;

@@ -234,21 +234,20 @@ DatosInforme DatosDelInforme(std::string nombre, const Puntuaciones& cualidades,
     return d;
 }
 
-int CargaSeccion(const SeccionInforme& s) {
-    NumLineasImpresion = LlenaBufferImpresion(s.lineas, s.negritas);
-    return NumLineasImpresion;
+ListadoImpreso CargaSeccion(const SeccionInforme& s) {
+    return ListadoDeLineas(s.lineas, s.negritas);
 }
 
 bool ImprimeResultados(plataforma::SuperficieImpresion& s, const Informe& informe) {
-    const int n = CargaSeccion(informe.resultados);
-    return ::ImprimeListado(s, BufferImpresion, n, true, 12);
+    ListadoImpreso l = CargaSeccion(informe.resultados);
+    return ::ImprimeListado(s, l, true, 12);
 }
 
 bool ImprimeGrupos(plataforma::SuperficieImpresion& s, const Informe& informe) {
-    const int n = CargaSeccion(informe.grupos);
+    ListadoImpreso l = CargaSeccion(informe.grupos);
     // Wide columns, as the card prints: a title line is "   " and up to 60
     // characters.
-    return ::ImprimeListado3Col(s, BufferImpresion, n, true);
+    return ::ImprimeListado3Col(s, l, true);
 }
 
 namespace {

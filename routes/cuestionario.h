@@ -95,9 +95,8 @@ Informe ComponeInforme(const DatosInforme& d);
 DatosInforme DatosDelInforme(std::string nombre, const Puntuaciones& cualidades,
                              const Puntuaciones& intereses);
 
-// Fills `BufferImpresion` and `LineasNegrita` with a section from line
-// 0; returns the number of the last line.
-int CargaSeccion(const SeccionInforme& s);
+// A section as a list from line 0.
+ListadoImpreso CargaSeccion(const SeccionInforme& s);
 // The results in portrait, "Courier New" 12; the best groups in three
 // landscape columns. Each is one document on its surface.
 bool ImprimeResultados(plataforma::SuperficieImpresion& s, const Informe& informe);

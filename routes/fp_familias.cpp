@@ -24,10 +24,10 @@ bool esTitulo(int titulo) {
     return titulo >= 1 && titulo <= ultimaLineaFP();
 }
 
-void linea(int& n, std::string_view texto) {
-    n = std::clamp(n, 0, MaxFilasListado);
-    if (n < MaxFilasListado)
-        BufferImpresion[sz(++n)] = texto;
+void linea(ListadoImpreso& l, std::string_view texto) {
+    l.n = std::clamp(l.n, 0, MaxFilasListado);
+    if (l.n < MaxFilasListado)
+        l.lineas[sz(++l.n)] = texto;
 }
 
 } // namespace
@@ -79,11 +79,9 @@ int TituloDeFilaRejilla(const TitulosPorFila& tituloDeFila, int fila) {
     return titulo >= 1 && titulo <= std::min(NumFP, MaxLineasFP) ? titulo : 0;
 }
 
-void AnadeAImpresion(const std::vector<std::string>& lineas) {
-    NumLineasImpresion = std::clamp(NumLineasImpresion, 0, MaxFilasListado);
+void AnadeAImpresion(ListadoImpreso& impreso, const std::vector<std::string>& lineas) {
     for (const std::string& l : lineas)
-        if (NumLineasImpresion < MaxFilasListado)
-            BufferImpresion[static_cast<std::size_t>(++NumLineasImpresion)] = l;
+        linea(impreso, l);
 }
 
 std::vector<std::string> ExplicacionTitulo(int titulo) {
@@ -126,21 +124,19 @@ std::vector<std::string> SalidasYModulos(int titulo) {
     return r;
 }
 
-int MarcaCabecerasRegion(int n) {
-    n = std::clamp(n, 0, MaxFilasListado);
+int MarcaCabecerasRegion(ListadoImpreso& impreso) {
+    const int n = std::clamp(impreso.n, 0, MaxFilasListado);
     int k = 0;
-    for (int i = 1; i <= n && 5 + k < static_cast<int>(LineasNegrita.size()); ++i)
-        if (BufferImpresion[sz(i)].vista().starts_with("***"))
-            LineasNegrita[sz(5 + k++)] = i;
+    for (int i = 1; i <= n && 5 + k < static_cast<int>(impreso.negritas.size()); ++i)
+        if (impreso.lineas[sz(i)].vista().starts_with("***"))
+            impreso.negritas[sz(5 + k++)] = i;
     return k;
 }
 
 ListadoFP ListadoCompletoFP(int titulo, std::span<const int> regiones, bool todasLasRegiones,
                             bool mostrarTodo) {
     ListadoFP r;
-    BufferImpresion.vaciar();
-    LineasNegrita.fill(0);
-    int n = 0;
+    ListadoImpreso& im = r.impreso;
     const std::string nombre =
         esTitulo(titulo) ? QuitaBlancosFinal(TablaFP[sz(titulo)].vista()) : std::string();
     // The kind of title follows when the cell holds it; a long name stays
@@ -149,34 +145,31 @@ ListadoFP ListadoCompletoFP(int titulo, std::span<const int> regiones, bool toda
                                        ? Texto(TextoPropio::EnsenanzasDeportivas)
                                        : Texto(47);
     const std::string conTipo = nombre + " (" + std::string(clase) + ")";
-    BufferImpresion[0] = conTipo.size() <= Cadena<60>::capacidad ? conTipo : nombre;
+    im.lineas[0] = conTipo.size() <= Cadena<60>::capacidad ? conTipo : nombre;
     auto seccion = [&](int negrita, std::string_view encabezado) {
-        linea(n, "- " + std::string(encabezado));
-        LineasNegrita[sz(negrita)] = n;
+        linea(im, "- " + std::string(encabezado));
+        im.negritas[sz(negrita)] = im.n;
     };
     seccion(1, Texto(277));
     for (const std::string& l : RequisitosTitulo(titulo))
-        linea(n, l);
-    linea(n, {});
+        linea(im, l);
+    linea(im, {});
     seccion(2, Texto(312));
     for (const std::string& l : SalidasYModulos(titulo))
-        linea(n, l);
-    linea(n, {});
+        linea(im, l);
+    linea(im, {});
     seccion(3, Texto(324));
-    linea(n, {});
-    linea(n, "      " + std::string(24, '_'));
-    linea(n, {});
-    linea(n, "-" + Mayusculas1252(Texto(317)));
-    LineasNegrita[4] = n;
-    linea(n, {});
-    NumLineasImpresion = n;
+    linea(im, {});
+    linea(im, "      " + std::string(24, '_'));
+    linea(im, {});
+    linea(im, "-" + Mayusculas1252(Texto(317)));
+    im.negritas[4] = im.n;
+    linea(im, {});
     // No region chosen has a centre of the title: the section says so
     // rather than end the sheet under its heading.
-    if (ImprimeTituloEnRegiones(Variante::Explorador, titulo, regiones, BufferImpresion,
-                                NumLineasImpresion) == 0)
-        linea(NumLineasImpresion, QuitaBlancosFinal(Texto(TextoPropio::SinCentros)));
-    r.lineas = NumLineasImpresion;
-    r.pideRegiones = todasLasRegiones && !mostrarTodo && r.lineas > LimiteListadoFP;
+    if (ImprimeTituloEnRegiones(Variante::Explorador, titulo, regiones, im.lineas, im.n) == 0)
+        linea(im, QuitaBlancosFinal(Texto(TextoPropio::SinCentros)));
+    r.pideRegiones = todasLasRegiones && !mostrarTodo && im.n > LimiteListadoFP;
     return r;
 }
 

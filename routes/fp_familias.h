@@ -59,9 +59,8 @@ int FamiliaDeFila(const std::vector<int>& familias, int fila);
 // when it is a line of "FP"; 0 for a centre or blank row, or a row outside
 // the grid.
 int TituloDeFilaRejilla(const TitulosPorFila& tituloDeFila, int fila);
-// Lines appended to the print buffer after line `NumLineasImpresion`, as
-// many as it holds.
-void AnadeAImpresion(const std::vector<std::string>& lineas);
+// Lines appended to `impreso` after its line `n`, as many as it holds.
+void AnadeAImpresion(ListadoImpreso& impreso, const std::vector<std::string>& lineas);
 
 // The explanation of title line `titulo`: "      " + UI text 271, then lines
 // 1 to 5 of its block; empty when the block's first line is blank.
@@ -77,23 +76,23 @@ std::vector<std::string> RequisitosTitulo(int titulo);
 inline constexpr int MinLineasModulos = 14;
 std::vector<std::string> SalidasYModulos(int titulo);
 
-// The full listing of a title into `BufferImpresion` (cell 0 the title and
-// its kind, UI text 47, in brackets, or the title alone where both do not
-// fit the cell; lines 1..`NumLineasImpresion`) with its four section headings in
-// `LineasNegrita`[1..4]: requirements, jobs and modules, remarks (always
-// empty), then the centres of `regiones` region by region, or the line
-// that says none of them has one. Writes stop at the buffer's 1300 lines.
+// The full listing of a title (cell 0 the title and its kind, UI text 47,
+// in brackets, or the title alone where both do not fit the cell) with its
+// four section headings in `negritas`[1..4]: requirements, jobs and
+// modules, remarks (always empty), then the centres of `regiones` region by
+// region, or the line that says none of them has one. Writes stop at the
+// list's 1300 lines.
 struct ListadoFP {
-    int lineas = 0;
+    ListadoImpreso impreso;
     // Over all regions, too long to print without choosing regions.
     bool pideRegiones = false;
 };
 ListadoFP ListadoCompletoFP(int titulo, std::span<const int> regiones, bool todasLasRegiones,
                             bool mostrarTodo);
-// The region headings (lines beginning "***") of lines 1..n of the buffer,
-// recorded as bold lines from `LineasNegrita`[5] on (the table holds 90);
+// The region headings (lines beginning "***") of `impreso`'s lines,
+// recorded as its bold lines from `negritas`[5] on (the table holds 90);
 // returns how many were recorded.
-int MarcaCabecerasRegion(int n);
+int MarcaCabecerasRegion(ListadoImpreso& impreso);
 
 // The family pop-up: left 325 pixels left of the families list; its top the
 // clicked row's when the click was in the list's upper half, else raised so

@@ -24,20 +24,21 @@ int RegionDeCarreras(int region) {
 
 ImpresionLugar PreparaImpresionLugar(std::string_view rotulo, std::string_view nombre,
                                      const FuenteCentros& f, const CentrosDeLugar& c,
-                                     TablaImpresion& col0, TablaImpresion& col1,
                                      TitulosPorFila& tituloDeFila) {
-    col0.vaciar();
-    col1.vaciar();
-    col0[0] = std::string(rotulo) + ": " + std::string(nombre);
-    const ResultadoListado r =
-        ListaTitulosDeLugar(Variante::Explorador, f, c, 0, 0, col0, col1, tituloDeFila);
-    JuntaTelefonos(col0, col1, r.n);
     ImpresionLugar p;
-    p.n = r.n;
+    ListadoImpreso& l = p.impreso;
+    TablaImpresion telefonos{};
+    l.lineas[0] = std::string(rotulo) + ": " + std::string(nombre);
+    const ResultadoListado r =
+        ListaTitulosDeLugar(Variante::Explorador, f, c, 0, 0, l.lineas, telefonos, tituloDeFila);
+    JuntaTelefonos(l.lineas, telefonos, r.n);
+    l.n = r.n;
     p.completo = r.completo;
-    for (int i = 1; i <= r.n && p.negritas.size() < 90; ++i)
-        if (col0[static_cast<std::size_t>(i)].columna(1) == '-')
-            p.negritas.push_back(i);
+    std::size_t b = 0;
+    for (int i = 1; i <= r.n && b + 1 < l.negritas.size(); ++i)
+        if (l.lineas[static_cast<std::size_t>(i)].columna(1) == '-')
+            l.negritas[++b] = i;
+    l.negritas[0] = static_cast<int>(b);
     return p;
 }
 

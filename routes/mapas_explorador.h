@@ -42,17 +42,14 @@ int RegionDeCarreras(int region);
 // `TitulosDeLugar`, each centre line's name padded to 44 characters (or
 // whole, and a blank, when longer) followed by its telephone, each title
 // line whole. The centre
-// lines (those that begin with "-") are bold, at most 90 of them. Returns
-// the number of lines; an exact single centre with a single title prints
-// too.
+// lines (those that begin with "-") are bold, at most 90 of them; an
+// exact single centre with a single title prints too.
 struct ImpresionLugar {
-    int n = 0;
-    std::vector<int> negritas;
+    ListadoImpreso impreso;
     bool completo = true;
 };
 ImpresionLugar PreparaImpresionLugar(std::string_view rotulo, std::string_view nombre,
                                      const FuenteCentros& f, const CentrosDeLugar& c,
-                                     TablaImpresion& col0, TablaImpresion& col1,
                                      TitulosPorFila& tituloDeFila);
 
 } // namespace sendalia

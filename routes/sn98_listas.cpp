@@ -403,19 +403,19 @@ std::vector<std::string> ImpresionDobles(std::string linea5,
     return l;
 }
 
-int LlenaBufferImpresion(const std::vector<std::string>& lineas, const std::vector<int>& negritas) {
-    BufferImpresion.vaciar();
+ListadoImpreso ListadoDeLineas(const std::vector<std::string>& lineas,
+                               const std::vector<int>& negritas) {
+    ListadoImpreso l;
     const std::size_t n = std::min(lineas.size(), TablaImpresion::capacidad + 1);
     for (std::size_t i = 0; i < n; ++i)
-        BufferImpresion[i] = lineas[i];
-    const int ultima = static_cast<int>(n) - 1;
-    LineasNegrita.fill(0);
+        l.lineas[i] = lineas[i];
+    l.n = static_cast<int>(n) - 1;
     std::size_t b = 0;
     for (int linea : negritas)
-        if (b + 1 < LineasNegrita.size() && linea <= ultima)
-            LineasNegrita[++b] = linea;
-    LineasNegrita[0] = static_cast<int>(b);
-    return ultima;
+        if (b + 1 < l.negritas.size() && linea <= l.n)
+            l.negritas[++b] = linea;
+    l.negritas[0] = static_cast<int>(b);
+    return l;
 }
 
 std::vector<std::string> ImpresionUniversidad(int universidad,

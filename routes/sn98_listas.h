@@ -109,11 +109,11 @@ SeleccionDobles DoblesElegidos(int elegido, bool porCarrera);
 std::vector<std::string> ImpresionDobles(std::string linea5,
                                          const std::vector<std::string>& lineas);
 
-// A printout into the print buffer: cell 0 the title, then as many lines as
-// it holds, and `negritas` (line numbers) as the bold lines, those of the
-// lines kept and as many as `LineasNegrita` holds, nothing left from an
-// earlier printout. The number of the last line.
-int LlenaBufferImpresion(const std::vector<std::string>& lineas, const std::vector<int>& negritas);
+// A printout as a list: cell 0 the title, then as many lines as it holds
+// (`n` the last), and `negritas` (line numbers) as the bold lines, those of
+// the lines kept and as many as the list holds.
+ListadoImpreso ListadoDeLineas(const std::vector<std::string>& lineas,
+                               const std::vector<int>& negritas);
 
 // The printout of a university's list: six heading lines, then the rows.
 std::vector<std::string> ImpresionUniversidad(int universidad,

@@ -255,13 +255,13 @@ void VistaArtes::imprimeArtes() {
     marco_.modos().ModoImpresion = true;
     const ImpresionArte p = ImpresionDeArte(ArteElegido, listaArte());
     // Lines past the print buffer are left out, never written.
-    const int i = LlenaBufferImpresion(p.lineas, p.negritas);
+    Impreso = ListadoDeLineas(p.lineas, p.negritas);
+    const int i = Impreso.n;
     marco_.modos().ModoImpresion = false;
     if (ArteElegido == Arte::Plasticas)
         s_.PanelSelTit->clear(); // every region is printed, not the one last clicked
-    NumLineasImpresion = i;
     llenaListaArtes(std::vector<std::string>(p.lineas.begin(), p.lineas.begin() + i + 1));
     marco_.servicios().imprime(marco_.ventana(), [&](plataforma::SuperficieImpresion& s) {
-        return ::ImprimeListado(s, BufferImpresion, i, false, 12);
+        return ::ImprimeListado(s, Impreso, false, 12);
     });
 }

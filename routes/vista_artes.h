@@ -4,6 +4,7 @@
 // plastic arts the centres of a specialty or of a region clicked on the map
 // of Spain), and printed whole.
 
+#include "core/enlace.h"
 #include "routes/artes.h"
 #include "routes/vista_explorador.h"
 
@@ -35,6 +36,7 @@ struct ArtesEstado {
     int NumArtesPlas = 0, NumMusica = 0, NumDanza = 0, NumDramatico = 0;
     // The plastic-arts specialty whose centres were listed last, from 0.
     int EspecialidadElegida = 0;
+    sendalia::ListadoImpreso Impreso; // the last print
 };
 
 class VistaArtes final : public QObject, private ArtesControles, private ArtesEstado {

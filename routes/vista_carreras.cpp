@@ -209,13 +209,13 @@ void VistaCarreras::MenuCar6Click() {
     marco_.ResaltaBoton(MenuCar[6]);
     const ImpresionFicha f = FichaParaImprimir(CarreraElegida);
     // The heading of each block in bold.
-    NumLineasImpresion = LlenaBufferImpresion(f.lineas, f.negritas);
+    Impreso = ListadoDeLineas(f.lineas, f.negritas);
     marco_.modos().ModoImpresion = false;
     s_.PanelSelTit->clear();
     // Wide columns: a university's row with its mark is 49 characters,
     // which the narrow ones would overprint with the next column.
     marco_.servicios().imprime(marco_.ventana(), [&](plataforma::SuperficieImpresion& s) {
-        return ::ImprimeListado3Col(s, BufferImpresion, NumLineasImpresion, true);
+        return ::ImprimeListado3Col(s, Impreso, true);
     });
 }
 

@@ -3,6 +3,7 @@
 // the degree card and its blocks, and a region's universities, each with
 // its degrees (or Grados), its web page and its print.
 
+#include "core/enlace.h"
 #include "routes/vista_explorador.h"
 
 #include <QObject>
@@ -40,6 +41,7 @@ struct CarrerasEstado {
     // The degree of each row of the sorted list and of a university's
     // list (0 for a heading); the university of each row of the region's.
     std::vector<int> CarreraDeFila, CarreraDeFilaUni, EntradaDeFila;
+    sendalia::ListadoImpreso Impreso; // the last print
 };
 
 class VistaCarreras final : public QObject, private CarrerasControles, private CarrerasEstado {

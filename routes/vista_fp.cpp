@@ -317,7 +317,7 @@ void VistaFP::DetalleTituloFP(bool imprimir, int tipo) {
         muestraLineasFP(lineas, tipo == 3);
         return;
     }
-    AnadeAImpresion(lineas);
+    AnadeAImpresion(Impreso, lineas);
 }
 
 void VistaFP::muestraMapaFP() {
@@ -366,15 +366,15 @@ void VistaFP::MenuFPTit5Click() {
     m.ModoFP = true;
     m.ModoImpresion = true;
     const std::vector<int> regiones = marco_.regionesAImprimir();
-    const ListadoFP l =
-        ListadoCompletoFP(TituloFPElegido, regiones, !m.EligiendoRegiones, MostrarTodoFP);
+    ListadoFP l = ListadoCompletoFP(TituloFPElegido, regiones, !m.EligiendoRegiones, MostrarTodoFP);
     if (l.pideRegiones) {
         PanelFpTit->hide();
         s_.PanelFP->hide();
         marco_.abreSelectorRegiones([this] { MenuFPTit5Click(); });
         return;
     }
-    const int n = l.lineas;
+    Impreso = std::move(l.impreso);
+    const int n = Impreso.n;
     marco_.ocultaRejilla();
     listSelFP->clear();
     listSelFP->setFont(ui::fuentePuntos("Courier New", 10));
@@ -383,7 +383,7 @@ void VistaFP::MenuFPTit5Click() {
     m.ListaSeleccionable = false;
     FilaFamiliaResaltada = 0;
     for (int i = 1; i <= n; ++i) {
-        const std::string_view l = BufferImpresion[static_cast<std::size_t>(i)].vista();
+        const std::string_view l = Impreso.lineas[static_cast<std::size_t>(i)].vista();
         auto* item = new QListWidgetItem(ui::texto(l), listSelFP);
         if (l.starts_with("***")) {
             QFont negrita = listSelFP->font();
@@ -391,7 +391,7 @@ void VistaFP::MenuFPTit5Click() {
             item->setFont(negrita);
         }
     }
-    const int cabeceras = MarcaCabecerasRegion(n);
+    const int cabeceras = MarcaCabecerasRegion(Impreso);
     listSelFP->resize(listSelFP->width(), AltoListSelFP);
     m.EligiendoRegiones = false;
     if (MostrarTodoFP) {
@@ -399,9 +399,9 @@ void VistaFP::MenuFPTit5Click() {
         m.ModoImpresion = false;
         return;
     }
-    LineasNegrita[0] = std::min(4 + cabeceras, static_cast<int>(LineasNegrita.size()) - 1);
+    Impreso.negritas[0] = std::min(4 + cabeceras, static_cast<int>(Impreso.negritas.size()) - 1);
     marco_.servicios().imprime(marco_.ventana(), [&](plataforma::SuperficieImpresion& s) {
-        return ::ImprimeListado3Col(s, BufferImpresion, n, true);
+        return ::ImprimeListado3Col(s, Impreso, true);
     });
     m.ModoImpresion = false;
 }

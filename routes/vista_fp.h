@@ -4,6 +4,7 @@
 // where it is taught, its requirements, jobs and modules and its print, and
 // the titles a place's grid opens.
 
+#include "core/enlace.h"
 #include "routes/vista_explorador.h"
 
 #include <QObject>
@@ -48,6 +49,7 @@ struct FPEstado {
     bool TituloDesdeRejilla = false;
     bool TituloSinFamilia = false;
     bool MostrarTodoFP = false;
+    sendalia::ListadoImpreso Impreso; // the title's listing, printed last or on show
 };
 
 class VistaFP final : public QObject, private FPControles, private FPEstado {

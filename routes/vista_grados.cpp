@@ -172,14 +172,14 @@ void VistaGrados::BotImprimirNClick() {
     if (CarreraElegida < 1 || CarreraElegida > std::min(NumCarreraN, MaxGrados))
         return;
     const ImpresionGrado im = GradoParaImprimir(CarreraElegida);
-    NumLineasImpresion = LlenaBufferImpresion(im.lineas, im.negritas);
+    Impreso = ListadoDeLineas(im.lineas, im.negritas);
     m.ModoImpresion = false;
     // The screen shows what is printed: the title and both views.
     muestraVistaGrado(im.lineas, "Courier New", 10);
     // Wide columns: a university's row with its mark is 49 characters,
     // which the narrow ones would overprint with the next column.
     marco_.servicios().imprime(marco_.ventana(), [&](plataforma::SuperficieImpresion& s) {
-        return ::ImprimeListado3Col(s, BufferImpresion, NumLineasImpresion, true);
+        return ::ImprimeListado3Col(s, Impreso, true);
     });
 }
 

@@ -4,6 +4,7 @@
 // marks and its subjects; its access note), their print, and the three
 // ways to the bridge screen.
 
+#include "core/enlace.h"
 #include "routes/vista_explorador.h"
 
 #include <QObject>
@@ -33,6 +34,7 @@ struct GradosEstado {
     std::vector<int> CarreraDeFila;
     // The Grado whose views are on show, which the print prints.
     int CarreraElegida = 0;
+    sendalia::ListadoImpreso Impreso; // the last print
 };
 
 class VistaGrados final : public QObject, private GradosControles, private GradosEstado {

@@ -265,7 +265,7 @@ void VistaLugares::TitulosDeLugar(int fichero, char letra) {
     static TitulosPorFila titulos;
     const ResultadoListado r =
         ListaTitulosDeLugar(Variante::Explorador, f, centros_, area ? 0 : IndiceLocalidad, 0,
-                            BufferImpresion, BufferImpresion2, titulos);
+                            Rejilla.lineas, Rejilla.telefonos, titulos);
     if (MapaCataluna) {
         const auto c = static_cast<std::size_t>(ComarcaElegida);
         s_.PanelSelTit->setText(c < NombresComarcas.size() ? recortada(NombresComarcas[c].vista())
@@ -288,10 +288,11 @@ void VistaLugares::TitulosDeLugar(int fichero, char letra) {
     }
     TituloDeFila = titulos;
     llenaReja(
-        r.n, [](int i) { return ui::texto(BufferImpresion[static_cast<std::size_t>(i)].vista()); },
+        r.n,
+        [this](int i) { return ui::texto(Rejilla.lineas[static_cast<std::size_t>(i)].vista()); },
         [this](int i) {
             return MostrarTelefono
-                       ? ui::texto(BufferImpresion2[static_cast<std::size_t>(i)].vista())
+                       ? ui::texto(Rejilla.telefonos[static_cast<std::size_t>(i)].vista())
                        : QString();
         },
         r.filaSuperior);
@@ -317,8 +318,8 @@ void VistaLugares::CentrosDeTitulo(int region, int titulo) {
                               FuenteDe(Variante::Explorador, primero.fichero()), Lugares, titulo,
                               filasCentros_);
     if (marco_.modos().ModoImpresion && filasCentros_.num > 0) {
-        ImprimeCentrosDeTitulo(Variante::Explorador, filasCentros_, RegionElegida, BufferImpresion,
-                               NumLineasImpresion);
+        ImprimeCentrosDeTitulo(Variante::Explorador, filasCentros_, RegionElegida, Impreso.lineas,
+                               Impreso.n);
         return;
     }
     s_.PanelSelTit->setText(TextoQ(323));
@@ -428,18 +429,12 @@ void VistaLugares::imprimeCentrosDeLugar() {
     const FuenteCentros f = FuenteDe(Variante::Explorador, fichero);
     reuneCentros(Variante::Explorador, f, LetraLugar, centros_);
     static TitulosPorFila titulos;
-    const ImpresionLugar p =
-        PreparaImpresionLugar(Texto(289), QuitaBlancosFinal(nombre), f, centros_, BufferImpresion,
-                              BufferImpresion2, titulos);
-    NumLineasImpresion = p.n;
-    if (p.n <= 0)
+    Impreso =
+        PreparaImpresionLugar(Texto(289), QuitaBlancosFinal(nombre), f, centros_, titulos).impreso;
+    if (Impreso.n <= 0)
         return;
-    LineasNegrita.fill(0);
-    LineasNegrita[0] = static_cast<int>(p.negritas.size());
-    for (std::size_t i = 0; i < p.negritas.size(); ++i)
-        LineasNegrita[i + 1] = p.negritas[i];
     marco_.servicios().imprime(marco_.ventana(), [&](plataforma::SuperficieImpresion& s) {
-        return ::ImprimeListado3Col(s, BufferImpresion, NumLineasImpresion, true);
+        return ::ImprimeListado3Col(s, Impreso, true);
     });
 }
 

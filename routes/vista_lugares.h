@@ -4,6 +4,7 @@
 // followed by the titles it teaches; the centres of one title in a region;
 // and the print-region picker of a title's print over several regions.
 
+#include "core/enlace.h"
 #include "core/lugares.h"
 #include "routes/vista_explorador.h"
 #include "ui/mapa_centros.h"
@@ -49,6 +50,14 @@ struct LugaresEstado : ui::EleccionLugares {
     bool MostrarTelefono = false;
     // The title shown in each grid row [1..], 0 for centre and blank rows.
     sendalia::TitulosPorFila TituloDeFila{};
+    // The place's listing as the grid last showed it: its rows and their
+    // telephones.
+    struct {
+        sendalia::TablaImpresion lineas{}, telefonos{};
+    } Rejilla;
+    // The last print: a place's, or a title's centres added region by
+    // region while printing.
+    sendalia::ListadoImpreso Impreso;
 };
 
 class VistaLugares final : public QObject, private LugaresControles, private LugaresEstado {
@@ -84,7 +93,7 @@ public:
     // away, when a title's centres were on show.
     bool AtrasFP();
     // The centres of title `titulo` in region `region`, on the grid or
-    // (`ModoImpresion`) appended to the print buffer.
+    // (`ModoImpresion`) appended to `Impreso`.
     void CentrosDeTitulo(int region, int titulo);
     // The print button while browsing by place.
     void imprimeCentrosDeLugar();

@@ -364,15 +364,3 @@ bool ImprimeListado3Col(plataforma::SuperficieImpresion& s, sendalia::ListadoImp
     return listados::ImprimeListado3Col(s, cabeceraDelPrograma(), l.lineas, l.n, ancho,
                                         negritasDe(l.negritas));
 }
-
-bool ImprimeListado(plataforma::SuperficieImpresion& s, sendalia::TablaImpresion& buffer, int n,
-                    bool courier, int puntos) {
-    return listados::ImprimeListado(s, cabeceraDelPrograma(), buffer, n, courier, puntos,
-                                    negritasDe(sendalia::LineasNegrita));
-}
-
-bool ImprimeListado3Col(plataforma::SuperficieImpresion& s, sendalia::TablaImpresion& buffer, int n,
-                        bool ancho) {
-    return listados::ImprimeListado3Col(s, cabeceraDelPrograma(), buffer, n, ancho,
-                                        negritasDe(sendalia::LineasNegrita));
-}

@@ -83,10 +83,3 @@ bool ImprimeListado(plataforma::SuperficieImpresion& s, sendalia::ListadoImpreso
                     int puntos);
 bool ImprimeListado3Col(plataforma::SuperficieImpresion& s, sendalia::ListadoImpreso& l,
                         bool ancho);
-
-// The same over the data layer's print buffers: `buffer`'s lines 1..n with
-// `LineasNegrita` bold.
-bool ImprimeListado(plataforma::SuperficieImpresion& s, sendalia::TablaImpresion& buffer, int n,
-                    bool courier, int puntos);
-bool ImprimeListado3Col(plataforma::SuperficieImpresion& s, sendalia::TablaImpresion& buffer, int n,
-                        bool ancho);

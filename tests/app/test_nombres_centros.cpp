@@ -212,13 +212,14 @@ TEST_P(NombresDeCentros, PlaceListingsShowAndPrintEveryCentreWhole) {
                 }
             // The place's print: the explorer's own, the same rule on the
             // other two.
-            int n = r.n;
-            if (v == Variante::Explorador)
-                n = PreparaImpresionLugar("", "", f, c, col0, col1, titulos).n;
-            else
-                JuntaTelefonos(col0, col1, n);
             const int impresas = impresas_;
-            compruebaImpresion(col0, 1, n, donde);
+            if (v == Variante::Explorador) {
+                const ImpresionLugar p = PreparaImpresionLugar("", "", f, c, titulos);
+                compruebaImpresion(p.impreso.lineas, 1, p.impreso.n, donde);
+            } else {
+                JuntaTelefonos(col0, col1, r.n);
+                compruebaImpresion(col0, 1, r.n, donde);
+            }
             EXPECT_EQ(impresas_ - impresas, filas_ - antes) << donde << ": centres printed";
         };
         for (int i = 1; i <= 64; ++i) {
@@ -355,7 +356,7 @@ TEST_P(NombresDeCentros, TitleListingsShowAndPrintEveryCentreWhole) {
             const int impresas = impresas_;
             if (v == Variante::Explorador) {
                 const ListadoFP l = ListadoCompletoFP(t, regiones, false, true);
-                compruebaImpresion(BufferImpresion, 1, l.lineas, donde);
+                compruebaImpresion(l.impreso.lineas, 1, l.impreso.n, donde);
             } else if (v == Variante::GradoMedio) {
                 const gradomedio::ImpresionTitulo l =
                     gradomedio::ImprimeTituloGM(t, "", regiones, false);

@@ -71,11 +71,13 @@ void impresion(Arte a, const ListaArte& l) {
         siguiente += marcada;
     }
     fuzz::exige(siguiente == p.negritas.size());
-    const int ultima = LlenaBufferImpresion(p.lineas, p.negritas);
+    const ListadoImpreso impreso = ListadoDeLineas(p.lineas, p.negritas);
+    const int ultima = impreso.n;
     fuzz::exige(ultima >= 0 && ultima <= static_cast<int>(TablaImpresion::capacidad) &&
-                LineasNegrita[0] >= 0 && LineasNegrita[0] < static_cast<int>(LineasNegrita.size()));
-    for (int b = 1; b <= LineasNegrita[0]; ++b)
-        fuzz::exige(LineasNegrita[static_cast<std::size_t>(b)] <= ultima);
+                impreso.negritas[0] >= 0 &&
+                impreso.negritas[0] < static_cast<int>(impreso.negritas.size()));
+    for (int b = 1; b <= impreso.negritas[0]; ++b)
+        fuzz::exige(impreso.negritas[static_cast<std::size_t>(b)] <= ultima);
 }
 
 // Every view of the screen over one list, as whichever art it is.

@@ -84,7 +84,7 @@ void clasificacion(const Puntuaciones& p, const Clasificacion& c) {
 void seccion(const SeccionInforme& s) {
     for (int b : s.negritas)
         fuzz::exige(b >= 0 && b < static_cast<int>(s.lineas.size()));
-    const int ultima = CargaSeccion(s);
+    const int ultima = CargaSeccion(s).n;
     // Cell 0 and as many lines as the buffer holds, no more.
     fuzz::exige(ultima + 1 ==
                 static_cast<int>(std::min(s.lineas.size(), TablaImpresion::capacidad + 1)));

@@ -93,6 +93,7 @@ protected:
     }
     prueba::CarpetaBase base{QStringLiteral(SENDALIA_INSTALL_DIR)};
     DatosCatalogo d;
+    ListadoImpreso listado; // the print under test
 };
 
 } // namespace
@@ -172,12 +173,10 @@ TEST_P(CatalogoInstalado, bothFormsOfEveryFamilyFitTheirBufferAndPrint) {
                            : ImpresionDetallada(d, fam.columna(1), fam.columnas(2, 60), rotulos);
             EXPECT_LE(im.lineas.size(), TablaImpresion::capacidad + 1) << fam.texto();
             EXPECT_LE(im.negritas.size(), 90u) << fam.texto();
-            NumLineasImpresion = LlenaBuffer(im, BufferImpresion, LineasNegrita);
+            listado.n = LlenaBuffer(im, listado.lineas, listado.negritas);
             plataforma::SuperficieGrabadora hojas;
-            EXPECT_TRUE(
-                forma == 1
-                    ? ::ImprimeListado(hojas, BufferImpresion, NumLineasImpresion, false, 12)
-                    : ::ImprimeListado3Col(hojas, BufferImpresion, NumLineasImpresion, true));
+            EXPECT_TRUE(forma == 1 ? ::ImprimeListado(hojas, listado, false, 12)
+                                   : ::ImprimeListado3Col(hojas, listado, true));
             const QByteArray dir = qgetenv("SENDALIA_PDF_DIR");
             if (dir.isEmpty() || (fam.columna(1) != 'K' && fam.columna(1) != LetraArtes))
                 continue;
@@ -189,9 +188,8 @@ TEST_P(CatalogoInstalado, bothFormsOfEveryFamilyFitTheirBufferAndPrint) {
                                       .arg(forma)
                                       .arg(GetParam()));
             plataforma::SuperficieQPrinter s(pdf);
-            EXPECT_TRUE(forma == 1
-                            ? ::ImprimeListado(s, BufferImpresion, NumLineasImpresion, false, 12)
-                            : ::ImprimeListado3Col(s, BufferImpresion, NumLineasImpresion, true));
+            EXPECT_TRUE(forma == 1 ? ::ImprimeListado(s, listado, false, 12)
+                                   : ::ImprimeListado3Col(s, listado, true));
         }
     }
 }
@@ -325,7 +323,7 @@ TEST_P(CatalogoInstalado, bothFormsPrintEveryTextWhole) {
             const Impreso im =
                 forma == 1 ? ImpresionCorta(d, fam.columna(1), fam.columnas(2, 60), rotulos)
                            : ImpresionDetallada(d, fam.columna(1), fam.columnas(2, 60), rotulos);
-            const int n = LlenaBuffer(im, BufferImpresion, LineasNegrita);
+            const int n = LlenaBuffer(im, listado.lineas, listado.negritas);
             ASSERT_LT(n, static_cast<int>(TablaImpresion::capacidad)) << fam.texto();
             std::string esperado, impreso;
             for (std::size_t i = 1; i < im.lineas.size(); ++i) {
@@ -333,7 +331,7 @@ TEST_P(CatalogoInstalado, bothFormsPrintEveryTextWhole) {
                 masLarga = std::max(masLarga, im.lineas[i].size());
             }
             for (int i = 1; i <= n; ++i)
-                impreso += palabras(BufferImpresion[static_cast<std::size_t>(i)].vista()) + " ";
+                impreso += palabras(listado.lineas[static_cast<std::size_t>(i)].vista()) + " ";
             EXPECT_EQ(palabras(impreso), palabras(esperado)) << fam.texto() << " form " << forma;
         }
     }
@@ -349,20 +347,20 @@ TEST_P(CatalogoInstalado, everyPrintNamesItsWholeFamilyAndBreaksEachTextOnce) {
         const auto& fam = d.familias[static_cast<std::size_t>(k)];
         const std::string nombre = QuitaBlancosFinal(fam.columnas(2, 60));
         for (int f : {1, 2}) {
-            NumLineasImpresion = LlenaBuffer(forma(k, f), BufferImpresion, LineasNegrita);
-            const std::string titulo(BufferImpresion[0].vista());
+            listado.n = LlenaBuffer(forma(k, f), listado.lineas, listado.negritas);
+            const std::string titulo(listado.lineas[0].vista());
             EXPECT_TRUE(titulo.ends_with(nombre)) << titulo << " / " << nombre;
             if (f == 1)
                 continue;
             plataforma::SuperficieGrabadora hojas;
-            ASSERT_TRUE(::ImprimeListado3Col(hojas, BufferImpresion, NumLineasImpresion, true));
+            ASSERT_TRUE(::ImprimeListado3Col(hojas, listado, true));
             std::multiset<QString> dibujados;
             for (const auto& o : hojas.operaciones)
                 if (o.tipo == plataforma::SuperficieGrabadora::Tipo::Texto)
                     dibujados.insert(o.texto.trimmed());
-            for (int i = 1; i <= NumLineasImpresion; ++i) {
+            for (int i = 1; i <= listado.n; ++i) {
                 const QString linea =
-                    plataforma::desde1252(BufferImpresion[static_cast<std::size_t>(i)].vista())
+                    plataforma::desde1252(listado.lineas[static_cast<std::size_t>(i)].vista())
                         .trimmed();
                 EXPECT_TRUE(linea.isEmpty() || dibujados.contains(linea))
                     << fam.texto() << ": " << linea.toStdString();

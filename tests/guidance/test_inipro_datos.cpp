@@ -34,19 +34,21 @@ protected:
             v.push_back(QuitaBlancosFinal(f.texto) + "|" + QuitaBlancosFinal(f.telefono));
         return v;
     }
-    static V impresas(int n) {
+    V impresas(int n) const {
         V v;
         for (int i = 1; i <= n; ++i)
-            v.push_back(BufferImpresion[static_cast<std::size_t>(i)].texto());
+            v.push_back(impreso->lineas[static_cast<std::size_t>(i)].texto());
         return v;
     }
-    static std::vector<int> negritas() {
-        return {LineasNegrita.begin() + 1, LineasNegrita.begin() + 1 + LineasNegrita[0]};
+    std::vector<int> negritas() const {
+        return {impreso->negritas.begin() + 1,
+                impreso->negritas.begin() + 1 + impreso->negritas[0]};
     }
 
     prueba::CarpetaTemporal carpeta;
     // Big enough for the place tables; off the stack.
     std::unique_ptr<LugaresRegion> lugares = std::make_unique<LugaresRegion>();
+    std::unique_ptr<ListadoImpreso> impreso = std::make_unique<ListadoImpreso>();
 };
 
 } // namespace
@@ -118,8 +120,8 @@ TEST_F(ProgramasDatos, theTitlePrintHoldsSectionsRegionAndGridWithBoldHeadings) 
     const std::vector<inipro::FilaRejilla> rejilla{
         {"*** Alcala", ""}, {"Alcala           IES Sol", "910000001"}, {"", ""}};
     const int n = inipro::ImprimePrograma("Ayudante de cocina", prueba::kAyudante, prueba::kMadrid,
-                                          rejilla, BufferImpresion, LineasNegrita);
-    EXPECT_EQ(BufferImpresion[0], "Ayudante de cocina (T229)");
+                                          rejilla, impreso->lineas, impreso->negritas);
+    EXPECT_EQ(impreso->lineas[0], "Ayudante de cocina (T229)");
     V esperado = prueba::ImpresionDelAyudanteEnMadrid();
     esperado.insert(esperado.end(), {"*** Alcala", "Alcala           IES Sol  910000001", ""});
     EXPECT_EQ(impresas(n), esperado);
@@ -148,8 +150,8 @@ TEST_F(ProgramasDatos, theTitlePrintBreaksLongTextsAtBlanksAndNeverCutsTheName) 
     };
     for (const Caso& c : casos) {
         const int n = inipro::ImprimePrograma(c.nombre, prueba::kAyudante, prueba::kMadrid,
-                                              {c.fila}, BufferImpresion, LineasNegrita);
-        EXPECT_EQ(BufferImpresion[0].texto(), c.cabecera);
+                                              {c.fila}, impreso->lineas, impreso->negritas);
+        EXPECT_EQ(impreso->lineas[0].texto(), c.cabecera);
         const V todas = impresas(n);
         ASSERT_GE(todas.size(), c.ultimas.size());
         EXPECT_EQ(V(todas.end() - static_cast<std::ptrdiff_t>(c.ultimas.size()), todas.end()),
@@ -162,8 +164,8 @@ TEST_F(ProgramasDatos, aPrintLongerThanTheBufferStopsAtItsCapacity) {
     const std::vector<inipro::FilaRejilla> rejilla(TablaImpresion::capacidad + 50,
                                                    inipro::FilaRejilla{"*** Centro", "1"});
     const int n = inipro::ImprimePrograma("Camarero", prueba::kCamarero, prueba::kMadrid, rejilla,
-                                          BufferImpresion, LineasNegrita);
+                                          impreso->lineas, impreso->negritas);
     EXPECT_EQ(n, static_cast<int>(TablaImpresion::capacidad));
-    EXPECT_EQ(BufferImpresion[TablaImpresion::capacidad].texto(), "*** Centro  1");
-    EXPECT_EQ(LineasNegrita[0], inipro::MaxNegritas);
+    EXPECT_EQ(impreso->lineas[TablaImpresion::capacidad].texto(), "*** Centro  1");
+    EXPECT_EQ(impreso->negritas[0], inipro::MaxNegritas);
 }

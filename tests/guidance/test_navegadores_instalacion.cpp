@@ -53,6 +53,7 @@ protected:
                                             QStringLiteral("_")))
                               .arg(GetParam()));
     }
+    ListadoImpreso listado; // a programme's print
 };
 
 } // namespace
@@ -210,12 +211,12 @@ TEST_P(Navegadores, everyProgrammePrintHoldsItsNameAndTextsWhole) {
         const std::string nombre =
             QuitaBlancosFinal(TablaFpip[static_cast<std::size_t>(p)].columnas(2, AnchoCampo));
         const std::string conTipo = nombre + " (" + std::string(Texto(229)) + ")";
-        const int n = inipro::ImprimePrograma(nombre, p, 1, {}, BufferImpresion, LineasNegrita);
-        EXPECT_EQ(BufferImpresion[0].texto(),
+        const int n = inipro::ImprimePrograma(nombre, p, 1, {}, listado.lineas, listado.negritas);
+        EXPECT_EQ(listado.lineas[0].texto(),
                   conTipo.size() <= TablaImpresion::ancho ? conTipo : nombre);
         std::vector<std::string> impresas;
         for (int i = 1; i <= n; ++i)
-            impresas.push_back(BufferImpresion[static_cast<std::size_t>(i)].texto());
+            impresas.push_back(listado.lineas[static_cast<std::size_t>(i)].texto());
         const QString impreso = juntas(impresas);
         // Each list under its own heading: no heading twice, none empty.
         std::set<std::string> rotulos;

@@ -240,11 +240,12 @@ TEST_P(ArtesEnElExplorador, CadaListaImpresaConSusEncabezadosEnNegrita) {
         ASSERT_GT(l.size(), 10);
         EXPECT_EQ(l[0], TextoQ(c.titulo));
         EXPECT_EQ(l[1], QString());
-        EXPECT_EQ(NumLineasImpresion, l.size() - 1);
+        const ListadoImpreso& impreso = f->artes().estado().Impreso;
+        EXPECT_EQ(impreso.n, l.size() - 1);
         int encabezados = 0;
         for (const QString& s : l)
             encabezados += s.startsWith(QLatin1Char('-'));
-        EXPECT_EQ(LineasNegrita[0], std::min(encabezados, 90));
+        EXPECT_EQ(impreso.negritas[0], std::min(encabezados, 90));
         const QStringList b = prueba::Negritas(grabadora);
         EXPECT_TRUE(b.contains(l[2].trimmed())) << l[2].toStdString();
         for (const QString& s : l)
@@ -362,9 +363,10 @@ TEST_P(ArtesEnElExplorador, UnaImpresionMasLargaQueSuBufferSeCorta) {
     f->artes().controles().BotDramatico->click();
     f->findChild<QPushButton*>(QStringLiteral("BotImprimirN"))->click();
     EXPECT_EQ(impresiones, 1);
-    EXPECT_EQ(NumLineasImpresion, static_cast<int>(TablaImpresion::capacidad));
-    EXPECT_EQ(f->controles().ListSel->count(), NumLineasImpresion + 1);
-    EXPECT_EQ(LineasNegrita[0], 90);
+    const ListadoImpreso& impreso = f->artes().estado().Impreso;
+    EXPECT_EQ(impreso.n, static_cast<int>(TablaImpresion::capacidad));
+    EXPECT_EQ(f->controles().ListSel->count(), impreso.n + 1);
+    EXPECT_EQ(impreso.negritas[0], 90);
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, ArtesEnElExplorador, ::testing::Values(0, 1, 2, 3));

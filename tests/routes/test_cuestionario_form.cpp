@@ -280,8 +280,13 @@ TEST_P(CuestionarioForm, ImprimeLasDosPartesTrasPedirElNombre) {
     // The best groups print in the wide columns: every degree and title
     // whole, none running into the next column.
     const QString lectura = prueba::EnOrdenDeLectura(grabadora);
-    for (int i = 1; i <= NumLineasImpresion; ++i) {
-        const std::string_view l = BufferImpresion[static_cast<std::size_t>(i)].vista();
+    const ListadoImpreso grupos = CargaSeccion(
+        ComponeInforme(DatosDelInforme(NombreAlumnoInforme, v().estado().PuntuacionesCualidades,
+                                       v().estado().PuntuacionesIntereses))
+            .grupos);
+    ASSERT_GT(grupos.n, 0);
+    for (int i = 1; i <= grupos.n; ++i) {
+        const std::string_view l = grupos.lineas[static_cast<std::size_t>(i)].vista();
         EXPECT_TRUE(lectura.contains(plataforma::desde1252(l).simplified())) << l;
     }
     EXPECT_EQ(prueba::TextosQueCruzan(grabadora), QStringList());

@@ -118,14 +118,15 @@ TEST_F(FamiliasFPTest, FilasDeLaListaYDeLaRejillaSoloDentro) {
 }
 
 TEST_F(FamiliasFPTest, LaImpresionSeAnadeHastaSuCapacidad) {
-    NumLineasImpresion = MaxFilasListado - 2;
-    AnadeAImpresion({"penultima", "ultima", "fuera"});
-    EXPECT_EQ(NumLineasImpresion, MaxFilasListado);
-    EXPECT_EQ(BufferImpresion[static_cast<std::size_t>(MaxFilasListado)].vista(), "ultima");
-    NumLineasImpresion = -5; // read as nothing printed yet
-    AnadeAImpresion({"primera"});
-    EXPECT_EQ(NumLineasImpresion, 1);
-    EXPECT_EQ(BufferImpresion[1].vista(), "primera");
+    ListadoImpreso l;
+    l.n = MaxFilasListado - 2;
+    AnadeAImpresion(l, {"penultima", "ultima", "fuera"});
+    EXPECT_EQ(l.n, MaxFilasListado);
+    EXPECT_EQ(l.lineas[static_cast<std::size_t>(MaxFilasListado)].vista(), "ultima");
+    l.n = -5; // read as nothing printed yet
+    AnadeAImpresion(l, {"primera"});
+    EXPECT_EQ(l.n, 1);
+    EXPECT_EQ(l.lineas[1].vista(), "primera");
 }
 
 // The listing's title names the kind of title when the cell holds both; a
@@ -140,8 +141,7 @@ TEST_F(FamiliasFPTest, ElTituloDelListadoNoSeCortaPorSuTipo) {
         std::string celda;
     } casos[] = {{2, "Pesca" + tipo}, {3, largo}};
     for (const auto& c : casos) {
-        ListadoCompletoFP(c.titulo, {}, false, true);
-        EXPECT_EQ(BufferImpresion[0].vista(), c.celda);
+        EXPECT_EQ(ListadoCompletoFP(c.titulo, {}, false, true).impreso.lineas[0].vista(), c.celda);
     }
 }
 
@@ -154,10 +154,10 @@ TEST_F(FamiliasFPTest, UnTituloDeportivoNoSeLlamaFP) {
     AsignaTextos();
     ponFP({"-Mar", "Pesca", "-|Deportivas", "Futbol"});
     NumFamiliasGrupo1 = CuentaFamiliasGrupo1(FamiliasFP, NumFamiliasFP);
-    ListadoCompletoFP(4, {}, false, true);
-    EXPECT_EQ(BufferImpresion[0].vista(), "Futbol (Deportivas)");
-    ListadoCompletoFP(2, {}, false, true);
-    EXPECT_EQ(BufferImpresion[0].vista(), "Pesca (" + std::string(Texto(47)) + ")");
+    EXPECT_EQ(ListadoCompletoFP(4, {}, false, true).impreso.lineas[0].vista(),
+              "Futbol (Deportivas)");
+    EXPECT_EQ(ListadoCompletoFP(2, {}, false, true).impreso.lineas[0].vista(),
+              "Pesca (" + std::string(Texto(47)) + ")");
     EXPECT_EQ(CabeceraFamilias(), "FP y Deportivas");
     ponFP({"-Mar", "Pesca"});
     NumFamiliasGrupo1 = CuentaFamiliasGrupo1(FamiliasFP, NumFamiliasFP);
@@ -225,14 +225,15 @@ TEST_F(FamiliasFPTest, SalidasYModulosConSusLineasVacias) {
 }
 
 TEST_F(FamiliasFPTest, CabecerasDeRegionEnNegritaSinPasarDeLaTabla) {
-    BufferImpresion.vaciar();
-    LineasNegrita.fill(0);
+    ListadoImpreso l;
     for (int i = 1; i <= 200; ++i)
-        BufferImpresion[sz(i)] = i % 2 ? "***  REGION***" : "centro";
-    EXPECT_EQ(MarcaCabecerasRegion(200), 86);
-    EXPECT_EQ(LineasNegrita[5], 1);
-    EXPECT_EQ(LineasNegrita[90], 171);
-    EXPECT_EQ(MarcaCabecerasRegion(5000), 86); // a count past the buffer
+        l.lineas[sz(i)] = i % 2 ? "***  REGION***" : "centro";
+    l.n = 200;
+    EXPECT_EQ(MarcaCabecerasRegion(l), 86);
+    EXPECT_EQ(l.negritas[5], 1);
+    EXPECT_EQ(l.negritas[90], 171);
+    l.n = 5000; // a count past the list
+    EXPECT_EQ(MarcaCabecerasRegion(l), 86);
 }
 
 TEST_F(FamiliasFPTest, EmergenteJuntoALaFilaPulsada) {

@@ -171,12 +171,12 @@ TEST_P(ExploradorFP, FamiliasTitulosYMenuDelTitulo) {
     EXPECT_GE(f->fp().controles().listSelFP->count(), MinLineasModulos);
     EXPECT_FALSE(f->fp().controles().listSelFP->item(1)->text().trimmed().isEmpty());
 
-    // Printed, the lines follow the buffer's last line and stop at its end.
+    // Printed, the lines follow the listing's last line and stop at its end.
     for (const int antes : {-7, 10, MaxFilasListado - 3, MaxFilasListado}) {
-        NumLineasImpresion = antes;
+        f->fp().estado().Impreso.n = antes;
         f->fp().DetalleTituloFP(true, 3);
         EXPECT_EQ(
-            NumLineasImpresion,
+            f->fp().estado().Impreso.n,
             std::min(std::max(antes, 0) + f->fp().controles().listSelFP->count(), MaxFilasListado))
             << antes;
     }
@@ -291,21 +291,22 @@ TEST_P(ExploradorFP, ListadoLargoPideRegionesYVerTodoNunca) {
     EXPECT_FALSE(f->lugares().controles().PanelImp->isVisible());
     EXPECT_FALSE(f->estado().EligiendoRegiones);
     EXPECT_TRUE(f->fp().controles().PanelFpTit->isVisible());
-    EXPECT_EQ(LineasNegrita[0], 6); // four headings and two regions
+    const ListadoImpreso& impreso = f->fp().estado().Impreso;
+    EXPECT_EQ(impreso.negritas[0], 6); // four headings and two regions
     QStringList regiones;
-    for (int i = 1; i <= NumLineasImpresion; ++i)
-        if (BufferImpresion[sz(i)].vista().starts_with("***"))
-            regiones << plataforma::desde1252(BufferImpresion[sz(i)].vista());
+    for (int i = 1; i <= impreso.n; ++i)
+        if (impreso.lineas[sz(i)].vista().starts_with("***"))
+            regiones << plataforma::desde1252(impreso.lineas[sz(i)].vista());
     ASSERT_EQ(regiones.size(), 2);
     EXPECT_TRUE(regiones[0].contains(
         plataforma::desde1252(Mayusculas1252(TablaComunida[sz(conCentros[0])].columnas(3, 12)))));
     // Requirements, modules and centres printed whole, none running into the
     // next column.
     const QString lectura = prueba::EnOrdenDeLectura(grabadora);
-    for (int i = 1; i <= NumLineasImpresion; ++i)
+    for (int i = 1; i <= impreso.n; ++i)
         EXPECT_TRUE(
-            lectura.contains(plataforma::desde1252(BufferImpresion[sz(i)].vista()).simplified()))
-            << BufferImpresion[sz(i)].vista();
+            lectura.contains(plataforma::desde1252(impreso.lineas[sz(i)].vista()).simplified()))
+            << impreso.lineas[sz(i)].vista();
     EXPECT_EQ(prueba::TextosQueCruzan(grabadora), QStringList());
 }
 
@@ -326,17 +327,18 @@ TEST_P(ExploradorFP, UnaImpresionSinCentrosEnLasRegionesElegidasLoDice) {
     ASSERT_EQ(f->lugares().controles().ListImp->count(), 1);
     f->lugares().BotAceptarClick();
     ASSERT_EQ(impresiones, 1);
+    const ListadoImpreso& impreso = f->fp().estado().Impreso;
     // Under the centres' heading, the one line that says there are none.
     const std::string cabecera = "-" + Mayusculas1252(Texto(317));
     int linea = 0;
-    for (int i = 1; i <= NumLineasImpresion; ++i)
-        if (BufferImpresion[sz(i)].vista().starts_with(cabecera))
+    for (int i = 1; i <= impreso.n; ++i)
+        if (impreso.lineas[sz(i)].vista().starts_with(cabecera))
             linea = i;
     ASSERT_GT(linea, 0);
     std::vector<std::string> debajo;
-    for (int i = linea + 1; i <= NumLineasImpresion; ++i)
-        if (!EsBlanco(BufferImpresion[sz(i)].vista()))
-            debajo.push_back(QuitaBlancosFinal(BufferImpresion[sz(i)].vista()));
+    for (int i = linea + 1; i <= impreso.n; ++i)
+        if (!EsBlanco(impreso.lineas[sz(i)].vista()))
+            debajo.push_back(QuitaBlancosFinal(impreso.lineas[sz(i)].vista()));
     ASSERT_FALSE(Texto(TextoPropio::SinCentros).empty());
     EXPECT_EQ(debajo, std::vector<std::string>{QuitaBlancosFinal(Texto(TextoPropio::SinCentros))});
 }

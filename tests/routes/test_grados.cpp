@@ -207,21 +207,24 @@ TEST_F(Grados, ImpresionConTituloAmbasVistasYTresEncabezados) {
         EXPECT_LE(l.size(), 60u) << l;
 }
 
-TEST(LlenaBufferImpresion, NadaPasaDeLaCapacidadNiQuedaDeAntes) {
+TEST(ListadoDeLineas, NadaPasaDeLaCapacidad) {
     const std::vector<std::string> largas(1400, "x");
     const std::vector<int> negritas(100, 7);
-    EXPECT_EQ(LlenaBufferImpresion(largas, negritas), 1300);
-    EXPECT_EQ(LineasNegrita[0], 90);
-    EXPECT_EQ(BufferImpresion[1300].vista(), "x");
+    const ListadoImpreso lleno = ListadoDeLineas(largas, negritas);
+    EXPECT_EQ(lleno.n, 1300);
+    EXPECT_EQ(lleno.negritas[0], 90);
+    EXPECT_EQ(lleno.lineas[1300].vista(), "x");
 
-    EXPECT_EQ(LlenaBufferImpresion({"Titulo", "una"}, {1}), 1);
-    EXPECT_EQ(LineasNegrita[0], 1);
-    EXPECT_EQ(LineasNegrita[2], 0);
-    EXPECT_TRUE(BufferImpresion[2].vista().empty());
+    const ListadoImpreso corto = ListadoDeLineas({"Titulo", "una"}, {1});
+    EXPECT_EQ(corto.n, 1);
+    EXPECT_EQ(corto.negritas[0], 1);
+    EXPECT_EQ(corto.negritas[2], 0);
+    EXPECT_TRUE(corto.lineas[2].vista().empty());
 
     // Bold lines past the lines kept are not kept either.
-    EXPECT_EQ(LlenaBufferImpresion({"Titulo", "una", "dos"}, {2, 3, 1}), 2);
-    EXPECT_EQ(LineasNegrita[0], 2);
-    EXPECT_EQ(LineasNegrita[1], 2);
-    EXPECT_EQ(LineasNegrita[2], 1);
+    const ListadoImpreso l = ListadoDeLineas({"Titulo", "una", "dos"}, {2, 3, 1});
+    EXPECT_EQ(l.n, 2);
+    EXPECT_EQ(l.negritas[0], 2);
+    EXPECT_EQ(l.negritas[1], 2);
+    EXPECT_EQ(l.negritas[2], 1);
 }

@@ -170,8 +170,8 @@ TEST_P(GradosExplorador, ImpresionDeAmbasVistasConSusEncabezados) {
     const ImpresionGrado im = GradoParaImprimir(3);
     // The screen shows the title and both views, as printed.
     EXPECT_EQ(filas(f->controles().ListSel), comoTexto(im.lineas));
-    EXPECT_EQ(NumLineasImpresion, static_cast<int>(im.lineas.size()) - 1);
-    EXPECT_EQ(LineasNegrita[0], 3);
+    EXPECT_EQ(f->grados().estado().Impreso.n, static_cast<int>(im.lineas.size()) - 1);
+    EXPECT_EQ(f->grados().estado().Impreso.negritas[0], 3);
     EXPECT_FALSE(f->estado().ModoImpresion);
     QStringList negritas;
     for (const auto& o : grabadora.operaciones)

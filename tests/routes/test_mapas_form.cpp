@@ -409,12 +409,13 @@ TEST_P(Mapas, ByTitleTheRegionsCentresOrTheEmptyRow) {
 
     // Printing appends the region's block instead.
     f->estado().ModoImpresion = true;
-    NumLineasImpresion = 0;
+    ListadoImpreso& impreso = f->lugares().estado().Impreso;
+    impreso.n = 0;
     const int filas = f->lugares().controles().reja->rowCount();
     clicRegion(1);
     f->estado().ModoImpresion = false;
-    EXPECT_EQ(NumLineasImpresion, filas + 2);
-    EXPECT_TRUE(BufferImpresion[1].vista().starts_with("***  "));
+    EXPECT_EQ(impreso.n, filas + 2);
+    EXPECT_TRUE(impreso.lineas[1].vista().starts_with("***  "));
 
     // A title taught nowhere: the single row of UI text 292.
     int sinCentros = 0;
@@ -583,7 +584,7 @@ TEST(MapasSinIdioma, OneCentreWithOneTitleBeepsOnScreenButPrints) {
         EXPECT_FALSE(f.controles().payuda->isHidden());
         f.controles().BotImprimir->click();
         EXPECT_EQ(impresiones, 1);
-        EXPECT_EQ(NumLineasImpresion, 3);
+        EXPECT_EQ(f.lugares().estado().Impreso.n, 3);
         QString todo;
         for (const auto& o : g.operaciones)
             todo += o.texto + QLatin1Char('\n');

@@ -164,7 +164,7 @@ TEST_P(Explorador, FichaImpresaConSusCincoEncabezados) {
     const QStringList b = prueba::Negritas(grabadora);
     for (int t : {295, 312, 277, 278})
         EXPECT_TRUE(b.contains(TextoQ(t))) << t;
-    EXPECT_EQ(LineasNegrita[0], 5);
+    EXPECT_EQ(f->carreras().estado().Impreso.negritas[0], 5);
 }
 
 TEST_P(Explorador, CarrerasPorUniversidadWebImpresionYVuelta) {
