@@ -7,6 +7,7 @@
 // A new screen: its request in ui/navegacion.h, its line in `Ranuras`
 // below, and its step in the start-up sequence (menu/arranque.h).
 
+#include "core/idioma.h"
 #include "menu/arranque.h"
 #include "menu/escena.h"
 #include "ui/navegacion.h"
@@ -77,6 +78,11 @@ struct Formularios {
         : servicios(s), escenaPrincipal(std::move(escena)) {}
 
     ui::Servicios& servicios;
+    // The program's language, settled at the main screen's step
+    // (FijaIdioma); this thread opens language files in it while the
+    // screens live.
+    sendalia::Idioma idioma;
+    sendalia::IdiomaEnEsteHilo enSuIdioma{idioma};
     // How the main screen builds its animated scene.
     FabricaEscena escenaPrincipal;
 

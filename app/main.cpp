@@ -75,14 +75,14 @@ int main(int argc, char** argv) {
         argumentos << QString::fromLocal8Bit(argv[i]);
     // The language is kept for the later steps' files, read ahead once the
     // start-up has read its first ones.
-    sendalia::IdiomaDelHilo idioma;
+    sendalia::Idioma idioma;
     sendalia::AdelantaRejillas([argumentos, &idioma] {
         const menu::PlanCreacion plan =
             menu::PlanificaCreacion(plataforma::Ajustes::leer(plataforma::resolverRuta(
                                         QString::fromLatin1(plataforma::kFicheroAjustes))),
                                     argumentos);
-        idioma = {plan.config.UsaCarpetaIdioma, plan.config.CarpetaIdioma};
-        sendalia::AdelantaDatosExplorador(plan.config.UsaCarpetaIdioma, plan.config.CarpetaIdioma);
+        idioma = plan.config.IdiomaElegido;
+        sendalia::AdelantaDatosExplorador(idioma);
         menu::AdelantaImagenes(plan);
     });
     QApplication app(argc, argv);

@@ -32,7 +32,7 @@
 
 namespace {
 
-void adelantaFicherosDePasos(const sendalia::IdiomaDelHilo& idioma) {
+void adelantaFicherosDePasos(const sendalia::Idioma& idioma) {
     for (const sendalia::CargaDePaso carga :
          {sendalia::CargaFicherosItinerario, sendalia::CargaCertificados})
         sendalia::AdelantaParaSuPaso(carga, idioma);
@@ -65,21 +65,16 @@ bool RitmoDeCuadros::toca() {
     return true;
 }
 
-void FijaIdioma(const QStringList& parametros) {
-    const Configuracion c =
-        menu::PlanificaCreacion(plataforma::Ajustes::leer(plataforma::resolverRuta(
-                                    QString::fromLatin1(plataforma::kFicheroAjustes))),
-                                parametros)
-            .config;
-    sendalia::CodigoIdioma = c.CodigoIdioma;
-    sendalia::UsaCarpetaIdioma = c.UsaCarpetaIdioma;
-    sendalia::CarpetaIdioma = c.CarpetaIdioma;
-    plataforma::usarIdiomaQt(plataforma::idiomaDeCodigo(
-        sendalia::IdiomaEnUso(sendalia::UsaCarpetaIdioma, sendalia::CarpetaIdioma)));
+void FijaIdioma(sendalia::Idioma& idioma, const QStringList& parametros) {
+    idioma = menu::PlanificaCreacion(plataforma::Ajustes::leer(plataforma::resolverRuta(
+                                         QString::fromLatin1(plataforma::kFicheroAjustes))),
+                                     parametros)
+                 .config.IdiomaElegido;
+    plataforma::usarIdiomaQt(plataforma::idiomaDeCodigo(idioma.codigo()));
 }
 
 ResultadoArranque ArrancaPrograma(Formularios& f, const QStringList& parametros,
-                                  const sendalia::IdiomaDelHilo* adelanto,
+                                  const sendalia::Idioma* adelanto,
                                   std::function<long long()> ahoraMs) {
     QElapsedTimer reloj;
     reloj.start();
@@ -117,7 +112,7 @@ ResultadoArranque ArrancaPrograma(Formularios& f, const QStringList& parametros,
             // A start whose data layer found files missing ends before the
             // settings are read.
             if (!sendalia::FaltanFicherosInicio)
-                FijaIdioma(parametros);
+                FijaIdioma(f.idioma, parametros);
             f.Form0 = new Tform0(f.servicios, f.escenaPrincipal);
             f.Form0->FormCreate(parametros);
         } else if (p == Pantalla::TForm4) {

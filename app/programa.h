@@ -28,11 +28,11 @@ private:
     std::optional<long long> ultimo_;
 };
 
-// The language the installation's settings and the command line give,
-// settled for the whole program: the data files are read in it and the
-// standard buttons and dialogs speak it. The program's, not a screen's:
-// set before the main screen is made.
-void FijaIdioma(const QStringList& parametros);
+// Sets `idioma`, the program's, to the language the installation's settings
+// and the command line give: the data files are read in it and the standard
+// buttons and dialogs speak it. Not a screen's: set before the main screen
+// is made.
+void FijaIdioma(sendalia::Idioma& idioma, const QStringList& parametros);
 
 // With `adelanto`, once the splash shows, the files of the steps whose
 // tables no earlier step uses are read ahead in that language, each on a
@@ -41,5 +41,5 @@ void FijaIdioma(const QStringList& parametros);
 // returns. `ahoraMs`, the clock of the bar's pace, is a steady clock unless
 // given.
 ResultadoArranque ArrancaPrograma(Formularios& f, const QStringList& parametros,
-                                  const sendalia::IdiomaDelHilo* adelanto = nullptr,
+                                  const sendalia::Idioma* adelanto = nullptr,
                                   std::function<long long()> ahoraMs = {});

@@ -7,28 +7,6 @@
 
 namespace sendalia {
 
-namespace {
-thread_local const IdiomaDelHilo* idiomaDelHilo = nullptr;
-} // namespace
-
-IdiomaEnEsteHilo::IdiomaEnEsteHilo(const IdiomaDelHilo& idioma) : anterior_(idiomaDelHilo) {
-    idiomaDelHilo = &idioma;
-}
-
-IdiomaEnEsteHilo::~IdiomaEnEsteHilo() {
-    idiomaDelHilo = anterior_;
-}
-
-std::string NombreIdioma(std::string_view nombre) {
-    const bool usa = idiomaDelHilo ? idiomaDelHilo->usa : UsaCarpetaIdioma;
-    const std::string& carpeta = idiomaDelHilo ? idiomaDelHilo->carpeta : CarpetaIdioma;
-    return usa ? carpeta + std::string(nombre) : std::string(nombre);
-}
-
-bool IdiomaEnUso(const IdiomaDelHilo& idioma) {
-    return idioma.usa == UsaCarpetaIdioma && (!idioma.usa || idioma.carpeta == CarpetaIdioma);
-}
-
 void Entrega(Leidos& l) {
     for (const auto& m : l.mensajes.mensajes) {
         if (m.esError)
@@ -64,7 +42,7 @@ void espera(Adelanto& a) {
         a.hilo.join();
 }
 
-Leido lee(const Lectura& lectura, const Fabrica& fabrica, const IdiomaDelHilo& idioma) {
+Leido lee(const Lectura& lectura, const Fabrica& fabrica, const Idioma& idioma) {
     Leido leido{idioma, {}, fabrica ? fabrica() : nullptr};
     const IdiomaEnEsteHilo enSuIdioma(leido.idioma);
     leido.leidos = LeeAparte([&] { lectura(leido.datos.get()); });
@@ -73,13 +51,13 @@ Leido lee(const Lectura& lectura, const Fabrica& fabrica, const IdiomaDelHilo& i
 
 } // namespace
 
-void Lee(Clave clave, Lectura lectura, Fabrica fabrica, const IdiomaDelHilo& idioma) {
+void Lee(Clave clave, Lectura lectura, Fabrica fabrica, const Idioma& idioma) {
     Adelanto& a = adelantos()[clave];
     espera(a);
     a.leido = lee(lectura, fabrica, idioma);
 }
 
-void Adelanta(Clave clave, Lectura lectura, Fabrica fabrica, const IdiomaDelHilo& idioma) {
+void Adelanta(Clave clave, Lectura lectura, Fabrica fabrica, const Idioma& idioma) {
     Adelanto& a = adelantos()[clave];
     espera(a);
     a.leido.reset();
@@ -114,11 +92,11 @@ adelanto::Lectura deTablas(CargaDePaso carga) {
 }
 } // namespace
 
-void LeeParaSuPaso(CargaDePaso carga, const IdiomaDelHilo& idioma) {
+void LeeParaSuPaso(CargaDePaso carga, const Idioma& idioma) {
     adelanto::Lee(carga, deTablas(carga), nullptr, idioma);
 }
 
-void AdelantaParaSuPaso(CargaDePaso carga, const IdiomaDelHilo& idioma) {
+void AdelantaParaSuPaso(CargaDePaso carga, const Idioma& idioma) {
     adelanto::Adelanta(carga, deTablas(carga), nullptr, idioma);
 }
 

@@ -4,6 +4,7 @@
 // same order, the same request to end the program, the same error.
 
 #include "core/enlace.h"
+#include "core/idioma.h"
 #include "platform/mensajes.h"
 
 #include <exception>
@@ -14,31 +15,6 @@
 #include <string_view>
 
 namespace sendalia {
-
-// The language folder the files read ahead are read in.
-struct IdiomaDelHilo {
-    bool usa = false;
-    std::string carpeta;
-};
-
-// While it lives, language files opened on this thread come from `idioma`'s
-// folder instead of the settings'.
-class IdiomaEnEsteHilo {
-public:
-    explicit IdiomaEnEsteHilo(const IdiomaDelHilo& idioma);
-    ~IdiomaEnEsteHilo();
-    IdiomaEnEsteHilo(const IdiomaEnEsteHilo&) = delete;
-    IdiomaEnEsteHilo& operator=(const IdiomaEnEsteHilo&) = delete;
-
-private:
-    const IdiomaDelHilo* anterior_;
-};
-
-// The name of a language-dependent file as it is opened.
-std::string NombreIdioma(std::string_view nombre);
-
-// Whether the settings name `idioma` now.
-bool IdiomaEnUso(const IdiomaDelHilo& idioma);
 
 // What reading some files ahead left to hand on.
 struct Leidos {
@@ -71,9 +47,9 @@ using CargaDePaso = void (*)();
 
 // Reads `carga`'s files here, on the start-up thread, in `idioma` and keeps
 // what the reading left for its step.
-void LeeParaSuPaso(CargaDePaso carga, const IdiomaDelHilo& idioma);
+void LeeParaSuPaso(CargaDePaso carga, const Idioma& idioma);
 // The same on a thread of its own, which its step waits for.
-void AdelantaParaSuPaso(CargaDePaso carga, const IdiomaDelHilo& idioma);
+void AdelantaParaSuPaso(CargaDePaso carga, const Idioma& idioma);
 // The step: waits for `carga`'s files read ahead and hands them on as if
 // read here when the language settled by now is theirs; else reads them
 // here. What was read ahead is handed on once.
@@ -95,12 +71,12 @@ using Lectura = std::function<void(void*)>;
 // Makes that value; empty for a step of tables.
 using Fabrica = std::function<std::shared_ptr<void>()>;
 struct Leido {
-    IdiomaDelHilo idioma;
+    Idioma idioma;
     Leidos leidos;
     std::shared_ptr<void> datos;
 };
-void Lee(Clave clave, Lectura lectura, Fabrica fabrica, const IdiomaDelHilo& idioma);
-void Adelanta(Clave clave, Lectura lectura, Fabrica fabrica, const IdiomaDelHilo& idioma);
+void Lee(Clave clave, Lectura lectura, Fabrica fabrica, const Idioma& idioma);
+void Adelanta(Clave clave, Lectura lectura, Fabrica fabrica, const Idioma& idioma);
 // What was read ahead for `clave` in the language in use now, taken once.
 std::optional<Leido> Toma(Clave clave);
 void Olvida();
@@ -116,7 +92,7 @@ template <typename D> Fabrica fabrica() {
 }
 } // namespace adelanto
 
-template <typename D> void AdelantaParaSuPaso(CargaDeDatos<D> carga, const IdiomaDelHilo& idioma) {
+template <typename D> void AdelantaParaSuPaso(CargaDeDatos<D> carga, const Idioma& idioma) {
     adelanto::Adelanta(adelanto::clave(carga), adelanto::lectura(carga), adelanto::fabrica<D>(),
                        idioma);
 }

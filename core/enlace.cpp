@@ -102,9 +102,6 @@ const std::array<Rectangulo, 20> RectangulosRegion{{
 std::array<Cadena<30>, 10> LeyendaCertificados{};
 
 std::string NombreCentro;
-int CodigoIdioma = 0;
-bool UsaCarpetaIdioma = false;
-std::string CarpetaIdioma;
 char LetraTema = '\0';
 bool AnimacionActiva = false;
 bool ModoEstatico = true;

@@ -25,6 +25,7 @@
 // A read error inside a file that did open throws plataforma::ErrorES in
 // every loader.
 
+#include "core/idioma.h"
 #include "core/tipos.h"
 #include "platform/ficheros.h"
 
@@ -247,10 +248,7 @@ extern std::array<Cadena<30>, 10> LeyendaCertificados;
 // Settings and flags.
 
 extern std::string NombreCentro; // Windows-1252
-extern int CodigoIdioma;         // 0 castellano, 1 catalán/valenciano, 2 gallego, 3 euskera
-extern bool UsaCarpetaIdioma;
-extern std::string CarpetaIdioma; // "catVal\", "galego\", "euskera\" or empty
-extern char LetraTema;            // H, I, C, N, A or P
+extern char LetraTema;           // H, I, C, N, A or P
 extern bool AnimacionActiva;
 extern bool ModoEstatico; // true until the main screen decides
 extern int AjusteFuente;  // 0, or -2 on screens above 100 dpi
@@ -578,13 +576,5 @@ void RellenaImagen(QPainter& lienzo, const QSize& area, const QImage& bitmap);
 void RellenaImagen(QPaintDevice& lienzo, const QImage& bitmap);
 // Makes `fondo` 1024 x 768 and tiles `bitmap` over it.
 void MosaicoPantalla(QImage& fondo, const QImage& bitmap);
-
-// The language folder of a language code 1..3 ("catVal\", "galego\",
-// "euskera\"), else empty.
-std::string CarpetaDeIdioma(int codigo);
-// The language the program speaks, 0 castellano .. 3 Basque: that of the
-// text folder in use, which the settings' code or the command line's
-// number chose.
-int IdiomaEnUso(bool usaCarpeta, const std::string& carpeta);
 
 } // namespace sendalia

@@ -195,25 +195,4 @@ void MosaicoPantalla(QImage& fondo, const QImage& bitmap) {
     RellenaImagen(fondo, bitmap);
 }
 
-std::string CarpetaDeIdioma(int codigo) {
-    switch (codigo) {
-    case 1:
-        return "catVal\\";
-    case 2:
-        return "galego\\";
-    case 3:
-        return "euskera\\";
-    default:
-        return {};
-    }
-}
-
-int IdiomaEnUso(bool usaCarpeta, const std::string& carpeta) {
-    for (int codigo = 1; usaCarpeta && codigo <= 3; ++codigo) {
-        if (carpeta == CarpetaDeIdioma(codigo))
-            return codigo;
-    }
-    return 0;
-}
-
 } // namespace sendalia

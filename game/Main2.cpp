@@ -353,22 +353,7 @@ void TMainForm::FormCreate() {
     // The installation's language decides which copy of "viaje" is read.
     const auto ajustes = plataforma::Ajustes::leer(
         plataforma::resolverRuta(std::string_view(plataforma::kFicheroAjustes)));
-    sendalia::CodigoIdioma = ajustes.entero(QStringLiteral("CodigoIdioma"), 0);
-    sendalia::UsaCarpetaIdioma = sendalia::CodigoIdioma != 0;
-    switch (sendalia::CodigoIdioma) {
-    case 1:
-        sendalia::CarpetaIdioma = "catVal\\";
-        break;
-    case 2:
-        sendalia::CarpetaIdioma = "galego\\";
-        break;
-    case 3:
-        sendalia::CarpetaIdioma = "euskera\\";
-        break;
-    default:
-        sendalia::CarpetaIdioma.clear();
-        break;
-    }
+    idioma_ = sendalia::Idioma::DeCodigo(ajustes.entero(QStringLiteral("CodigoIdioma"), 0));
 
     imagenes_.cargar(plataforma::resolverRuta(std::string_view("bachillerato.DXG")));
     ondas_.cargar(plataforma::resolverRuta(std::string_view("bachillerato.dxw")));
@@ -428,7 +413,7 @@ QString TMainForm::viaje(int linea) const {
 }
 
 void TMainForm::IniciarJuego() {
-    textos_.cargar();
+    textos_.cargar(idioma_);
     partida_->reiniciar();
     mecanografo_ = {};
     ponerLed({});

@@ -105,6 +105,7 @@ private:
     void actualizarTimer();
     QString viaje(int linea) const;
 
+    sendalia::Idioma idioma_;
     juego::TextosViaje textos_;
     dx::ListaImagenes imagenes_;
     dx::ListaImagenes tablero_;

@@ -5,12 +5,12 @@
 
 namespace juego {
 
-std::string NombreViaje() {
-    return sendalia::UsaCarpetaIdioma ? sendalia::CarpetaIdioma + "viaje" : std::string("viaje");
+std::string NombreViaje(const sendalia::Idioma& idioma) {
+    return idioma.fichero("viaje");
 }
 
-void TextosViaje::cargar() {
-    cargar(NombreViaje());
+void TextosViaje::cargar(const sendalia::Idioma& idioma) {
+    cargar(NombreViaje(idioma));
 }
 
 void TextosViaje::cargar(const std::string& nombre) {

@@ -3,6 +3,7 @@
 // per cell, with the statements of the three sets, the typed messages and
 // most captions at fixed line numbers. Texts stay Windows-1252 bytes.
 
+#include "core/idioma.h"
 #include "core/tipos.h"
 
 #include <string>
@@ -14,10 +15,9 @@ class Cuestionario;
 
 class TextosViaje final {
 public:
-    // Reads the file for the installation's language. The table is emptied
-    // first, so a missing or short file leaves empty texts, never the
-    // lines of an earlier read.
-    void cargar();
+    // Reads the file in `idioma`. The table is emptied first, so a missing
+    // or short file leaves empty texts, never the lines of an earlier read.
+    void cargar(const sendalia::Idioma& idioma);
     // Reads `nombre` (tests).
     void cargar(const std::string& nombre);
 
@@ -33,8 +33,8 @@ public:
     sendalia::TablaLineas tabla{};
 };
 
-// The file's name for the language settings of the data layer.
-std::string NombreViaje();
+// The file's name in `idioma`.
+std::string NombreViaje(const sendalia::Idioma& idioma);
 
 // The closing list: two heading lines built from lines 44 and 45, a line
 // of dashes and, once the boss is destroyed, every statement answered "SI"

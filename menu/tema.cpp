@@ -34,12 +34,13 @@ const Tema kTemas[] = {
 Configuracion LeeAjustesInstalacion(const plataforma::Ajustes& a) {
     Configuracion c;
     c.NombreCentro = plataforma::a1252(a.texto(QStringLiteral("NombreCentro")));
-    c.CodigoIdioma = a.entero(QStringLiteral("CodigoIdioma"), 0);
+    const int codigo = a.entero(QStringLiteral("CodigoIdioma"), 0);
     const QString letra = a.texto(QStringLiteral("LetraTema"), QStringLiteral("H"));
     c.LetraTema = letra.isEmpty() ? 'H' : static_cast<char>(letra.at(0).toLatin1());
     c.AnimacionActiva = a.logico(QStringLiteral("AnimacionActiva"), true);
-    c.UsaCarpetaIdioma = c.CodigoIdioma > 0;
-    c.CarpetaIdioma = c.UsaCarpetaIdioma ? CarpetaDeIdioma(c.CodigoIdioma) : std::string();
+    // A code above 3 reads the top folder's files, as castellano does.
+    c.IdiomaElegido.usa = codigo > 0;
+    c.IdiomaElegido.carpeta = c.IdiomaElegido.usa ? CarpetaDeIdioma(codigo) : std::string();
     return c;
 }
 
@@ -56,15 +57,15 @@ void AplicaLineaOrdenes(Configuracion& c, const QStringList& p) {
     const QString idioma = p.size() > 2 ? p.at(2) : QString();
     if (idioma == QLatin1String("1") || idioma == QLatin1String("2") ||
         idioma == QLatin1String("3"))
-        c.CarpetaIdioma = CarpetaDeIdioma(idioma.toInt());
+        c.IdiomaElegido.carpeta = CarpetaDeIdioma(idioma.toInt());
     bool esNumero = false;
     const int n = idioma.trimmed().toInt(&esNumero);
     if (!esNumero || n < 1) {
-        c.UsaCarpetaIdioma = false;
-        c.CarpetaIdioma.clear();
+        c.IdiomaElegido.usa = false;
+        c.IdiomaElegido.carpeta.clear();
     } else {
         // Above 3 keeps the installation's folder.
-        c.UsaCarpetaIdioma = true;
+        c.IdiomaElegido.usa = true;
     }
 }
 

@@ -14,9 +14,7 @@ class Ajustes;
 
 struct Configuracion {
     std::string NombreCentro; // Windows-1252
-    int CodigoIdioma = 0;
-    bool UsaCarpetaIdioma = false;
-    std::string CarpetaIdioma;
+    sendalia::Idioma IdiomaElegido;
     char LetraTema = 'H';
     bool AnimacionActiva = true;
 };

@@ -404,7 +404,7 @@ void CargaZonasYCodigos() {
 namespace {
 
 struct Adelantados {
-    IdiomaDelHilo idioma;
+    Idioma idioma;
     Leidos ficherosIdioma;
     std::optional<Leidos> comunes; // not read after an error or an end asked for
 };
@@ -412,8 +412,8 @@ std::optional<Adelantados> adelantados;
 
 } // namespace
 
-void AdelantaDatosExplorador(bool usaCarpetaIdioma, const std::string& carpetaIdioma) {
-    Adelantados a{{usaCarpetaIdioma, carpetaIdioma}, {}, std::nullopt};
+void AdelantaDatosExplorador(const Idioma& idioma) {
+    Adelantados a{idioma, {}, std::nullopt};
     {
         const IdiomaEnEsteHilo idioma(a.idioma);
         a.ficherosIdioma = LeeAparte(CargaFicherosIdioma);

@@ -26,7 +26,7 @@ void CargaDatosComunes();
 // reading them again, when the language settled by then is the same (else
 // it reads them itself). Only for a thread started before anything else
 // uses these tables and joined before the start-up goes on.
-void AdelantaDatosExplorador(bool usaCarpetaIdioma, const std::string& carpetaIdioma);
+void AdelantaDatosExplorador(const Idioma& idioma);
 // After the Barcelona areas are listed: the area codes of the Catalonia
 // centres and the zone codes of the Madrid ones, and the Madrid zones.
 void CargaZonasYCodigos();

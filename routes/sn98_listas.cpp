@@ -65,7 +65,7 @@ ListaCarreras ListaCarrerasOrdenada(int tipo) {
     for (int j = 1; j <= n; ++j)
         indices[static_cast<std::size_t>(j)] = j;
     // The Spanish file is written in alphabetical order; its copies are not.
-    if (UsaCarpetaIdioma)
+    if (IdiomaEnCurso().usa)
         OrdenaConIndices(CopiaCarreras, indices, n);
     ListaCarreras l;
     for (int j = 1; j <= n; ++j) {

@@ -122,7 +122,7 @@ void VistaArtes::abreArte(Arte a) {
                   : a == Arte::Danza   ? &NumDanza
                                        : &NumDramatico;
     // Re-read at each opening: a list changed on disk shows as it is now.
-    CargaLista(CarpetaIdioma + DatosArte(a).fichero, ListaTrabajo2, *cuenta, AnchoLargo,
+    CargaLista(NombreIdioma(DatosArte(a).fichero), ListaTrabajo2, *cuenta, AnchoLargo,
                FormaFichero::ExigirLlenas);
     s_.ListSel->setFont(ui::fuentePuntos("Times New Roman", 12));
     s_.ListSel->setCursor(Qt::ForbiddenCursor);

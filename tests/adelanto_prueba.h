@@ -4,6 +4,7 @@
 
 #include "core/enlace.h"
 #include "platform/errores.h"
+#include "tests/idioma_prueba.h"
 #include "tests/testutil.h"
 
 #include <gtest/gtest.h>
@@ -30,12 +31,9 @@ template <class F> void porCasoAdelanto(std::initializer_list<CasoAdelanto> caso
         const CarpetaTemporal dir;
         ASSERT_TRUE(dir.enlazaTodoMenos(QStringLiteral(SENDALIA_INSTALL_DIR),
                                         QString::fromLatin1(c.falta)));
-        sendalia::UsaCarpetaIdioma = *c.carpeta != '\0';
-        sendalia::CarpetaIdioma = c.carpeta;
+        const EnIdioma idioma(sendalia::Idioma{*c.carpeta != '\0', c.carpeta});
         compara(c);
     }
-    sendalia::UsaCarpetaIdioma = false;
-    sendalia::CarpetaIdioma.clear();
 }
 
 // What a start-up step showed: its messages, the end it asked for (undone

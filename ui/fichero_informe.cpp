@@ -75,8 +75,7 @@ void AvisoNoGuardado(Servicios& servicios, const QWidget* desde, const QString& 
         u"Non se puido gardar o ficheiro.",
         u"Ezin izan da fitxategia gorde.",
     };
-    const QString aviso = QString::fromUtf16(
-        kTextos[sendalia::IdiomaEnUso(sendalia::UsaCarpetaIdioma, sendalia::CarpetaIdioma)]);
+    const QString aviso = QString::fromUtf16(kTextos[sendalia::IdiomaEnCurso().codigo()]);
     if (TForm4* f = servicios.pregunta(desde))
         f->Aviso(aviso, error);
     else

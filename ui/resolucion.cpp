@@ -60,7 +60,7 @@ void avisaModoImposible() {
         u"Non se puido poñer a pantalla a 1024 x 768.",
         u"Ezin izan da pantaila 1024 x 768 moduan jarri.",
     };
-    const int idioma = IdiomaEnUso(UsaCarpetaIdioma, CarpetaIdioma);
+    const int idioma = IdiomaEnCurso().codigo();
     plataforma::mostrarMensaje(QString::fromUtf16(kTextos[idioma]));
 }
 

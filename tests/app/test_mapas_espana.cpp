@@ -142,10 +142,10 @@ class MapasDeEspana : public ::testing::Test {
 protected:
     void SetUp() override {
         anterior_ = plataforma::carpetaBase();
-        prueba::CargaIdioma(0);
+        prueba::CargaIdioma(idioma_, 0);
         prueba::CargaLugaresInstalados();
         CargaDatosLogse();
-        prueba::CargaIdioma(0);
+        prueba::CargaIdioma(idioma_, 0);
         BitmapMapa = QImage(QStringLiteral(SENDALIA_INSTALL_DIR "/mapa"), "BMP");
         ASSERT_FALSE(BitmapMapa.isNull());
         puntos_ = puntosDeRegiones(BitmapMapa);
@@ -182,6 +182,7 @@ protected:
     std::array<PuntoRegion, 20> puntos_{};
 
 private:
+    prueba::EnIdioma idioma_;
     QString anterior_;
 };
 

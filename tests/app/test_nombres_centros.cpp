@@ -87,7 +87,7 @@ protected:
         delete fuentes_;
     }
     void SetUp() override {
-        prueba::CargaIdioma(GetParam());
+        prueba::CargaIdioma(idioma_, GetParam());
         prueba::CargaLugaresInstalados();
         CargaTextos(NombreIdioma("textos"), TablaTextos);
         AsignaTextos();
@@ -159,6 +159,7 @@ protected:
     static QString* anterior_;
     static std::map<QString, Fuente>* fuentes_;
     int filas_ = 0, impresas_ = 0;
+    prueba::EnIdioma idioma_;
 };
 QString* NombresDeCentros::anterior_ = nullptr;
 std::map<QString, Fuente>* NombresDeCentros::fuentes_ = nullptr;

@@ -5,6 +5,7 @@
 #include "core/programas.h"
 
 #include "tests/core/ayuda_enlace.h"
+#include "tests/idioma_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,6 @@ void cargaYCulpa(void (*carga)(),
     prueba::CarpetaTemporal carpeta;
     for (const auto& [nombre, bytes] : ficheros)
         carpeta.escribir(QString::fromLatin1(nombre), bytes);
-    UsaCarpetaIdioma = false;
     Terminar = false;
     carga();
     EXPECT_EQ(Terminar, culpable != nullptr) << que;
@@ -79,7 +79,6 @@ class Certificados : public ::testing::Test {
 protected:
     void SetUp() override {
         escribeCertificados(carpeta);
-        UsaCarpetaIdioma = false;
         Terminar = false;
         CargaCertificados();
     }
@@ -149,7 +148,6 @@ TEST(CertificadosLimites, linesPastEightBitsAndRowsPastTwoHundredAreNotListed) {
     resto += "Q-Tarde\r\n"; // line 301: past what a row remembers
     carpeta.escribir(QStringLiteral("certifica"), gruposCertifica({"KQ"}) + resto);
     carpeta.escribir(QStringLiteral("certificaH"), leyenda());
-    UsaCarpetaIdioma = false;
     CargaCertificados();
     const auto oficios = OcupacionesDeFamilia('K');
     ASSERT_EQ(oficios.size(), static_cast<std::size_t>(MaxFilasCertificados));
@@ -165,7 +163,6 @@ TEST(CertificadosLimites, aMissingFileIsTheFirstKindOfFailure) {
         prueba::CarpetaTemporal carpeta;
         escribeCertificados(carpeta);
         QFile::remove(carpeta.ruta(QString::fromLatin1(falta)));
-        UsaCarpetaIdioma = false;
         Terminar = false;
         CargaCertificados();
         EXPECT_TRUE(Terminar) << falta;
@@ -242,11 +239,8 @@ TEST(CertificadosLimites, languageCopiesAreReadFromTheLanguageFolder) {
     carpeta.escribir(QStringLiteral("euskera/certifica"),
                      gruposCertifica({"K"}) + prueba::lineas({"K-Ostalaritza", "KSukaldaritza"}));
     carpeta.escribir(QStringLiteral("euskera/certificaH"), leyenda() + "\r\na  300 Sukaldatu\r\n");
-    UsaCarpetaIdioma = true;
-    CarpetaIdioma = "euskera\\";
+    const prueba::EnIdioma euskera(3);
     CargaCertificados();
-    UsaCarpetaIdioma = false;
-    CarpetaIdioma.clear();
     EXPECT_EQ(textos(OcupacionesDeFamilia('K')), (std::vector<std::string>{"2:Sukaldaritza"}));
     EXPECT_EQ(HorasCertificado(2), "300");
 }
@@ -290,7 +284,6 @@ class Programas : public ::testing::Test {
 protected:
     void SetUp() override {
         escribeProgramas(carpeta);
-        UsaCarpetaIdioma = false;
         Terminar = false;
         CargaProgramas();
     }
@@ -387,7 +380,6 @@ TEST(ProgramasLimites, aMissingFileIsTheFirstKindOfFailure) {
         prueba::CarpetaTemporal carpeta;
         escribeProgramas(carpeta);
         QFile::remove(carpeta.ruta(QString::fromLatin1(falta)));
-        UsaCarpetaIdioma = false;
         Terminar = false;
         CargaProgramas();
         EXPECT_TRUE(Terminar) << falta;

@@ -1,6 +1,7 @@
 // The data layer's initialization, the map grid file and the file probe.
 
 #include "tests/core/ayuda_enlace.h"
+#include "tests/idioma_prueba.h"
 
 #include "platform/errores.h"
 
@@ -215,9 +216,8 @@ TEST_F(Inicializacion, LoadsACompleteFixtureInstallation) {
                      std::string(4 * MatrizCentros::bytesEnFichero, '\0'));
 
     RepiteInicializaEnlace();
-    UsaCarpetaIdioma = true;
-    CarpetaIdioma = "catVal\\";
-    CargaTextos(CarpetaIdioma + "textos", TablaTextos);
+    const prueba::EnIdioma catalan(1);
+    CargaTextos(NombreIdioma("textos"), TablaTextos);
     AsignaTextos();
     int n = 0;
     CargaLista("COMUNIDA", TablaComunida, NumComunida, AnchoLista - 7);
@@ -256,8 +256,6 @@ TEST_F(Inicializacion, LoadsACompleteFixtureInstallation) {
     EXPECT_EQ(NumDobles, 1);
     EXPECT_EQ(DificultadCarrera[1], 3);
     EXPECT_EQ(WebComunidad[1], "http://a.es");
-    UsaCarpetaIdioma = false;
-    CarpetaIdioma.clear();
 }
 
 } // namespace

@@ -113,8 +113,6 @@ TEST(ItinerarioAdelantado, EndsLikeTheFilesReadAtItsStep) {
 }
 
 TEST(ItinerarioAdelantado, AreNotReadAgainAtItsStep) {
-    UsaCarpetaIdioma = false;
-    CarpetaIdioma.clear();
     const prueba::CarpetaTemporal dir;
     ASSERT_TRUE(dir.enlazaTodoMenos(QStringLiteral(SENDALIA_INSTALL_DIR), QString()));
     vacia();
@@ -130,8 +128,6 @@ TEST(ItinerarioAdelantado, AreNotReadAgainAtItsStep) {
 }
 
 TEST(ItinerarioAdelantado, IsForgottenWhenTheStartUpEndsBeforeItsStep) {
-    UsaCarpetaIdioma = false;
-    CarpetaIdioma.clear();
     {
         const prueba::CarpetaBase instalacion(QStringLiteral(SENDALIA_INSTALL_DIR));
         vacia();

@@ -7,6 +7,7 @@
 #include "platform/ficheros.h"
 #include "routes/grados.h"
 #include "routes/sn98_datos.h"
+#include "tests/idioma_prueba.h"
 #include "tests/testutil.h"
 
 #include <gtest/gtest.h>
@@ -40,17 +41,13 @@ protected:
     }
     void TearDown() override {
         plataforma::establecerCarpetaBase(anterior_);
-        UsaCarpetaIdioma = false;
-        CarpetaIdioma.clear();
         Terminar = false;
     }
-    static void idioma(int i) {
-        UsaCarpetaIdioma = i > 0;
-        CarpetaIdioma = Carpetas[i];
-    }
+    void idioma(int i) { idioma_.cambia(i); }
 
 private:
     QString anterior_;
+    prueba::EnIdioma idioma_;
 };
 
 std::vector<std::string> nombres(std::span<const MateriaQuePondera> grupo) {

@@ -98,10 +98,11 @@ void recorre(const ListaArte& l) {
         impresion(a, l);
 }
 
-// The list as the arts screen opens it: false when it was refused.
-bool carga(Arte a, int& cuenta) {
+// The list as the arts screen opens it in `idioma`: false when it was
+// refused.
+bool carga(Arte a, const Idioma& idioma, int& cuenta) {
     Terminar = false;
-    CargaLista(CarpetaIdioma + DatosArte(a).fichero, ListaTrabajo2, cuenta, AnchoLargo,
+    CargaLista(idioma.fichero(DatosArte(a).fichero), ListaTrabajo2, cuenta, AnchoLargo,
                FormaFichero::ExigirLlenas);
     const bool aceptada = !Terminar;
     fuzz::exige(cuenta >= 0 && cuenta <= static_cast<int>(TablaLineas::capacidad) &&
@@ -122,18 +123,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
                                 "galego\\dramatico"});
     CargaLista("COMUNIDA", TablaComunida, NumComunida, AnchoLista - 7, FormaFichero::ExigirLlenas);
     for (Arte a : kArtes) {
-        CarpetaIdioma.clear();
         int cuenta = 0;
-        const bool original = carga(a, cuenta);
+        const bool original = carga(a, Idioma{}, cuenta);
         const int lineasOriginal = cuenta;
         recorre(ListaArte(ListaTrabajo2, cuenta));
-        CarpetaIdioma = "galego\\";
-        const bool copia = carga(a, cuenta);
+        const bool copia = carga(a, Idioma::DeCodigo(2), cuenta);
         // A copy with a line more or less than its original is refused.
         fuzz::exige(!original || !copia || cuenta == lineasOriginal);
         recorre(ListaArte(ListaTrabajo2, cuenta));
     }
-    CarpetaIdioma.clear();
     Terminar = false;
     return 0;
 }

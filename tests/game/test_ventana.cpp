@@ -9,6 +9,7 @@
 #include "game/viaje.h"
 #include "platform/codigo1252.h"
 #include "platform/ficheros.h"
+#include "tests/testutil.h"
 #include "tests/ui/rotulos_caben.h"
 
 #include <QAbstractButton>
@@ -177,13 +178,17 @@ TEST_F(VentanaTest, pausedCaptionIsTheGameNameAndPauseOnly) {
 // The board's captions are the language's own, from its "viaje", and fit
 // their controls: none stays in Spanish beside translated ones.
 TEST_F(VentanaTest, theBoardsCaptionsSpeakEachLanguageAndFit) {
-    const char* const carpetas[] = {"", "catVal\\", "galego\\", "euskera\\"};
     for (int idioma = 0; idioma < 4; ++idioma) {
-        sendalia::UsaCarpetaIdioma = idioma > 0;
-        sendalia::CarpetaIdioma = carpetas[idioma];
+        // The game reads its language from the installation's settings.
+        const prueba::CarpetaTemporal instalacion;
+        ASSERT_TRUE(instalacion.enlazaTodoMenos(QStringLiteral(SENDALIA_INSTALL_DIR),
+                                                QStringLiteral("sendalia.ini")));
+        instalacion.escribir(QStringLiteral("sendalia.ini"),
+                             "CodigoIdioma=" + std::to_string(idioma) + "\n");
+        ventana.FormCreate();
         ventana.IniciarJuego();
         juego::TextosViaje viaje;
-        viaje.cargar();
+        viaje.cargar(sendalia::Idioma::DeCodigo(idioma));
         // With SENDALIA_CAPTURAS set, the board to look at.
         if (const QString dir = qEnvironmentVariable("SENDALIA_CAPTURAS"); !dir.isEmpty())
             ventana.grab().save(QStringLiteral("%1/juego_tablero_%2.png").arg(dir).arg(idioma));
@@ -211,6 +216,4 @@ TEST_F(VentanaTest, theBoardsCaptionsSpeakEachLanguageAndFit) {
                 EXPECT_LE(m.horizontalAdvance(p) + 8, b->width()) << idioma << " " << c.control;
         }
     }
-    sendalia::UsaCarpetaIdioma = false;
-    sendalia::CarpetaIdioma.clear();
 }

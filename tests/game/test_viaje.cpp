@@ -61,15 +61,12 @@ TEST(TextosViaje, statementsAndMessagesComeFromTheirLines) {
 }
 
 TEST(TextosViaje, languageFolderNamesTheFile) {
-    const bool usa = sendalia::UsaCarpetaIdioma;
-    const std::string carpeta = sendalia::CarpetaIdioma;
-    sendalia::UsaCarpetaIdioma = true;
-    sendalia::CarpetaIdioma = "galego\\";
-    EXPECT_EQ(juego::NombreViaje(), "galego\\viaje");
-    sendalia::UsaCarpetaIdioma = false;
-    EXPECT_EQ(juego::NombreViaje(), "viaje");
-    sendalia::UsaCarpetaIdioma = usa;
-    sendalia::CarpetaIdioma = carpeta;
+    // The game's settings hold a code; one outside 1..3 reads the Spanish file.
+    const std::pair<int, const char*> casos[] = {{0, "viaje"},         {1, "catVal\\viaje"},
+                                                 {2, "galego\\viaje"}, {3, "euskera\\viaje"},
+                                                 {4, "viaje"},         {-1, "viaje"}};
+    for (const auto& [codigo, nombre] : casos)
+        EXPECT_EQ(juego::NombreViaje(sendalia::Idioma::DeCodigo(codigo)), nombre) << codigo;
 }
 
 TEST(LineasCierre, listsOnlyThisGamesYesAnswersOnceTheBossIsDown) {

@@ -69,8 +69,6 @@ public:
         sendalia::TablaTextos[static_cast<std::size_t>(sendalia::TextoPropio::Ordinales)] =
             "1\xBA 2\xBA 3\xBA";
         sendalia::AsignaTextos();
-        sendalia::UsaCarpetaIdioma = false;
-        sendalia::CarpetaIdioma.clear();
     }
 };
 

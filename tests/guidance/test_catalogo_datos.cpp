@@ -7,6 +7,7 @@
 #include "core/enlace.h"
 #include "platform/errores.h"
 #include "tests/guidance/pantalla_prueba.h"
+#include "tests/idioma_prueba.h"
 #include "tests/testutil.h"
 #include "ui/listados.h"
 
@@ -425,8 +426,6 @@ TEST_F(Catalogo, missingFilesAreTheInputOutputError) {
     TablaDeIndices t;
     int n = 0;
     EXPECT_THROW(CargaIndices("indices", t, n), plataforma::ErrorES);
-    UsaCarpetaIdioma = false;
-    CarpetaIdioma.clear();
     EXPECT_THROW(CargaFamilias(d), plataforma::ErrorES);
     EXPECT_FALSE(Terminar);
 }
@@ -434,13 +433,12 @@ TEST_F(Catalogo, missingFilesAreTheInputOutputError) {
 TEST_F(Catalogo, familiesComeFromTheLanguageFolder) {
     carpeta.escribir(QStringLiteral("familias"), "AActividades\r\nBAdministracion\r\n");
     carpeta.escribir(QStringLiteral("euskera/familias"), "AJarduerak\r\nBAdministrazioa\r\n");
-    UsaCarpetaIdioma = true;
-    CarpetaIdioma = "euskera\\";
-    CargaFamilias(d);
-    EXPECT_EQ(d.numFamilias, 2);
-    EXPECT_EQ(d.familias[2].vista(), "BAdministrazioa");
-    UsaCarpetaIdioma = false;
-    CarpetaIdioma.clear();
+    {
+        const prueba::EnIdioma euskera(3);
+        CargaFamilias(d);
+        EXPECT_EQ(d.numFamilias, 2);
+        EXPECT_EQ(d.familias[2].vista(), "BAdministrazioa");
+    }
     CargaFamilias(d);
     EXPECT_EQ(d.numFamilias, 2);
     EXPECT_EQ(d.familias[2].vista(), "BAdministracion");

@@ -17,6 +17,7 @@
 #include "core/programas.h"
 #include "platform/codigo1252.h"
 #include "platform/ui/impresion.h"
+#include "tests/idioma_prueba.h"
 #include "tests/testutil.h"
 #include "tests/ui/servicios_prueba.h"
 #include "ui/aviso.h"
@@ -37,43 +38,36 @@ using namespace catalogo;
 
 namespace {
 
-const char* const kCarpetas[] = {"", "catVal\\", "galego\\", "euskera\\"};
-
 class CatalogoInstalado : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        UsaCarpetaIdioma = GetParam() > 0;
-        CarpetaIdioma = kCarpetas[GetParam()];
+        idioma_.cambia(GetParam());
         Terminar = false;
-        CargaTextos(CarpetaIdioma + "textos", TablaTextos);
+        CargaTextos(NombreIdioma("textos"), TablaTextos);
         AsignaTextos();
         CargaFamilias(d);
         CargaIndices("indices", d.indices, d.numIndices);
         // As the explorer's step leaves it: the closing lines name a kind of
         // degree, not a degree.
-        CargaLista(CarpetaIdioma + "CARRERA", TablaCarrera, NumCarrera, AnchoLista);
+        CargaLista(NombreIdioma("CARRERA"), TablaCarrera, NumCarrera, AnchoLista);
         NumCarrera = std::max(0, NumCarrera - LineasExtraCarrera);
-        CargaLista(CarpetaIdioma + "FP", TablaFP, NumFP, AnchoLista);
-        CargaLista(CarpetaIdioma + "FP2", TablaFP2, NumFP2, AnchoLista);
+        CargaLista(NombreIdioma("FP"), TablaFP, NumFP, AnchoLista);
+        CargaLista(NombreIdioma("FP2"), TablaFP2, NumFP2, AnchoLista);
         // As the explorer and the itinerary screen count them.
         NumFP = LineasListadas(TablaFP, NumFP, LineaArtesFP);
         NumFP2 = LineasListadas(TablaFP2, NumFP2, LineaArtesFP2);
         CargaCertificados();
         CargaProgramas();
         // What the explorer and the itinerary screen load for the details.
-        CargaLista(CarpetaIdioma + "REQUISIT", TablaRequisit, NumRequisit, AnchoLista);
-        CargaLista(CarpetaIdioma + "SALIDAS", TablaSalidas, NumSalidas, AnchoLista);
-        CargaLista(CarpetaIdioma + "REQFP", TablaReqFP, NumReqFP, AnchoLista);
+        CargaLista(NombreIdioma("REQUISIT"), TablaRequisit, NumRequisit, AnchoLista);
+        CargaLista(NombreIdioma("SALIDAS"), TablaSalidas, NumSalidas, AnchoLista);
+        CargaLista(NombreIdioma("REQFP"), TablaReqFP, NumReqFP, AnchoLista);
         CargaDatCar("datcar");
         CargaDatFPR("datFPR");
-        CargaAsignaCar(CarpetaIdioma + "asignacar");
-        CargaAsignaturas(CarpetaIdioma + "asignafp", AsignaturasFP);
-        CargaAsignaturas(CarpetaIdioma + "asignagm", AsignaturasGM);
+        CargaAsignaCar(NombreIdioma("asignacar"));
+        CargaAsignaturas(NombreIdioma("asignafp"), AsignaturasFP);
+        CargaAsignaturas(NombreIdioma("asignagm"), AsignaturasGM);
         CargaInformaFPS();
-    }
-    void TearDown() override {
-        UsaCarpetaIdioma = false;
-        CarpetaIdioma.clear();
     }
     std::set<char> letras() const {
         std::set<char> r;
@@ -92,6 +86,7 @@ protected:
                           : ImpresionDetallada(d, fam.columna(1), fam.columnas(2, 60), rotulos);
     }
     prueba::CarpetaBase base{QStringLiteral(SENDALIA_INSTALL_DIR)};
+    prueba::EnIdioma idioma_;
     DatosCatalogo d;
     ListadoImpreso listado; // the print under test
 };

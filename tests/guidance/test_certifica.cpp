@@ -296,7 +296,6 @@ TEST(CertificaDatos, aLongFamilysPrintStopsAtTheBuffersAndTheBoldLinesCapacity) 
     }
     carpeta.escribir(QStringLiteral("certifica"), cert);
     carpeta.escribir(QStringLiteral("certificaH"), horas);
-    UsaCarpetaIdioma = false;
     CargaCertificados();
     const auto familias = FamiliasDeGrupoCertificados(1);
     ASSERT_EQ(familias.size(), 1u);

@@ -8,6 +8,7 @@
 #include "core/enlace.h"
 #include "core/itinerario.h"
 #include "tests/guidance/pantalla_prueba.h"
+#include "tests/idioma_prueba.h"
 #include "tests/testutil.h"
 
 #include <gtest/gtest.h>
@@ -511,8 +512,6 @@ TEST_F(Cuestionario, theResultsBufferHoldsTheNameAndBoldensTheReportHeadings) {
 
 namespace {
 
-const char* const kCarpetas[] = {"", "catVal\\", "galego\\", "euskera\\"};
-
 // A student of each ranked itinerary: the statements such a student answers
 // at the top (by question number), every study habit "a menudo" or yes.
 struct Perfil {
@@ -539,21 +538,17 @@ const Perfil kPerfiles[] = {
 class Instalado : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        UsaCarpetaIdioma = GetParam() > 0;
-        CarpetaIdioma = kCarpetas[GetParam()];
+        idioma_.cambia(GetParam());
         Terminar = false;
         RepiteInicializaEnlace();
-        CargaTextos(CarpetaIdioma + "textos", TablaTextos);
+        CargaTextos(NombreIdioma("textos"), TablaTextos);
         AsignaTextos();
         CargaDatosLogse();
         CargaDatitine("datitine");
         ASSERT_FALSE(Terminar);
     }
-    void TearDown() override {
-        UsaCarpetaIdioma = false;
-        CarpetaIdioma.clear();
-    }
     prueba::CarpetaBase base{QStringLiteral(SENDALIA_INSTALL_DIR)};
+    prueba::EnIdioma idioma_;
 };
 
 } // namespace

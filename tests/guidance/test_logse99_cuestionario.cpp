@@ -39,8 +39,6 @@ using namespace sendalia;
 
 namespace {
 
-const char* const kCarpetas[] = {"", "catVal\\", "galego\\", "euskera\\"};
-
 // A question the dialog was shown with, and what the test answered.
 struct Respuesta {
     int resultado = TForm4::Si;
@@ -50,11 +48,10 @@ struct Respuesta {
 class CuestionarioForm : public ::testing::TestWithParam<int>, protected prueba::BasePantalla {
 protected:
     void SetUp() override {
-        UsaCarpetaIdioma = GetParam() > 0;
-        CarpetaIdioma = kCarpetas[GetParam()];
+        idiomaPrueba.cambia(GetParam());
         NombreCentro = "IES Castro";
         RepiteInicializaEnlace();
-        CargaTextos(CarpetaIdioma + "textos", TablaTextos);
+        CargaTextos(NombreIdioma("textos"), TablaTextos);
         AsignaTextos();
         NombreAlumno.clear();
         servicios.s.entorno.modal = [this](QDialog&) {

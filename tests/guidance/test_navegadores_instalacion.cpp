@@ -40,7 +40,7 @@ protected:
         CargaCentros("LU1", TablaLU1, CodigosLU1, NumLU1);
         CargaCentros("LU3", TablaLU3, CodigosLU3, NumLU3);
         CargaCentros("LU4", TablaLU4, CodigosLU4, NumLU4);
-        CargaLista(CarpetaIdioma + "INFORMA", TablaInforma, NumInforma, AnchoCampo);
+        CargaLista(NombreIdioma("INFORMA"), TablaInforma, NumInforma, AnchoCampo);
         prueba::grabador().vaciar();
     }
     // With SENDALIA_CAPTURAS set, the window as it looks, to look at.

@@ -23,7 +23,7 @@ namespace {
 
 struct Paso {
     const char* nombre;
-    std::function<void(const IdiomaDelHilo&)> adelanta;
+    std::function<void(const Idioma&)> adelanta;
     std::function<void()> carga;
     // What the step left: a count and a line of its tables.
     std::function<std::string()> huella;
@@ -37,7 +37,7 @@ template <typename D>
 Paso pasoConDatos(const char* nombre, CargaDeDatos<D> carga, std::string (*huella)(const D&),
                   const char* ultimo) {
     const auto datos = std::make_shared<std::unique_ptr<D>>();
-    return {nombre, [carga](const IdiomaDelHilo& i) { AdelantaParaSuPaso(carga, i); },
+    return {nombre, [carga](const Idioma& i) { AdelantaParaSuPaso(carga, i); },
             [carga, datos] {
                 *datos = std::make_unique<D>();
                 CargaEnSuPaso(carga, **datos);
@@ -47,7 +47,7 @@ Paso pasoConDatos(const char* nombre, CargaDeDatos<D> carga, std::string (*huell
 
 const std::vector<Paso>& pasos() {
     static const std::vector<Paso> p = {
-        {"certificates", [](const IdiomaDelHilo& i) { AdelantaParaSuPaso(CargaCertificados, i); },
+        {"certificates", [](const Idioma& i) { AdelantaParaSuPaso(CargaCertificados, i); },
          [] { CargaEnSuPaso(CargaCertificados); },
          [] { return std::to_string(NumCertifica) + std::string(TablaCertifica[3].vista()); },
          nullptr},

@@ -104,8 +104,7 @@ TEST_P(RotulosProfe, everyCaptionFitsInEveryStep) {
 TEST_P(RotulosProfe, thePrintHoldsEveryProfessionsStudiesWhole) {
     const QString antes = plataforma::carpetaBase();
     plataforma::establecerCarpetaBase(QStringLiteral(SENDALIA_INSTALL_DIR));
-    UsaCarpetaIdioma = GetParam() > 0;
-    CarpetaIdioma = CarpetaDeIdioma(GetParam());
+    idiomaPrueba.cambia(GetParam());
     profesiones::DatosProfesiones& d = *datos;
     d = {};
     profesiones::CargaDatosProfesiones(d);
@@ -130,8 +129,6 @@ TEST_P(RotulosProfe, thePrintHoldsEveryProfessionsStudiesWhole) {
             }
     }
     EXPECT_GT(masLarga, TablaImpresion::ancho);
-    UsaCarpetaIdioma = false;
-    CarpetaIdioma.clear();
     plataforma::establecerCarpetaBase(antes);
 }
 

@@ -107,9 +107,9 @@ public:
 };
 
 // `f` created as the program's start creates it: the language the settings
-// and `parametros` give settled first, as the program's.
-inline void creaMenu(Tform0& f, const QStringList& parametros = {}) {
-    FijaIdioma(parametros);
+// and `parametros` give settled first into `idioma`, the program's.
+inline void creaMenu(Tform0& f, sendalia::Idioma& idioma, const QStringList& parametros = {}) {
+    FijaIdioma(idioma, parametros);
     f.FormCreate(parametros);
 }
 

@@ -57,7 +57,7 @@ TEST(PlanCreacion, commandLineOverSettingsPicksThemeAndPictures) {
         EXPECT_EQ(p.tema->letra, c.letra) << c.parametros.join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(p.config.LetraTema, c.letra);
         EXPECT_EQ(ficheros(p), c.imagenes);
-        EXPECT_EQ(p.config.CarpetaIdioma, c.carpeta);
+        EXPECT_EQ(p.config.IdiomaElegido.carpeta, c.carpeta);
         EXPECT_EQ(p.config.NombreCentro, "IES Castro");
     }
 }

@@ -57,7 +57,9 @@ protected:
         plataforma::entorno().modal = {};
         pantallas.Reinicia();
     }
-    void crea(const QStringList& parametros = {}) { prueba::creaMenu(*form, parametros); }
+    void crea(const QStringList& parametros = {}) {
+        prueba::creaMenu(*form, pantallas.idioma, parametros);
+    }
     void creaDestinos() {
         auto alta = [this](auto& propio) {
             using T = std::remove_reference_t<decltype(*propio)>;
@@ -121,7 +123,7 @@ TEST_F(Menu, creationReadsThemeLanguageAndTextsFromTheCommandLine) {
     EXPECT_FALSE(Terminar);
     EXPECT_TRUE(prueba::grabador().mensajes.empty());
     EXPECT_EQ(LetraTema, 'C');
-    EXPECT_EQ(CarpetaIdioma, "galego\\");
+    EXPECT_EQ(IdiomaEnCurso().carpeta, "galego\\");
     EXPECT_FALSE(AnimacionActiva);
     EXPECT_TRUE(ModoEstatico);
     EXPECT_EQ(ColoresTema.ColorEscena, qRgb(222, 115, 18));
@@ -152,7 +154,7 @@ TEST_F(Menu, missingPicturesEndTheStartWithTheMissingFilesMessage) {
         prueba::InstalacionMenu inst;
         ASSERT_TRUE(QFile::remove(plataforma::resolverRuta(QString::fromLatin1(c.fichero))));
         Tform0 f{servicios.s, FabricaEscena{}};
-        prueba::creaMenu(f, c.parametros);
+        prueba::creaMenu(f, pantallas.idioma, c.parametros);
         EXPECT_TRUE(Terminar) << c.fichero;
         ASSERT_EQ(prueba::grabador().mensajes.size(), 1u) << c.fichero;
         EXPECT_TRUE(prueba::grabador().textos().at(0).startsWith(QStringLiteral("Faltan ficheros")))
@@ -207,7 +209,7 @@ TEST_F(Menu, aTextsFileThatLacksLinesIsReportedAsMissing) {
         prueba::InstalacionMenu inst;
         inst.escribir(QString::fromLatin1(c.fichero), c.contenido);
         Tform0 f{servicios.s, FabricaEscena{}};
-        prueba::creaMenu(f, c.parametros);
+        prueba::creaMenu(f, pantallas.idioma, c.parametros);
         const bool falta = *c.nombre != '\0';
         EXPECT_EQ(Terminar, falta);
         EXPECT_EQ(f.piloto->isActive(), !falta);
@@ -668,7 +670,7 @@ TEST(Programa, theLaterStepsFilesReadAheadEndTheStartUpTheSameWay) {
             }
             NumMaterias = NumCertifica = 0;
             Formularios f{inst.servicios.s, FabricaEscena{}};
-            const IdiomaDelHilo castellano;
+            const sendalia::Idioma castellano;
             const auto r =
                 ArrancaPrograma(f, {QStringLiteral("A"), QStringLiteral("N"), QStringLiteral("0")},
                                 adelanta ? &castellano : nullptr);
@@ -838,7 +840,7 @@ TEST_F(Menu, standardButtonsAndDialogsSpeakTheLanguageOfTheTexts) {
             return 0x10000; // No
         };
         Tform0 f{servicios.s, FabricaEscena{}};
-        prueba::creaMenu(f, c.parametros);
+        prueba::creaMenu(f, pantallas.idioma, c.parametros);
         ASSERT_FALSE(Terminar);
         botones.sort();
         EXPECT_EQ(botones, (QStringList{QStringLiteral("&No"), QStringLiteral("&Sí")}));

@@ -71,7 +71,8 @@ TEST_P(RotulosMenu, aTranslationLongerThanItsSlotIsShownWholeAndEveryCaptionFits
     textosCon(kTextoAcabar, acabar);
     Tform0 form(servicios.s, FabricaEscena{});
     prueba::creaMenu(
-        form, {QStringLiteral("H"), QStringLiteral("N"), QString::fromLatin1(GetParam().codigo)});
+        form, idiomaPrueba.idioma(),
+        {QStringLiteral("H"), QStringLiteral("N"), QString::fromLatin1(GetParam().codigo)});
     ASSERT_FALSE(sendalia::Terminar);
     ASSERT_TRUE(sendalia::ModoEstatico);
     EXPECT_EQ(form.BotRetroce->text(), acabar);
@@ -83,7 +84,8 @@ TEST_P(RotulosMenu, aCaptionTooLongForItsControlIsLaidOutWholeInsideIt) {
     textosCon(kTextoAcabar, largo);
     Tform0 form(servicios.s, FabricaEscena{});
     prueba::creaMenu(
-        form, {QStringLiteral("H"), QStringLiteral("N"), QString::fromLatin1(GetParam().codigo)});
+        form, idiomaPrueba.idioma(),
+        {QStringLiteral("H"), QStringLiteral("N"), QString::fromLatin1(GetParam().codigo)});
     ASSERT_FALSE(sendalia::Terminar);
     QPushButton* b = form.BotRetroce;
     EXPECT_EQ(b->text(), largo);

@@ -21,14 +21,15 @@ TEST(Configuracion, installationSettingsChooseTheLanguageFolder) {
         instalacion("NombreCentro=IES Rosalía\nCodigoIdioma=2\nLetraTema=N\nAnimacionActiva=N\n");
     EXPECT_EQ(c.NombreCentro, "IES Rosal\xed"
                               "a");
-    EXPECT_TRUE(c.UsaCarpetaIdioma);
-    EXPECT_EQ(c.CarpetaIdioma, "galego\\");
+    EXPECT_TRUE(c.IdiomaElegido.usa);
+    EXPECT_EQ(c.IdiomaElegido.carpeta, "galego\\");
+    EXPECT_EQ(c.IdiomaElegido.codigo(), 2);
     EXPECT_EQ(c.LetraTema, 'N');
     EXPECT_FALSE(c.AnimacionActiva);
     const auto vacia = instalacion("");
     EXPECT_EQ(vacia.LetraTema, 'H');
     EXPECT_TRUE(vacia.AnimacionActiva);
-    EXPECT_FALSE(vacia.UsaCarpetaIdioma);
+    EXPECT_FALSE(vacia.IdiomaElegido.usa);
 }
 
 TEST(Configuracion, commandLineTable) {
@@ -79,8 +80,8 @@ TEST(Configuracion, commandLineTable) {
         const std::string donde = c.parametros.join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(conf.LetraTema, c.tema) << donde;
         EXPECT_EQ(conf.AnimacionActiva, c.animacion) << donde;
-        EXPECT_EQ(conf.UsaCarpetaIdioma, c.usaCarpeta) << donde;
-        EXPECT_EQ(conf.CarpetaIdioma, c.carpeta) << donde;
+        EXPECT_EQ(conf.IdiomaElegido.usa, c.usaCarpeta) << donde;
+        EXPECT_EQ(conf.IdiomaElegido.carpeta, c.carpeta) << donde;
     }
 }
 

@@ -88,8 +88,8 @@ int main(int argc, char** argv) {
     ui::Servicios servicios;
     ServiciosBanco = &servicios;
     plataforma::establecerCarpetaBase(QStringLiteral(SENDALIA_INSTALL_DIR));
-    UsaCarpetaIdioma = true;
-    CarpetaIdioma = "catVal\\";
+    const Idioma catalan = Idioma::DeCodigo(1);
+    const IdiomaEnEsteHilo enCatalan(catalan);
     RepiteInicializaEnlace();
     CargaTextos(NombreIdioma("textos"), TablaTextos);
     AsignaTextos();

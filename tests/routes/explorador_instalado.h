@@ -39,7 +39,7 @@ protected:
     void abre(const QString& carpeta) {
         f.reset();
         grabador().vaciar();
-        CargaIdioma(GetParam(), carpeta);
+        CargaIdioma(idiomaPrueba, GetParam(), carpeta);
         antesDelExplorador();
         f = std::make_unique<TForm1>(servicios.s);
         f->FormCreate();
@@ -69,7 +69,8 @@ inline QString ImprimeEnPdf(const QString& nombre, const std::function<void(TFor
                             int idioma = 0) {
     ServiciosPrueba servicios;
     const QString antes = plataforma::carpetaBase();
-    CargaIdioma(idioma);
+    EnIdioma en;
+    CargaIdioma(en, idioma);
     QTemporaryDir temporal;
     const QString pdf = RutaPdf(temporal, nombre);
     {

@@ -11,6 +11,7 @@
 #include "routes/Sn98.h"
 #include "routes/sn98_datos.h"
 #include "tests/core/lugares_instalados.h"
+#include "tests/idioma_prueba.h"
 #include "ui/servicios.h"
 
 #include <QFile>
@@ -29,31 +30,26 @@
 
 namespace prueba {
 
-// The language folders by language number (0 castellano, 1 catVal, 2 galego,
-// 3 euskera), as the settings name them.
-inline const char* const CarpetasIdioma[] = {"", "catVal\\", "galego\\", "euskera\\"};
-
-// Language `idioma` of the installation in `carpeta` (by default the one
-// the build generated), its map grids and texts loaded, the explorer's
-// transitions played at once.
-inline void CargaIdioma(int idioma, const QString& carpeta = QStringLiteral(SENDALIA_INSTALL_DIR)) {
+// Language `idioma` (0 castellano, 1 catVal, 2 galego, 3 euskera) of the
+// installation in `carpeta` (by default the one the build generated), set in
+// `en`, its map grids and texts loaded, the explorer's transitions played at
+// once.
+inline void CargaIdioma(EnIdioma& en, int idioma,
+                        const QString& carpeta = QStringLiteral(SENDALIA_INSTALL_DIR)) {
     using namespace sendalia;
     plataforma::establecerCarpetaBase(carpeta);
     Terminar = false;
-    UsaCarpetaIdioma = idioma > 0;
-    CarpetaIdioma = CarpetasIdioma[idioma];
+    en.cambia(idioma);
     RepiteInicializaEnlace();
     CargaTextos(NombreIdioma("textos"), TablaTextos);
     AsignaTextos();
     plataforma::entorno().duracionTransiciones = 0;
 }
 
-// Back to castellano and the base folder `anterior`.
+// Back to the base folder `anterior`.
 inline void OlvidaIdioma(const QString& anterior) {
     using namespace sendalia;
     plataforma::establecerCarpetaBase(anterior);
-    UsaCarpetaIdioma = false;
-    CarpetaIdioma.clear();
     Terminar = false;
 }
 

@@ -55,7 +55,7 @@ protected:
     // that list, empty on failure.
     QString copiaConSuLista(const char* nombre) {
         const QDir origen(QStringLiteral(SENDALIA_INSTALL_DIR));
-        const QString sub = QString::fromLatin1(prueba::CarpetasIdioma[GetParam()])
+        const QString sub = QString::fromStdString(sendalia::CarpetaDeIdioma(GetParam()))
                                 .replace(QLatin1Char('\\'), QLatin1Char('/'));
         if (!QDir(copia_.path()).mkpath(sub.isEmpty() ? QStringLiteral(".") : sub))
             return {};

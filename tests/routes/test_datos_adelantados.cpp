@@ -43,7 +43,7 @@ void vacia() {
 
 // Read ahead in the language folder given ("" for none).
 void adelanta(const std::string& carpeta) {
-    std::thread(AdelantaDatosExplorador, !carpeta.empty(), carpeta).join();
+    std::thread(AdelantaDatosExplorador, Idioma{!carpeta.empty(), carpeta}).join();
     // Nothing shows while they are read.
     EXPECT_TRUE(prueba::grabador().mensajes.empty());
     EXPECT_FALSE(Terminar);
@@ -123,8 +123,6 @@ TEST(DatosAdelantados, AreNotReadAgainAtTheExplorersStep) {
         ASSERT_TRUE(QFile::link(i.absoluteFilePath(), dir.filePath(i.fileName())));
     const QString anterior = plataforma::carpetaBase();
     plataforma::establecerCarpetaBase(dir.path());
-    UsaCarpetaIdioma = false;
-    CarpetaIdioma.clear();
     vacia();
     adelanta("");
     // Gone after they were read: the explorer's step must not miss them.

@@ -278,7 +278,8 @@ struct Final {
 // `carpeta`, as the program runs them, then the walk when it went on.
 Final arranca(const QString& carpeta, int idioma = 0) {
     olvidaDatos();
-    prueba::CargaIdioma(idioma, carpeta);
+    prueba::EnIdioma en;
+    prueba::CargaIdioma(en, idioma, carpeta);
     prueba::grabador().vaciar();
     prueba::ServiciosPrueba servicios;
     Final r;

@@ -542,7 +542,8 @@ INSTANTIATE_TEST_SUITE_P(Idiomas, Mapas, ::testing::Values(0, 1, 2, 3));
 TEST(MapasSinIdioma, OneCentreWithOneTitleBeepsOnScreenButPrints) {
     prueba::ServiciosPrueba servicios;
     const QString antes = plataforma::carpetaBase();
-    prueba::CargaIdioma(0);
+    prueba::EnIdioma castellano;
+    prueba::CargaIdioma(castellano, 0);
     {
         TForm1 f{servicios.s};
         plataforma::SuperficieGrabadora g;

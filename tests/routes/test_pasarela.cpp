@@ -6,6 +6,7 @@
 #include "routes/pasarela_datos.h"
 
 #include "platform/ficheros.h"
+#include "tests/idioma_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -381,8 +382,7 @@ TEST(InstalacionPasarela, everyLanguageCopyHasTheSameMarksAndTheTopicsTheScreens
     plataforma::establecerCarpetaBase(QStringLiteral(SENDALIA_INSTALL_DIR));
     std::vector<std::string> marcas0;
     for (const char* carpeta : {"", "catVal\\", "galego\\", "euskera\\"}) {
-        UsaCarpetaIdioma = *carpeta != '\0';
-        CarpetaIdioma = carpeta;
+        const prueba::EnIdioma idioma(Idioma{*carpeta != '\0', carpeta});
         Terminar = false;
         CargaInformaFPS();
         EXPECT_FALSE(Terminar) << carpeta;
@@ -398,7 +398,5 @@ TEST(InstalacionPasarela, everyLanguageCopyHasTheSameMarksAndTheTopicsTheScreens
         for (int tema : {19, 30, 34})
             EXPECT_GE(LineasTema(tema).size(), 5u) << carpeta << tema;
     }
-    UsaCarpetaIdioma = false;
-    CarpetaIdioma.clear();
     plataforma::establecerCarpetaBase(anterior);
 }

@@ -33,7 +33,7 @@ protected:
         plataforma::aplicarPiel(*qApp);
     }
     static void TearDownTestSuite() { prueba::OlvidaIdioma(anterior_); }
-    void SetUp() override { prueba::CargaIdioma(GetParam()); }
+    void SetUp() override { prueba::CargaIdioma(idiomaPrueba, GetParam()); }
 
     static inline QString anterior_;
 };

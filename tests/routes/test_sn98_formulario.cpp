@@ -98,7 +98,7 @@ TEST_P(Explorador, ListaOrdenadaFiltroYFichaDeLaFilaElegida) {
     ASSERT_EQ(f->controles().ListSel->count(), NumCarrera);
     EXPECT_GT(NumCarrera, 100);
     EXPECT_EQ(f->controles().PanelCarSel->text(), TextoQ(589) + QStringLiteral(": ") + TextoQ(590));
-    for (int r = 1; UsaCarpetaIdioma && r < f->controles().ListSel->count(); ++r) {
+    for (int r = 1; IdiomaEnCurso().usa && r < f->controles().ListSel->count(); ++r) {
         // Sorted by bytes, as the copy holds them.
         EXPECT_LE(plataforma::a1252(f->controles().ListSel->item(r - 1)->text()),
                   plataforma::a1252(f->controles().ListSel->item(r)->text()));
@@ -550,8 +550,6 @@ TEST(ExploradorSinFichero, CadaFaltaSeTrataComoSuCargador) {
                 QFile::link(origen.filePath(n), dir.filePath(n));
         plataforma::establecerCarpetaBase(dir.path());
         Terminar = false;
-        UsaCarpetaIdioma = false;
-        CarpetaIdioma.clear();
         CargaTextos("textos", TablaTextos);
         AsignaTextos();
         prueba::grabador().vaciar();
@@ -597,8 +595,6 @@ TEST(ExploradorSinFichero, LaVentanaHechaDespuesQuedaComoLaQueCargaSola) {
                 QFile::link(origen.filePath(n), dir.filePath(n));
         plataforma::establecerCarpetaBase(dir.path());
         Terminar = false;
-        UsaCarpetaIdioma = false;
-        CarpetaIdioma.clear();
         CargaTextos("textos", TablaTextos);
         AsignaTextos();
         TForm1 sola{servicios.s};

@@ -6,6 +6,7 @@
 #include "platform/codigo1252.h"
 #include "platform/errores.h"
 #include "platform/ficheros.h"
+#include "tests/idioma_prueba.h"
 #include "tests/testutil.h"
 
 #include <QFile>
@@ -32,13 +33,10 @@ protected:
         plataforma::establecerCarpetaBase(QStringLiteral(SENDALIA_INSTALL_DIR));
         prueba::grabador().vaciar();
         Terminar = false;
-        UsaCarpetaIdioma = GetParam() > 0;
-        CarpetaIdioma = Carpetas[GetParam()];
+        idioma_.cambia(GetParam());
     }
     void TearDown() override {
         plataforma::establecerCarpetaBase(anterior_);
-        UsaCarpetaIdioma = false;
-        CarpetaIdioma.clear();
         Terminar = false;
     }
     void sinMensajes() {
@@ -49,6 +47,7 @@ protected:
 
 private:
     QString anterior_;
+    prueba::EnIdioma idioma_;
 };
 
 // The explorer's files through its own loaders, in the order of its
@@ -347,8 +346,7 @@ TEST(InstalacionIdiomas, MismoTipoYMismasLineasEnLosCuatroIdiomas) {
     std::array<std::array<int, MaxCarreras + 1>, 4> tipos{};
     std::array<int, 4> carreras{}, grados{};
     for (int i = 0; i < 4; ++i) {
-        UsaCarpetaIdioma = i > 0;
-        CarpetaIdioma = Carpetas[i];
+        const prueba::EnIdioma idioma(i);
         CargaDatosIdioma();
         tipos[static_cast<std::size_t>(i)] = TipoCarrera;
         carreras[static_cast<std::size_t>(i)] = NumCarrera;
@@ -357,11 +355,9 @@ TEST(InstalacionIdiomas, MismoTipoYMismasLineasEnLosCuatroIdiomas) {
             int n = 0, n0 = 0;
             CargaLista(NombreIdioma(f), ListaTrabajo, n, AnchoLista);
             CargaLista(f, ListaTrabajo, n0, AnchoLista);
-            EXPECT_EQ(n, n0) << CarpetaIdioma << f;
+            EXPECT_EQ(n, n0) << Carpetas[i] << f;
         }
     }
-    UsaCarpetaIdioma = false;
-    CarpetaIdioma.clear();
     for (std::size_t i = 1; i < 4; ++i) {
         EXPECT_EQ(carreras[i], carreras[0]);
         EXPECT_EQ(grados[i], grados[0]);

@@ -6,6 +6,7 @@
 #include "core/estudios.h"
 #include "platform/codigo1252.h"
 #include "routes/cuestionario.h"
+#include "tests/idioma_prueba.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -33,7 +34,6 @@ protected:
             t->fill({});
         DatCarnUniversidades.fill({});
         DatCarnNotas.fill({});
-        UsaCarpetaIdioma = false;
         // File order is not alphabetical, as in a language copy.
         carreras({"Zoologia (L)", "Derecho (L)", "I T Minas", "Medicina (L)", "Optica (D)"});
         TablaCarrera[0] = "T48";
@@ -42,7 +42,8 @@ protected:
         TablaLugar[2] = "Universidad de Cadiz";
         NumLugar = 2;
     }
-    void TearDown() override { UsaCarpetaIdioma = false; }
+    // The language whose copy of the degrees' file is listed.
+    prueba::EnIdioma idioma_;
 
     void carreras(const std::vector<std::string>& nombres) {
         NumCarrera = static_cast<int>(nombres.size());
@@ -110,7 +111,7 @@ TEST_F(Listas, OrdenSoloEnCopiasDeIdiomaYFiltroPorTipo) {
     EXPECT_EQ(es.carreras, (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(es.filas[0], "Zoologia (L)");
 
-    UsaCarpetaIdioma = true;
+    idioma_.cambia(1);
     ListaCarreras cop = ListaCarrerasOrdenada(0);
     ASSERT_EQ(cop.filas.size(), 5u);
     // Each row still names the degree it shows.

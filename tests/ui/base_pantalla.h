@@ -9,6 +9,7 @@
 #include "core/enlace.h"
 #include "platform/ficheros.h"
 #include "platform/ui/impresion.h"
+#include "tests/idioma_prueba.h"
 #include "tests/ui/navegacion_prueba.h"
 #include "tests/ui/pantalla_falsa.h"
 #include "tests/ui/servicios_prueba.h"
@@ -26,18 +27,13 @@
 
 namespace prueba {
 
-// What a program sets before its screens open: nothing chosen, no language
-// folder, no request to end.
-// The language folders, castellano first.
-inline const char* const CarpetasDeIdioma[] = {"", "catVal\\", "galego\\", "euskera\\"};
-
+// What a program sets before its screens open: nothing chosen, no request
+// to end.
 inline void ReiniciaEstadoCompartido() {
     using namespace sendalia;
     Terminar = false;
     ModoEstatico = false;
     ModoAsistente = false;
-    UsaCarpetaIdioma = false;
-    CarpetaIdioma.clear();
 }
 
 class BasePantalla : protected ConPreguntas {
@@ -76,11 +72,10 @@ protected:
             anterior_ = plataforma::carpetaBase();
         enInstalacion_ = true;
         plataforma::establecerCarpetaBase(QStringLiteral(SENDALIA_INSTALL_DIR));
-        sendalia::UsaCarpetaIdioma = idioma > 0;
-        sendalia::CarpetaIdioma = CarpetasDeIdioma[idioma];
+        idiomaPrueba.cambia(idioma);
         if (reinicia)
             sendalia::RepiteInicializaEnlace();
-        sendalia::CargaTextos(sendalia::CarpetaIdioma + "textos", sendalia::TablaTextos);
+        sendalia::CargaTextos(sendalia::NombreIdioma("textos"), sendalia::TablaTextos);
         sendalia::AsignaTextos();
     }
 
@@ -101,6 +96,8 @@ protected:
         trabajo(s);
     }
 
+    // Castellano unless `enInstalacion` names another; gone with the test.
+    EnIdioma idiomaPrueba;
     PantallaFalsa pantalla;
     ServiciosPrueba servicios;
     SonidoGrabador* sonido = nullptr; // owned by the services

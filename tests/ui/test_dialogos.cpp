@@ -2,6 +2,7 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/modopantalla.h"
 #include "platform/ui/piel.h"
+#include "tests/idioma_prueba.h"
 #include "tests/testutil.h"
 #include "tests/ui/pantalla_falsa.h"
 #include "tests/ui/servicios_prueba.h"
@@ -247,8 +248,7 @@ TEST(Resolucion, aSwitchThatCannotBeMadeIsToldInTheProgramsLanguage) {
             prueba::ServiciosPrueba servicios;
             servicios.s.modos = &pantalla;
             plataforma::entorno().modal = [](QDialog&) { return 0x4000; }; // Yes
-            UsaCarpetaIdioma = i.usa;
-            CarpetaIdioma = i.carpeta;
+            const prueba::EnIdioma idioma(sendalia::Idioma{i.usa, i.carpeta});
             prueba::grabador().vaciar();
             CompruebaResolucion(servicios.s.modosActuales());
             const QStringList esperado =
@@ -259,7 +259,5 @@ TEST(Resolucion, aSwitchThatCannotBeMadeIsToldInTheProgramsLanguage) {
         }
     }
     plataforma::entorno().modal = {};
-    UsaCarpetaIdioma = false;
-    CarpetaIdioma.clear();
     ResolucionCambiada = false;
 }
