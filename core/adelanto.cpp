@@ -29,9 +29,10 @@ struct Adelanto {
     // Written by the thread, read after it is joined.
     std::optional<Leido> leido;
 };
-// Entries are made and read by the start-up thread; a reading thread writes
-// its own entry's `leido` only, which other entries' insertion leaves in
-// place.
+// Entries are made and read by the start-up thread, or by a thread it joins
+// before it uses them (the explorer's files are read ahead so); a reading
+// thread writes its own entry's `leido` only, which other entries'
+// insertion leaves in place.
 std::map<Clave, Adelanto>& adelantos() {
     static std::map<Clave, Adelanto> a;
     return a;

@@ -30,8 +30,6 @@ TablaLineas TablaInforma, TablaFP2, TablaFamiliasFP2;
 TablaLineas TablaFpip, TablaIPmodulos;
 TablaLineas TablaCertifica;
 TablaLineas90 TablaCertificaH;
-TablaLineas ListaTrabajo, ListaTrabajo2, ListaTrabajo3;
-TablaLineas75 ListaTrabajo75;
 
 int NumCarrera = 0, NumCarreraN = 0, NumFP = 0, NumRequisit = 0, NumSalidas = 0, NumReqFP = 0,
     NumComunida = 0, NumLugar = 0, NumComuInt = 0;

@@ -161,8 +161,6 @@ extern TablaLineas TablaInforma, TablaFP2, TablaFamiliasFP2;
 extern TablaLineas TablaFpip, TablaIPmodulos;
 extern TablaLineas TablaCertifica;
 extern TablaLineas90 TablaCertificaH;
-extern TablaLineas ListaTrabajo, ListaTrabajo2, ListaTrabajo3;
-extern TablaLineas75 ListaTrabajo75;
 
 extern int NumCarrera, NumCarreraN, NumFP, NumRequisit, NumSalidas, NumReqFP, NumComunida, NumLugar,
     NumComuInt;

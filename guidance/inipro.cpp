@@ -488,7 +488,6 @@ void TFIniPro::mapaClick(int x, int y) {
         ListSelLugFPClick();
         return;
     }
-    ListaTrabajo[0] = QuitaBlancosFinal(NombreRegion(region));
     listaLugares();
     ListSelLugFP->show();
 }

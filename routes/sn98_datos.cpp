@@ -403,33 +403,37 @@ void CargaZonasYCodigos() {
 
 namespace {
 
+// What reading ahead leaves for the explorer's step, kept in the read-ahead
+// store until then.
 struct Adelantados {
-    Idioma idioma;
     Leidos ficherosIdioma;
     std::optional<Leidos> comunes; // not read after an error or an end asked for
 };
-std::optional<Adelantados> adelantados;
+
+void LeeAdelantados(Adelantados& a) {
+    a.ficherosIdioma = LeeAparte(CargaFicherosIdioma);
+    // The start-up reads no further after either. The common files'
+    // checks may name a language file.
+    if (!a.ficherosIdioma.error && !a.ficherosIdioma.terminar)
+        a.comunes = LeeAparte(CargaDatosComunes);
+}
 
 } // namespace
 
 void AdelantaDatosExplorador(const Idioma& idioma) {
-    Adelantados a{idioma, {}, std::nullopt};
-    {
-        const IdiomaEnEsteHilo idioma(a.idioma);
-        a.ficherosIdioma = LeeAparte(CargaFicherosIdioma);
-        // The start-up reads no further after either. The common files'
-        // checks may name a language file.
-        if (!a.ficherosIdioma.error && !a.ficherosIdioma.terminar)
-            a.comunes = LeeAparte(CargaDatosComunes);
-    }
-    adelantados = std::move(a);
+    // Read here: the caller made this thread for them.
+    adelanto::Lee(adelanto::clave(LeeAdelantados), adelanto::lectura(LeeAdelantados),
+                  adelanto::fabrica<Adelantados>(), idioma);
 }
 
 void CargaDatosExplorador(EtapaExplorador& etapa) {
-    // Taken now: a start that stops before them must not hand them on later.
-    std::optional<Adelantados> a = std::exchange(adelantados, std::nullopt);
-    if (a && !IdiomaEnUso(a->idioma))
-        a.reset(); // read for another language
+    // Taken now: a start that stops before them must not hand them on
+    // later. None when read for another language.
+    std::optional<adelanto::Leido> leido = adelanto::Toma(adelanto::clave(LeeAdelantados));
+    // Its files leave their messages, end and error in its two parts; a
+    // reading cut short outside them (no memory left) is read again here.
+    Adelantados* a =
+        leido && !leido->leidos.error ? static_cast<Adelantados*>(leido->datos.get()) : nullptr;
     etapa = EtapaExplorador::Ninguna;
     if (a) {
         Entrega(a->ficherosIdioma);

@@ -24,8 +24,10 @@ void CargaDatosComunes();
 // input/output error are kept, and the next `CargaDatosExplorador` hands
 // them on at the places where the files would have been read, without
 // reading them again, when the language settled by then is the same (else
-// it reads them itself). Only for a thread started before anything else
-// uses these tables and joined before the start-up goes on.
+// it reads them itself); kept in the read-ahead store (core/adelanto.h),
+// so a start-up that ends before that step drops them. Only for a thread
+// started before anything else uses these tables or that store, and joined
+// before the start-up goes on.
 void AdelantaDatosExplorador(const Idioma& idioma);
 // After the Barcelona areas are listed: the area codes of the Catalonia
 // centres and the zone codes of the Madrid ones, and the Madrid zones.

@@ -73,17 +73,17 @@ void VistaArtes::textos() {
 ListaArte VistaArtes::listaArte() const {
     switch (ArteElegido) {
     case Arte::Plasticas:
-        return {ListaTrabajo2, NumArtesPlas};
+        return {LineasArte, NumArtesPlas};
     case Arte::Musica:
-        return {ListaTrabajo2, NumMusica};
+        return {LineasArte, NumMusica};
     case Arte::Danza:
-        return {ListaTrabajo2, NumDanza};
+        return {LineasArte, NumDanza};
     case Arte::Dramatico:
-        return {ListaTrabajo2, NumDramatico};
+        return {LineasArte, NumDramatico};
     case Arte::Ninguna:
         break;
     }
-    return {ListaTrabajo2, 0};
+    return {LineasArte, 0};
 }
 
 void VistaArtes::llenaListaArtes(const std::vector<std::string>& lineas) {
@@ -122,7 +122,7 @@ void VistaArtes::abreArte(Arte a) {
                   : a == Arte::Danza   ? &NumDanza
                                        : &NumDramatico;
     // Re-read at each opening: a list changed on disk shows as it is now.
-    CargaLista(NombreIdioma(DatosArte(a).fichero), ListaTrabajo2, *cuenta, AnchoLargo,
+    CargaLista(NombreIdioma(DatosArte(a).fichero), LineasArte, *cuenta, AnchoLargo,
                FormaFichero::ExigirLlenas);
     s_.ListSel->setFont(ui::fuentePuntos("Times New Roman", 12));
     s_.ListSel->setCursor(Qt::ForbiddenCursor);

@@ -33,6 +33,9 @@ struct ArtesEstado {
     sendalia::Arte ArteElegido = sendalia::Arte::Ninguna;
     std::array<std::string, sendalia::MaxNombresEspecialidad> NombresEspecialidad{};
     int UltimaEspecialidad = sendalia::EspecialidadesPlasticas - 1;
+    // The list of the art chosen, read from its file at each opening; its
+    // line count is the art's own.
+    sendalia::TablaLineas LineasArte{};
     int NumArtesPlas = 0, NumMusica = 0, NumDanza = 0, NumDramatico = 0;
     // The plastic-arts specialty whose centres were listed last, from 0.
     int EspecialidadElegida = 0;

@@ -262,7 +262,7 @@ void VistaLugares::TitulosDeLugar(int fichero, char letra) {
     }
     // Into a scratch table first: a listing that is not shown leaves the
     // grid's titles as they were.
-    static TitulosPorFila titulos;
+    TitulosPorFila titulos{};
     const ResultadoListado r =
         ListaTitulosDeLugar(Variante::Explorador, f, centros_, area ? 0 : IndiceLocalidad, 0,
                             Rejilla.lineas, Rejilla.telefonos, titulos);
@@ -428,7 +428,7 @@ void VistaLugares::imprimeCentrosDeLugar() {
         return;
     const FuenteCentros f = FuenteDe(Variante::Explorador, fichero);
     reuneCentros(Variante::Explorador, f, LetraLugar, centros_);
-    static TitulosPorFila titulos;
+    TitulosPorFila titulos{};
     Impreso =
         PreparaImpresionLugar(Texto(289), QuitaBlancosFinal(nombre), f, centros_, titulos).impreso;
     if (Impreso.n <= 0)

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QtEndian>
+#include <memory>
 
 using namespace sendalia;
 
@@ -153,10 +154,11 @@ TEST_F(Inicializacion, AListLineIsCutOrPaddedToTheListWidth) {
     const std::string nombre60 = std::string(55, 'a') + "bcdef";
     carpeta.escribir(QStringLiteral("lista"), prueba::lineas({nombre60 + "ghi", "corta"}));
     int n = 0;
-    CargaLista("lista", ListaTrabajo, n, AnchoLista);
+    const auto lista = std::make_unique<TablaLineas>();
+    CargaLista("lista", *lista, n, AnchoLista);
     ASSERT_EQ(n, 2);
-    EXPECT_EQ(ListaTrabajo[1], nombre60);
-    EXPECT_EQ(ListaTrabajo[2], "corta" + std::string(55, ' '));
+    EXPECT_EQ((*lista)[1], nombre60);
+    EXPECT_EQ((*lista)[2], "corta" + std::string(55, ' '));
 }
 
 TEST_F(Inicializacion, ARegionRectangleHoldsItsLeftAndTopEdgesOnly) {
@@ -239,11 +241,13 @@ TEST_F(Inicializacion, LoadsACompleteFixtureInstallation) {
     CargaAsignaCar("asignacar");
     CargaAsignaCarN("asignacarn");
     CargaAsignaOtras("asignaot");
-    CargaLista75("CUESGM", ListaTrabajo75, n, 75);
+    const auto cuestiones = std::make_unique<TablaLineas75>();
+    CargaLista75("CUESGM", *cuestiones, n, 75);
     CargaDatFPL2("datFPL2");
     CargaLista("certifica", TablaCertifica, NumCertifica, AnchoLista);
     CargaLista90("certificaH", TablaCertificaH, NumCertificaH);
-    CargaListaDirecta("familias", ListaTrabajo, n);
+    const auto familiasFP = std::make_unique<TablaLineas>();
+    CargaListaDirecta("familias", *familiasFP, n);
     CargaCodigos();
 
     EXPECT_TRUE(prueba::grabador().mensajes.empty()) << prueba::avisos().front();

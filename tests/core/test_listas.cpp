@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace sendalia;
 
 namespace {
@@ -25,14 +27,14 @@ TEST_P(CargaListaCasos, padsAndCutsEachLineToTheWidth) {
     const CasoLista& c = GetParam();
     prueba::CarpetaTemporal carpeta;
     carpeta.escribir(QStringLiteral("lista"), c.contenido);
-    ListaTrabajo.vaciar();
+    const auto lista = std::make_unique<TablaLineas>();
     int cuenta = -1;
-    CargaLista("lista", ListaTrabajo, cuenta, c.ancho);
-    EXPECT_EQ(ListaTrabajo[0], "lista");
+    CargaLista("lista", *lista, cuenta, c.ancho);
+    EXPECT_EQ((*lista)[0], "lista");
     ASSERT_EQ(cuenta, static_cast<int>(c.celdas.size())) << c.descripcion;
     for (std::size_t i = 0; i < c.celdas.size(); ++i)
-        EXPECT_EQ(ListaTrabajo[i + 1].texto(), c.celdas[i]) << c.descripcion << " line " << i + 1;
-    EXPECT_TRUE(ListaTrabajo[c.celdas.size() + 1].empty());
+        EXPECT_EQ((*lista)[i + 1].texto(), c.celdas[i]) << c.descripcion << " line " << i + 1;
+    EXPECT_TRUE((*lista)[c.celdas.size() + 1].empty());
     EXPECT_TRUE(prueba::grabador().mensajes.empty());
 }
 
@@ -70,9 +72,10 @@ TEST(Enlace, CargaListaKeepsAtMost1000Lines) {
         contenido += std::to_string(i) + "\r\n";
     carpeta.escribir(QStringLiteral("larga"), contenido);
     int cuenta = 0;
-    CargaLista("larga", ListaTrabajo2, cuenta, 4);
+    const auto lista = std::make_unique<TablaLineas>();
+    CargaLista("larga", *lista, cuenta, 4);
     EXPECT_EQ(cuenta, 1000);
-    EXPECT_EQ(ListaTrabajo2[1000], "1000");
+    EXPECT_EQ((*lista)[1000], "1000");
 
     TablaCertificaH.vaciar();
     CargaLista90("larga", TablaCertificaH, cuenta);
@@ -84,9 +87,10 @@ TEST(Enlace, NamesAreResolvedWithoutRegardToCaseAndBackslash) {
     prueba::CarpetaTemporal carpeta;
     carpeta.escribir(QStringLiteral("catVal/CARRERA"), prueba::lineas({"x"}));
     int cuenta = 0;
-    CargaLista("catval\\carrera", ListaTrabajo, cuenta, 2);
+    const auto lista = std::make_unique<TablaLineas>();
+    CargaLista("catval\\carrera", *lista, cuenta, 2);
     EXPECT_EQ(cuenta, 1);
-    EXPECT_EQ(ListaTrabajo[0], "catval\\carrera");
+    EXPECT_EQ((*lista)[0], "catval\\carrera");
 }
 
 TEST(Enlace, TheOtherLineLoadersStoreTheirOwnForms) {
@@ -95,20 +99,22 @@ TEST(Enlace, TheOtherLineLoadersStoreTheirOwnForms) {
     carpeta.escribir(QStringLiteral("varias"), prueba::lineas({"ab", l90, "", "x  y   "}));
     int cuenta = 0;
 
-    CargaLista75("varias", ListaTrabajo75, cuenta, 80);
+    const auto lista75 = std::make_unique<TablaLineas75>();
+    CargaLista75("varias", *lista75, cuenta, 80);
     EXPECT_EQ(cuenta, 4);
-    EXPECT_EQ(ListaTrabajo75[1].texto(), "ab" + std::string(73, ' '));
-    EXPECT_EQ(ListaTrabajo75[2].texto(), l90.substr(0, 75));
+    EXPECT_EQ((*lista75)[1].texto(), "ab" + std::string(73, ' '));
+    EXPECT_EQ((*lista75)[2].texto(), l90.substr(0, 75));
 
     CargaLista90("varias", TablaCertificaH, cuenta);
     EXPECT_EQ(TablaCertificaH[1], "ab");
     EXPECT_EQ(TablaCertificaH[2].texto(), l90.substr(0, 90));
     EXPECT_EQ(TablaCertificaH[4], "x  y   ");
 
-    CargaListaDirecta("varias", ListaTrabajo3, cuenta);
-    EXPECT_EQ(ListaTrabajo3[1], "ab");
-    EXPECT_EQ(ListaTrabajo3[2].texto(), l90.substr(0, 60));
-    EXPECT_EQ(ListaTrabajo3[3], "");
+    const auto lista = std::make_unique<TablaLineas>();
+    CargaListaDirecta("varias", *lista, cuenta);
+    EXPECT_EQ((*lista)[1], "ab");
+    EXPECT_EQ((*lista)[2].texto(), l90.substr(0, 60));
+    EXPECT_EQ((*lista)[3], "");
 
     TablaTextos.vaciar();
     CargaTextos("varias", TablaTextos);
@@ -145,9 +151,17 @@ struct CasoPrimera {
 
 const CasoPrimera kPrimeraClase[] = {
     {"CARRERA", [](std::string_view n, int& c) { CargaLista(n, TablaCarrera, c, 60); }},
-    {"CUESGM", [](std::string_view n, int& c) { CargaLista75(n, ListaTrabajo75, c, 75); }},
+    {"CUESGM",
+     [](std::string_view n, int& c) {
+         const auto t = std::make_unique<TablaLineas75>();
+         CargaLista75(n, *t, c, 75);
+     }},
     {"certificaH", [](std::string_view n, int& c) { CargaLista90(n, TablaCertificaH, c); }},
-    {"familias", [](std::string_view n, int& c) { CargaListaDirecta(n, ListaTrabajo, c); }},
+    {"familias",
+     [](std::string_view n, int& c) {
+         const auto t = std::make_unique<TablaLineas>();
+         CargaListaDirecta(n, *t, c);
+     }},
     {"FP2",
      [](std::string_view n, int& c) {
          NumerosLinea l{};
@@ -181,12 +195,13 @@ TEST(Enlace, FirstKindFailureLeavesTheCountAtZeroAndTheTableAsItWas) {
     prueba::CarpetaTemporal carpeta;
     carpeta.escribir(QStringLiteral("uno"), prueba::lineas({"a", "b", "c"}));
     int cuenta = 0;
-    CargaLista("uno", ListaTrabajo, cuenta, 2);
+    const auto lista = std::make_unique<TablaLineas>();
+    CargaLista("uno", *lista, cuenta, 2);
     ASSERT_EQ(cuenta, 3);
-    CargaLista("otro", ListaTrabajo, cuenta, 2);
+    CargaLista("otro", *lista, cuenta, 2);
     EXPECT_EQ(cuenta, 0);
-    EXPECT_EQ(ListaTrabajo[0], "uno");
-    EXPECT_EQ(ListaTrabajo[1], "a ");
+    EXPECT_EQ((*lista)[0], "uno");
+    EXPECT_EQ((*lista)[1], "a ");
     Terminar = false;
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 using namespace sendalia;
 
@@ -39,12 +40,14 @@ struct CasoMemoria {
     std::function<QByteArray()> tablas;
 };
 
+// The line list's table, of these cases alone.
+TablaLineas lista{};
 int cuentaLista = 0;
 
 const CasoMemoria kCasos[] = {
-    {"line list", "lista", "uno\r\ndos\nTres", [] { ListaTrabajo.vaciar(); },
-     [] { CargaLista("lista", ListaTrabajo, cuentaLista, 5); },
-     [] { return bytesDe(ListaTrabajo) + QByteArray::number(cuentaLista); }},
+    {"line list", "lista", "uno\r\ndos\nTres", [] { lista.vaciar(); },
+     [] { CargaLista("lista", lista, cuentaLista, 5); },
+     [] { return bytesDe(lista) + QByteArray::number(cuentaLista); }},
     {"short list", "uniP", prueba::lineas({"Alicante", "", "Valencia"}),
      [] { UniversidadesP = {}; },
      [] { CargaListaCorta("uniP", UniversidadesP, NumUniversidadesP); },
@@ -108,9 +111,10 @@ TEST(FicherosEnMemoria, standInFrontOfTheFolderAndLeaveBinaryFilesWritable) {
     memoria.ficheros.poner("LISTA", "memoria\r\n");
     memoria.ficheros.poner("solo", "x");
     int cuenta = 0;
-    CargaLista("lista", ListaTrabajo, cuenta, 7);
+    const auto leida = std::make_unique<TablaLineas>();
+    CargaLista("lista", *leida, cuenta, 7);
     ASSERT_EQ(cuenta, 1);
-    EXPECT_EQ(ListaTrabajo[1], "memoria");
+    EXPECT_EQ((*leida)[1], "memoria");
     EXPECT_TRUE(ExisteFichero("solo"));
     EXPECT_EQ(ModoFicheros(), ModoApertura::LecturaEscritura);
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <memory>
 
 using namespace sendalia;
 
@@ -181,34 +182,35 @@ TEST(Enlace, OrdenaConIndicesIsStableByBytesAndRecordsThePermutation) {
          {2, 1, 4, 3}}, // 8-bit bytes sort after ASCII
         {{"x"}, {"x"}, {1}},
     };
+    const auto lista = std::make_unique<TablaLineas>();
     for (const auto& c : casos) {
-        ListaTrabajo.vaciar();
-        ListaTrabajo[0] = std::string_view("cabecera");
+        lista->vaciar();
+        (*lista)[0] = std::string_view("cabecera");
         for (std::size_t i = 0; i < c.antes.size(); ++i)
-            ListaTrabajo[i + 1] = c.antes[i];
+            (*lista)[i + 1] = c.antes[i];
         std::array<int, 10> indices{};
-        OrdenaConIndices(ListaTrabajo, indices, static_cast<int>(c.antes.size()));
-        EXPECT_EQ(ListaTrabajo[0], "cabecera");
+        OrdenaConIndices(*lista, indices, static_cast<int>(c.antes.size()));
+        EXPECT_EQ((*lista)[0], "cabecera");
         for (std::size_t i = 0; i < c.despues.size(); ++i) {
-            EXPECT_EQ(ListaTrabajo[i + 1].texto(), c.despues[i]);
+            EXPECT_EQ((*lista)[i + 1].texto(), c.despues[i]);
             EXPECT_EQ(indices[i + 1], c.indices[i]);
         }
     }
 }
 
 TEST(Enlace, OrdenaConIndicesStaysInsideItsArrays) {
-    ListaTrabajo.vaciar();
-    ListaTrabajo[1] = std::string_view("c");
-    ListaTrabajo[2] = std::string_view("b");
-    ListaTrabajo[3] = std::string_view("a");
+    const auto lista = std::make_unique<TablaLineas>();
+    (*lista)[1] = std::string_view("c");
+    (*lista)[2] = std::string_view("b");
+    (*lista)[3] = std::string_view("a");
     std::array<int, 3> indices{}; // room for entries 1..2 only
-    OrdenaConIndices(ListaTrabajo, indices, 3);
-    EXPECT_EQ(ListaTrabajo[1], "b");
-    EXPECT_EQ(ListaTrabajo[3], "a");
+    OrdenaConIndices(*lista, indices, 3);
+    EXPECT_EQ((*lista)[1], "b");
+    EXPECT_EQ((*lista)[3], "a");
     EXPECT_EQ(indices[1], 2);
-    OrdenaConIndices(ListaTrabajo, indices, -4);
+    OrdenaConIndices(*lista, indices, -4);
     std::array<int, 1> vacio{};
-    OrdenaConIndices(ListaTrabajo, vacio, 5000);
+    OrdenaConIndices(*lista, vacio, 5000);
 }
 
 // --- Speed meter -------------------------------------------------------------

@@ -98,18 +98,22 @@ void recorre(const ListaArte& l) {
         impresion(a, l);
 }
 
+// The list being read, as the arts screen keeps it; static, too large for
+// the stack.
+TablaLineas lista{};
+
 // The list as the arts screen opens it in `idioma`: false when it was
 // refused.
 bool carga(Arte a, const Idioma& idioma, int& cuenta) {
     Terminar = false;
-    CargaLista(idioma.fichero(DatosArte(a).fichero), ListaTrabajo2, cuenta, AnchoLargo,
+    CargaLista(idioma.fichero(DatosArte(a).fichero), lista, cuenta, AnchoLargo,
                FormaFichero::ExigirLlenas);
     const bool aceptada = !Terminar;
     fuzz::exige(cuenta >= 0 && cuenta <= static_cast<int>(TablaLineas::capacidad) &&
                 (aceptada || cuenta == 0));
     // A list the screen takes has no blank line: one there was inserted.
     for (int i = 1; aceptada && i <= cuenta; ++i)
-        fuzz::exige(!EsBlanco(ListaTrabajo2[static_cast<std::size_t>(i)].vista()));
+        fuzz::exige(!EsBlanco(lista[static_cast<std::size_t>(i)].vista()));
     return aceptada;
 }
 
@@ -126,11 +130,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
         int cuenta = 0;
         const bool original = carga(a, Idioma{}, cuenta);
         const int lineasOriginal = cuenta;
-        recorre(ListaArte(ListaTrabajo2, cuenta));
+        recorre(ListaArte(lista, cuenta));
         const bool copia = carga(a, Idioma::DeCodigo(2), cuenta);
         // A copy with a line more or less than its original is refused.
         fuzz::exige(!original || !copia || cuenta == lineasOriginal);
-        recorre(ListaArte(ListaTrabajo2, cuenta));
+        recorre(ListaArte(lista, cuenta));
     }
     Terminar = false;
     return 0;

@@ -13,11 +13,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
     const int ancho = n > 0 ? datos[0] % 91 : 0;
     int cuenta = 0;
     static NumerosLinea lineas{};
-    CargaLista("f", ListaTrabajo, cuenta, ancho);
-    CargaLista75("f", ListaTrabajo75, cuenta, ancho);
+    // Its own tables, static: too large for the stack.
+    static TablaLineas lista{}, directa{}, marcada{};
+    static TablaLineas75 lista75{};
+    CargaLista("f", lista, cuenta, ancho);
+    CargaLista75("f", lista75, cuenta, ancho);
     CargaLista90("f", TablaCertificaH, cuenta);
-    CargaListaDirecta("f", ListaTrabajo2, cuenta);
-    CargaListaMarcada("f", ListaTrabajo3, cuenta, lineas, ancho);
+    CargaListaDirecta("f", directa, cuenta);
+    CargaListaMarcada("f", marcada, cuenta, lineas, ancho);
     CargaTextos("f", TablaTextos);
     CargaTextosInterfaz("f");
     AsignaTextos();

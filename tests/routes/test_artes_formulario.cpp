@@ -220,8 +220,9 @@ TEST_P(ArtesEnElExplorador, CentrosPlasticosPorEspecialidadYPorRegion) {
             centros += s.startsWith(QLatin1String("-   "));
     }
     // Each centre of the list once, none lost to a region.
+    const ArtesEstado& artes = f->artes().estado();
     const std::size_t todos =
-        CentrosPlasticos(ListaArte(ListaTrabajo2, f->artes().estado().NumArtesPlas)).size();
+        CentrosPlasticos(ListaArte(artes.LineasArte, artes.NumArtesPlas)).size();
     EXPECT_GT(todos, 40u);
     EXPECT_EQ(static_cast<std::size_t>(centros), todos);
 }

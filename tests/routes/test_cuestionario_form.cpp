@@ -196,9 +196,6 @@ TEST_P(CuestionarioForm, PuntuacionMediaYCarrerasDeUnGrupo) {
             EXPECT_GE(p[static_cast<std::size_t>(antes)], p[static_cast<std::size_t>(g)]);
         }
     }
-    // The ranking is its own: the shared work lists are untouched.
-    EXPECT_TRUE(ListaTrabajo[1].empty());
-
     // Review keeps the answers.
     v().revisaClick();
     EXPECT_TRUE(c().ListCua->isVisible());

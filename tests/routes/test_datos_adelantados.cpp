@@ -116,6 +116,21 @@ TEST(DatosAdelantados, EndLikeTheFilesReadAtTheExplorersStep) {
         });
 }
 
+// Kept with the other files read ahead: a start-up that ends before the
+// explorer's step drops them, and a later step reads the files as they are.
+TEST(DatosAdelantados, AreDroppedWithTheOtherReadingsAhead) {
+    prueba::porCasoAdelanto({{"", "", "", false, false}}, [](const prueba::CasoAdelanto&) {
+        vacia();
+        adelanta("");
+        OlvidaAdelantos();
+        ASSERT_TRUE(QFile::remove(plataforma::resolverRuta(std::string_view("CARRERA"))));
+        const Final f = pasoDelExplorador();
+        EXPECT_EQ(f.mensajes, QStringList{TextoFaltaFichero("CARRERA")});
+        EXPECT_TRUE(f.terminar);
+        EXPECT_EQ(f.etapa, EtapaExplorador::Ninguna);
+    });
+}
+
 TEST(DatosAdelantados, AreNotReadAgainAtTheExplorersStep) {
     const QDir instalacion(QStringLiteral(SENDALIA_INSTALL_DIR));
     QTemporaryDir dir;

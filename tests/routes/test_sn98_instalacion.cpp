@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -69,9 +70,10 @@ TEST_P(Instalacion, FicherosDeUniversidadSinMensajes) {
     EXPECT_EQ(NumComuInt, 19);
     EXPECT_EQ(NumGrupos, 12);
     EXPECT_GT(NumDobles, 0);
+    const auto lista = std::make_unique<TablaLineas>();
     for (const char* arte : {"artesplas", "musica", "danza", "dramatico"}) {
         int n = 0;
-        CargaLista(NombreIdioma(arte), ListaTrabajo2, n, AnchoLargo);
+        CargaLista(NombreIdioma(arte), *lista, n, AnchoLargo);
         EXPECT_GT(n, 20) << arte;
     }
     sinMensajes();
@@ -79,9 +81,9 @@ TEST_P(Instalacion, FicherosDeUniversidadSinMensajes) {
 
 namespace {
 
-int lineaMarca(int n, std::string_view marca) {
+int lineaMarca(const TablaLineas& lista, int n, std::string_view marca) {
     for (int k = 1; k <= n; ++k)
-        if (ListaTrabajo2[static_cast<std::size_t>(k)].vista().substr(0, 2) == marca)
+        if (lista[static_cast<std::size_t>(k)].vista().substr(0, 2) == marca)
             return k;
     return 0;
 }
@@ -91,16 +93,18 @@ int lineaMarca(int n, std::string_view marca) {
 // The arts lists read by the columns the explorer's views use.
 TEST_P(Instalacion, ListasDeArtesPorColumnas) {
     int n = 0;
-    CargaLista(NombreIdioma("artesplas"), ListaTrabajo2, n, AnchoLargo);
-    const int f1 = lineaMarca(n, "f1");
+    const auto tabla = std::make_unique<TablaLineas>();
+    const TablaLineas& lista = *tabla;
+    CargaLista(NombreIdioma("artesplas"), *tabla, n, AnchoLargo);
+    const int f1 = lineaMarca(lista, n, "f1");
     ASSERT_GT(f1, 0);
     const int primerCentro = f1 + 17 + 1;
     ASSERT_LT(primerCentro, n);
     EXPECT_LE(n - primerCentro, 50);
     for (int k = f1 + 1; k < primerCentro; ++k)
-        EXPECT_FALSE(EsBlanco(ListaTrabajo2[static_cast<std::size_t>(k)].columnas(3, 60))) << k;
+        EXPECT_FALSE(EsBlanco(lista[static_cast<std::size_t>(k)].columnas(3, 60))) << k;
     for (int k = primerCentro; k < n; ++k) {
-        const auto& l = ListaTrabajo2[static_cast<std::size_t>(k)];
+        const auto& l = lista[static_cast<std::size_t>(k)];
         int region = 0, esp = 0, cuantas = 0;
         EXPECT_TRUE(LeeNumero(l.columnas(1, 2), region) && region >= 1 && region <= 19) << k;
         EXPECT_FALSE(EsBlanco(l.columnas(3, 24))) << k;
@@ -112,11 +116,11 @@ TEST_P(Instalacion, ListasDeArtesPorColumnas) {
         EXPECT_GT(cuantas, 0) << k;
     }
 
-    CargaLista(NombreIdioma("musica"), ListaTrabajo2, n, AnchoLargo);
-    const int f2 = lineaMarca(n, "f2");
-    ASSERT_GT(f2, lineaMarca(n, "f1"));
+    CargaLista(NombreIdioma("musica"), *tabla, n, AnchoLargo);
+    const int f2 = lineaMarca(lista, n, "f2");
+    ASSERT_GT(f2, lineaMarca(lista, n, "f1"));
     for (int k = f2 + 1; k <= n; ++k) {
-        const std::string_view l = ListaTrabajo2[static_cast<std::size_t>(k)].vista();
+        const std::string_view l = lista[static_cast<std::size_t>(k)].vista();
         const auto p = l.find("http");
         EXPECT_TRUE(p != std::string_view::npos && p >= 3) << k;
         int region = 0;
@@ -125,20 +129,20 @@ TEST_P(Instalacion, ListasDeArtesPorColumnas) {
         }
     }
 
-    CargaLista(NombreIdioma("dramatico"), ListaTrabajo2, n, AnchoLargo);
-    const int d2 = lineaMarca(n, "f2");
+    CargaLista(NombreIdioma("dramatico"), *tabla, n, AnchoLargo);
+    const int d2 = lineaMarca(lista, n, "f2");
     ASSERT_GT(d2, 0);
     int escuelas = 0;
     for (int k = d2 + 2; k <= d2 + 9; ++k)
-        EXPECT_FALSE(EsBlanco(ListaTrabajo2[static_cast<std::size_t>(k)].columnas(2, 60))) << k;
+        EXPECT_FALSE(EsBlanco(lista[static_cast<std::size_t>(k)].columnas(2, 60))) << k;
     for (int k = d2 + 8; k <= n; ++k) {
-        const auto& l = ListaTrabajo2[static_cast<std::size_t>(k)];
+        const auto& l = lista[static_cast<std::size_t>(k)];
         if (l.columna(1) != '-')
             continue;
         ++escuelas;
         const char d = l.columna(41);
         EXPECT_TRUE(d >= '1' && d <= '7') << k;
-        EXPECT_EQ(ListaTrabajo2[static_cast<std::size_t>(k + 1)].vista().substr(0, 4), "http");
+        EXPECT_EQ(lista[static_cast<std::size_t>(k + 1)].vista().substr(0, 4), "http");
     }
     EXPECT_GT(escuelas, 5);
 }
@@ -345,6 +349,7 @@ TEST(InstalacionIdiomas, MismoTipoYMismasLineasEnLosCuatroIdiomas) {
     plataforma::establecerCarpetaBase(QStringLiteral(SENDALIA_INSTALL_DIR));
     std::array<std::array<int, MaxCarreras + 1>, 4> tipos{};
     std::array<int, 4> carreras{}, grados{};
+    const auto lista = std::make_unique<TablaLineas>();
     for (int i = 0; i < 4; ++i) {
         const prueba::EnIdioma idioma(i);
         CargaDatosIdioma();
@@ -353,8 +358,8 @@ TEST(InstalacionIdiomas, MismoTipoYMismasLineasEnLosCuatroIdiomas) {
         grados[static_cast<std::size_t>(i)] = NumCarreraN;
         for (const char* f : {"REQUISIT", "SALIDAS", "CUALIDAD", "INTERES", "GRUPOS", "OTROS"}) {
             int n = 0, n0 = 0;
-            CargaLista(NombreIdioma(f), ListaTrabajo, n, AnchoLista);
-            CargaLista(f, ListaTrabajo, n0, AnchoLista);
+            CargaLista(NombreIdioma(f), *lista, n, AnchoLista);
+            CargaLista(f, *lista, n0, AnchoLista);
             EXPECT_EQ(n, n0) << Carpetas[i] << f;
         }
     }
