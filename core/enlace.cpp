@@ -100,8 +100,6 @@ const std::array<Rectangulo, 20> RectangulosRegion{{
 std::array<Cadena<30>, 10> LeyendaCertificados{};
 
 std::string NombreCentro;
-char LetraTema = '\0';
-bool AnimacionActiva = false;
 bool ModoEstatico = true;
 int AjusteFuente = 0;
 bool Terminar = false;

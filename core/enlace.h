@@ -246,10 +246,8 @@ extern std::array<Cadena<30>, 10> LeyendaCertificados;
 // Settings and flags.
 
 extern std::string NombreCentro; // Windows-1252
-extern char LetraTema;           // H, I, C, N, A or P
-extern bool AnimacionActiva;
-extern bool ModoEstatico; // true until the main screen decides
-extern int AjusteFuente;  // 0, or -2 on screens above 100 dpi
+extern bool ModoEstatico;        // true until the main screen decides
+extern int AjusteFuente;         // 0, or -2 on screens above 100 dpi
 extern bool Terminar;
 
 // The school year the data describe: on the main screen, the scene and every

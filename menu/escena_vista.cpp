@@ -110,9 +110,9 @@ std::vector<QRect> pasosTransicion(int ancho, int alto) {
     return pasos;
 }
 
-ConfigEscena configDesdeEnlace(int mhz) {
+ConfigEscena configDesdeEnlace(char letraTema, int mhz) {
     ConfigEscena c;
-    c.letraTema = sendalia::LetraTema;
+    c.letraTema = letraTema;
     c.NombreCentro = plataforma::desde1252(sendalia::NombreCentro);
     c.AjusteFuente = sendalia::AjusteFuente;
     c.ColorEscena = QColor::fromRgb(sendalia::ColoresTema.ColorEscena);

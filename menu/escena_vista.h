@@ -64,8 +64,9 @@ private:
 // and h from 1, growing by 65 and 50 while w is below 1024 (16 steps).
 std::vector<QRect> pasosTransicion(int ancho = 1024, int alto = 768);
 
-// The scene's settings from the data layer: centre name, theme letter and
-// colours, font adjustment and the UI text slots; `mhz` from MideMHz.
-ConfigEscena configDesdeEnlace(int mhz);
+// The scene's settings for the main screen's theme `letraTema`: the centre
+// name, theme colours, font adjustment and UI text slots from the data
+// layer; `mhz` from MideMHz.
+ConfigEscena configDesdeEnlace(char letraTema, int mhz);
 
 } // namespace escena

@@ -40,7 +40,7 @@ public:
         } catch (const std::exception&) {
             return false;
         }
-        escena::ConfigEscena c = escena::configDesdeEnlace(sendalia::MideMHz());
+        escena::ConfigEscena c = escena::configDesdeEnlace(tema->letra, sendalia::MideMHz());
         const std::map<int, QString> textos = f_.TextosEscena();
         c.textoUI = [textos](int n) {
             const auto it = textos.find(n);

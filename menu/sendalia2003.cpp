@@ -412,8 +412,7 @@ void Tform0::FormCreate(const QStringList& parametros) {
     const Configuracion& c = plan.config;
     tema_ = plan.tema;
     NombreCentro = c.NombreCentro;
-    LetraTema = c.LetraTema;
-    AnimacionActiva = c.AnimacionActiva;
+    animacion_ = c.AnimacionActiva;
     // The language is the program's, settled before this screen is made.
 
     ColoresTema = tema_->colores;
@@ -479,7 +478,7 @@ void Tform0::FormCreate(const QStringList& parametros) {
     // missing list is one that cannot be loaded, and the scene's set-up
     // reports it as it reports a damaged one.
     menu::SondeaListasEscena(tema_->letra, [](const std::string& f) { return ExisteFichero(f); });
-    if (menu::DecideModo(AnimacionActiva, static_cast<bool>(fabrica_)) == menu::Modo::Animado) {
+    if (menu::DecideModo(animacion_, static_cast<bool>(fabrica_)) == menu::Modo::Animado) {
         escena_ = fabrica_(*this);
         if (escena_ && escena_->Construye()) {
             ModoEstatico = false;

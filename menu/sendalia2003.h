@@ -124,6 +124,8 @@ public:
 
     // What the animated scene is handed.
     const Tema* TemaActual() const { return tema_; }
+    // Whether the settings and the command line ask for the animated scene.
+    bool AnimacionPedida() const { return animacion_; }
     const std::map<int, QString>& TextosEscena() const { return textosEscena_; }
     EscenaAnimada* Escena() const { return escena_.get(); }
 
@@ -198,6 +200,7 @@ private:
     Rotulo* puertaDe(int codigo) const;
 
     const Tema* tema_ = nullptr;
+    bool animacion_ = false;
     std::map<int, QString> textosEscena_;
     ui::Servicios& servicios_;
     FabricaEscena fabrica_;

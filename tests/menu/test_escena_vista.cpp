@@ -93,12 +93,11 @@ TEST(VistaEscena, ActivationPutsTheProgramTitleInTheCaption) {
 }
 
 TEST(VistaEscena, SettingsComeFromTheDataLayer) {
-    sendalia::LetraTema = 'N';
     sendalia::NombreCentro = plataforma::literal1252("IES Peñalara");
     sendalia::AjusteFuente = -2;
     sendalia::ColoresTema.ColorEscena = qRgb(0, 0, 255);
     sendalia::ColoresTema.ColorRotulo = qRgb(0, 0, 128);
-    const escena::ConfigEscena c = escena::configDesdeEnlace(700);
+    const escena::ConfigEscena c = escena::configDesdeEnlace('N', 700);
     EXPECT_EQ(c.letraTema, 'N');
     EXPECT_EQ(c.NombreCentro, QStringLiteral("IES Peñalara"));
     EXPECT_EQ(c.AjusteFuente, -2);

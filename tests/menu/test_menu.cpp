@@ -15,6 +15,7 @@
 #include "guidance/profesiones_datos.h"
 #include "menu/bienvenidaU.h"
 #include "menu/sendalia2003.h"
+#include "menu/tema.h"
 #include "platform/ficheros.h"
 #include "platform/idiomaqt.h"
 #include "platform/ui/modal.h"
@@ -122,9 +123,9 @@ TEST_F(Menu, creationReadsThemeLanguageAndTextsFromTheCommandLine) {
     crea({QStringLiteral("C"), QStringLiteral("N"), QStringLiteral("2")});
     EXPECT_FALSE(Terminar);
     EXPECT_TRUE(prueba::grabador().mensajes.empty());
-    EXPECT_EQ(LetraTema, 'C');
+    EXPECT_EQ(form->TemaActual()->letra, 'C');
     EXPECT_EQ(IdiomaEnCurso().carpeta, "galego\\");
-    EXPECT_FALSE(AnimacionActiva);
+    EXPECT_FALSE(form->AnimacionPedida());
     EXPECT_TRUE(ModoEstatico);
     EXPECT_EQ(ColoresTema.ColorEscena, qRgb(222, 115, 18));
     EXPECT_EQ(form->LabelCarreras->text(), QStringLiteral("G84"));
@@ -228,7 +229,8 @@ TEST_F(Menu, themeLetterThatNamesNoThemeFallsBackToTheInstallation) {
     instalacion.escribir(QStringLiteral("sendalia.ini"), "LetraTema=N\n");
     crea({QStringLiteral("Z")});
     EXPECT_FALSE(Terminar);
-    EXPECT_EQ(LetraTema, 'N');
+    ASSERT_NE(form->TemaActual(), nullptr);
+    EXPECT_EQ(form->TemaActual()->letra, 'N');
     EXPECT_EQ(ColoresTema.ColorPanelTitulo, qRgb(0, 0, 255));
 }
 
